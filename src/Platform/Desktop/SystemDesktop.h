@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Platform/Desktop/Desktop.h"
+
+class SystemDesktop final : public Desktop {
+public:
+    void openWebPage(const QUrl& url) override;
+    void openPath(const QString& path) override;
+    void copyText(const QString& text) override;
+    void chooseSavePath(const QString& suggestedName, const QString& filter, Chosen chosen) override;
+    void chooseFiles(const QString& filter, Chosen chosen) override;
+    void chooseFolder(Chosen chosen) override;
+};

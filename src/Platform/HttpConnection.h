@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Platform/HttpRequestParser.h"
+#include "Platform/HttpServer.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+/// One client of an `HttpServer`. Answers its requests in order and deletes itself when the client is gone.
+class HttpConnection : public QObject {
+    Q_OBJECT
+
+public:
+    HttpConnection(QTcpSocket* socket, HttpServer::Handler handler, HttpServer::Limits limits, QObject* parent);
+
+    void drop();
+    bool isDropped() const { return m_state == State::dropped; }
+
+private:
+    enum class State { reading, answering, closing, dropped };
+
+    void read();
+    QCoro::Task<> answer(std::stop_token stop);
+    void send(const HttpResponse& response, bool keepAlive, bool withBody = true);
+    void endOutput();
+
+    QTcpSocket* m_socket;
+    HttpServer::Handler m_handler;
+    HttpRequestParser m_parser;
+    QByteArray m_input;
+    State m_state = State::reading;
+    QTimer m_patience;
+    TaskScope m_tasks;
+};
