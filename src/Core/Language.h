@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Core/RawValue.h"
+#include "Platform/Literals.h"
+
+#include <QObject>
+
+class Settings;
+
+enum class IGLanguage { en, pt };
+
+constexpr auto rawValues(IGLanguage)
+{
+    return std::array{u"en", u"pt"};
+}
+
+/// The language in which texts are built right now. Any thread may ask.
+IGLanguage currentLanguage();
+
+/// Picks a text by the current language. The two always stand side by side at the place of use.
+QString localized(QStringView english, QStringView portuguese);
+
+/// "en_US" or "pt_BR", whatever the system's locale is.
+const char* currentLocaleName();
+
+/// Keeps the current language equal to the stored choice, and tells views when it changes.
+class IGLocalization : public QObject {
+    Q_OBJECT
+
+public:
+    explicit IGLocalization(Settings& settings);
+
+    IGLanguage language() const { return currentLanguage(); }
+    void setLanguage(IGLanguage language);
+
+signals:
+    void languageChanged();
+
+private:
+    void adoptStored();
+
+    Settings& m_settings;
+};

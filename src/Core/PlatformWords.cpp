@@ -1,0 +1,45 @@
+#include "Core/PlatformWords.h"
+
+#include "Core/Language.h"
+
+#include <QOperatingSystemVersion>
+
+namespace {
+
+constexpr bool isMac = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::MacOS;
+
+} // namespace
+
+QString PlatformWords::shortcut(QChar key, bool shift)
+{
+    if (isMac)
+        return (shift ? u"⇧⌘"_s : u"⌘"_s) + key.toUpper();
+    return (shift ? u"Ctrl+Shift+"_s : u"Ctrl+"_s) + key.toUpper();
+}
+
+QString PlatformWords::forceTouch(bool beginsSentence)
+{
+    if (isMac)
+        return u"Force Touch"_s;
+    return beginsSentence ? localized(u"Long press", u"Clique longo") : localized(u"long press", u"clique longo");
+}
+
+QString PlatformWords::onThisComputer()
+{
+    return isMac ? localized(u"on Mac", u"no Mac") : localized(u"on this computer", u"neste computador");
+}
+
+QString PlatformWords::menuBar()
+{
+    return isMac ? localized(u"menu bar", u"barra de menus") : localized(u"system tray", u"bandeja do sistema");
+}
+
+QString PlatformWords::keychain()
+{
+    return isMac ? localized(u"Keychain", u"o Chaves") : localized(u"the keyring", u"o chaveiro");
+}
+
+QString PlatformWords::inKeychain()
+{
+    return isMac ? localized(u"in Keychain", u"no Chaves") : localized(u"in the keyring", u"no chaveiro");
+}
