@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Core/IGPaths.h"
+#include "Core/ServiceAddress.h"
+
+class Clock;
+class Desktop;
+class Random;
+
+/// Everything that differs between the real application, the sandbox and a test.
+struct Environment {
+    IGPaths paths;
+    ServiceAddress service;
+    Clock& clock;
+    Random& random;
+    Desktop& desktop;
+};

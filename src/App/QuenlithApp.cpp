@@ -1,0 +1,18 @@
+#include "App/QuenlithApp.h"
+
+QuenlithApp::QuenlithApp(Environment environment)
+    : m_environment(std::move(environment))
+    , m_settings(m_environment.paths.settingsFile)
+    , m_localization(m_settings)
+    , m_http(m_environment.clock)
+    , m_services{
+          .paths = m_environment.paths,
+          .service = m_environment.service,
+          .clock = m_environment.clock,
+          .desktop = m_environment.desktop,
+          .appearance = m_appearance,
+          .settings = m_settings,
+          .localization = m_localization,
+      }
+{
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "App/Environment.h"
+#include "Core/IGDiskWriter.h"
+#include "Core/Language.h"
+#include "Platform/Desktop/Appearance.h"
+#include "Platform/HttpClient.h"
+#include "Platform/Settings.h"
+#include "Views/Base/Services.h"
+
+/// Owns every long-lived service and connects them. The order of the members is the order of start-up; destroying the
+/// object is the orderly quit, in which each service makes its pending saves and the disk writer empties its queue.
+class QuenlithApp : public QObject {
+public:
+    explicit QuenlithApp(Environment environment);
+
+    const Services& services() const { return m_services; }
+
+private:
+    Environment m_environment;
+    Settings m_settings;
+    IGLocalization m_localization;
+    Appearance m_appearance;
+    IGDiskWriter m_diskWriter;
+    HttpClient m_http;
+
+    Services m_services;
+};

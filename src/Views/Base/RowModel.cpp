@@ -1,0 +1,95 @@
+#include "Views/Base/RowModel.h"
+
+namespace {
+
+// Beyond this many separate edits, replacing the rest at once is cheaper.
+constexpr int mostEdits = 32;
+
+} // namespace
+
+void RowModel::setRows(std::vector<Key> keys, Builder build)
+{
+    const int countBefore = count();
+    m_build = std::move(build);
+    m_settled = 0;
+
+    // Walks both lists. Where they part, one of them has a run of rows that the other lacks: the shorter such run is
+    // inserted or removed, so that the rows behind it keep their delegates.
+    for (int edits = 0;; ++edits) {
+        const auto [old, next] =
+            std::mismatch(m_keys.cbegin() + m_settled, m_keys.cend(), keys.cbegin() + m_settled, keys.cend());
+        const int first = int(old - m_keys.cbegin());
+        const int oldLeft = int(m_keys.cend() - old);
+        const int nextLeft = int(keys.cend() - next);
+        if (oldLeft == 0 || nextLeft == 0 || edits == mostEdits) {
+            replaceRange(first, oldLeft, next, nextLeft);
+            break;
+        }
+        const int toRemove = int(std::find(old, m_keys.cend(), *next) - old);
+        const int toInsert = int(std::find(next, keys.cend(), *old) - next);
+        const auto sameKind = [](auto from, auto end) {
+            return int(std::find_if(from, end, [kind = from->kind](const Key& key) { return key.kind != kind; })
+                       - from);
+        };
+        if (toRemove < oldLeft && (toInsert == nextLeft || toRemove <= toInsert))
+            replaceRange(first, toRemove, next, 0);
+        else if (toInsert < nextLeft)
+            replaceRange(first, 0, next, toInsert);
+        else
+            replaceRange(first, sameKind(old, m_keys.cend()), next, sameKind(next, keys.cend()));
+    }
+
+    rowsChanged();
+    if (count() != countBefore)
+        emit countChanged();
+}
+
+void RowModel::replaceRange(int first, int removed, std::vector<Key>::const_iterator source, int inserted)
+{
+    m_settled = first;
+    if (removed > 0) {
+        beginRemoveRows({}, first, first + removed - 1);
+        m_keys.erase(m_keys.begin() + first, m_keys.begin() + first + removed);
+        endRemoveRows();
+    }
+    if (inserted > 0) {
+        beginInsertRows({}, first, first + inserted - 1);
+        m_keys.insert(m_keys.begin() + first, source, source + inserted);
+        m_settled += inserted;
+        endInsertRows();
+    }
+}
+
+void RowModel::appendKeys(std::vector<Key>& keys, QLatin1StringView kind, qsizetype count)
+{
+    for (qsizetype index = 0; index < count; ++index)
+        keys.push_back({kind, index});
+}
+
+void RowModel::rowsChanged()
+{
+    if (!m_keys.empty())
+        emit dataChanged(index(0), index(count() - 1), {rowRole});
+}
+
+QString RowModel::kindAt(int row) const
+{
+    return row >= 0 && row < count() ? QString(m_keys[size_t(row)].kind) : QString();
+}
+
+QVariant RowModel::rowAt(int row) const
+{
+    return row >= 0 && row < m_settled ? m_build(m_keys[size_t(row)]) : QVariant();
+}
+
+QVariant RowModel::data(const QModelIndex& index, int role) const
+{
+    if (role == kindRole)
+        return kindAt(index.row());
+    return role == rowRole ? rowAt(index.row()) : QVariant();
+}
+
+QHash<int, QByteArray> RowModel::roleNames() const
+{
+    return {{kindRole, "kind"}, {rowRole, "row"}};
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QtQml/qqml.h>
+
+#include <functional>
+#include <vector>
+
+/// The flat model under a list, held by a view model. Rows are built only when the view asks for them, and the model
+/// never resets, so the scroll position stays. A delegate takes `required property var row`, and a `DelegateChooser`
+/// picks by the role "kind".
+class RowModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    /// A row's place among those of its kind. Rows with equal keys keep their delegates across `setRows`.
+    struct Key {
+        /// A literal. Rows of different kinds never share a delegate.
+        QLatin1StringView kind;
+        qsizetype index = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    using Builder = std::function<QVariant(Key)>;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(std::vector<Key> keys, Builder build);
+
+    /// For a short list of one kind whose rows are already built.
+    template <typename Rows>
+    void setValues(Rows rows)
+    {
+        std::vector<Key> keys;
+        appendKeys(keys, QLatin1StringView("row"), qsizetype(rows.size()));
+        setRows(std::move(keys), [rows = std::move(rows)](Key key) { return QVariant::fromValue(rows[key.index]); });
+    }
+
+    static void appendKeys(std::vector<Key>& keys, QLatin1StringView kind, qsizetype count);
+
+    /// Has the view read the rows that it shows again.
+    void rowsChanged();
+
+    int count() const { return int(m_keys.size()); }
+    Q_INVOKABLE QString kindAt(int row) const;
+    Q_INVOKABLE QVariant rowAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count(); }
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+
+private:
+    enum Role { kindRole = Qt::UserRole, rowRole };
+
+    void replaceRange(int first, int removed, std::vector<Key>::const_iterator source, int inserted);
+
+    std::vector<Key> m_keys;
+    Builder m_build;
+    /// Rows before this one hold current keys; the others may be about to go and must not be built.
+    int m_settled = 0;
+};

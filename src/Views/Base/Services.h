@@ -1,0 +1,20 @@
+#pragma once
+
+class Appearance;
+class Clock;
+class Desktop;
+class IGLocalization;
+struct IGPaths;
+struct ServiceAddress;
+class Settings;
+
+/// The long-lived services that view models read and call. `QuenlithApp` owns them all.
+struct Services {
+    const IGPaths& paths;
+    const ServiceAddress& service;
+    Clock& clock;
+    Desktop& desktop;
+    Appearance& appearance;
+    Settings& settings;
+    IGLocalization& localization;
+};

@@ -1,0 +1,108 @@
+#include "Core/IGDiskWriter.h"
+#include "Core/JsonReader.h"
+#include "support/TestHome.h"
+
+#include <QSemaphore>
+
+namespace {
+
+struct Record {
+    Instant at;
+    std::optional<int> count;
+    QUuid id;
+    IGLanguage language = IGLanguage::en;
+    QHash<QString, QStringList> names;
+
+    bool operator==(const Record&) const = default;
+};
+
+void toJson(JsonWriter& json, const Record& record)
+{
+    json.beginObject();
+    json.field("at", record.at);
+    json.field("count", record.count);
+    json.field("id", record.id);
+    json.field("language", record.language);
+    json.field("names", record.names);
+    json.endObject();
+}
+
+void fromJson(JsonValue json, Record& record)
+{
+    json.read("at", record.at);
+    json.read("count", record.count);
+    json.read("id", record.id);
+    json.read("language", record.language);
+    json.read("names", record.names);
+}
+
+const QByteArray stored = R"({"at":"2026-03-01T12:00:00Z","id":"6F9619FF-8B86-D011-B42D-00C04FC964FF",)"
+                          R"("language":"pt","names":{"a":["\/\"ç\n\u0001"],"b":[]}})";
+
+/// Holds up the writer's thread, or counts that it was encoded.
+struct Probe {
+    std::function<void()> onEncode;
+    int value = 0;
+};
+
+void toJson(JsonWriter& json, const Probe& probe)
+{
+    probe.onEncode();
+    toJson(json, probe.value);
+}
+
+} // namespace
+
+using JsonTest = TestHome;
+
+TEST_F(JsonTest, WritesTheStoredFormAndReadsItBack)
+{
+    Record record{
+        .at = at("2026-03-01T12:00:00Z"),
+        .id = QUuid::fromString(u"6f9619ff-8b86-d011-b42d-00c04fc964ff"),
+        .language = IGLanguage::pt,
+        .names = {{u"b"_s, {}}, {u"a"_s, {u"/\"ç\n\x01"_s}}},
+    };
+    EXPECT_EQ(*Json::decode<Record>(stored), record);
+    EXPECT_EQ(*Json::decode<Record>(Json::encode(record, JsonStyle::pretty)), record);
+    record.at += 999ms;
+    EXPECT_EQ(Json::encode(record), stored);
+}
+
+TEST_F(JsonTest, AWrongValueFailsTheRecordButNullsAndUnknownKeysDoNot)
+{
+    const std::tuple<const char*, const char*, bool> edits[] = {
+        {R"("language")", R"("count":null,"other":[1],"language")", true},
+        {"12:00:00Z", "09:00:00-03:00", true},
+        {R"("language")", R"("count":"1","language")", false},
+        {R"("language")", R"("count":1.5,"language")", false},
+        {R"("language":"pt",)", "", false},
+        {R"("pt")", R"("PT")", false},
+        {"12:00:00Z", "12:00:00", false},
+        {"12:00:00Z", "12:00:00.5Z", false},
+        {"03-01T", "02-30T", false},
+        {"6F9619FF-", "6F9619F-", false},
+        {"[]}}", "[]}", false},
+    };
+    for (const auto& [from, to, isValid] : edits) {
+        const auto record = Json::decode<Record>(QByteArray(stored).replace(from, to));
+        ASSERT_EQ(record.ok(), isValid) << to;
+        EXPECT_TRUE(!isValid || *record == *Json::decode<Record>(stored)) << to;
+    }
+}
+
+TEST_F(JsonTest, TheDiskWriterWritesOnlyTheNewestOfABurstAndFinishesBeforeItGoes)
+{
+    QSemaphore gate;
+    int encodings = 0;
+    {
+        IGDiskWriter writer;
+        writer.write(Probe{[&] { gate.acquire(); }, 7}, paths.file(u"other.json"_s));
+        for (const int value : {1, 2, 3})
+            writer.write(Probe{[&] { ++encodings; }, value}, paths.file(u"burst.json"_s));
+        gate.release();
+    }
+    EXPECT_EQ(encodings, 1);
+    EXPECT_EQ(readFile(paths.file(u"burst.json"_s)), "3");
+    EXPECT_EQ(readFile(paths.file(u"other.json"_s)), "7");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Core/ServiceAddress.h"
+#include "Views/Base/Services.h"
+#include "support/TestDesktop.h"
+#include "support/TestHome.h"
+
+class QuenlithApp;
+
+/// The whole application without its windows, over temporary folders and the test clock.
+class TestApp : public TestFolders {
+public:
+    TestApp();
+    virtual ~TestApp();
+
+    /// Starts the application at the first call, so a test can lay out files or set `service` before it.
+    const Services& services();
+
+    /// An orderly quit. The next `services()` starts the application again over the same folders.
+    virtual void quit();
+
+    TestDesktop desktop;
+    /// A closed port on loopback, until a test points it at a stand-in.
+    ServiceAddress service{QUrl(u"http://127.0.0.1:1"_s), u"127.0.0.1"_s};
+
+private:
+    std::unique_ptr<QuenlithApp> m_app;
+};
+
+struct AppTest : TestApp, testing::Test {};
