@@ -5,6 +5,7 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_settings(m_environment.paths.settingsFile)
     , m_localization(m_settings)
     , m_http(m_environment.clock)
+    , m_scroll(m_environment.clock)
     , m_services{
           .paths = m_environment.paths,
           .service = m_environment.service,
@@ -13,6 +14,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .appearance = m_appearance,
           .settings = m_settings,
           .localization = m_localization,
+          .scroll = m_scroll,
       }
 {
 }

@@ -2,6 +2,7 @@
 
 #include "App/Environment.h"
 #include "Core/IGDiskWriter.h"
+#include "Core/IGScroll.h"
 #include "Core/Language.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Platform/HttpClient.h"
@@ -23,6 +24,7 @@ private:
     Appearance m_appearance;
     IGDiskWriter m_diskWriter;
     HttpClient m_http;
+    IGScroll m_scroll;
 
     Services m_services;
 };

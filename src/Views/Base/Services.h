@@ -5,6 +5,7 @@ class Clock;
 class Desktop;
 class IGLocalization;
 struct IGPaths;
+class IGScroll;
 struct ServiceAddress;
 class Settings;
 
@@ -17,4 +18,5 @@ struct Services {
     Appearance& appearance;
     Settings& settings;
     IGLocalization& localization;
+    IGScroll& scroll;
 };
