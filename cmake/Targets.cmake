@@ -57,3 +57,9 @@ function(quenlith_views name)
     target_precompile_headers(${target}plugin REUSE_FROM QuickHeaders)
     target_link_libraries(Views INTERFACE ${target} ${target}plugin)
 endfunction()
+
+# quenlith_scripts(<target>): compiles in the folder's page scripts, which `pageScript()` reads by file name.
+function(quenlith_scripts target)
+    file(GLOB scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.js)
+    qt_add_resources(${target} ${target}Scripts PREFIX /scripts FILES ${scripts})
+endfunction()
