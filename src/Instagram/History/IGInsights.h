@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Instagram/History/IGChange.h"
+#include "Instagram/History/IGEvent.h"
+#include "Instagram/History/IGHighlights.h"
+
+#include <QHash>
+#include <QMap>
+
+class IGAccountPool;
+
+/// The numbers of distinct usernames in one completed snapshot. Two points can have one date.
+struct IGSeriesPoint {
+    Instant date;
+    int followers = 0;
+    int following = 0;
+    int mutual = 0;
+    bool hasFollowers = false;
+    bool hasFollowing = false;
+
+    bool operator==(const IGSeriesPoint&) const = default;
+};
+
+/// What the history knows about one username.
+struct IGPersonDetail {
+    QString username;
+    bool followsYou = false;
+    bool youFollow = false;
+    std::optional<IGSince> followerSince;
+    std::optional<IGSince> followingSince;
+    /// Oldest first, with those of its earlier usernames.
+    QList<IGEvent> events;
+    /// Whether that list was ever captured.
+    bool followersKnown = false;
+    bool followingKnown = false;
+    QStringList previousUsernames;
+};
+
+/// Everything that is derived from the history. It is computed once and travels as an `IGInsightsPtr`, which any thread
+/// may read. Every member is implicitly shared, so copying one out costs nothing (keep the copy const to iterate it).
+struct IGInsights {
+    /// Of an empty history.
+    IGInsights() = default;
+    /// The snapshots may come in any order. It is quicker when `pool` holds their accounts already.
+    IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool);
+    explicit IGInsights(QList<IGSnapshot> snapshots);
+
+    /// Oldest first, and completed: a single-list capture carries the other list of the one before it, with its date.
+    QList<IGSnapshot> ordered;
+    /// One for each snapshot, newest first.
+    QList<IGChange> changes;
+    /// Newest first.
+    QList<IGEvent> events;
+    /// One for each snapshot, oldest first.
+    QList<IGSeriesPoint> series;
+
+    QSet<QString> currentFollowers;
+    QSet<QString> currentFollowing;
+    /// The same usernames, ascending.
+    QStringList sortedFollowers;
+    QStringList sortedFollowing;
+    /// The current lists and the username of every event.
+    QSet<QString> everyone;
+
+    /// In the order of the list that they come from, and empty unless both lists are known.
+    IGAccountList notFollowingBack;
+    IGAccountList fans;
+    IGAccountList mutualAccounts;
+
+    /// Of everyone who was ever in the list.
+    QHash<QString, IGSince> followerSince;
+    QHash<QString, IGSince> followingSince;
+    /// A username's own events, oldest first, followed by those of its earlier usernames.
+    QHash<QString, QList<IGEvent>> eventsByUser;
+    /// Newest first. A kind without events has no entry.
+    QMap<IGEventKind, QList<IGEvent>> eventsByKind;
+    /// The earlier usernames of each username that an account changed to.
+    QHash<QString, QStringList> aliases;
+    IGHighlights highlights;
+
+    /// The last of `ordered`; null for an empty history.
+    const IGSnapshot* latest() const { return ordered.isEmpty() ? nullptr : &ordered.last(); }
+
+    /// The newest snapshot's change; null when there is none or it is a baseline.
+    const IGChange* latestChange() const;
+
+    IGPersonDetail person(const QString& username) const;
+};
+
+using IGInsightsPtr = std::shared_ptr<const IGInsights>;
