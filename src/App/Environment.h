@@ -2,6 +2,7 @@
 
 #include "Core/IGPaths.h"
 #include "Core/ServiceAddress.h"
+#include "Platform/Updates/UpdateSource.h"
 
 class Clock;
 class Desktop;
@@ -14,4 +15,5 @@ struct Environment {
     Clock& clock;
     Random& random;
     Desktop& desktop;
+    UpdateSource updates{};
 };

@@ -6,6 +6,7 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_localization(m_settings)
     , m_http(m_environment.clock)
     , m_scroll(m_environment.clock)
+    , m_updater(m_environment.updates, m_settings, m_environment.clock, m_http, m_environment.desktop)
     , m_services{
           .paths = m_environment.paths,
           .service = m_environment.service,
@@ -15,6 +16,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .settings = m_settings,
           .localization = m_localization,
           .scroll = m_scroll,
+          .updater = m_updater,
       }
 {
 }

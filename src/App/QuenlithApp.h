@@ -4,6 +4,7 @@
 #include "Core/IGDiskWriter.h"
 #include "Core/IGScroll.h"
 #include "Core/Language.h"
+#include "Core/Updater/IGUpdater.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Settings.h"
@@ -25,6 +26,7 @@ private:
     IGDiskWriter m_diskWriter;
     HttpClient m_http;
     IGScroll m_scroll;
+    IGUpdater m_updater;
 
     Services m_services;
 };

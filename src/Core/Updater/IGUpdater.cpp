@@ -11,9 +11,8 @@ QString describe(const UpdateError& error)
         return localized(u"The update address is not secure.", u"O endereço de atualização não é seguro.");
     case UpdateError::Kind::malformedFeed:
         return localized(u"The update information could not be understood.",
-            u"Não foi possível entender as informações de atualização.");
-    case UpdateError::Kind::unreachable:
-        break;
+                         u"Não foi possível entender as informações de atualização.");
+    case UpdateError::Kind::unreachable: break;
     }
     return error.detail;
 }
@@ -45,14 +44,14 @@ std::optional<IGUpdater::Dialog> IGUpdater::dialog() const
     const UpdateController::Finding& finding = *m_controller.answer();
     if (!finding) {
         return Dialog{localized(u"Could not check for updates", u"Não foi possível verificar atualizações"),
-            describe(finding.error())};
+                      describe(finding.error())};
     }
     if (const std::optional<Release>& release = *finding) {
         return Dialog{localized(u"A new version of Quenlith is available", u"Há uma nova versão do Quenlith"),
-            localized(u"Version %1 is out; you have %2.", u"A versão %1 saiu; você tem a %2.")
-                .arg(release->version, currentVersion()),
-            true};
+                      localized(u"Version %1 is out; you have %2.", u"A versão %1 saiu; você tem a %2.")
+                          .arg(release->version, currentVersion()),
+                      true};
     }
     return Dialog{localized(u"Quenlith is up to date", u"O Quenlith está atualizado"),
-        localized(u"%1 is the newest version.", u"%1 é a versão mais recente.").arg(currentVersion())};
+                  localized(u"%1 is the newest version.", u"%1 é a versão mais recente.").arg(currentVersion())};
 }

@@ -14,7 +14,7 @@ constexpr Duration checkInterval = 24h;
 } // namespace
 
 UpdateController::UpdateController(UpdateSource source, Settings& settings, Clock& clock, HttpClient& http,
-    Desktop& desktop)
+                                   Desktop& desktop)
     : m_source(std::move(source))
     , m_settings(settings)
     , m_clock(clock)
@@ -68,7 +68,7 @@ void UpdateController::scheduleCheck()
     // A check in the future means that the clock was wrong then.
     const bool isLastCheckKnown = m_lastCheckAt && *m_lastCheckAt <= now;
     m_nextCheck.start(isLastCheckKnown ? *m_lastCheckAt + checkInterval - now : 0ms,
-        [this] { startCheck(Starter::schedule); });
+                      [this] { startCheck(Starter::schedule); });
 }
 
 void UpdateController::startCheck(Starter starter)

@@ -6,6 +6,7 @@ class Desktop;
 class IGLocalization;
 struct IGPaths;
 class IGScroll;
+class IGUpdater;
 struct ServiceAddress;
 class Settings;
 
@@ -19,4 +20,5 @@ struct Services {
     Settings& settings;
     IGLocalization& localization;
     IGScroll& scroll;
+    IGUpdater& updater;
 };

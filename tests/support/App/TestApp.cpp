@@ -15,6 +15,7 @@ const Services& TestApp::services()
             .clock = clock,
             .random = random,
             .desktop = desktop,
+            .updates = updates,
         });
     }
     return m_app->services();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/ServiceAddress.h"
+#include "Platform/Updates/UpdateSource.h"
 #include "Views/Base/Services.h"
 #include "support/TestDesktop.h"
 #include "support/TestHome.h"
@@ -22,6 +23,8 @@ public:
     TestDesktop desktop;
     /// A closed port on loopback, until a test points it at a stand-in.
     ServiceAddress service{QUrl(u"http://127.0.0.1:1"_s), u"127.0.0.1"_s};
+    /// Without a feed, until a test gives one.
+    UpdateSource updates{UpdateSource::ofThisBuild().version, {}};
 
 private:
     std::unique_ptr<QuenlithApp> m_app;
