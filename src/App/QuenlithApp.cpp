@@ -6,6 +6,7 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_localization(m_settings)
     , m_http(m_environment.clock)
     , m_scroll(m_environment.clock)
+    , m_journal(m_environment.paths, m_environment.clock)
     , m_updater(m_environment.updates, m_settings, m_environment.clock, m_http, m_environment.desktop)
     , m_services{
           .paths = m_environment.paths,
@@ -16,7 +17,9 @@ QuenlithApp::QuenlithApp(Environment environment)
           .settings = m_settings,
           .localization = m_localization,
           .scroll = m_scroll,
+          .journal = m_journal,
           .updater = m_updater,
       }
 {
+    m_journal.recoverActivity();
 }

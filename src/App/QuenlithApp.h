@@ -5,6 +5,7 @@
 #include "Core/IGScroll.h"
 #include "Core/Language.h"
 #include "Core/Updater/IGUpdater.h"
+#include "Instagram/Journal/IGMCPJournal.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Settings.h"
@@ -26,6 +27,7 @@ private:
     IGDiskWriter m_diskWriter;
     HttpClient m_http;
     IGScroll m_scroll;
+    IGMCPJournal m_journal;
     IGUpdater m_updater;
 
     Services m_services;

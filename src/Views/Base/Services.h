@@ -4,6 +4,7 @@ class Appearance;
 class Clock;
 class Desktop;
 class IGLocalization;
+class IGMCPJournal;
 struct IGPaths;
 class IGScroll;
 class IGUpdater;
@@ -20,5 +21,6 @@ struct Services {
     Settings& settings;
     IGLocalization& localization;
     IGScroll& scroll;
+    IGMCPJournal& journal;
     IGUpdater& updater;
 };

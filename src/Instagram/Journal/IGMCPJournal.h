@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Instagram/Journal/IGMCPError.h"
+#include "Instagram/Journal/IGMCPRecords.h"
+#include "Platform/Result.h"
+
+#include <QObject>
+
+class Clock;
+struct IGPaths;
+
+/// The record of assistants' tool calls and of the operations that they started, in mcp-activity.json. Every change is
+/// written before it is published, so memory and disk never differ.
+class IGMCPJournal : public QObject {
+    Q_OBJECT
+
+public:
+    using File = IGMCPJournalFile;
+    using Request = IGMCPRequest;
+
+    IGMCPJournal(const IGPaths& paths, Clock& clock);
+
+    /// Why the file could not be loaded. The journal is then empty and refuses every change.
+    const std::optional<QString>& readError() const { return m_readError; }
+
+    /// Oldest first: every pending entry and the latest 500 finished ones.
+    const QList<IGMCPActivity>& activity() const { return m_file.activity; }
+
+    std::optional<IGMCPOperation> operation(const QString& id) const;
+
+    /// The queued and running operations, oldest first.
+    QList<IGMCPOperation> pending() const;
+
+    /// The operation that this client's key started earlier, if any. Fails when the key came with other arguments.
+    Result<std::optional<IGMCPOperation>, IGMCPError> request(IGMCPClient client, const QString& key,
+                                                              const QJsonValue& arguments) const;
+
+    /// Files the entry, its operation and the operation's idempotency key with one write.
+    Result<> record(const IGMCPActivity& entry, const std::optional<IGMCPOperation>& operation = {},
+                    const std::optional<QString>& key = {}, const std::optional<QJsonValue>& arguments = {});
+
+    Result<> finishActivity(const QUuid& id, IGMCPStatus status, const QString& result);
+
+    /// Changes an operation, and its pending entries with it. These three tell whether the change was saved.
+    bool update(const QString& id, const std::function<void(IGMCPOperation&)>& change);
+    /// Accepts any status, whatever the present one is.
+    bool finish(const QString& id, IGMCPStatus status, const QString& result);
+    /// Changes an account that is still pending, and derives the operation's status anew.
+    bool actionStatus(const QString& id, const QString& username, IGMCPStatus status);
+
+    /// At start-up: settles the entries that the last run left pending and that no engine will settle.
+    void recoverActivity();
+
+signals:
+    void changed();
+
+private:
+    Result<> commit(const std::optional<IGMCPOperation>& operation, const std::function<void(File&)>& change);
+    void notePending(const IGMCPOperation& operation);
+
+    QString m_path;
+    Clock& m_clock;
+    std::optional<QString> m_readError;
+    File m_file;
+    QStringList m_pendingIDs;
+};

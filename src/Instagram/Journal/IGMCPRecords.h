@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Instagram/Journal/IGMCPClient.h"
+#include "Instagram/Journal/IGMCPStatus.h"
+#include "Platform/Time.h"
+
+#include <QHash>
+#include <QJsonValue>
+#include <QUuid>
+
+class JsonValue;
+class JsonWriter;
+enum class IGImportScope;
+
+/// The decision on one account of an actions operation, and that account's progress.
+struct IGMCPAdmission {
+    QString username;
+    /// "accepted", "already_queued", "opposite_action_pending" or "already_running".
+    QString admission;
+    IGMCPStatus status = IGMCPStatus::queued;
+
+    bool operator==(const IGMCPAdmission&) const = default;
+};
+
+/// One long-running piece of work that an assistant started.
+struct IGMCPOperation {
+    enum class Kind { actions, sync, tracked };
+
+    QString id;
+    Kind kind = Kind::actions;
+    QString target;
+    Instant createdAt;
+    Instant updatedAt;
+    IGMCPStatus status = IGMCPStatus::queued;
+    std::optional<QString> result = {};
+    /// Actions only.
+    std::optional<QList<IGMCPAdmission>> accounts = {};
+    /// Syncs only.
+    std::optional<IGImportScope> scope = {};
+
+    /// A new operation with a random id.
+    static IGMCPOperation make(Kind kind, const QString& target, IGMCPStatus status, Instant now);
+
+    bool operator==(const IGMCPOperation&) const = default;
+};
+
+constexpr auto rawValues(IGMCPOperation::Kind)
+{
+    return std::array{u"actions", u"sync", u"tracked"};
+}
+
+/// One handled tool call.
+struct IGMCPActivity {
+    QUuid id = QUuid::createUuid();
+    Instant at;
+    IGMCPClient client = IGMCPClient::claude;
+    QString tool;
+    std::optional<QString> target = {};
+    /// The operation that the call started or joined. While the entry is pending it follows that operation.
+    std::optional<QString> operationID = {};
+    IGMCPStatus status = IGMCPStatus::completed;
+    QString result = {};
+
+    bool operator==(const IGMCPActivity&) const = default;
+};
+
+/// What is kept of an idempotency key.
+struct IGMCPRequest {
+    QJsonValue arguments;
+    QString operationID;
+};
+
+struct IGMCPJournalFile {
+    /// By id. Never pruned.
+    QHash<QString, IGMCPOperation> operations;
+    /// By the client and the digest of its key. Never pruned.
+    QHash<QString, IGMCPRequest> requests;
+    /// Oldest first.
+    QList<IGMCPActivity> activity;
+};
+
+void toJson(JsonWriter& json, const IGMCPAdmission& admission);
+void toJson(JsonWriter& json, const IGMCPOperation& operation);
+void toJson(JsonWriter& json, const IGMCPActivity& entry);
+void toJson(JsonWriter& json, const IGMCPRequest& request);
+void toJson(JsonWriter& json, const IGMCPJournalFile& file);
+
+void fromJson(JsonValue json, IGMCPAdmission& admission);
+void fromJson(JsonValue json, IGMCPOperation& operation);
+void fromJson(JsonValue json, IGMCPActivity& entry);
+void fromJson(JsonValue json, IGMCPRequest& request);
+void fromJson(JsonValue json, IGMCPJournalFile& file);
