@@ -62,7 +62,7 @@ private:
             co_await suspension;
         }
         throwIfCancelled(stop);
-        co_return *state->value;
+        co_return std::as_const(*state->value); // QCoro would move from it, and leave the other waiters nothing.
     }
 
     std::shared_ptr<State> m_state = std::make_shared<State>();
