@@ -97,3 +97,9 @@ Result<> Files::remove(const QString& path)
         return Failure(file.errorString());
     return {};
 }
+
+qint64 Files::allocatedSize(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? qint64(status.st_blocks) * 512 : 0;
+}

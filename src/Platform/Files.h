@@ -35,4 +35,7 @@ Result<> setAside(const QString& path);
 /// A file that is already missing counts as removed.
 Result<> remove(const QString& path);
 
+/// The space that the file takes on disk; 0 when that cannot be read.
+qint64 allocatedSize(const QString& path);
+
 } // namespace Files

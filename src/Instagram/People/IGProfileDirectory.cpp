@@ -1,0 +1,166 @@
+#include "Instagram/People/IGProfileDirectory.h"
+
+#include "Core/IGPaths.h"
+#include "Instagram/People/IGProfileSearch.h"
+#include "Platform/Settings.h"
+
+namespace {
+
+constexpr SettingKey<bool> igUnavailableResetV2{u"igUnavailableResetV2", false};
+constexpr std::chrono::days detailsLifetime{7};
+
+IGProfile dueForLookup(IGProfile profile)
+{
+    profile.unavailable.reset();
+    profile.checkedAt.reset();
+    return profile;
+}
+
+} // namespace
+
+IGProfileDirectory::IGProfileDirectory(const IGPaths& paths, Settings& settings, Clock& clock, Random& random,
+    HttpClient& http, IGDiskWriter& writer, const IGScroll& scroll)
+    : m_clock(clock)
+    , m_store(paths.file(u"profiles.json"_s), clock, writer, scroll)
+    , m_avatars(paths.file(u"avatars"_s), m_store, clock, random, http)
+    , m_prefetch(m_avatars, settings, clock)
+{
+    connect(&m_store, &ProfileStore::published, this, &IGProfileDirectory::changed);
+    resetUnavailableOnce(settings);
+}
+
+std::optional<QString> IGProfileDirectory::name(const QString& username) const
+{
+    const IGProfile* stored = profile(username);
+    return stored ? stored->displayName() : std::nullopt;
+}
+
+std::optional<QString> IGProfileDirectory::usernameForPK(const QString& pk) const
+{
+    const QStringList holders = m_store.holdersOf(pk);
+    return holders.isEmpty() ? std::nullopt : std::optional(holders.last());
+}
+
+bool IGProfileDirectory::matches(const QString& username, const QString& query) const
+{
+    return IGProfileSearch(query).matches(username, profiles());
+}
+
+bool IGProfileDirectory::needsDetails(const QString& username) const
+{
+    const IGProfile* stored = profile(username);
+    if (!stored)
+        return true;
+    return stored->unavailable != true && (!stored->checkedAt || m_clock.now() - *stored->checkedAt > detailsLifetime);
+}
+
+bool IGProfileDirectory::needsLookup(const QString& username) const
+{
+    const IGProfile* stored = profile(username);
+    return stored && stored->countsAt && !stored->picURL && !stored->statusCheckedAt && stored->unavailable != true;
+}
+
+bool IGProfileDirectory::needsStatus(const QString& username, Instant since) const
+{
+    const IGProfile* stored = profile(username);
+    return !stored || !stored->statusCheckedAt || *stored->statusCheckedAt < since;
+}
+
+void IGProfileDirectory::upsert(IGProfile profile)
+{
+    const IGProfile result = mergedWithStored(std::move(profile));
+    m_store.put(result);
+    m_avatars.pending().forgive(result.username);
+    m_store.scheduleSave();
+    if (result.picURL)
+        prefetchAvatars();
+}
+
+void IGProfileDirectory::ingest(const QList<IGProfile>& batch)
+{
+    if (batch.isEmpty())
+        return;
+    for (const IGProfile& seen : batch) {
+        IGProfile result = mergedWithStored(seen);
+        for (const QString& holder : m_store.holdersOf(result.pk.value_or(QString()))) {
+            if (holder != result.username)
+                carryOver(*profile(holder), result);
+        }
+        result.renamedTo.reset();
+        m_store.put(std::move(result));
+    }
+    m_avatars.pending().forgiveAll();
+    m_store.save();
+    prefetchAvatars();
+}
+
+void IGProfileDirectory::markUnavailable(const QString& username)
+{
+    const Instant now = m_clock.now();
+    const IGProfile* stored = profile(username);
+    IGProfile gone = stored ? *stored : IGProfile{.username = username, .firstSeen = now, .lastSeen = now};
+    gone.unavailable = true;
+    gone.blockedYou = false;
+    gone.checkedAt = now;
+    gone.statusCheckedAt = now;
+    m_store.put(std::move(gone));
+    m_store.scheduleSave();
+}
+
+void IGProfileDirectory::clearUnavailable(const QString& username)
+{
+    if (const IGProfile* stored = profile(username)) {
+        m_store.put(dueForLookup(*stored));
+        m_store.scheduleSave();
+    }
+}
+
+QCoro::Task<QImage> IGProfileDirectory::loadImage(QString username, std::stop_token stop)
+{
+    return m_avatars.load(std::move(username), std::move(stop));
+}
+
+QCoro::Task<QImage> IGProfileDirectory::fetchAvatar(QString username, std::stop_token stop)
+{
+    return m_avatars.fetch(std::move(username), std::move(stop));
+}
+
+QCoro::Task<IGAvatarCacheSize> IGProfileDirectory::avatarCacheSize(std::stop_token stop)
+{
+    return m_avatars.measure(std::move(stop));
+}
+
+/// The marks that earlier versions set cannot be trusted, so those accounts are looked up again.
+void IGProfileDirectory::resetUnavailableOnce(Settings& settings)
+{
+    if (settings.get(igUnavailableResetV2))
+        return;
+    const IGProfileTable snapshot = profiles();
+    snapshot.forEach([this](const IGProfile& stored) {
+        if (stored.unavailable == true)
+            m_store.put(dueForLookup(stored));
+    });
+    settings.set(igUnavailableResetV2, true);
+    m_store.save();
+}
+
+/// Whoever takes over a username inherits nothing from the person who had it.
+IGProfile IGProfileDirectory::mergedWithStored(IGProfile newer) const
+{
+    const IGProfile* stored = profile(newer.username);
+    return stored && !stored->isOtherAccountThan(newer) ? stored->merged(std::move(newer)) : newer;
+}
+
+void IGProfileDirectory::carryOver(IGProfile left, IGProfile& renamed)
+{
+    QStringList earlier = QStringList{left.username} + left.previousUsernames.value_or(QStringList());
+    earlier.removeAll(renamed.username);
+    earlier.removeDuplicates();
+    renamed.previousUsernames = earlier;
+    renamed.firstSeen = std::min(renamed.firstSeen, left.firstSeen);
+    if (!renamed.cachedPicID && left.cachedPicID && m_avatars.copy(left.username, renamed.username))
+        renamed.cachedPicID = left.cachedPicID;
+
+    left.renamedTo = renamed.username;
+    m_store.put(std::move(left));
+}
