@@ -3,7 +3,7 @@
 #include "Core/Language.h"
 #include "Instagram/People/IGProfile.h"
 
-QString title(IGKindFilter kind)
+QString titleOf(IGKindFilter kind)
 {
     constexpr std::array english{u"All", u"Verified", u"Private", u"Public", u"Business / creators", u"Blocked you",
         u"Deactivated / gone", u"No data yet"};

@@ -13,7 +13,7 @@ constexpr auto rawValues(IGKindFilter)
         u"Desativadas / sumiram", u"Sem dados ainda"};
 }
 
-QString title(IGKindFilter kind);
+QString titleOf(IGKindFilter kind);
 
 /// `profile` is null for an account that has none.
 bool accepts(IGKindFilter kind, const IGProfile* profile);

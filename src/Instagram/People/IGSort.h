@@ -10,4 +10,4 @@ constexpr auto rawValues(IGSort)
     return std::array{u"Padrão", u"Mais seguidores", u"Mais recentes", u"@ de A a Z", u"Nome de A a Z"};
 }
 
-QString title(IGSort sort);
+QString titleOf(IGSort sort);
