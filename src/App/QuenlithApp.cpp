@@ -6,6 +6,9 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_localization(m_settings)
     , m_http(m_environment.clock)
     , m_scroll(m_environment.clock)
+    , m_watchlist(m_environment.paths.file(u"watchlist.json"_s), m_environment.clock)
+    , m_directory(m_environment.paths, m_settings, m_environment.clock, m_environment.random, m_http, m_diskWriter,
+                  m_scroll)
     , m_journal(m_environment.paths, m_environment.clock)
     , m_updater(m_environment.updates, m_settings, m_environment.clock, m_http, m_environment.desktop)
     , m_services{
@@ -17,6 +20,8 @@ QuenlithApp::QuenlithApp(Environment environment)
           .settings = m_settings,
           .localization = m_localization,
           .scroll = m_scroll,
+          .watchlist = m_watchlist,
+          .directory = m_directory,
           .journal = m_journal,
           .updater = m_updater,
       }

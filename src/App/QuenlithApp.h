@@ -6,6 +6,8 @@
 #include "Core/Language.h"
 #include "Core/Updater/IGUpdater.h"
 #include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGWatchlist.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Settings.h"
@@ -27,6 +29,8 @@ private:
     IGDiskWriter m_diskWriter;
     HttpClient m_http;
     IGScroll m_scroll;
+    IGWatchlist m_watchlist;
+    IGProfileDirectory m_directory;
     IGMCPJournal m_journal;
     IGUpdater m_updater;
 

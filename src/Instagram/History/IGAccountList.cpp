@@ -45,6 +45,15 @@ IGAccountList IGAccountList::filtered(const std::function<bool(const IGAccount&)
     return over(m_data->storage, std::move(kept));
 }
 
+IGAccountList IGAccountList::picked(std::span<const qsizetype> positions) const
+{
+    std::vector<const Entry*> chosen;
+    chosen.reserve(positions.size());
+    for (const qsizetype position : positions)
+        chosen.push_back(entries()[size_t(position)]);
+    return chosen.empty() ? IGAccountList() : over(m_data->storage, std::move(chosen));
+}
+
 QStringList IGAccountList::usernames() const
 {
     QStringList names;

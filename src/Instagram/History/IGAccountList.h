@@ -70,6 +70,9 @@ public:
     /// The accounts that `keep` accepts, in order and still shared with this list.
     IGAccountList filtered(const std::function<bool(const IGAccount&)>& keep) const;
 
+    /// The accounts at these positions, in the order given and still shared with this list.
+    IGAccountList picked(std::span<const qsizetype> positions) const;
+
     /// Each of these walks the list, so keep the result.
     QStringList usernames() const;
     QSet<QString> usernameSet() const;

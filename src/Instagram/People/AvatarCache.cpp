@@ -21,8 +21,8 @@ HttpHeaders photoRequestHeaders()
 {
     HttpHeaders headers;
     headers.add("User-Agent",
-        "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 "
-        "Safari/605.1.15");
+                "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 "
+                "Safari/605.1.15");
     headers.add("Accept", "image/avif,image/webp,image/*");
     return headers;
 }
@@ -166,7 +166,8 @@ QCoro::Task<> AvatarCache::run(std::shared_ptr<Download> download, std::stop_tok
 
 QCoro::Task<AvatarCache::Photo> AvatarCache::receive(std::shared_ptr<Download> download, std::stop_token quit)
 {
-    const HttpClient::Request request{.url = QUrl(*download->profile.picURL), .headers = photoRequestHeaders(), .timeout = 20s};
+    const HttpClient::Request request{
+        .url = QUrl(*download->profile.picURL), .headers = photoRequestHeaders(), .timeout = 20s};
     Photo photo;
     try {
         const std::stop_callback onQuit(quit, [download] { download->transfer.request_stop(); });

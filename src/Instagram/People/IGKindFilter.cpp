@@ -5,8 +5,9 @@
 
 QString titleOf(IGKindFilter kind)
 {
-    constexpr std::array english{u"All", u"Verified", u"Private", u"Public", u"Business / creators", u"Blocked you",
-        u"Deactivated / gone", u"No data yet"};
+    constexpr std::array english{
+        u"All",         u"Verified",           u"Private",    u"Public", u"Business / creators",
+        u"Blocked you", u"Deactivated / gone", u"No data yet"};
     return localized(english[size_t(kind)], rawValue(kind));
 }
 

@@ -9,8 +9,9 @@ enum class IGKindFilter { all, verified, privateOnly, publicOnly, business, bloc
 
 constexpr auto rawValues(IGKindFilter)
 {
-    return std::array{u"Todas", u"Verificadas", u"Privadas", u"Públicas", u"Comerciais / criadores", u"Te bloquearam",
-        u"Desativadas / sumiram", u"Sem dados ainda"};
+    return std::array{
+        u"Todas",         u"Verificadas",           u"Privadas",       u"Públicas", u"Comerciais / criadores",
+        u"Te bloquearam", u"Desativadas / sumiram", u"Sem dados ainda"};
 }
 
 QString titleOf(IGKindFilter kind);

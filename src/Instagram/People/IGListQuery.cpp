@@ -16,8 +16,10 @@ public:
         appendKey(m_keys);
         std::array<char, 16> head{};
         m_keys.copy(head.data(), head.size(), begin);
-        m_rows.push_back({{qFromBigEndian<quint64>(&head[0]), qFromBigEndian<quint64>(&head[8])}, quint32(begin),
-            quint32(m_keys.size() - begin), position});
+        m_rows.push_back({{qFromBigEndian<quint64>(&head[0]), qFromBigEndian<quint64>(&head[8])},
+                          quint32(begin),
+                          quint32(m_keys.size() - begin),
+                          position});
     }
 
     std::vector<qsizetype> sortedPositions()
@@ -93,7 +95,7 @@ IGAccountList IGListQuery::apply(const IGAccountList& accounts, const IGProfileT
     const IGProfileSearch text(search);
     const auto passes = [&](const IGAccount& account) {
         return text.matches(account.username, profiles)
-            && (kind == IGKindFilter::all || accepts(kind, profiles.find(account.username)));
+               && (kind == IGKindFilter::all || accepts(kind, profiles.find(account.username)));
     };
     if (sort == IGSort::standard)
         return accounts.filtered(passes);

@@ -162,8 +162,8 @@ IGProfile IGProfile::merged(IGProfile newer) const
     const auto keepUnlessGiven = [&](auto... fields) { (fillIfAbsent(newer.*fields, this->*fields), ...); };
     using P = IGProfile;
     keepUnlessGiven(&P::pk, &P::fullName, &P::isPrivate, &P::isVerified, &P::hasAnonymousPic, &P::biography,
-        &P::followerCount, &P::followingCount, &P::postCount, &P::externalURL, &P::category, &P::isBusiness,
-        &P::blockedYou, &P::statusCheckedAt, &P::countsAt, &P::checkedAt);
+                    &P::followerCount, &P::followingCount, &P::postCount, &P::externalURL, &P::category, &P::isBusiness,
+                    &P::blockedYou, &P::statusCheckedAt, &P::countsAt, &P::checkedAt);
 
     newer.previousUsernames = previousUsernames;
     newer.cachedPicID = cachedPicID;

@@ -19,7 +19,7 @@ IGProfile dueForLookup(IGProfile profile)
 } // namespace
 
 IGProfileDirectory::IGProfileDirectory(const IGPaths& paths, Settings& settings, Clock& clock, Random& random,
-    HttpClient& http, IGDiskWriter& writer, const IGScroll& scroll)
+                                       HttpClient& http, IGDiskWriter& writer, const IGScroll& scroll)
     : m_clock(clock)
     , m_store(paths.file(u"profiles.json"_s), clock, writer, scroll)
     , m_avatars(paths.file(u"avatars"_s), m_store, clock, random, http)

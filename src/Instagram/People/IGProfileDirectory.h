@@ -12,7 +12,7 @@ class IGProfileDirectory : public QObject {
 
 public:
     IGProfileDirectory(const IGPaths& paths, Settings& settings, Clock& clock, Random& random, HttpClient& http,
-        IGDiskWriter& writer, const IGScroll& scroll);
+                       IGDiskWriter& writer, const IGScroll& scroll);
 
     /// Copy it for a snapshot. `counts()` of it has the numbers of gone and blocking accounts.
     const IGProfileTable& profiles() const { return m_store.profiles(); }
@@ -22,7 +22,8 @@ public:
     std::optional<QString> name(const QString& username) const;
     std::optional<QString> usernameForPK(const QString& pk) const;
 
-    /// For one account; lists use `IGListQuery` or `IGProfileSearch`. `query` is trimmed, in lower case and without "@".
+    /// For one account; lists use `IGListQuery` or `IGProfileSearch`. `query` is trimmed, in lower case and without
+    /// "@".
     bool matches(const QString& username, const QString& query) const;
 
     /// Whether a full lookup is due.

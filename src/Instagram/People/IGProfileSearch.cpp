@@ -23,6 +23,7 @@ bool IGProfileSearch::matches(const QString& username, const IGProfileTable& pro
 
 bool IGProfileSearch::isIn(const QString& username) const
 {
-    const bool isLowerAlready = std::ranges::none_of(username, [](QChar c) { return c > u'z' || (c >= u'A' && c <= u'Z'); });
+    const bool isLowerAlready =
+        std::ranges::none_of(username, [](QChar c) { return c > u'z' || (c >= u'A' && c <= u'Z'); });
     return isLowerAlready ? username.contains(m_query) : username.toLower().contains(m_query);
 }

@@ -47,7 +47,8 @@ bool isHeldAfter(const QString& username, Instant date, const IGInsights& insigh
 {
     const QList<IGEvent> events = insights.eventsByUser.value(username);
     return insights.currentFollowers.contains(username) || insights.currentFollowing.contains(username)
-        || std::ranges::any_of(events, [&](const IGEvent& event) { return event.username == username && event.date > date; });
+           || std::ranges::any_of(
+               events, [&](const IGEvent& event) { return event.username == username && event.date > date; });
 }
 
 } // namespace

@@ -21,7 +21,7 @@ QImage decodeAvif(const avifROData& data)
 
     const avifImage* source = decoder->image;
     QImage image(int(source->width), int(source->height),
-        source->alphaPlane ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+                 source->alphaPlane ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
     avifRGBImage target;
     avifRGBImageSetDefaults(&target, source);
     target.depth = 8;

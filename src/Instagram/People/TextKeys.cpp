@@ -51,7 +51,8 @@ QString TextKeys::folded(const QString& text)
         return text.toLower();
     icu::UnicodeString caseless(text.utf16(), int32_t(text.size()));
     caseless.foldCase();
-    QString letters = QString::fromUtf16(caseless.getBuffer(), caseless.length()).normalized(QString::NormalizationForm_D);
+    QString letters =
+        QString::fromUtf16(caseless.getBuffer(), caseless.length()).normalized(QString::NormalizationForm_D);
     letters.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
     return letters.normalized(QString::NormalizationForm_C);
 }
@@ -62,7 +63,7 @@ std::string TextKeys::nameKey(const QString& name)
     const QString lower = name.toLower();
     const auto writeKey = [&lower](std::string& key) {
         return size_t(collator->getSortKey(QStringView(lower).utf16(), int32_t(lower.size()),
-            reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size())));
+                                           reinterpret_cast<uint8_t*>(key.data()), int32_t(key.size())));
     };
     std::string key(size_t(lower.size()) + 16, '\0');
     const size_t length = writeKey(key);

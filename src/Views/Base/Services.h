@@ -6,8 +6,10 @@ class Desktop;
 class IGLocalization;
 class IGMCPJournal;
 struct IGPaths;
+class IGProfileDirectory;
 class IGScroll;
 class IGUpdater;
+class IGWatchlist;
 struct ServiceAddress;
 class Settings;
 
@@ -21,6 +23,8 @@ struct Services {
     Settings& settings;
     IGLocalization& localization;
     IGScroll& scroll;
+    IGWatchlist& watchlist;
+    IGProfileDirectory& directory;
     IGMCPJournal& journal;
     IGUpdater& updater;
 };
