@@ -5,6 +5,8 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_settings(m_environment.paths.settingsFile)
     , m_localization(m_settings)
     , m_http(m_environment.clock)
+    , m_downloadLog(m_environment.paths, m_environment.clock)
+    , m_web(m_environment.paths, m_environment.service, m_environment.clock)
     , m_scroll(m_environment.clock)
     , m_watchlist(m_environment.paths.file(u"watchlist.json"_s), m_environment.clock)
     , m_directory(m_environment.paths, m_settings, m_environment.clock, m_environment.random, m_http, m_diskWriter,
@@ -19,6 +21,8 @@ QuenlithApp::QuenlithApp(Environment environment)
           .appearance = m_appearance,
           .settings = m_settings,
           .localization = m_localization,
+          .downloadLog = m_downloadLog,
+          .web = m_web,
           .scroll = m_scroll,
           .watchlist = m_watchlist,
           .directory = m_directory,

@@ -8,6 +8,8 @@
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Web/DownloadLog.h"
+#include "Instagram/Web/IGWeb.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Platform/HttpClient.h"
 #include "Platform/Settings.h"
@@ -28,6 +30,8 @@ private:
     Appearance m_appearance;
     IGDiskWriter m_diskWriter;
     HttpClient m_http;
+    DownloadLog m_downloadLog;
+    IGWeb m_web;
     IGScroll m_scroll;
     IGWatchlist m_watchlist;
     IGProfileDirectory m_directory;

@@ -34,7 +34,7 @@ signals:
 
 private:
     void noticeLogin();
-    void removeSessionCookies();
+    void dropUnknownSession();
 
     ServiceAddress m_service;
     WebProfile m_profile;

@@ -13,6 +13,7 @@ struct CookieNote {
     bool isEmpty = false;
     /// Noted only for cookies that are no secret.
     QString value;
+    /// On the system's clock, which is the one that the web engine goes by.
     std::optional<Instant> expiresAt;
 
     QString host() const { return domain.startsWith(u'.') ? domain.mid(1) : domain; }

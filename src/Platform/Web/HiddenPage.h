@@ -52,9 +52,8 @@ public:
     qint64 rendererProcessId() const;
 
 private:
-    QCoro::Task<Result<QUrl>> navigate(void (WebView::*begin)(const QUrl&), QUrl url, std::stop_token stop,
-                                       Duration timeout);
-    void open();
+    WebView& viewForLoad();
+    QCoro::Task<Result<QUrl>> finishLoad(Completion<Result<QUrl>> load, std::stop_token stop, Duration timeout);
 
     WebProfile& m_profile;
     QSize m_size{1100, 850};

@@ -3,6 +3,7 @@
 class Appearance;
 class Clock;
 class Desktop;
+class DownloadLog;
 class IGLocalization;
 class IGMCPJournal;
 struct IGPaths;
@@ -10,6 +11,7 @@ class IGProfileDirectory;
 class IGScroll;
 class IGUpdater;
 class IGWatchlist;
+class IGWeb;
 struct ServiceAddress;
 class Settings;
 
@@ -22,6 +24,8 @@ struct Services {
     Appearance& appearance;
     Settings& settings;
     IGLocalization& localization;
+    DownloadLog& downloadLog;
+    IGWeb& web;
     IGScroll& scroll;
     IGWatchlist& watchlist;
     IGProfileDirectory& directory;

@@ -7,6 +7,7 @@
 class OnlineApp : public TestApp {
 public:
     OnlineApp();
+    ~OnlineApp() override;
 
     /// Starts the application if need be. The login survives `quit()`.
     void logIn();

@@ -1,4 +1,5 @@
 #include "Platform/Literals.h"
+#include "Platform/Web/WebEngine.h"
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
 
     // West of Greenwich, so that a local date taken for a UTC one shows.
     qputenv("TZ", "<-03>3");
+    prepareWebEngine();
     const QApplication application(argc, argv);
     printMessage = qInstallMessageHandler(failOnWarnings);
     return RUN_ALL_TESTS();
