@@ -24,7 +24,7 @@ public:
     InstagramStore(const IGPaths& paths, const Clock& clock);
     ~InstagramStore() override;
 
-    bool isLoaded() const { return m_loaded.isResolved(); }
+    bool isLoaded() const { return m_isLoaded; }
     QCoro::Task<> whenLoaded(std::stop_token stop) const;
 
     /// Resumes when the load and every change asked for so far have been published.
@@ -87,6 +87,7 @@ private:
     std::optional<QString> m_lastMessage;
     QStringList m_lastErrors;
     int m_importsUnderWay = 0;
+    bool m_isLoaded = false;
     Completion<> m_loaded;
     Completion<> m_settled;
 

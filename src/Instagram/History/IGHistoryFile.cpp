@@ -1,0 +1,118 @@
+#include "Instagram/History/IGHistoryFile.h"
+
+#include "Core/JsonArraySplitter.h"
+#include "Core/JsonReader.h"
+#include "Core/JsonWriter.h"
+#include "Instagram/History/IGAccountPool.h"
+#include "Platform/Worker.h"
+
+#include <QSemaphore>
+
+namespace {
+
+constexpr qsizetype pieceBytes = 1 << 20;
+
+/// More would only wait for the reading and the pool, each with a snapshot's worth of buffers.
+constexpr int decodingThreads = 4;
+
+/// Decodes snapshots side by side and keeps their order.
+class SnapshotDecoder {
+public:
+    explicit SnapshotDecoder(IGAccountPool& pool)
+        : m_pool(pool)
+    {
+    }
+
+    /// Blocks while enough texts are waiting already.
+    void decode(QByteArray text)
+    {
+        m_vacancies.acquire();
+        m_workers.post([this, text = std::move(text), &snapshot = m_snapshots.emplace_back()] {
+            thread_local JsonParser parser;
+            if (parser.parse(text, [&snapshot](JsonValue json) { fromJson(json, snapshot); }))
+                snapshot = m_pool.intern(snapshot);
+            else
+                m_hasFailed = true;
+            m_vacancies.release();
+        });
+    }
+
+    bool hasFailed() const { return m_hasFailed; }
+
+    std::optional<QList<IGSnapshot>> finish()
+    {
+        m_workers.drain();
+        if (m_hasFailed)
+            return std::nullopt;
+        return QList<IGSnapshot>(m_snapshots.begin(), m_snapshots.end());
+    }
+
+private:
+    IGAccountPool& m_pool;
+    std::deque<IGSnapshot> m_snapshots;
+    std::atomic<bool> m_hasFailed = false;
+    QSemaphore m_vacancies{decodingThreads + 1};
+    Worker m_workers{decodingThreads};
+};
+
+/// Encodes each distinct account once, since a history lists most of them in every snapshot.
+class ListWriter {
+public:
+    explicit ListWriter(IGAccountPool& pool)
+        : m_pool(pool)
+    {
+    }
+
+    void operator()(JsonWriter& json, const IGAccountList& list)
+    {
+        const IGAccountList pooled = m_pool.intern(list);
+        m_encoded.resize(m_pool.accountCount());
+        json.beginArray();
+        for (const IGAccountList::Entry* entry : pooled.entries()) {
+            QByteArray& encoded = m_encoded[entry->id];
+            if (encoded.isEmpty()) {
+                toJson(m_accountWriter, entry->account);
+                encoded = m_accountWriter.finish();
+            }
+            json.raw(encoded);
+        }
+        json.endArray();
+    }
+
+private:
+    /// Inside the history, a snapshot and a list.
+    static constexpr int accountDepth = 3;
+
+    IGAccountPool& m_pool;
+    JsonWriter m_accountWriter{JsonStyle::pretty, {}, accountDepth};
+    std::vector<QByteArray> m_encoded;
+};
+
+} // namespace
+
+std::optional<QList<IGSnapshot>> IGHistoryFile::read(const QString& path, IGAccountPool& pool)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+
+    SnapshotDecoder decoder(pool);
+    JsonArraySplitter splitter([&decoder](QByteArray text) { decoder.decode(std::move(text)); });
+    QByteArray buffer(pieceBytes, Qt::Uninitialized);
+    while (const qint64 size = file.read(buffer.data(), buffer.size())) {
+        if (size < 0 || !splitter.feed({buffer.constData(), size}) || decoder.hasFailed())
+            return std::nullopt;
+    }
+    return splitter.isComplete() ? decoder.finish() : std::nullopt;
+}
+
+Result<> IGHistoryFile::write(const QString& path, const QList<IGSnapshot>& snapshots, IGAccountPool& pool)
+{
+    const IGListWriter writeList = ListWriter(pool);
+    return Json::streamToFile(path, JsonStyle::pretty, [&](JsonWriter& json) {
+        json.beginArray();
+        for (const IGSnapshot& snapshot : snapshots)
+            toJson(json, snapshot, writeList);
+        json.endArray();
+    });
+}

@@ -1,0 +1,240 @@
+#include "Instagram/History/IGInsights.h"
+
+#include "Instagram/History/IGAccountPool.h"
+#include "Instagram/History/IGIndexedSnapshot.h"
+
+#include <set>
+
+namespace {
+
+using Aliases = QHash<QString, QStringList>;
+
+/// An account that keeps changing between two usernames grows its list exponentially, so a long one drops repetitions.
+constexpr qsizetype maxRepeatedAliases = 64;
+
+QList<IGSnapshot> orderedAndCompleted(QList<IGSnapshot> snapshots, IGAccountPool& pool)
+{
+    std::ranges::stable_sort(snapshots, {}, [](const IGSnapshot& s) { return std::pair(s.date, s.importedAt); });
+
+    const IGSnapshot nothing;
+    const IGSnapshot* previous = &nothing;
+    for (IGSnapshot& snapshot : snapshots) {
+        const bool hasFollowers = coversFollowers(snapshot.scope());
+        const bool hasFollowing = coversFollowing(snapshot.scope());
+        snapshot.followers = hasFollowers ? pool.intern(snapshot.followers) : previous->followers;
+        snapshot.following = hasFollowing ? pool.intern(snapshot.following) : previous->following;
+        snapshot.followersCollectedAt = hasFollowers ? snapshot.date : previous->followersCollectedAt;
+        snapshot.followingCollectedAt = hasFollowing ? snapshot.date : previous->followingCollectedAt;
+        previous = &snapshot;
+    }
+    return snapshots;
+}
+
+void appendEvents(QList<IGEvent>& events, const IGChange& change)
+{
+    if (!change.previous)
+        return;
+    const IGSnapshot& previous = *change.previous;
+    const auto append = [&](const QStringList& usernames, IGEventKind kind, std::optional<Instant> fromDate) {
+        for (const QString& username : usernames)
+            events.append({username, kind, change.snapshot.date, fromDate.value_or(previous.date)});
+    };
+    append(change.lostFollowers, IGEventKind::lostFollower, previous.followersDate());
+    append(change.gainedFollowers, IGEventKind::gainedFollower, previous.followersDate());
+    append(change.stoppedFollowing, IGEventKind::stoppedFollowing, previous.followingDate());
+    append(change.startedFollowing, IGEventKind::startedFollowing, previous.followingDate());
+    for (const IGRename& rename : change.renames)
+        events.append({rename.to, IGEventKind::renamed, change.snapshot.date, previous.date, rename.from});
+}
+
+Aliases aliasesIn(const QList<IGEvent>& oldestFirst)
+{
+    Aliases aliases;
+    for (const IGEvent& event : oldestFirst) {
+        if (!event.oldUsername)
+            continue;
+        const QStringList earlier = QStringList{*event.oldUsername} + aliases.value(*event.oldUsername);
+        QStringList& known = aliases[event.username];
+        known += earlier;
+        if (known.size() > maxRepeatedAliases)
+            known.removeDuplicates();
+    }
+    return aliases;
+}
+
+QHash<QString, QList<IGEvent>> groupByUser(const QList<IGEvent>& oldestFirst, const Aliases& aliases)
+{
+    QHash<QString, QList<IGEvent>> byUser;
+    for (const IGEvent& event : oldestFirst)
+        byUser[event.username].append(event);
+
+    QHash<QString, QList<IGEvent>> withInherited;
+    for (const auto [username, earlierNames] : aliases.asKeyValueRange()) {
+        QList<IGEvent> events = byUser.value(username);
+        std::set<QString> seen;
+        for (const IGEvent& event : std::as_const(events))
+            seen.insert(event.id());
+        for (const QString& earlier : earlierNames) {
+            for (const QList<IGEvent> inherited = byUser.value(earlier); const IGEvent& event : inherited) {
+                if (seen.insert(event.id()).second)
+                    events.append(event);
+            }
+        }
+        withInherited.insert(username, events);
+    }
+    byUser.insert(withInherited);
+    return byUser;
+}
+
+/// Gathers since when each username is in one of the two lists.
+class RelationStarts {
+public:
+    explicit RelationStarts(size_t accountCount)
+        : m_isMerged(accountCount)
+    {
+    }
+
+    /// Lists come oldest first, so an account that was merged once can add nothing.
+    void merge(const IGAccountList& list, Instant seen)
+    {
+        for (const IGAccountList::Entry* entry : list.entries()) {
+            if (m_isMerged[entry->id])
+                continue;
+            m_isMerged[entry->id] = true;
+            merge(entry->account, seen);
+        }
+    }
+
+    QHash<QString, IGSince> acrossRenames(const Aliases& aliases) const
+    {
+        QHash<QString, IGSince> starts = m_starts;
+        for (const auto [username, earlierNames] : aliases.asKeyValueRange()) {
+            if (!m_starts.contains(username))
+                continue;
+            IGSince& since = starts[username];
+            for (const QString& earlier : earlierNames) {
+                if (const IGSince candidate = m_starts.value(earlier, since); candidate.date < since.date)
+                    since = candidate;
+            }
+        }
+        return starts;
+    }
+
+private:
+    void merge(const IGAccount& account, Instant seen)
+    {
+        const IGSince candidate{account.since.value_or(seen), account.since.has_value()};
+        const auto held = m_starts.find(account.username);
+        if (held == m_starts.end())
+            m_starts.insert(account.username, candidate);
+        else if (candidate.exact && (!held->exact || candidate.date < held->date))
+            *held = candidate;
+    }
+
+    std::vector<bool> m_isMerged;
+    QHash<QString, IGSince> m_starts;
+};
+
+void deriveChanges(IGInsights& insights, size_t nameCount)
+{
+    std::optional<IGIndexedSnapshot> previous;
+    for (const IGSnapshot& snapshot : std::as_const(insights.ordered)) {
+        IGIndexedSnapshot indexed(snapshot, nameCount);
+        insights.changes.prepend(indexed.changeSince(previous ? &*previous : nullptr));
+        insights.series.append(indexed.counts());
+        previous = std::move(indexed);
+    }
+}
+
+void deriveEvents(IGInsights& insights)
+{
+    QList<IGEvent> events;
+    for (const IGChange& change : std::as_const(insights.changes) | std::views::reverse)
+        appendEvents(events, change);
+    insights.aliases = aliasesIn(events);
+    insights.eventsByUser = groupByUser(events, insights.aliases);
+
+    std::ranges::reverse(events);
+    for (const IGEvent& event : std::as_const(events))
+        insights.eventsByKind[event.kind].append(event);
+    insights.events = events;
+}
+
+void deriveCurrentLists(IGInsights& insights, const IGSnapshot& latest)
+{
+    insights.currentFollowers = latest.followerSet();
+    insights.currentFollowing = latest.followingSet();
+    insights.sortedFollowers = sortedNames(insights.currentFollowers.values());
+    insights.sortedFollowing = sortedNames(insights.currentFollowing.values());
+    insights.notFollowingBack = latest.notFollowingBack();
+    insights.fans = latest.fans();
+    // A list that was never captured is empty here, so nobody is mutual without both.
+    insights.mutualAccounts = latest.followers.filtered(
+        [&insights](const IGAccount& account) { return insights.currentFollowing.contains(account.username); });
+
+    insights.everyone = insights.currentFollowers + insights.currentFollowing;
+    for (const IGEvent& event : std::as_const(insights.events))
+        insights.everyone.insert(event.username);
+}
+
+void deriveRelationStarts(IGInsights& insights, size_t accountCount)
+{
+    RelationStarts followers(accountCount);
+    RelationStarts following(accountCount);
+    for (const IGSnapshot& snapshot : std::as_const(insights.ordered)) {
+        if (coversFollowers(snapshot.scope()))
+            followers.merge(snapshot.followers, snapshot.date);
+        if (coversFollowing(snapshot.scope()))
+            following.merge(snapshot.following, snapshot.date);
+    }
+    insights.followerSince = followers.acrossRenames(insights.aliases);
+    insights.followingSince = following.acrossRenames(insights.aliases);
+}
+
+std::optional<IGSince> entryOf(const QHash<QString, IGSince>& starts, const QString& username)
+{
+    const auto found = starts.find(username);
+    return found == starts.end() ? std::nullopt : std::optional(*found);
+}
+
+} // namespace
+
+IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool)
+    : ordered(orderedAndCompleted(std::move(snapshots), pool))
+{
+    if (ordered.isEmpty())
+        return;
+    deriveChanges(*this, pool.nameCount());
+    deriveEvents(*this);
+    deriveCurrentLists(*this, *latest());
+    deriveRelationStarts(*this, pool.accountCount());
+    highlights = IGHighlights::of(*this);
+}
+
+IGInsights::IGInsights(QList<IGSnapshot> snapshots)
+    : IGInsights(std::move(snapshots), *std::make_unique<IGAccountPool>())
+{
+}
+
+const IGChange* IGInsights::latestChange() const
+{
+    return changes.isEmpty() || changes.first().isBaseline() ? nullptr : &changes.first();
+}
+
+IGPersonDetail IGInsights::person(const QString& username) const
+{
+    QList<IGEvent> history = eventsByUser.value(username);
+    if (aliases.contains(username))
+        std::ranges::stable_sort(history, {}, &IGEvent::date);
+    return {
+        .username = username,
+        .followsYou = currentFollowers.contains(username),
+        .youFollow = currentFollowing.contains(username),
+        .followerSince = entryOf(followerSince, username),
+        .followingSince = entryOf(followingSince, username),
+        .events = history,
+        .followersKnown = latest() && latest()->followersDate(),
+        .followingKnown = latest() && latest()->followingDate(),
+        .previousUsernames = aliases.value(username),
+    };
+}
