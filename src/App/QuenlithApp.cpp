@@ -1,9 +1,18 @@
 #include "App/QuenlithApp.h"
 
+#include "Instagram/History/IGMigration.h"
+
+QuenlithApp::Migrated::Migrated(const IGPaths& paths, Settings& settings)
+{
+    IGMigration::runIfNeeded(paths, settings);
+}
+
 QuenlithApp::QuenlithApp(Environment environment)
     : m_environment(std::move(environment))
     , m_settings(m_environment.paths.settingsFile)
     , m_localization(m_settings)
+    , m_migrated(m_environment.paths, m_settings)
+    , m_store(m_environment.paths, m_environment.clock)
     , m_http(m_environment.clock)
     , m_downloadLog(m_environment.paths, m_environment.clock)
     , m_web(m_environment.paths, m_environment.service, m_environment.clock)
@@ -23,6 +32,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .localization = m_localization,
           .downloadLog = m_downloadLog,
           .web = m_web,
+          .store = m_store,
           .scroll = m_scroll,
           .watchlist = m_watchlist,
           .directory = m_directory,

@@ -5,6 +5,7 @@
 #include "Core/IGScroll.h"
 #include "Core/Language.h"
 #include "Core/Updater/IGUpdater.h"
+#include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
@@ -24,9 +25,16 @@ public:
     const Services& services() const { return m_services; }
 
 private:
+    /// Gives the migration its place in the order.
+    struct Migrated {
+        Migrated(const IGPaths& paths, Settings& settings);
+    };
+
     Environment m_environment;
     Settings m_settings;
     IGLocalization m_localization;
+    Migrated m_migrated;
+    InstagramStore m_store;
     Appearance m_appearance;
     IGDiskWriter m_diskWriter;
     HttpClient m_http;

@@ -10,7 +10,7 @@ namespace {
 bool isSameCapture(const IGSnapshot& a, const IGSnapshot& b)
 {
     return a.scope() == b.scope() && toDateTime(a.date).date() == toDateTime(b.date).date()
-        && a.followerSet() == b.followerSet() && a.followingSet() == b.followingSet();
+           && a.followerSet() == b.followerSet() && a.followingSet() == b.followingSet();
 }
 
 } // namespace

@@ -12,6 +12,7 @@ class IGScroll;
 class IGUpdater;
 class IGWatchlist;
 class IGWeb;
+class InstagramStore;
 struct ServiceAddress;
 class Settings;
 
@@ -26,6 +27,7 @@ struct Services {
     IGLocalization& localization;
     DownloadLog& downloadLog;
     IGWeb& web;
+    InstagramStore& store;
     IGScroll& scroll;
     IGWatchlist& watchlist;
     IGProfileDirectory& directory;

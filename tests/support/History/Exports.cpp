@@ -74,7 +74,6 @@ void writeZip(const QString& path, const QList<ZipEntry>& entries)
 
 void writeExportZip(const QString& path, std::string_view followers, std::string_view following)
 {
-    writeZip(path,
-             {{"connections/followers_and_following/followers_1.json", followersJson(accountsOf(followers))},
-              {"connections/followers_and_following/following.json", followingJson(accountsOf(following))}});
+    writeZip(path, {{"connections/followers_and_following/followers_1.json", followersJson(accountsOf(followers))},
+                    {"connections/followers_and_following/following.json", followingJson(accountsOf(following))}});
 }
