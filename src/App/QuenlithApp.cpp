@@ -13,6 +13,7 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_localization(m_settings)
     , m_migrated(m_environment.paths, m_settings)
     , m_store(m_environment.paths, m_environment.clock)
+    , m_notifier(m_settings, m_environment.clock, m_notifications)
     , m_http(m_environment.clock)
     , m_downloadLog(m_environment.paths, m_environment.clock)
     , m_web(m_environment.paths, m_environment.service, m_environment.clock)
@@ -33,6 +34,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .downloadLog = m_downloadLog,
           .web = m_web,
           .store = m_store,
+          .notifier = m_notifier,
           .scroll = m_scroll,
           .watchlist = m_watchlist,
           .directory = m_directory,
@@ -40,5 +42,20 @@ QuenlithApp::QuenlithApp(Environment environment)
           .updater = m_updater,
       }
 {
+    followHistory();
     m_journal.recoverActivity();
+}
+
+void QuenlithApp::followHistory()
+{
+    const auto notify = [this] {
+        m_notifier.insightsChanged(*m_store.insights(), std::bind_front(&IGWatchlist::isStarred, &m_watchlist));
+    };
+    // Stars move first, so that an account counts as starred under its new username.
+    connect(&m_store, &InstagramStore::insightsChanged, this, [this, notify] {
+        m_watchlist.followRenames(*m_store.insights());
+        notify();
+    });
+    // At start-up the desktop may answer later than the history loads.
+    connect(&m_notifier, &IGNotifier::availableChanged, this, notify);
 }

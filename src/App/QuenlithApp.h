@@ -7,12 +7,14 @@
 #include "Core/Updater/IGUpdater.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/Notifier/IGNotifier.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
 #include "Instagram/Web/DownloadLog.h"
 #include "Instagram/Web/IGWeb.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Platform/HttpClient.h"
+#include "Platform/Notifications.h"
 #include "Platform/Settings.h"
 #include "Views/Base/Services.h"
 
@@ -30,11 +32,15 @@ private:
         Migrated(const IGPaths& paths, Settings& settings);
     };
 
+    void followHistory();
+
     Environment m_environment;
     Settings m_settings;
     IGLocalization m_localization;
     Migrated m_migrated;
     InstagramStore m_store;
+    Notifications m_notifications;
+    IGNotifier m_notifier;
     Appearance m_appearance;
     IGDiskWriter m_diskWriter;
     HttpClient m_http;

@@ -6,6 +6,7 @@ class Desktop;
 class DownloadLog;
 class IGLocalization;
 class IGMCPJournal;
+class IGNotifier;
 struct IGPaths;
 class IGProfileDirectory;
 class IGScroll;
@@ -28,6 +29,7 @@ struct Services {
     DownloadLog& downloadLog;
     IGWeb& web;
     InstagramStore& store;
+    IGNotifier& notifier;
     IGScroll& scroll;
     IGWatchlist& watchlist;
     IGProfileDirectory& directory;
