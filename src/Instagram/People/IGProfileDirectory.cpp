@@ -4,6 +4,8 @@
 #include "Instagram/People/IGProfileSearch.h"
 #include "Platform/Settings.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr SettingKey<bool> igUnavailableResetV2{u"igUnavailableResetV2", false};
@@ -82,10 +84,10 @@ void IGProfileDirectory::ingest(const QList<IGProfile>& batch)
         return;
     for (const IGProfile& seen : batch) {
         IGProfile result = mergedWithStored(seen);
-        for (const QString& holder : m_store.holdersOf(result.pk.value_or(QString()))) {
-            if (holder != result.username)
-                carryOver(*profile(holder), result);
-        }
+        QStringList left = m_store.holdersOf(result.pk.value_or(QString()));
+        left.removeAll(result.username);
+        if (!left.isEmpty())
+            carryOver(left, result);
         result.renamedTo.reset();
         m_store.put(std::move(result));
     }
@@ -151,16 +153,25 @@ IGProfile IGProfileDirectory::mergedWithStored(IGProfile newer) const
     return stored && !stored->isOtherAccountThan(newer) ? stored->merged(std::move(newer)) : newer;
 }
 
-void IGProfileDirectory::carryOver(IGProfile left, IGProfile& renamed)
+/// `left` holds the usernames that the account had until now, the one seen last at the end. Records that were fed
+/// one at a time can share an id, and every one of them is marked as left.
+void IGProfileDirectory::carryOver(const QStringList& left, IGProfile& renamed)
 {
-    QStringList earlier = QStringList{left.username} + left.previousUsernames.value_or(QStringList());
+    QStringList earlier;
+    std::optional<IGProfile> photoHolder;
+    for (const QString& username : left | std::views::reverse) {
+        IGProfile old = *profile(username);
+        earlier << old.username << old.previousUsernames.value_or(QStringList());
+        renamed.firstSeen = std::min(renamed.firstSeen, old.firstSeen);
+        if (!photoHolder && old.cachedPicID)
+            photoHolder = old;
+        old.renamedTo = renamed.username;
+        m_store.put(std::move(old));
+    }
     earlier.removeAll(renamed.username);
     earlier.removeDuplicates();
     renamed.previousUsernames = earlier;
-    renamed.firstSeen = std::min(renamed.firstSeen, left.firstSeen);
-    if (!renamed.cachedPicID && left.cachedPicID && m_avatars.copy(left.username, renamed.username))
-        renamed.cachedPicID = left.cachedPicID;
-
-    left.renamedTo = renamed.username;
-    m_store.put(std::move(left));
+    // The key goes along only with the file, so that a photo that could not be copied is fetched again.
+    if (!renamed.cachedPicID && photoHolder && m_avatars.copy(photoHolder->username, renamed.username))
+        renamed.cachedPicID = photoHolder->cachedPicID;
 }

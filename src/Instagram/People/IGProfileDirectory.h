@@ -75,7 +75,7 @@ signals:
 private:
     void resetUnavailableOnce(Settings& settings);
     IGProfile mergedWithStored(IGProfile profile) const;
-    void carryOver(IGProfile left, IGProfile& renamed);
+    void carryOver(const QStringList& left, IGProfile& renamed);
 
     Clock& m_clock;
     ProfileStore m_store;

@@ -2,6 +2,7 @@
 
 #include "Core/JsonReader.h"
 #include "Core/JsonWriter.h"
+#include "Core/Language.h"
 #include "Instagram/History/IGInsights.h"
 #include "Platform/Clock.h"
 
@@ -128,6 +129,14 @@ void IGWatchlist::followRenames(const IGInsights& insights)
         emit starChanged(username);
     for (const QString& username : notes)
         emit noteChanged(username);
+}
+
+QString IGWatchlist::starTip(bool isStarred)
+{
+    if (isStarred)
+        return localized(u"Watching · click to stop", u"Observando · clique para parar");
+    return localized(u"Watch this account (appears in Watchlist and alerts you if they unfollow)",
+                     u"Observar esta conta (aparece em Observados e avisa se ela sair)");
 }
 
 Result<> IGWatchlist::save()

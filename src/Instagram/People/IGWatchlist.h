@@ -40,6 +40,9 @@ public:
     /// Moves stars and notes along the history's renames, except from a username that someone has held since.
     void followRenames(const IGInsights& insights);
 
+    /// What the star control says when the pointer rests on it.
+    static QString starTip(bool isStarred);
+
 signals:
     void starChanged(const QString& username);
     void noteChanged(const QString& username);
