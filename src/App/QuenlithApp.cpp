@@ -21,6 +21,11 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_watchlist(m_environment.paths.file(u"watchlist.json"_s), m_environment.clock)
     , m_directory(m_environment.paths, m_settings, m_environment.clock, m_environment.random, m_http, m_diskWriter,
                   m_scroll)
+    , m_anonymous(m_http, m_environment.service, m_environment.clock, m_environment.random)
+    , m_profileFetcher(lookupContext(), m_web)
+    , m_counts(lookupContext())
+    , m_watcher(lookupContext(), m_web, m_profileFetcher, m_counts)
+    , m_watcherFeed(m_store, m_watcher)
     , m_journal(m_environment.paths, m_environment.clock)
     , m_updater(m_environment.updates, m_settings, m_environment.clock, m_http, m_environment.desktop)
     , m_services{
@@ -38,12 +43,21 @@ QuenlithApp::QuenlithApp(Environment environment)
           .scroll = m_scroll,
           .watchlist = m_watchlist,
           .directory = m_directory,
+          .profileFetcher = m_profileFetcher,
+          .counts = m_counts,
+          .watcher = m_watcher,
+          .watcherFeed = m_watcherFeed,
           .journal = m_journal,
           .updater = m_updater,
       }
 {
     followHistory();
     m_journal.recoverActivity();
+}
+
+LookupContext QuenlithApp::lookupContext()
+{
+    return {m_environment.clock, m_environment.random, m_settings, m_downloadLog, m_directory, m_anonymous};
 }
 
 void QuenlithApp::followHistory()

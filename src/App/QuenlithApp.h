@@ -7,9 +7,14 @@
 #include "Core/Updater/IGUpdater.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/Lookup/IGAnonymousProfile.h"
+#include "Instagram/Lookup/IGCountsWorker.h"
+#include "Instagram/Lookup/IGProfileFetcher.h"
 #include "Instagram/Notifier/IGNotifier.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Watcher/IGWatcher.h"
+#include "Instagram/Watcher/WatcherFeed.h"
 #include "Instagram/Web/DownloadLog.h"
 #include "Instagram/Web/IGWeb.h"
 #include "Platform/Desktop/Appearance.h"
@@ -32,6 +37,7 @@ private:
         Migrated(const IGPaths& paths, Settings& settings);
     };
 
+    LookupContext lookupContext();
     void followHistory();
 
     Environment m_environment;
@@ -49,6 +55,11 @@ private:
     IGScroll m_scroll;
     IGWatchlist m_watchlist;
     IGProfileDirectory m_directory;
+    IGAnonymousProfile m_anonymous;
+    IGProfileFetcher m_profileFetcher;
+    IGCountsWorker m_counts;
+    IGWatcher m_watcher;
+    WatcherFeed m_watcherFeed;
     IGMCPJournal m_journal;
     IGUpdater m_updater;
 

@@ -128,7 +128,8 @@ QCoro::Task<> IGProfileFetcher::ensure(QString username, bool details, std::stop
 
 void IGProfileFetcher::kick()
 {
-    if (m_state.kind == Kind::stopped || m_state.kind == Kind::broken)
+    // A lost session is resumed by a login, not by whatever else wakes the engine.
+    if (m_state.kind == Kind::stopped || m_state.kind == Kind::broken || m_state.kind == Kind::needsLogin)
         return;
     if (m_current) {
         setState({isPausedByUser() ? Kind::paused : Kind::running});
@@ -143,6 +144,7 @@ void IGProfileFetcher::retryAfterLogin()
     if (m_state.kind != Kind::needsLogin)
         return;
     m_check.forgetPage();
+    setState({Kind::idle});
     kick();
 }
 

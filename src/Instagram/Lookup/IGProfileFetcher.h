@@ -69,7 +69,8 @@ public:
     /// whole profile. Returns when that is done, or as soon as the engine is held up. Stopping withdraws the request.
     QCoro::Task<> ensure(QString username, bool details, std::stop_token stop);
 
-    /// Goes on with the queued work unless stopped or broken. Gets past no limit, gap or cooling period.
+    /// Goes on with the queued work unless stopped, broken or waiting for a login. Gets past no limit, gap or cooling
+    /// period.
     void kick();
     void retryAfterLogin();
 

@@ -53,6 +53,19 @@ void writeRecord(Settings& settings, QStringView key, const T& record)
     settings.setValue(key, *Json::decode<QJsonValue>(Json::encode(record)));
 }
 
+/// The account's present name. The record that a rename left behind keeps the id, and points to the next name.
+std::optional<QString> currentUsername(const IGProfileDirectory& directory, const QString& pk)
+{
+    auto username = directory.usernameForPK(pk);
+    for (int step = 0; username && step < 20; ++step) {
+        const IGProfile* stored = directory.profile(*username);
+        if (!stored || !stored->renamedTo || *stored->renamedTo == *username)
+            return username;
+        username = stored->renamedTo;
+    }
+    return username;
+}
+
 } // namespace
 
 IGWatcher::IGWatcher(const LookupContext& context, IGWeb& web, IGProfileFetcher& fetcher, IGCountsWorker& counts)
@@ -170,7 +183,7 @@ QCoro::Task<> IGWatcher::detectUsername(std::stop_token stop)
     const auto id = m_web.loggedUserID();
     if (!id)
         co_return;
-    if (const auto known = m_context.directory.usernameForPK(*id)) {
+    if (const auto known = currentUsername(m_context.directory, *id)) {
         setOwnUsername(*known);
         co_return;
     }

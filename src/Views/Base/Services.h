@@ -8,14 +8,18 @@ class IGLocalization;
 class IGMCPJournal;
 class IGNotifier;
 struct IGPaths;
+class IGCountsWorker;
 class IGProfileDirectory;
+class IGProfileFetcher;
 class IGScroll;
 class IGUpdater;
+class IGWatcher;
 class IGWatchlist;
 class IGWeb;
 class InstagramStore;
 struct ServiceAddress;
 class Settings;
+class WatcherFeed;
 
 /// The long-lived services that view models read and call. `QuenlithApp` owns them all.
 struct Services {
@@ -33,6 +37,11 @@ struct Services {
     IGScroll& scroll;
     IGWatchlist& watchlist;
     IGProfileDirectory& directory;
+    IGProfileFetcher& profileFetcher;
+    IGCountsWorker& counts;
+    IGWatcher& watcher;
+    /// Started by the main window when it first shows.
+    WatcherFeed& watcherFeed;
     IGMCPJournal& journal;
     IGUpdater& updater;
 };
