@@ -1,0 +1,60 @@
+#include "App/Shell/IGCommandsModel.h"
+
+#include "Core/Updater/IGUpdater.h"
+#include "Views/Navigation/IGTab.h"
+
+#include <QKeySequence>
+
+namespace {
+
+/// The portable form that menus bind: "Ctrl+Shift+B".
+QString keySequence(IGTab tab)
+{
+    const std::optional<IGTabShortcut> shortcut = shortcutOf(tab);
+    if (!shortcut)
+        return {};
+    return (shortcut->shift ? u"Ctrl+Shift+"_s : u"Ctrl+"_s) + shortcut->key.toUpper();
+}
+
+} // namespace
+
+QVariantList IGCommandsModel::goEntries()
+{
+    QVariantList entries;
+    for (const IGTab tab : allCases<IGTab>()) {
+        entries.append(QVariantMap{
+            {u"tab"_s, int(tab)},
+            {u"shortcut"_s, keySequence(tab)},
+            {u"dividerAfter"_s, tab == IGTab::following || tab == IGTab::tracked || tab == IGTab::settings},
+        });
+    }
+    return entries;
+}
+
+QStringList IGCommandsModel::titles()
+{
+    QStringList titles;
+    for (const IGTab tab : allCases<IGTab>())
+        titles.append(titleOf(tab));
+    return titles;
+}
+
+bool IGCommandsModel::canCheckForUpdates() const
+{
+    return services().updater.canCheck();
+}
+
+QString IGCommandsModel::version() const
+{
+    return services().updater.currentVersion();
+}
+
+void IGCommandsModel::checkForUpdates()
+{
+    services().updater.controller().checkForUpdates();
+}
+
+void IGCommandsModel::attached()
+{
+    refreshOn(services().updater, &IGUpdater::changed);
+}

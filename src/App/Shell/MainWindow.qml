@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import Quenlith.Base
+import Quenlith.Main
+import Quenlith.Navigation
+
+ApplicationWindow {
+    id: window
+
+    width: 1280
+    height: 840
+    minimumWidth: 1000
+    minimumHeight: 680
+    title: detail.windowTitle
+
+    menuBar: AppMenuBar {
+        onAboutRequested: about.open()
+    }
+
+    SplitView {
+        anchors.fill: parent
+
+        IGSidebar {
+            SplitView.minimumWidth: 230
+            SplitView.preferredWidth: 256
+            SplitView.maximumWidth: 320
+        }
+        PellarineView {
+            id: detail
+            SplitView.fillWidth: true
+        }
+    }
+
+    AboutDialog {
+        id: about
+        anchors.centerIn: parent
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Views/Base/ViewEngine.h"
+
+#include <QPointer>
+#include <QQuickWindow>
+
+class AppModel;
+struct Services;
+class TrayIcon;
+
+/// The windows of one application: the main window with its menus, and the tray icon. Closing the main window hides it
+/// while the tray icon shows, so that the application keeps running there, and quits otherwise.
+class Shell : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Shell(const Services& services);
+    ~Shell() override;
+
+    /// Shows the main window, or brings it forward.
+    void showMainWindow();
+
+    QQuickWindow* mainWindow() const { return m_window; }
+    QQmlEngine& engine() { return m_engine; }
+    AppModel& appModel();
+
+signals:
+    /// The main window was closed with no tray icon to keep the application in.
+    void quitRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ViewEngine m_engine;
+    QPointer<QQuickWindow> m_window;
+    std::unique_ptr<TrayIcon> m_tray;
+};

@@ -1,0 +1,49 @@
+#include "App/Shell/TrayIcon.h"
+
+#include "Core/Language.h"
+#include "Core/SettingsKeys.h"
+#include "Views/Navigation/AppModel.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+TrayIcon::TrayIcon(Settings& settings, AppModel& app)
+    : m_settings(settings)
+    , m_app(app)
+{
+    m_icon.setIcon(QGuiApplication::windowIcon());
+    m_icon.setToolTip(u"Quenlith"_s);
+    m_open = m_menu.addAction({}, this, &TrayIcon::openRequested);
+    m_sync = m_menu.addAction({}, this, [this] {
+        m_app.openDownload();
+        emit openRequested();
+    });
+    m_menu.addSeparator();
+    m_quit = m_menu.addAction({}, qApp, &QCoreApplication::quit);
+    m_icon.setContextMenu(&m_menu);
+    connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            emit openRequested();
+    });
+
+    connect(&settings, &Settings::changed, this, [this](const QString& name) {
+        if (name == Keys::igMenuBarExtra.name)
+            follow();
+        else if (name == Keys::igLanguage.name)
+            retitle();
+    });
+    retitle();
+    follow();
+}
+
+void TrayIcon::follow()
+{
+    m_icon.setVisible(m_settings.get(Keys::igMenuBarExtra) && QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+void TrayIcon::retitle()
+{
+    m_open->setText(localized(u"Open Quenlith", u"Abrir o Quenlith"));
+    m_sync->setText(localized(u"Sync", u"Sincronizar"));
+    m_quit->setText(localized(u"Quit Quenlith", u"Sair do Quenlith"));
+}

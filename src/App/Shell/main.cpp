@@ -1,0 +1,40 @@
+#include "App/QuenlithApp.h"
+#include "App/Shell/Shell.h"
+#include "Platform/Desktop/SystemDesktop.h"
+#include "Platform/QuitSignals.h"
+#include "Platform/Random.h"
+#include "Platform/SingleInstance.h"
+#include "Platform/SystemClock.h"
+#include "Platform/Web/WebEngine.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    prepareWebEngine();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(u"Quenlith"_s);
+    QApplication::setApplicationDisplayName(u"Quenlith"_s);
+
+    const IGPaths paths = IGPaths::standard();
+    SingleInstance instance(paths.base);
+    if (!instance.claim())
+        return 0;
+    quitOnTerminationSignals();
+
+    SystemClock clock;
+    Random random;
+    SystemDesktop desktop;
+    QuenlithApp app(Environment{
+        .paths = paths,
+        .service = ServiceAddress::instagram(),
+        .clock = clock,
+        .random = random,
+        .desktop = desktop,
+        .updates = UpdateSource::ofThisBuild(),
+    });
+    Shell shell(app.services());
+    QObject::connect(&shell, &Shell::quitRequested, &application, &QCoreApplication::quit);
+    QObject::connect(&instance, &SingleInstance::activationRequested, &shell, &Shell::showMainWindow);
+    return QApplication::exec();
+}

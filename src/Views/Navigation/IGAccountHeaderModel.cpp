@@ -1,0 +1,47 @@
+#include "Views/Navigation/IGAccountHeaderModel.h"
+
+#include "Core/SettingsKeys.h"
+#include "Instagram/History/InstagramStore.h"
+
+#include <QLocale>
+
+QString IGAccountHeaderModel::username() const
+{
+    return services().settings.get(Keys::igOwnUsername);
+}
+
+QString IGAccountHeaderModel::heading() const
+{
+    const QString own = username();
+    return own.isEmpty() ? u"Quenlith"_s : u'@' + own;
+}
+
+QString IGAccountHeaderModel::detail() const
+{
+    const IGInsightsPtr insights = services().store.insights();
+    const IGSnapshot* last = insights->latest();
+    if (!last || !last->followersDate())
+        return localized(u"Instagram Followers", u"Seguidores do Instagram");
+    return QLocale::system().toString(insights->currentFollowers.size()) + localized(u" followers", u" seguidores");
+}
+
+QString IGAccountHeaderModel::tip() const
+{
+    return username().isEmpty()
+               ? localized(u"Set your @ in Settings → Account", u"Defina o seu @ em Configurações → Conta")
+               : QString();
+}
+
+QString IGAccountHeaderModel::languageCode() const
+{
+    return currentLanguage() == IGLanguage::pt ? u"PT"_s : u"EN"_s;
+}
+
+void IGAccountHeaderModel::attached()
+{
+    refreshOn(services().store, &InstagramStore::insightsChanged);
+    connect(&services().settings, &Settings::changed, this, [this](const QString& name) {
+        if (name == Keys::igOwnUsername.name)
+            refresh();
+    });
+}

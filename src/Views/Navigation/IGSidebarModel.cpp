@@ -1,0 +1,67 @@
+#include "Views/Navigation/IGSidebarModel.h"
+
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGWatchlist.h"
+#include "Views/Navigation/PageBadges.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+QList<IGSidebarModel::Section> IGSidebarModel::sections()
+{
+    return {
+        {{}, {IGTab::overview, IGTab::insights}},
+        {localized(u"Changes", u"Mudanças"), {IGTab::lost, IGTab::gained, IGTab::gone}},
+        {localized(u"Relationships", u"Relações"), {IGTab::notBack, IGTab::fans, IGTab::mutual}},
+        {localized(u"Lists", u"Listas"), {IGTab::followers, IGTab::following}},
+        {localized(u"Monitoring", u"Acompanhamento"),
+         {IGTab::watchlist, IGTab::tracked, IGTab::history, IGTab::activity}},
+        {{}, {IGTab::settings}},
+    };
+}
+
+IGSidebarRow IGSidebarModel::rowOf(const Services& services, IGTab tab, const QSet<IGTab>& alerts)
+{
+    const QString shortcut = shortcutText(tab);
+    return {
+        .tab = int(tab),
+        .title = titleOf(tab),
+        .icon = iconOf(tab),
+        .tint = tintOf(tab),
+        .badge = badgeText(pageCount(services, tab)),
+        .isAlert = alerts.contains(tab),
+        .tip = shortcut.isEmpty() ? blurbOf(tab) : blurbOf(tab) + u" · "_s + shortcut,
+    };
+}
+
+void IGSidebarModel::attached()
+{
+    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(services().watchlist, &IGWatchlist::starChanged);
+}
+
+void IGSidebarModel::update()
+{
+    static constexpr QLatin1StringView section("section");
+    static constexpr QLatin1StringView page("page");
+
+    // The rows are built here, once, and the view reads them by key.
+    QList<IGSidebarSection> headers;
+    QList<IGSidebarRow> pages;
+    std::vector<RowModel::Key> keys;
+    const QSet<IGTab> alerts = pageAlerts(services());
+    for (const Section& each : sections()) {
+        if (!each.title.isEmpty()) {
+            keys.push_back({section, headers.size()});
+            headers.append({each.title});
+        }
+        for (const IGTab tab : each.pages) {
+            keys.push_back({page, pages.size()});
+            pages.append(rowOf(services(), tab, alerts));
+        }
+    }
+    m_rows.setRows(std::move(keys), [headers, pages](RowModel::Key key) {
+        return key.kind == section ? QVariant::fromValue(headers[key.index]) : QVariant::fromValue(pages[key.index]);
+    });
+}

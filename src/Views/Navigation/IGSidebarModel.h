@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Views/Base/RowModel.h"
+#include "Views/Base/ViewModel.h"
+#include "Views/Navigation/IGTab.h"
+
+/// A section's header in the sidebar.
+struct IGSidebarSection {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+
+public:
+    QString title;
+};
+
+/// One page's row in the sidebar.
+struct IGSidebarRow {
+    Q_GADGET
+    Q_PROPERTY(int tab MEMBER tab CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(QString tint MEMBER tint CONSTANT)
+    Q_PROPERTY(QString badge MEMBER badge CONSTANT)
+    Q_PROPERTY(bool isAlert MEMBER isAlert CONSTANT)
+    Q_PROPERTY(QString tip MEMBER tip CONSTANT)
+
+public:
+    int tab = 0;
+    QString title;
+    QString icon;
+    QString tint;
+    /// Empty when the page shows no number.
+    QString badge;
+    bool isAlert = false;
+    QString tip;
+};
+
+/// The pages in six sections, with their numbers and marks. Rows are rebuilt whenever the history, the profiles, the
+/// stars or the language change.
+class IGSidebarModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(RowModel* rows READ rows CONSTANT)
+
+public:
+    struct Section {
+        QString title;
+        QList<IGTab> pages;
+    };
+
+    /// Built anew at every call, in the current language.
+    static QList<Section> sections();
+
+    static IGSidebarRow rowOf(const Services& services, IGTab tab, const QSet<IGTab>& alerts);
+
+    RowModel* rows() { return &m_rows; }
+
+protected:
+    void attached() override;
+    void update() override;
+
+private:
+    RowModel m_rows;
+};

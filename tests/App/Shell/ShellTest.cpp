@@ -1,0 +1,103 @@
+#include "App/Shell/Shell.h"
+#include "Views/Navigation/AppModel.h"
+#include "support/App/TestApp.h"
+#include "support/History/Histories.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct ShellTest : AppTest {
+    ShellTest() { settle(clock, services().store); }
+
+    QQuickWindow& window() const { return *shell->mainWindow(); }
+
+    /// Searches the visual tree, where list delegates are too.
+    static QQuickItem* find(QQuickItem* root, QStringView name)
+    {
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem& item(const char* name) const
+    {
+        QQuickItem* found = find(window().contentItem(), QString::fromLatin1(name));
+        if (!found)
+            throw std::runtime_error(std::string("no item ") + name);
+        return *found;
+    }
+
+    void click(QQuickItem& target) const
+    {
+        const QPointF centre = target.mapToScene({target.width() / 2, target.height() / 2});
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
+    {
+        QTest::keyClick(&window(), key, modifiers);
+    }
+
+    std::unique_ptr<Shell> shell = std::make_unique<Shell>(services());
+};
+
+TEST_F(ShellTest, OpensTheMainWindowAtItsSize)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    EXPECT_EQ(window().size(), QSize(1280, 840));
+    EXPECT_EQ(window().minimumSize(), QSize(1000, 680));
+    EXPECT_EQ(window().title(), u"Overview — Track who follows and who leaves");
+}
+
+TEST_F(ShellTest, TheSidebarAndTheShortcutsSwitchPages)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    AppModel& app = shell->appModel();
+
+    click(item("page-3"));
+    EXPECT_EQ(app.tab(), IGTab::gained);
+
+    press(Qt::Key_2);
+    EXPECT_EQ(app.tab(), IGTab::insights);
+    press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app.tab(), IGTab::watchlist);
+    EXPECT_EQ(window().title(), u"Watchlist — Track who follows and who leaves");
+
+    press(Qt::Key_K);
+    EXPECT_TRUE(app.showPalette());
+    press(Qt::Key_K);
+    EXPECT_FALSE(app.showPalette());
+}
+
+TEST_F(ShellTest, SearchFocusesTheFieldAndShortcutsStillWorkThere)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    AppModel& app = shell->appModel();
+
+    press(Qt::Key_F);
+    EXPECT_EQ(app.tab(), IGTab::followers);
+    EXPECT_TRUE(item("searchField").hasActiveFocus());
+
+    press(Qt::Key_R);
+    EXPECT_TRUE(app.isImportPresented());
+    EXPECT_FALSE(app.importsFiles());
+    press(Qt::Key_O);
+    EXPECT_TRUE(app.importsFiles());
+}
+
+TEST_F(ShellTest, ClosingTheWindowWithoutATrayQuits)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    QSignalSpy quit(shell.get(), &Shell::quitRequested);
+    window().close();
+    EXPECT_EQ(quit.count(), 1);
+}
+
+} // namespace

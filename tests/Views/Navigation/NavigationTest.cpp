@@ -1,0 +1,229 @@
+#include "Core/SettingsKeys.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGWatchlist.h"
+#include "Views/Navigation/AppModel.h"
+#include "Views/Navigation/IGAccountHeaderModel.h"
+#include "Views/Navigation/IGSidebarModel.h"
+#include "Views/Navigation/PageBadges.h"
+#include "support/App/TestApp.h"
+#include "support/History/Histories.h"
+
+#include <QLocale>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+struct NavigationTest : AppTest {
+    /// Starts the application over this history.
+    void start(const QList<IGSnapshot>& snapshots)
+    {
+        writeHistory(paths, snapshots);
+        settle(clock, services().store);
+        app.attach(services());
+    }
+
+    std::map<IGTab, std::optional<int>> badges() const
+    {
+        std::map<IGTab, std::optional<int>> all;
+        for (const IGTab tab : allCases<IGTab>())
+            all[tab] = app.count(tab);
+        return all;
+    }
+
+    AppModel app;
+};
+
+TEST(IGTabTest, IsIdentifiedByItsPortugueseTitleOnly)
+{
+    EXPECT_EQ(tabFromRawValue(u"Mútuo"_s), IGTab::mutual);
+    EXPECT_EQ(tabFromRawValue(u"Visão geral"_s), IGTab::overview);
+    // The same title with a decomposed accent.
+    EXPECT_EQ(tabFromRawValue(u"Vis\u0061\u0303o geral"_s), IGTab::overview);
+    for (const QString& other : {u"Mutual"_s, u"mutual"_s, u""_s, u"visão geral"_s, u" Mútuo"_s})
+        EXPECT_EQ(tabFromRawValue(other), std::nullopt) << other.toStdString();
+    for (const IGTab tab : allCases<IGTab>())
+        EXPECT_EQ(tabFromRawValue(rawValue(tab)), tab);
+}
+
+TEST(IGTabTest, KnowsItsListsAndShortcuts)
+{
+    EXPECT_EQ(std::ranges::count_if(allCases<IGTab>(), isList), 8);
+    EXPECT_FALSE(isList(IGTab::watchlist));
+    EXPECT_EQ(shortcutOf(IGTab::mutual), std::nullopt);
+    EXPECT_EQ(shortcutOf(IGTab::settings), std::nullopt);
+    EXPECT_EQ(shortcutOf(IGTab::watchlist), (IGTabShortcut{u'b', true}));
+    EXPECT_EQ(shortcutOf(IGTab::activity), (IGTabShortcut{u'0', false}));
+    EXPECT_EQ(shortcutText(IGTab::tracked), u"Ctrl+Shift+E");
+    EXPECT_EQ(tintOf(IGTab::gone), u"Signal.rename");
+}
+
+TEST_F(NavigationTest, AnEmptyHistoryShowsOnlyTheStarCount)
+{
+    start({});
+    services().watchlist.toggle(u"ana"_s);
+
+    for (const auto& [tab, count] : badges())
+        EXPECT_EQ(count, tab == IGTab::watchlist ? std::optional(1) : std::nullopt) << rawValue(tab).toStdString();
+    EXPECT_THAT(app.alerts(), IsEmpty());
+}
+
+TEST_F(NavigationTest, CountsEveryPageOfAHistoryWithBothLists)
+{
+    start({snapshotOf(march(1), "ana bob cid", "ana dan"), snapshotOf(march(2), "ana eve fay", "ana dan eve")});
+    IGProfile blocked{.username = u"gus"_s};
+    blocked.blockedYou = true;
+    blocked.unavailable = true;
+    IGProfile gone{.username = u"hal"_s};
+    gone.unavailable = true;
+    services().directory.upsert(blocked);
+    services().directory.upsert(gone);
+    services().directory.upsert({.username = u"ivy"_s});
+
+    const auto all = badges();
+    EXPECT_EQ(all.at(IGTab::lost), 2);
+    EXPECT_EQ(all.at(IGTab::gained), 2);
+    EXPECT_EQ(all.at(IGTab::gone), 2);
+    EXPECT_EQ(all.at(IGTab::notBack), 1);
+    EXPECT_EQ(all.at(IGTab::fans), 1);
+    EXPECT_EQ(all.at(IGTab::mutual), 2);
+    EXPECT_EQ(all.at(IGTab::followers), 3);
+    EXPECT_EQ(all.at(IGTab::following), 3);
+    for (const IGTab tab : {IGTab::overview, IGTab::insights, IGTab::history, IGTab::settings})
+        EXPECT_EQ(all.at(tab), std::nullopt);
+}
+
+TEST_F(NavigationTest, AFollowersOnlyHistoryCountsNoRelations)
+{
+    start({followersOnly(march(1), "ana bob")});
+
+    const auto all = badges();
+    EXPECT_EQ(all.at(IGTab::followers), 2);
+    EXPECT_EQ(all.at(IGTab::lost), 0);
+    EXPECT_EQ(all.at(IGTab::gained), 0);
+    for (const IGTab tab : {IGTab::following, IGTab::notBack, IGTab::fans, IGTab::mutual})
+        EXPECT_EQ(all.at(tab), std::nullopt) << rawValue(tab).toStdString();
+    EXPECT_THAT(app.alerts(), IsEmpty());
+}
+
+TEST_F(NavigationTest, AlertsFollowOnlyTheNewestChange)
+{
+    start({snapshotOf(march(1), "ana bob", "ana"), snapshotOf(march(2), "ana", "ana"),
+           snapshotOf(march(3), "ana cid", "ana")});
+    EXPECT_THAT(app.alerts(), IsEmpty()) << "an older change lost bob, the newest nobody";
+
+    services().watchlist.toggle(u"cid"_s);
+    addSnapshots(clock, services().store, {snapshotOf(march(4), "dan", "ana")});
+    EXPECT_THAT(app.alerts(), UnorderedElementsAre(IGTab::lost, IGTab::watchlist));
+
+    services().watchlist.toggle(u"cid"_s);
+    EXPECT_THAT(app.alerts(), UnorderedElementsAre(IGTab::lost));
+}
+
+TEST(BadgeTextTest, IsWrittenInFullBelowTenThousandAndCompactFromThere)
+{
+    EXPECT_EQ(badgeText(std::nullopt), u"");
+    EXPECT_EQ(badgeText(0), u"");
+    EXPECT_EQ(badgeText(7), u"7");
+    EXPECT_EQ(badgeText(9'999), QLocale::system().toString(9'999));
+    EXPECT_EQ(badgeText(10'000), u"10K");
+}
+
+TEST_F(NavigationTest, TheSidebarListsEveryPageOnceInItsSections)
+{
+    start({});
+    IGSidebarModel sidebar;
+    sidebar.attach(services());
+
+    QStringList kinds;
+    QList<int> pages;
+    QStringList sections;
+    for (int row = 0; row < sidebar.rows()->count(); ++row) {
+        kinds.append(sidebar.rows()->kindAt(row));
+        if (kinds.last() == u"page")
+            pages.append(sidebar.rows()->rowAt(row).value<IGSidebarRow>().tab);
+        else
+            sections.append(sidebar.rows()->rowAt(row).value<IGSidebarSection>().title);
+    }
+    EXPECT_THAT(sections, ElementsAre(u"Changes", u"Relationships", u"Lists", u"Monitoring"));
+    using enum IGTab;
+    EXPECT_THAT(pages, ElementsAre(int(overview), int(insights), int(lost), int(gained), int(gone), int(notBack),
+                                   int(fans), int(mutual), int(followers), int(following), int(watchlist), int(tracked),
+                                   int(history), int(activity), int(settings)));
+
+    const QSet<IGTab> none;
+    EXPECT_EQ(IGSidebarModel::rowOf(services(), overview, none).tip, u"Summary, numbers, and what changed · Ctrl+1");
+    EXPECT_EQ(IGSidebarModel::rowOf(services(), tracked, none).tip,
+              u"Who other accounts follow or unfollow · Ctrl+Shift+E");
+    EXPECT_EQ(IGSidebarModel::rowOf(services(), mutual, none).tip, u"You follow each other");
+
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(sidebar.rows()->rowAt(2).value<IGSidebarSection>().title, u"Mudanças");
+    EXPECT_EQ(sidebar.rows()->rowAt(1).value<IGSidebarRow>().title, u"Destaques");
+}
+
+TEST_F(NavigationTest, TheSidebarMarksOnlyABadgeThatShows)
+{
+    start({snapshotOf(march(1), "ana bob", "ana"), snapshotOf(march(2), "ana", "ana")});
+
+    const IGSidebarRow lost = IGSidebarModel::rowOf(services(), IGTab::lost, app.alerts());
+    EXPECT_EQ(lost.badge, u"1");
+    EXPECT_TRUE(lost.isAlert);
+    const IGSidebarRow watchlist = IGSidebarModel::rowOf(services(), IGTab::watchlist, {IGTab::watchlist});
+    EXPECT_EQ(watchlist.badge, u"") << "no stars, so no number to mark";
+}
+
+TEST_F(NavigationTest, KeepsOnePageAndMakesEveryImportRequestNew)
+{
+    start({});
+    EXPECT_EQ(app.tab(), IGTab::overview);
+    app.setTabIndex(-1);
+    app.setTabIndex(15);
+    EXPECT_EQ(app.tab(), IGTab::overview);
+
+    app.openDownload();
+    const QString first = app.importId();
+    app.openDownload();
+    EXPECT_NE(app.importId(), first);
+    EXPECT_FALSE(app.importsFiles());
+    app.closeImport();
+    EXPECT_FALSE(app.isImportPresented());
+
+    app.togglePalette();
+    EXPECT_TRUE(app.showPalette());
+    app.togglePalette();
+    EXPECT_FALSE(app.showPalette());
+}
+
+TEST_F(NavigationTest, TheAccountHeaderShowsWhatIsKnownOfTheUser)
+{
+    start({});
+    IGAccountHeaderModel header;
+    header.attach(services());
+    EXPECT_EQ(header.heading(), u"Quenlith");
+    EXPECT_EQ(header.tip(), u"Set your @ in Settings → Account");
+    EXPECT_EQ(header.detail(), u"Instagram Followers");
+
+    services().settings.set(Keys::igOwnUsername, u"me.myself"_s);
+    addSnapshots(clock, services().store, {snapshotOf(march(1), "ana bob", "ana")});
+    EXPECT_EQ(header.heading(), u"@me.myself");
+    EXPECT_EQ(header.tip(), u"");
+    EXPECT_EQ(header.detail(), u"2 followers");
+
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(header.detail(), u"2 seguidores");
+    EXPECT_EQ(header.languageCode(), u"PT");
+}
+
+TEST_F(NavigationTest, TheAccountHeaderNeedsTheNewestSnapshotsFollowers)
+{
+    start({followingOnly(march(2), "ana")});
+    IGAccountHeaderModel header;
+    header.attach(services());
+    EXPECT_EQ(header.detail(), u"Instagram Followers");
+}
+
+} // namespace
