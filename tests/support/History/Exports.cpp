@@ -17,10 +17,10 @@ QJsonObject elementOf(const IGAccount& account)
     };
 }
 
-void check(bool succeeded)
+void check(bool succeeded, archive* zip)
 {
     if (!succeeded)
-        throw std::runtime_error("could not write the archive");
+        throw std::runtime_error(std::string("could not write the archive: ") + archive_error_string(zip));
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void writeZip(const QString& path, const QList<ZipEntry>& entries)
 {
     const std::unique_ptr<archive, int (*)(archive*)> zip(archive_write_new(), archive_write_free);
     archive_write_set_format_zip(zip.get());
-    check(archive_write_open_filename(zip.get(), QFile::encodeName(path).constData()) == ARCHIVE_OK);
+    check(archive_write_open_filename(zip.get(), QFile::encodeName(path).constData()) == ARCHIVE_OK, zip.get());
 
     for (const ZipEntry& entry : entries) {
         const std::unique_ptr<archive_entry, void (*)(archive_entry*)> header(archive_entry_new(), archive_entry_free);
@@ -65,11 +65,12 @@ void writeZip(const QString& path, const QList<ZipEntry>& entries)
             archive_write_zip_set_compression_deflate(zip.get());
         else
             archive_write_zip_set_compression_store(zip.get());
-        check(archive_write_header(zip.get(), header.get()) == ARCHIVE_OK);
+        check(archive_write_header(zip.get(), header.get()) == ARCHIVE_OK, zip.get());
         if (!entry.isLink)
-            check(archive_write_data(zip.get(), entry.content.constData(), size_t(entry.content.size())) >= 0);
+            check(archive_write_data(zip.get(), entry.content.constData(), size_t(entry.content.size())) >= 0,
+                  zip.get());
     }
-    check(archive_write_close(zip.get()) == ARCHIVE_OK);
+    check(archive_write_close(zip.get()) == ARCHIVE_OK, zip.get());
 }
 
 void writeExportZip(const QString& path, std::string_view followers, std::string_view following)

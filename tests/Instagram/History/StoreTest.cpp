@@ -1,0 +1,247 @@
+#include "Core/SettingsKeys.h"
+#include "Instagram/History/InstagramStore.h"
+#include "support/History/Histories.h"
+#include "support/TestHome.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QList<QUuid> idsOf(const QList<IGSnapshot>& snapshots)
+{
+    QList<QUuid> ids;
+    for (const IGSnapshot& snapshot : snapshots)
+        ids.append(snapshot.id);
+    return ids;
+}
+
+struct StoreTest : TestHome {
+    StoreTest() { settle(clock, *store); }
+
+    int add(const QList<IGSnapshot>& snapshots, bool skipDuplicates = true)
+    {
+        return clock.await(store->add(snapshots, skipDuplicates, {}));
+    }
+
+    void restart()
+    {
+        store.reset();
+        store.emplace(paths, clock);
+        settle(clock, *store);
+    }
+
+    const QString file = paths.file(u"snapshots.json"_s);
+    std::optional<InstagramStore> store{std::in_place, paths, clock};
+};
+
+TEST_F(StoreTest, StartsEmptyAndWritesNothingUntilSomethingIsAdded)
+{
+    EXPECT_TRUE(store->isLoaded());
+    EXPECT_THAT(store->snapshots(), IsEmpty());
+    EXPECT_EQ(add({}), 0);
+    EXPECT_FALSE(store->lastMessage());
+    EXPECT_THAT(store->lastErrors(), IsEmpty());
+    EXPECT_FALSE(store->isImporting());
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(StoreTest, WritesThePrettyFileAndReadsItBack)
+{
+    IGSnapshot snapshot = followingOnly(march(1), "bob:7");
+    snapshot.id = QUuid::fromString(u"6f9619ff-8b86-d011-b42d-00c04fc964ff");
+    snapshot.followers = IGAccountList{{.username = u"ana"_s, .since = march(1) - 1s}};
+    snapshot.followersCollectedAt = march(1) - 24h;
+    ASSERT_EQ(add({snapshot}), 1);
+    EXPECT_EQ(store->lastMessage(), u"1 snapshot imported.");
+
+    EXPECT_EQ(readFile(file), QByteArray(R"([
+  {
+    "date" : "2026-03-01T12:00:00Z",
+    "followers" : [
+      {
+        "since" : "2026-03-01T11:59:59Z",
+        "username" : "ana"
+      }
+    ],
+    "followersCollectedAt" : "2026-02-28T12:00:00Z",
+    "following" : [
+      {
+        "pk" : "7",
+        "username" : "bob"
+      }
+    ],
+    "id" : "6F9619FF-8B86-D011-B42D-00C04FC964FF",
+    "importedAt" : "2026-03-01T12:00:00Z",
+    "importedScope" : "following",
+    "sourceName" : "export-2026-03-01"
+  }
+])"));
+
+    restart();
+    EXPECT_THAT(store->snapshots(), ElementsAre(snapshot));
+}
+
+TEST_F(StoreTest, SkipsACaptureThatIsAlreadyStored)
+{
+    settings.set(Keys::igLanguage, u"en"_s);
+    const IGSnapshot stored = snapshotOf(march(1), "a b", "c");
+    ASSERT_EQ(add({stored}), 1);
+
+    const auto withDate = [](IGSnapshot snapshot, Instant date) {
+        snapshot.id = QUuid::createUuid();
+        snapshot.date = date;
+        return snapshot;
+    };
+    const auto isDuplicate = [&](const IGSnapshot& candidate) {
+        if (add({candidate}) == 0)
+            return true;
+        store->remove(candidate.id);
+        settle(clock, *store);
+        return false;
+    };
+
+    IGSnapshot unscoped = withDate(stored, march(1) + 3h);
+    unscoped.importedScope.reset();
+    EXPECT_TRUE(isDuplicate(unscoped));
+    EXPECT_TRUE(isDuplicate(snapshotOf(march(1), "b a a", "c")));
+    IGSnapshot otherDates = withDate(stored, march(1));
+    otherDates.followers = IGAccountList{{.username = u"b"_s, .since = march(1)}, {.username = u"a"_s, .pk = u"1"_s}};
+    EXPECT_TRUE(isDuplicate(otherDates));
+
+    EXPECT_FALSE(isDuplicate(snapshotOf(march(1), "A b", "c")));
+    IGSnapshot followers = withDate(stored, march(1));
+    followers.importedScope = IGImportScope::followers;
+    EXPECT_FALSE(isDuplicate(followers));
+    EXPECT_FALSE(isDuplicate(snapshotOf(march(2), "a b", "c")));
+}
+
+TEST_F(StoreTest, ADayIsALocalDay)
+{
+    // Three hours west of Greenwich.
+    ASSERT_EQ(add({snapshotOf(at("2026-03-02T02:50:00Z"), "a")}), 1);
+    EXPECT_EQ(add({snapshotOf(at("2026-03-02T03:10:00Z"), "a")}), 1);
+    EXPECT_EQ(add({snapshotOf(at("2026-03-01T03:05:00Z"), "a")}), 0);
+}
+
+TEST_F(StoreTest, ReportsEachDuplicateAndAddsTheRest)
+{
+    settings.set(Keys::igLanguage, u"en"_s);
+    const IGSnapshot first = snapshotOf(march(1), "a");
+    IGSnapshot again = first;
+    again.id = QUuid::createUuid();
+    again.sourceName = u"again.zip"_s;
+
+    EXPECT_EQ(add({first, again}), 1);
+    EXPECT_EQ(store->lastMessage(), u"1 snapshot imported.");
+    EXPECT_THAT(store->lastErrors(),
+                ElementsAre(u"again.zip: this export was already imported (same lists and same date)."));
+
+    const QByteArray written = readFile(file);
+    EXPECT_EQ(add({again, again}), 0);
+    EXPECT_FALSE(store->lastMessage());
+    EXPECT_THAT(store->lastErrors(), testing::SizeIs(2));
+    EXPECT_EQ(readFile(file), written);
+    EXPECT_EQ(clock.await(store->saveDownload(again, true, {})), InstagramStore::DownloadOutcome::duplicate);
+
+    settings.set(Keys::igLanguage, u"pt"_s);
+    EXPECT_EQ(add({again, snapshotOf(march(2), "b")}, false), 2);
+    EXPECT_EQ(store->lastMessage(), u"2 listagens importadas.");
+    EXPECT_EQ(clock.await(store->saveDownload(snapshotOf(march(3), "c"), true, {})),
+              InstagramStore::DownloadOutcome::saved);
+    EXPECT_THAT(idsOf(store->snapshots()).mid(0, 2), ElementsAre(first.id, again.id));
+}
+
+TEST_F(StoreTest, AFailedWriteLeavesTheHistoryAsItWas)
+{
+    settings.set(Keys::igLanguage, u"en"_s);
+    ASSERT_EQ(add({snapshotOf(march(1), "a")}), 1);
+    const QByteArray written = readFile(file);
+    const IGInsightsPtr before = store->insights();
+    QSignalSpy published(&*store, &InstagramStore::insightsChanged);
+
+    {
+        const FullDisk full;
+        EXPECT_EQ(add({snapshotOf(march(2), "b"), snapshotOf(march(3), "c"), snapshotOf(march(4), "d")}), 0);
+        EXPECT_EQ(clock.await(store->saveDownload(snapshotOf(march(5), "e"), true, {})),
+                  InstagramStore::DownloadOutcome::writeFailed);
+    }
+    EXPECT_EQ(store->insights(), before);
+    EXPECT_THAT(store->snapshots(), testing::SizeIs(1));
+    EXPECT_EQ(published.size(), 0);
+    EXPECT_FALSE(store->lastMessage());
+    ASSERT_THAT(store->lastErrors(), testing::SizeIs(1));
+    EXPECT_TRUE(store->lastErrors().last().startsWith(u"Could not save history: "));
+    EXPECT_FALSE(store->isImporting());
+    EXPECT_EQ(readFile(file), written);
+}
+
+TEST_F(StoreTest, ADateChangeOrRemovalThatCannotBeWrittenStaysInMemory)
+{
+    const IGSnapshot first = snapshotOf(march(1), "a");
+    const IGSnapshot second = snapshotOf(march(2), "b");
+    ASSERT_EQ(add({first, second}), 2);
+    const QByteArray written = readFile(file);
+
+    {
+        const FullDisk full;
+        store->updateDate(first.id, march(3));
+        settle(clock, *store);
+    }
+    EXPECT_EQ(idsOf(store->snapshots()), (QList{first.id, second.id}));
+    EXPECT_EQ(store->latest()->id, first.id);
+    EXPECT_THAT(store->lastErrors(), testing::SizeIs(1));
+    EXPECT_EQ(readFile(file), written);
+
+    QSignalSpy published(&*store, &InstagramStore::insightsChanged);
+    store->updateDate(QUuid::createUuid(), march(9));
+    settle(clock, *store);
+    EXPECT_EQ(published.size(), 0);
+    EXPECT_EQ(readFile(file), written);
+
+    store->remove(first.id);
+    settle(clock, *store);
+    restart();
+    EXPECT_EQ(idsOf(store->snapshots()), QList{second.id});
+}
+
+TEST_F(StoreTest, IsImportingWhileAnAddIsUnderWay)
+{
+    QCoro::Task<int> first = store->add({snapshotOf(march(1), "a")}, true, {});
+    QCoro::Task<int> second = store->add({snapshotOf(march(2), "b")}, true, {});
+    EXPECT_TRUE(store->isImporting());
+    EXPECT_EQ(clock.await(std::move(first)), 1);
+    EXPECT_EQ(clock.await(std::move(second)), 1);
+    EXPECT_FALSE(store->isImporting());
+    EXPECT_EQ(store->snapshots()[1].followers[0].username, u"b");
+}
+
+TEST_F(StoreTest, NeverOverwritesAFileThatItCouldNotRead)
+{
+    const IGSnapshot kept = snapshotOf(march(1), "a");
+    ASSERT_EQ(add({kept}), 1);
+    const QByteArray good = readFile(file);
+
+    for (const QByteArray& bytes :
+         {good.left(good.size() / 2), QByteArray(good).replace("2026-03-01T12:00:00Z", "2026-03-01")}) {
+        writeFile(file, bytes);
+        restart();
+        EXPECT_THAT(store->snapshots(), IsEmpty());
+        ASSERT_EQ(add({snapshotOf(march(2), "b")}), 1);
+        EXPECT_EQ(readFile(paths.file(u"snapshots.unreadable.json"_s)), bytes);
+        QFile::remove(paths.file(u"snapshots.unreadable.json"_s));
+    }
+
+    // One that cannot even be opened.
+    QFile::remove(file);
+    QDir().mkpath(file);
+    restart();
+    ASSERT_EQ(add({snapshotOf(march(3), "c")}), 1);
+    EXPECT_TRUE(QFileInfo(paths.file(u"snapshots.unreadable.json"_s)).isDir());
+    restart();
+    EXPECT_THAT(store->snapshots(), testing::SizeIs(1));
+}
+
+} // namespace
