@@ -27,6 +27,8 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_watcher(lookupContext(), m_web, m_profileFetcher, m_counts)
     , m_watcherFeed(m_store, m_watcher)
     , m_journal(m_environment.paths, m_environment.clock)
+    , m_downloader(m_environment.paths, m_environment.clock, m_environment.random, m_web, m_downloadLog, m_journal,
+                   m_directory, m_store)
     , m_updater(m_environment.updates, m_settings, m_environment.clock, m_http, m_environment.desktop)
     , m_services{
           .paths = m_environment.paths,
@@ -48,11 +50,13 @@ QuenlithApp::QuenlithApp(Environment environment)
           .watcher = m_watcher,
           .watcherFeed = m_watcherFeed,
           .journal = m_journal,
+          .downloader = m_downloader,
           .updater = m_updater,
       }
 {
     followHistory();
     m_journal.recoverActivity();
+    m_downloader.recoverMCP(m_store);
 }
 
 LookupContext QuenlithApp::lookupContext()

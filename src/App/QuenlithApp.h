@@ -13,6 +13,7 @@
 #include "Instagram/Notifier/IGNotifier.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Watcher/IGWatcher.h"
 #include "Instagram/Watcher/WatcherFeed.h"
 #include "Instagram/Web/DownloadLog.h"
@@ -61,6 +62,7 @@ private:
     IGWatcher m_watcher;
     WatcherFeed m_watcherFeed;
     IGMCPJournal m_journal;
+    IGDirectDownloader m_downloader;
     IGUpdater m_updater;
 
     Services m_services;

@@ -4,6 +4,7 @@ class Appearance;
 class Clock;
 class Desktop;
 class DownloadLog;
+class IGDirectDownloader;
 class IGLocalization;
 class IGMCPJournal;
 class IGNotifier;
@@ -43,5 +44,6 @@ struct Services {
     /// Started by the main window when it first shows.
     WatcherFeed& watcherFeed;
     IGMCPJournal& journal;
+    IGDirectDownloader& downloader;
     IGUpdater& updater;
 };

@@ -1,6 +1,8 @@
+#include "Core/ServiceAddress.h"
 #include "Instagram/Web/DownloadLog.h"
 #include "Instagram/Web/IGAnswer.h"
 #include "Instagram/Web/Pacer.h"
+#include "Platform/Web/CookieLedger.h"
 #include "support/TestHome.h"
 
 using testing::ElementsAre;
@@ -64,6 +66,17 @@ TEST_F(RequestRulesTest, TimeAlreadyPassedShortensAGapButNotALongPause)
     source.request_stop();
     EXPECT_TRUE(cancelled.isReady());
     EXPECT_EQ(pacer.requestCount(), 5);
+}
+
+TEST_F(RequestRulesTest, OnlyTheServicesOwnDomainsCarryItsSession)
+{
+    const ServiceAddress service = ServiceAddress::instagram();
+    for (const QString& host : {u"instagram.com"_s, u"www.instagram.com"_s, u"i.Instagram.COM"_s})
+        EXPECT_TRUE(service.owns(host)) << host;
+    for (const QString& host :
+         {u"notinstagram.com"_s, u"evilinstagram.com"_s, u"instagram.com.evil.net"_s, u"instagram.co"_s, u""_s})
+        EXPECT_FALSE(service.owns(host)) << host;
+    EXPECT_EQ((CookieNote{.domain = u".instagram.com"_s}).host(), u"instagram.com");
 }
 
 } // namespace

@@ -1,13 +1,18 @@
+#include "support/Service/StandInFaults.h"
 #include "support/Service/StandInService.h"
 
 #include <QJsonArray>
 
-namespace {
-
-/// Holds characters that must be percent-encoded, as the real ones do: "12+/=".
-QString cursorAt(qsizetype offset)
+QString friendshipCursor(qsizetype offset)
 {
     return QString::number(offset) + u"+/="_s;
+}
+
+namespace {
+
+QString cursorAt(qsizetype offset)
+{
+    return friendshipCursor(offset);
 }
 
 Reply::Any listPage(StandInService& service, const StandInRequest& request)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Instagram/History/IGImportOptions.h"
+#include "Instagram/People/IGProfile.h"
+#include "Instagram/Sync/IGEncodedEntries.h"
+
+/// What a download of the user's own lists has read so far, and where the current list stands: enough to continue with
+/// the next page after any interruption. There is one file of it per scope, "sync-progress-<scope>.json".
+struct IGSyncCheckpoint {
+    using Accounts = IGEncodedEntries<IGAccount>;
+    using Profiles = IGEncodedEntries<IGProfile>;
+
+    Instant startedAt;
+    /// Decides which checkpoint is offered for resuming, and when one expires.
+    Instant updatedAt;
+    /// The user whose lists these are.
+    QString uid;
+    IGImportOptions options;
+    Accounts followers;
+    Accounts following;
+    Profiles profiles;
+    /// "followers" or "following"; empty before the first list has begun.
+    QString phase;
+    /// The cursor of the next page of the current list; none before its first page and after its last.
+    std::optional<QString> maxID;
+    /// Pages of the current list already read.
+    int page = 0;
+    /// Every cursor handed out so far in the current list.
+    QStringList cursors;
+    /// The assistant's operation that this download reports to.
+    std::optional<QString> operationID;
+    bool followersDone = false;
+    bool followingDone = false;
+
+    IGImportScope scope() const { return options.scope; }
+    Accounts& list(QStringView kind) { return kind == u"followers" ? followers : following; }
+
+    /// Whether the list is complete: a page was read and no cursor is left.
+    bool isListDone() const { return page >= 1 && !maxID; }
+};
+
+void toJson(JsonWriter& json, const IGSyncCheckpoint& checkpoint);
+void fromJson(JsonValue json, IGSyncCheckpoint& checkpoint);

@@ -1,0 +1,276 @@
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Web/DownloadLog.h"
+#include "Instagram/Web/IGWeb.h"
+#include "support/App/OnlineApp.h"
+#include "support/Service/StandInFaults.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using enum IGImportScope;
+
+QStringList numbered(const QString& prefix, int count)
+{
+    QStringList names;
+    for (int number = 1; number <= count; ++number)
+        names.append(prefix + QString::number(number).rightJustified(3, u'0'));
+    return names;
+}
+
+/// The user has 30 followers and follows 14 accounts: with 12 to a page, that is pages 1 to 3 of the followers and
+/// pages 4 and 5 of the whole download.
+struct DownloaderTest : OnlineAppTest {
+    DownloaderTest()
+    {
+        StandInAccount& me = standIn.accounts.me();
+        // Served newest first, as the service does, so that the snapshot has to sort them.
+        QList<StandInAccount*> fans = standIn.accounts.addMany(u"fan"_s, 30);
+        std::ranges::reverse(fans);
+        for (StandInAccount* fan : fans)
+            StandInAccounts::follow(*fan, me);
+        for (StandInAccount* idol : standIn.accounts.addMany(u"idol"_s, 14))
+            StandInAccounts::follow(me, *idol);
+        logIn();
+    }
+
+    IGDirectDownloader& downloader() { return services().downloader; }
+    InstagramStore& store() { return services().store; }
+
+    static IGImportOptions options(IGImportScope scope = both)
+    {
+        return {.scope = scope, .pace = IGImportPace::fast, .skipDuplicates = false};
+    }
+
+    void start(IGImportOptions chosen = options())
+    {
+        downloader().start(chosen, {}, IGDirectDownloader::savingInto(store(), chosen.skipDuplicates));
+    }
+
+    /// Lets the download run to its end, and its last writes land.
+    void finish()
+    {
+        ASSERT_TRUE(clock.runUntil([&] { return !downloader().isRunning(); }));
+        clock.runFor(1s);
+    }
+
+    QList<StandInRequest> pages() const { return standIn.requests("/api/v1/friendships/"); }
+
+    /// The friendship requests to come are answered as usual `count` times, and then hang.
+    void hangAfter(int count)
+    {
+        QList<Reply::Any> replies(count, Reply::Usual());
+        replies.append(Reply::Hang());
+        standIn.script("/api/v1/friendships/", replies);
+    }
+
+    QByteArray checkpointFile(IGImportScope scope = both) { return readFile(downloader().checkpointPath(scope)); }
+
+    void expectCompleteSnapshot()
+    {
+        ASSERT_FALSE(store().snapshots().isEmpty());
+        const IGSnapshot& snapshot = store().snapshots().last();
+        EXPECT_EQ(snapshot.followers.usernames(), numbered(u"fan"_s, 30));
+        EXPECT_EQ(snapshot.following.usernames(), numbered(u"idol"_s, 14));
+    }
+};
+
+TEST_F(DownloaderTest, ReadsBothListsPageByPageAtThePaceIntoOneSnapshot)
+{
+    start();
+    EXPECT_TRUE(downloader().isRunning());
+    finish();
+
+    EXPECT_EQ(downloader().status(), u"Download complete.");
+    EXPECT_FALSE(downloader().error());
+    EXPECT_EQ(downloader().completedLists(), 2);
+    EXPECT_EQ(downloader().downloadedFollowers(), 30);
+    EXPECT_EQ(downloader().downloadedFollowing(), 14);
+    ASSERT_EQ(store().snapshots().size(), 1);
+    expectCompleteSnapshot();
+    const IGSnapshot& snapshot = store().snapshots().last();
+    EXPECT_EQ(snapshot.importedScope, both);
+    EXPECT_EQ(snapshot.sourceName, u"API · Followers and following");
+    EXPECT_EQ(snapshot.followers[0].pk, standIn.accounts.named(u"fan001")->id);
+
+    const QList<StandInRequest> requests = pages();
+    QList<QByteArray> targets;
+    for (const StandInRequest& request : requests)
+        targets.append(request.target);
+    EXPECT_THAT(targets, ElementsAre("/api/v1/friendships/1000/followers/?count=12&search_surface=follow_list_page",
+                                     "/api/v1/friendships/1000/followers/?count=12&search_surface=follow_list_page"
+                                     "&max_id=12%2B%2F%3D",
+                                     "/api/v1/friendships/1000/followers/?count=12&search_surface=follow_list_page"
+                                     "&max_id=24%2B%2F%3D",
+                                     "/api/v1/friendships/1000/following/?count=12",
+                                     "/api/v1/friendships/1000/following/?count=12&max_id=12%2B%2F%3D"));
+    for (qsizetype index = 1; index < requests.size(); ++index)
+        EXPECT_GE(requests[index].at - requests[index - 1].at, index == 3 ? 15s : 2s) << index;
+    const StandInRequest origin = standIn.requests("/").first();
+    EXPECT_GE(requests.first().at - origin.at, 4s);
+
+    EXPECT_TRUE(services().directory.profile(u"idol014"_s));
+    EXPECT_TRUE(checkpointFile().isEmpty());
+    EXPECT_FALSE(downloader().pendingResume());
+    EXPECT_THAT(
+        QString::fromUtf8(readFile(services().downloadLog.path())).toStdString(),
+        HasSubstr(
+            "GET /api/v1/friendships/1000/following/?count=12&max_id=12%2B%2F%3D → 200 {\"status\":\"ok\",\"users\""));
+}
+
+TEST_F(DownloaderTest, AnInterruptedDownloadResumesAfterARestartAtThePageWhereItStopped)
+{
+    // After page 1 the followers are under way; after 3 they are done; after 4 the following list is under way.
+    for (const int pagesRead : {1, 3, 4}) {
+        standIn.forgetRequests();
+        hangAfter(pagesRead);
+        start();
+        ASSERT_TRUE(clock.runUntil([&] { return pages().size() == pagesRead + 1; })) << pagesRead;
+        quit();
+        EXPECT_EQ(store().snapshots().size(), 0) << "a partial list was saved";
+
+        ASSERT_TRUE(downloader().pendingResume()) << pagesRead;
+        EXPECT_EQ(downloader().pendingResume()->page, pagesRead == 4 ? 1 : pagesRead);
+        standIn.forgetRequests();
+        downloader().resume();
+        finish();
+
+        EXPECT_EQ(downloader().status(), u"Download complete.");
+        expectCompleteSnapshot();
+        const QList<StandInRequest> resumed = pages();
+        ASSERT_EQ(resumed.size(), 5 - pagesRead) << "a page was read twice";
+        const QByteArray first = resumed.first().target;
+        if (pagesRead == 1)
+            EXPECT_TRUE(first.endsWith("followers/?count=12&search_surface=follow_list_page&max_id=12%2B%2F%3D"));
+        else if (pagesRead == 3)
+            EXPECT_TRUE(first.endsWith("following/?count=12")) << first.toStdString();
+        else
+            EXPECT_TRUE(first.endsWith("following/?count=12&max_id=12%2B%2F%3D")) << first.toStdString();
+        EXPECT_TRUE(checkpointFile().isEmpty());
+        store().remove(store().snapshots().last().id);
+    }
+    EXPECT_THAT(QString::fromUtf8(readFile(services().downloadLog.path())).toStdString(),
+                HasSubstr("Sync: retomando (30 seguidores, 0 seguindo já baixados, lista followers página 3)"));
+}
+
+TEST_F(DownloaderTest, AFailureSavesNoListAndKeepsTheCheckpointUnlessTheAnswerWasUnusable)
+{
+    const struct {
+        const char* fault;
+        QList<Reply::Any> replies;
+        QString error;
+        bool keepsCheckpoint;
+    } cases[] = {
+        {"rate limit", QList<Reply::Any>(4, Reply::tooManyRequests()),
+         u"Instagram asked to wait several times in a row. Try again later. Response: 429 Please wait a few minutes "
+         "before you try again."_s,
+         true},
+        {"lost login", {Reply::loginRequired()}, u"Instagram session expired. Please log in again."_s, true},
+        {"HTML for JSON", {Fault::loginPageForJson()}, u"Instagram session expired. Please log in again."_s, true},
+        {"error", {Reply::failure(404, u"Not Here"_s)}, u"Instagram responded with error 404: Not Here"_s, true},
+        {"repeated cursor",
+         {Fault::repeatedCursor(12)},
+         u"Unexpected response from Instagram: Pagination repeated a page. No snapshot was saved; please try again "
+         "later."_s,
+         false},
+        {"no username",
+         {Fault::rowWithoutUsername()},
+         u"Unexpected response from Instagram: An account had no username. The snapshot was not saved."_s,
+         false},
+        {"no list",
+         {Reply::json({{u"status"_s, u"ok"_s}})},
+         u"Unexpected response from Instagram: {\"status\":\"ok\"}"_s,
+         false},
+    };
+    for (const auto& [fault, replies, error, keepsCheckpoint] : cases) {
+        QList<Reply::Any> script{Reply::Usual()};
+        script.append(replies);
+        standIn.script("/api/v1/friendships/", script);
+        start();
+        finish();
+
+        EXPECT_EQ(downloader().error(), error) << fault;
+        EXPECT_EQ(downloader().status(), u"") << fault;
+        EXPECT_TRUE(store().snapshots().isEmpty()) << fault;
+        EXPECT_EQ(!checkpointFile().isEmpty(), keepsCheckpoint) << fault;
+        EXPECT_EQ(downloader().pendingResume().has_value(), keepsCheckpoint) << fault;
+        if (keepsCheckpoint) {
+            EXPECT_EQ(downloader().pendingResume()->followers.size(), 12) << fault;
+        }
+    }
+}
+
+TEST_F(DownloaderTest, ARateLimitIsWaitedOutWithLongerPausesAndTheDownloadGoesOn)
+{
+    standIn.script("/api/v1/friendships/", {Reply::Usual(), Reply::tooManyRequests(), Reply::tooManyRequests()});
+    start();
+    ASSERT_TRUE(clock.runUntil([&] { return pages().size() == 2 && downloader().status().contains(u"slow down"); }));
+    EXPECT_THAT(
+        downloader().status().toStdString(),
+        testing::MatchesRegex("Instagram asked to slow down \\(429\\)\\. Waiting [67][0-9]s \\(attempt 1 of 3\\)…"));
+    finish();
+
+    expectCompleteSnapshot();
+    const QList<StandInRequest> requests = pages();
+    ASSERT_EQ(requests.size(), 7);
+    EXPECT_GE(requests[2].at - requests[1].at, 60s);
+    EXPECT_LE(requests[2].at - requests[1].at, 84s);
+    EXPECT_GE(requests[3].at - requests[2].at, 120s);
+}
+
+TEST_F(DownloaderTest, CancelEndsAHangingRequestAtOnceAndDiscardsTheCheckpoint)
+{
+    hangAfter(1);
+    start();
+    ASSERT_TRUE(clock.runUntil([&] { return pages().size() == 2; }));
+    downloader().cancel();
+
+    EXPECT_FALSE(downloader().isRunning());
+    EXPECT_EQ(downloader().status(), u"Cancelled.");
+    EXPECT_FALSE(downloader().error());
+    EXPECT_TRUE(waitUntil([&] { return pages().last().wasAborted; }));
+    clock.runFor(1s);
+    EXPECT_TRUE(checkpointFile().isEmpty());
+    EXPECT_FALSE(downloader().pendingResume());
+
+    // Starting while one runs changes nothing.
+    start();
+    bool isSaved = false;
+    downloader().start(options(), {},
+                       [&isSaved](IGSnapshot, std::stop_token) -> QCoro::Task<IGDirectDownloader::Outcome> {
+                           isSaved = true;
+                           co_return IGDirectDownloader::Outcome::saved;
+                       });
+    finish();
+    EXPECT_FALSE(isSaved);
+    expectCompleteSnapshot();
+}
+
+TEST_F(DownloaderTest, ASingleListWithoutTheUserFailsAtOnceAndWithTheUserReadsThatListAlone)
+{
+    clock.await(services().web.logout({}));
+    start(options(following));
+    finish();
+    EXPECT_EQ(downloader().error(), u"Please log in to Instagram first.");
+    EXPECT_TRUE(pages().isEmpty());
+    EXPECT_FALSE(downloader().pendingResume());
+
+    logIn();
+    IGImportOptions chosen = options(following);
+    chosen.pageSize = 30;
+    start(chosen);
+    finish();
+    const IGSnapshot& snapshot = store().snapshots().last();
+    EXPECT_TRUE(snapshot.followers.isEmpty());
+    EXPECT_EQ(snapshot.following.size(), 14);
+    EXPECT_EQ(snapshot.importedScope, following);
+    EXPECT_EQ(downloader().completedLists(), 1);
+    ASSERT_EQ(pages().size(), 2);
+    EXPECT_TRUE(pages().first().target.endsWith("following/?count=12"));
+}
+
+} // namespace
