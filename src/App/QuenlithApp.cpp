@@ -55,8 +55,19 @@ QuenlithApp::QuenlithApp(Environment environment)
       }
 {
     followHistory();
+    shareSession();
     m_journal.recoverActivity();
     m_downloader.recoverMCP(m_store);
+}
+
+void QuenlithApp::shareSession()
+{
+    // While the own lists download, the session is theirs; the lookup goes on the moment it is free.
+    connect(&m_downloader, &IGDirectDownloader::runningChanged, this, [this](bool isRunning) {
+        m_profileFetcher.setDownloadActive(isRunning);
+        if (!isRunning)
+            m_profileFetcher.kick();
+    });
 }
 
 LookupContext QuenlithApp::lookupContext()

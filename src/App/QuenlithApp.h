@@ -40,6 +40,7 @@ private:
 
     LookupContext lookupContext();
     void followHistory();
+    void shareSession();
 
     Environment m_environment;
     Settings m_settings;
