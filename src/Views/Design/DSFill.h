@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
+
+/// A rounded rectangle filled with a gradient, for capsules and tiles: `colors` evenly spaced from the top-leading
+/// corner to the bottom-trailing one (or from top to bottom when `vertical`). A radius of half the height or more draws
+/// a capsule. `gloss` lays white at 22 % over the top half, fading out at the middle; `strokeWidth` draws a border
+/// inside the edge.
+class DSFill : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QList<QColor> colors READ colors WRITE setColors NOTIFY changed)
+    Q_PROPERTY(bool vertical READ vertical WRITE setVertical NOTIFY changed)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
+    Q_PROPERTY(bool gloss READ gloss WRITE setGloss NOTIFY changed)
+    Q_PROPERTY(QColor strokeColor READ strokeColor WRITE setStrokeColor NOTIFY changed)
+    Q_PROPERTY(qreal strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY changed)
+
+public:
+    explicit DSFill(QQuickItem* parent = nullptr);
+
+    QList<QColor> colors() const { return m_colors; }
+    void setColors(const QList<QColor>& colors) { set(m_colors, colors); }
+    bool vertical() const { return m_vertical; }
+    void setVertical(bool vertical) { set(m_vertical, vertical); }
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius) { set(m_radius, radius); }
+    bool gloss() const { return m_gloss; }
+    void setGloss(bool gloss) { set(m_gloss, gloss); }
+    QColor strokeColor() const { return m_strokeColor; }
+    void setStrokeColor(const QColor& color) { set(m_strokeColor, color); }
+    qreal strokeWidth() const { return m_strokeWidth; }
+    void setStrokeWidth(qreal width) { set(m_strokeWidth, width); }
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void changed();
+
+private:
+    template <typename T>
+    void set(T& field, const T& value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        update();
+        emit changed();
+    }
+
+    QList<QColor> m_colors;
+    bool m_vertical = false;
+    qreal m_radius = 0;
+    bool m_gloss = false;
+    QColor m_strokeColor = Qt::transparent;
+    qreal m_strokeWidth = 0;
+};

@@ -1,0 +1,107 @@
+#include "Views/Design/DSIcon.h"
+
+#include "Views/Design/DSIcons.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QQmlInfo>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+
+namespace {
+
+/// One parsed drawing per file, for the life of the process: a list repeats the same few icons many times.
+QSvgRenderer& rendererOf(const QString& file)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+    auto& renderer = renderers[file];
+    if (!renderer)
+        renderer = std::make_shared<QSvgRenderer>(file);
+    return *renderer;
+}
+
+} // namespace
+
+DSIcon::DSIcon(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    setImplicitSize(m_size, m_size);
+}
+
+void DSIcon::setName(const QString& name)
+{
+    if (std::exchange(m_name, name) == name)
+        return;
+    if (isComponentComplete())
+        lookUp();
+    emit nameChanged();
+}
+
+void DSIcon::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    lookUp();
+}
+
+void DSIcon::lookUp()
+{
+    m_file = DSIcons::fileOf(m_name);
+    if (m_file.isEmpty() && !m_name.isEmpty())
+        qmlWarning(this) << "no icon is named \"" << m_name << '"';
+    update();
+}
+
+void DSIcon::setColor(const QColor& color)
+{
+    if (std::exchange(m_color, color) == color)
+        return;
+    update();
+    emit colorChanged();
+}
+
+void DSIcon::setSize(qreal size)
+{
+    if (qFuzzyCompare(std::exchange(m_size, size), size))
+        return;
+    setImplicitSize(size, size);
+    update();
+    emit sizeChanged();
+}
+
+void DSIcon::setGradient(const QList<QColor>& gradient)
+{
+    if (std::exchange(m_gradient, gradient) == gradient)
+        return;
+    update();
+    emit gradientChanged();
+}
+
+void DSIcon::paint(QPainter* painter)
+{
+    if (m_file.isEmpty() || width() <= 0 || height() <= 0)
+        return;
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const qreal side = std::min(width(), height());
+    const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
+
+    // The drawings are black shapes; painting the colour over them with "source in" tints exactly those pixels.
+    QImage image((square.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter drawing(&image);
+        drawing.setRenderHint(QPainter::Antialiasing);
+        rendererOf(m_file).render(&drawing, QRectF(QPointF(), image.size()));
+        drawing.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        if (m_gradient.size() > 1) {
+            QLinearGradient fill(QPointF(0, 0), QPointF(image.width(), image.height()));
+            for (qsizetype index = 0; index < m_gradient.size(); ++index)
+                fill.setColorAt(qreal(index) / qreal(m_gradient.size() - 1), m_gradient[index]);
+            drawing.fillRect(image.rect(), fill);
+        } else {
+            drawing.fillRect(image.rect(), m_gradient.size() == 1 ? m_gradient.front() : m_color);
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    painter->drawImage(square.topLeft(), image);
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Quenlith.Design
+
+// The one label. It never reads markup, so a name or a biography shows exactly as written.
+Text {
+    property int textStyle: DS.Body
+    property real size: DS.sizeOf(textStyle)
+    property int weight: DS.weightOf(textStyle)
+
+    textFormat: Text.PlainText
+    color: DSTheme.label
+    font.family: DS.fontFamily
+    font.pixelSize: size
+    font.weight: weight
+    linkColor: DSTheme.accent
+    verticalAlignment: Text.AlignVCenter
+}

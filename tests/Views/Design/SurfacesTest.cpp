@@ -1,0 +1,125 @@
+#include "Views/Harness/ViewTest.h"
+
+#include <gtest/gtest-spi.h>
+
+using Surfaces = ViewTest;
+
+namespace {
+
+const QString gallery = uR"(
+ColumnLayout {
+    width: 520
+    spacing: 16
+    DSSectionHeader {
+        title: Lang.t("Overview", "Visão geral")
+        subtitle: Lang.t("Summary, numbers, and what changed", "Resumo, números e o que mudou")
+        DSSecondaryButton { text: Lang.t("Export", "Exportar"); symbol: "square.and.arrow.down" }
+    }
+    DSCard {
+        ColumnLayout {
+            spacing: 8
+            DSEyebrow { text: Lang.t("Followers", "Seguidores") + " · ação" }
+            DSText { text: "1,204"; size: 28; weight: Font.Bold }
+            DSText { text: "<b>not bold</b> & <img src='x'>"; textStyle: DS.Callout; color: DSTheme.secondaryLabel }
+        }
+    }
+    DSCard {
+        cardStyle: DSCard.Tinted
+        tint: DSTheme.lost
+        RowLayout {
+            spacing: 12
+            DSIconTile { icon: "person.fill.badge.minus"; color: DSTheme.lost; size: 40 }
+            DSIconTile { icon: "person.fill.badge.plus"; color: DSTheme.gained; size: 40; filled: true }
+            DSText { Layout.fillWidth: true; text: Lang.t("Unfollowed", "Pararam de seguir"); textStyle: DS.Headline }
+        }
+    }
+    DSCard {
+        cardStyle: DSCard.Well
+        RowLayout {
+            spacing: 10
+            DSPrimaryButton { text: Lang.t("Sync", "Sincronizar"); symbol: "arrow.triangle.2.circlepath" }
+            DSPrimaryButton { text: Lang.t("Import", "Importar"); large: true }
+            DSPrimaryButton { text: "Tint"; tint: DSTheme.info }
+            DSPrimaryButton { text: Lang.t("Off", "Desligado"); enabled: false }
+            DSSecondaryButton { text: Lang.t("Cancel", "Cancelar") }
+            DSIcon { name: "star.fill"; color: DSTheme.star; size: 16 }
+        }
+    }
+}
+)"_s;
+
+QColor pixelAt(const QImage& picture, QPointF point)
+{
+    return picture.pixelColor(point.toPoint());
+}
+
+} // namespace
+
+TEST_F(Surfaces, DrawInEveryLook)
+{
+    QQuickItem* shown = show(gallery);
+    ASSERT_TRUE(shown);
+    eachLook([&](const QString& look) { shoot(u"surfaces-"_s + look); });
+}
+
+TEST_F(Surfaces, CardsSpanTheOfferedWidthWithTheirContentAtTheLeadingEdge)
+{
+    QQuickItem* card = show(uR"(
+DSCard {
+    width: 300
+    padding: 10
+    DSText { objectName: "label"; text: "narrow" }
+}
+)"_s);
+    ASSERT_TRUE(card);
+    QQuickItem* label = find(card, u"label"_s);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(card->width(), 300);
+    EXPECT_EQ(label->mapToItem(card, QPointF()).x(), 10);
+    EXPECT_EQ(label->width(), 280);
+}
+
+TEST_F(Surfaces, ForcedDarkTurnsOnlyItsSubtreeDark)
+{
+    QQuickItem* shown = show(uR"(
+Row {
+    Rectangle { objectName: "outside"; width: 40; height: 40; color: DSTheme.card }
+    Item {
+        width: 40; height: 40
+        DSTheme.forceDark: true
+        Item { anchors.fill: parent; Rectangle { objectName: "inside"; anchors.fill: parent; color: DSTheme.card } }
+    }
+}
+)"_s);
+    ASSERT_TRUE(shown);
+    const QImage picture = shoot(u"forced-dark"_s);
+    EXPECT_EQ(pixelAt(picture, {44, 44}), QColor(Qt::white));
+    EXPECT_EQ(pixelAt(picture, {84, 44}), QColor(23, 21, 31));
+
+    // The desktop turning dark changes the rest; the forced subtree stays as it is.
+    setDark(true);
+    const QImage dark = shoot(u"forced-dark-desktop-dark"_s);
+    EXPECT_EQ(pixelAt(dark, {44, 44}), QColor(23, 21, 31));
+    EXPECT_EQ(pixelAt(dark, {84, 44}), QColor(23, 21, 31));
+    setDark(false);
+    EXPECT_EQ(pixelAt(shoot(u"forced-dark"_s), {44, 44}), QColor(Qt::white));
+}
+
+TEST_F(Surfaces, LabelsShowMarkupAsWritten)
+{
+    QQuickItem* label = show(uR"(DSText { text: "<b>bold</b>" })"_s);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("textFormat").toInt(), 0 /* Text.PlainText */);
+    EXPECT_EQ(label->property("text").toString(), u"<b>bold</b>"_s);
+    EXPECT_GT(label->implicitWidth(), 40); // the tags take room of their own
+}
+
+namespace {
+ViewTest* current = nullptr;
+}
+
+TEST_F(Surfaces, AnUnknownIconIsAWarning)
+{
+    current = this;
+    EXPECT_NONFATAL_FAILURE(current->show(uR"(DSIcon { name: "no.such.symbol" })"_s), "no icon is named");
+}

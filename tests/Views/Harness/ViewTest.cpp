@@ -1,0 +1,172 @@
+#include "Views/Harness/ViewTest.h"
+
+#include "Core/Language.h"
+#include "Platform/Desktop/Appearance.h"
+
+#include <QAnimationDriver>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QTest>
+
+namespace {
+
+constexpr int margin = 24;
+
+const QString imports = u"import QtQuick\nimport QtQuick.Layouts\nimport Quenlith.Base\nimport Quenlith.Design\n"_s;
+
+} // namespace
+
+/// Drives the animations by steps that the test takes, instead of by the wall clock.
+class ViewTest::FrameClock : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return m_now; }
+
+    void step(qint64 milliseconds)
+    {
+        m_now += milliseconds;
+        advance();
+    }
+
+private:
+    qint64 m_now = 0;
+};
+
+QString viewShotsFolder()
+{
+    const QString folder = qEnvironmentVariable("QUENLITH_VIEW_SHOTS", QStringLiteral(VIEW_SHOTS_DIR));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+ViewTest::ViewTest()
+{
+    // Draws on this thread, so that a picture is taken of the frame that the steps of `settle` made.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->setFlag(Qt::FramelessWindowHint);
+    m_window->setColor(Qt::transparent);
+    m_frames = std::make_unique<FrameClock>();
+    m_frames->install();
+}
+
+ViewTest::~ViewTest()
+{
+    m_item.reset();
+    m_ground.reset();
+    m_window.reset();
+    m_frames->uninstall();
+}
+
+ViewEngine& ViewTest::engine()
+{
+    if (!m_engine)
+        m_engine = std::make_unique<ViewEngine>(services());
+    return *m_engine;
+}
+
+QQuickItem* ViewTest::show(const QString& qml, QSize size)
+{
+    m_item.reset();
+    if (!m_ground) {
+        // The page's ground, which follows the appearance as the views do.
+        QQmlComponent ground(&engine());
+        ground.setData((imports + u"Rectangle { anchors.fill: parent; color: DSTheme.canvas }"_s).toUtf8(),
+                       QUrl(u"qrc:/tests/Ground.qml"_s));
+        m_ground.reset(qobject_cast<QQuickItem*>(ground.create()));
+        if (!m_ground) {
+            ADD_FAILURE() << ground.errorString().toStdString();
+            return nullptr;
+        }
+        m_ground->setParentItem(m_window->contentItem());
+    }
+
+    QQmlComponent component(&engine());
+    component.setData((imports + qml).toUtf8(), QUrl(u"qrc:/tests/Shown.qml"_s));
+    if (!component.isReady()) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    QObject* object = component.beginCreate(engine().rootContext());
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (item)
+        item->setParentItem(m_window->contentItem());
+    if (object)
+        component.completeCreate();
+    if (!item) {
+        delete object;
+        ADD_FAILURE() << "not an item: " << component.errorString().toStdString();
+        return nullptr;
+    }
+    m_item.reset(item);
+
+    // A margin around the view leaves room for its shadows.
+    m_item->setPosition(QPointF(margin, margin));
+    if (size.isValid())
+        m_item->setSize(size);
+    const auto extent = [](qreal set, qreal implicit) {
+        return int(std::ceil(std::max(set > 0 ? set : implicit, 1.0)));
+    };
+    m_window->resize(extent(m_item->width(), m_item->implicitWidth()) + 2 * margin,
+                     extent(m_item->height(), m_item->implicitHeight()) + 2 * margin);
+    if (!m_window->isVisible()) {
+        m_window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    settle(std::chrono::milliseconds(50));
+    return m_item.get();
+}
+
+QImage ViewTest::shoot(const QString& name)
+{
+    settle(std::chrono::milliseconds(50));
+    QImage picture = m_window->grabWindow();
+    EXPECT_FALSE(picture.isNull());
+    picture.save(QDir(viewShotsFolder()).filePath(name + u".png"_s));
+    return picture;
+}
+
+void ViewTest::eachLook(const std::function<void(const QString& look)>& body)
+{
+    for (const bool dark : {false, true}) {
+        for (const bool portuguese : {false, true}) {
+            setDark(dark);
+            setPortuguese(portuguese);
+            body((dark ? u"dark"_s : u"light"_s) + (portuguese ? u"-pt"_s : u"-en"_s));
+        }
+    }
+    setDark(false);
+    setPortuguese(false);
+}
+
+void ViewTest::setDark(bool dark)
+{
+    services().appearance.setDark(dark);
+}
+
+void ViewTest::setPortuguese(bool portuguese)
+{
+    services().localization.setLanguage(portuguese ? IGLanguage::pt : IGLanguage::en);
+}
+
+QQuickItem* ViewTest::find(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void ViewTest::settle(std::chrono::milliseconds time)
+{
+    constexpr qint64 frame = 16;
+    for (qint64 passed = 0; passed <= time.count(); passed += frame) {
+        m_frames->step(frame);
+        QCoreApplication::processEvents();
+    }
+}
