@@ -70,15 +70,16 @@ void IGAvatarPrefetch::didDownload(const QString& username)
     emit progressChanged();
 }
 
-void IGAvatarPrefetch::startPass()
+bool IGAvatarPrefetch::startPass()
 {
     m_pass.total = m_cache.pending().size();
     if (m_pass.total == 0)
-        return;
+        return false;
     m_pass.workers = workerCount;
     for (int worker = 0; worker < workerCount; ++worker)
         m_tasks.start(std::bind_front(&IGAvatarPrefetch::work, this));
     emit progressChanged();
+    return true;
 }
 
 QCoro::Task<> IGAvatarPrefetch::work(std::stop_token stop)
@@ -109,7 +110,7 @@ std::optional<QString> IGAvatarPrefetch::takeNext()
 
 void IGAvatarPrefetch::endPass()
 {
-    if (std::exchange(m_pass, {}).isAskedAgain)
-        startPass();
-    emit progressChanged();
+    // A pass that follows at once announces itself.
+    if (!std::exchange(m_pass, {}).isAskedAgain || !startPass())
+        emit progressChanged();
 }

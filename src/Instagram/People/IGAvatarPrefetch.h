@@ -49,7 +49,7 @@ private:
 
     void followSetting(const QString& name);
     void didDownload(const QString& username);
-    void startPass();
+    bool startPass();
     QCoro::Task<> work(std::stop_token stop);
     std::optional<QString> takeNext();
     void endPass();
