@@ -6,6 +6,7 @@
 
 class Clock;
 class Desktop;
+class Keyring;
 class Random;
 
 /// Everything that differs between the real application, the sandbox and a test.
@@ -16,4 +17,8 @@ struct Environment {
     Random& random;
     Desktop& desktop;
     UpdateSource updates{};
+    /// The desktop's own when none is given.
+    Keyring* keyring = nullptr;
+    /// Of the assistants' endpoint; 0 takes any free one.
+    quint16 mcpPort = 8765;
 };

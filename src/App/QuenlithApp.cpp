@@ -27,8 +27,17 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_watcher(lookupContext(), m_web, m_profileFetcher, m_counts)
     , m_watcherFeed(m_store, m_watcher)
     , m_journal(m_environment.paths, m_environment.clock)
+    , m_systemKeyring(m_environment.clock)
+    , m_mcp(m_settings, m_environment.keyring ? *m_environment.keyring : m_systemKeyring, m_mcpTools,
+            m_environment.mcpPort)
     , m_downloader(m_environment.paths, m_environment.clock, m_environment.random, m_web, m_downloadLog, m_journal,
                    m_directory, m_store)
+    , m_mcpTools(IGMCPTools::Services{.store = m_store,
+                                      .watchlist = m_watchlist,
+                                      .directory = m_directory,
+                                      .journal = m_journal,
+                                      .settings = m_settings,
+                                      .clock = m_environment.clock})
     , m_updater(m_environment.updates, m_settings, m_environment.clock, m_http, m_environment.desktop)
     , m_services{
           .paths = m_environment.paths,
@@ -51,6 +60,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .watcherFeed = m_watcherFeed,
           .journal = m_journal,
           .downloader = m_downloader,
+          .mcp = m_mcp,
           .updater = m_updater,
       }
 {
@@ -58,6 +68,8 @@ QuenlithApp::QuenlithApp(Environment environment)
     shareSession();
     m_journal.recoverActivity();
     m_downloader.recoverMCP(m_store);
+    // Last, once everything that the tools drive exists.
+    m_mcp.start();
 }
 
 void QuenlithApp::shareSession()

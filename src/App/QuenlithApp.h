@@ -18,8 +18,11 @@
 #include "Instagram/Watcher/WatcherFeed.h"
 #include "Instagram/Web/DownloadLog.h"
 #include "Instagram/Web/IGWeb.h"
+#include "MCP/IGMCPService.h"
+#include "MCP/IGMCPTools.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Platform/HttpClient.h"
+#include "Platform/Keyring.h"
 #include "Platform/Notifications.h"
 #include "Platform/Settings.h"
 #include "Views/Base/Services.h"
@@ -63,7 +66,10 @@ private:
     IGWatcher m_watcher;
     WatcherFeed m_watcherFeed;
     IGMCPJournal m_journal;
+    SystemKeyring m_systemKeyring;
+    IGMCPService m_mcp;
     IGDirectDownloader m_downloader;
+    IGMCPTools m_mcpTools;
     IGUpdater m_updater;
 
     Services m_services;

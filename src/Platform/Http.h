@@ -35,6 +35,8 @@ struct HttpResponse {
     QByteArray body;
     /// For a client: the address that answered, after redirects.
     QUrl url;
+    /// In place of the standard reason phrase of the status.
+    QByteArray reason = {};
 
     static HttpResponse make(int status, const QByteArray& contentType = {}, QByteArray body = {});
 };

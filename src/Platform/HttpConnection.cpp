@@ -7,11 +7,22 @@ namespace {
 
 constexpr qint64 bufferBytes = 256 << 10;
 
+/// "Method Not Allowed" of METHOD_NOT_ALLOWED.
+QByteArray titleCase(QByteArrayView name)
+{
+    QByteArrayList words = name.toByteArray().split('_');
+    for (QByteArray& word : words) {
+        if (word != "OK")
+            word = word.left(1) + word.mid(1).toLower();
+    }
+    return words.join(' ');
+}
+
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
 #define REASON(number, name, text)                                                                                     \
-    case number: return QByteArray(#text).replace('_', ' ');
+    case number: return titleCase(#text);
         HTTP_STATUS_MAP(REASON)
 #undef REASON
     }
@@ -97,7 +108,8 @@ QCoro::Task<> HttpConnection::answer(std::stop_token stop)
 
 void HttpConnection::send(const HttpResponse& response, bool keepAlive, bool withBody)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+                      + (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
     for (const auto& [name, value] : response.headers.fields)
         head += name + ": " + value + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";

@@ -7,6 +7,7 @@ class DownloadLog;
 class IGDirectDownloader;
 class IGLocalization;
 class IGMCPJournal;
+class IGMCPService;
 class IGNotifier;
 struct IGPaths;
 class IGCountsWorker;
@@ -45,5 +46,6 @@ struct Services {
     WatcherFeed& watcherFeed;
     IGMCPJournal& journal;
     IGDirectDownloader& downloader;
+    IGMCPService& mcp;
     IGUpdater& updater;
 };

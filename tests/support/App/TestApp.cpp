@@ -16,6 +16,8 @@ const Services& TestApp::services()
             .random = random,
             .desktop = desktop,
             .updates = updates,
+            .keyring = keyring,
+            .mcpPort = mcpPort,
         });
     }
     return m_app->services();

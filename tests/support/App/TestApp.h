@@ -6,6 +6,7 @@
 #include "support/TestDesktop.h"
 #include "support/TestHome.h"
 
+class Keyring;
 class QuenlithApp;
 
 /// The whole application without its windows, over temporary folders and the test clock.
@@ -25,6 +26,10 @@ public:
     ServiceAddress service{QUrl(u"http://127.0.0.1:1"_s), u"127.0.0.1"_s};
     /// Without a feed, until a test gives one.
     UpdateSource updates{UpdateSource::ofThisBuild().version, {}};
+    /// Any free port, so that tests running side by side do not meet.
+    quint16 mcpPort = 0;
+    /// The desktop's, on the test's private bus, until a test gives another.
+    Keyring* keyring = nullptr;
 
 private:
     std::unique_ptr<QuenlithApp> m_app;

@@ -1,0 +1,220 @@
+#include "Core/Language.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGProfileSearch.h"
+#include "Instagram/People/IGWatchlist.h"
+#include "MCP/IGMCPTools.h"
+
+namespace {
+
+constexpr qint64 defaultPageSize = 50;
+
+QJsonValue dateValue(const std::optional<Instant>& instant)
+{
+    return instant ? QJsonValue(toIso8601(*instant)) : QJsonValue(QJsonValue::Null);
+}
+
+QString listState(const IGInsights& insights)
+{
+    if (!insights.latest())
+        return u"no_collection"_s;
+    return insights.latestChange() ? u"available"_s : u"forming_baseline"_s;
+}
+
+/// The events of `events`, newest first, that lie in the window.
+std::span<const IGEvent> within(const QList<IGEvent>& events, const IGMCPTools::Period& window)
+{
+    const auto first = std::partition_point(events.begin(), events.end(),
+                                            [&window](const IGEvent& event) { return event.date > window.end; });
+    const auto last = std::partition_point(first, events.end(),
+                                           [&window](const IGEvent& event) { return event.date >= window.start; });
+    return {first, last};
+}
+
+QJsonObject changeValue(const IGEvent& event)
+{
+    return {
+        {u"type"_s, changeTypeName(event.kind)},
+        {u"username"_s, event.username},
+        {u"old_username"_s, event.oldUsername ? QJsonValue(*event.oldUsername) : QJsonValue(QJsonValue::Null)},
+        {u"date"_s, toIso8601(event.date)},
+        {u"from_date"_s, toIso8601(event.fromDate)},
+    };
+}
+
+} // namespace
+
+IGMCPTools::Answer IGMCPTools::getSummary(IGMCPClient client)
+{
+    const QJsonObject value = summary();
+    if (const auto noted = noteRead(IGMCPTool::getSummary, 1, std::nullopt, client); !noted)
+        return Failure(noted.error());
+    return value;
+}
+
+IGMCPTools::Answer IGMCPTools::getOperation(const Arguments& arguments, IGMCPClient client)
+{
+    const auto operation = findOperation(textArgument(arguments, u"operation_id"_s));
+    if (!operation)
+        return Failure(operation.error());
+    const auto value = operationValue(*operation);
+    if (!value)
+        return value;
+    if (const auto noted = noteRead(IGMCPTool::getOperation, 1, operation->id, client); !noted)
+        return Failure(noted.error());
+    return value;
+}
+
+IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPClient client)
+{
+    const QString list = textArgument(arguments, u"list"_s).value_or(QString());
+    const IGInsightsPtr insights = m_services.store.insights();
+    const IGSnapshot* latest = insights->latest();
+    const bool isWatchlist = list == u"watchlist";
+    const bool withNotes = isWatchlist || arguments.value(u"include_notes"_s).toBool(false);
+
+    // Each account is its username, when the relation began, and the note.
+    struct Row {
+        const QString* username;
+        std::optional<Instant> since;
+    };
+    std::vector<Row> rows;
+    bool isAvailable = true;
+    if (isWatchlist) {
+        const QHash<QString, Instant>& starred = m_services.watchlist.starred();
+        rows.reserve(size_t(starred.size()));
+        for (auto star = starred.begin(); star != starred.end(); ++star)
+            rows.push_back({&star.key(), star.value()});
+        std::ranges::sort(rows, [](const Row& a, const Row& b) { return isNameBefore(*a.username, *b.username); });
+    } else {
+        IGAccountList accounts;
+        if (list == u"followers") {
+            isAvailable = latest && latest->followersDate();
+            accounts = latest ? latest->followers : IGAccountList();
+        } else if (list == u"following") {
+            isAvailable = latest && latest->followingDate();
+            accounts = latest ? latest->following : IGAccountList();
+        } else {
+            isAvailable = latest && latest->hasBothLists();
+            accounts = list == u"fans" ? insights->fans : insights->notFollowingBack;
+        }
+        const auto& sorted = sortedAccounts(list, accounts);
+        rows.reserve(sorted.size());
+        for (const IGAccount* account : sorted)
+            rows.push_back({&account->username, account->since});
+    }
+
+    if (const QString query = search(textArgument(arguments, u"search"_s)); !query.isEmpty()) {
+        const IGProfileSearch matcher(query);
+        const IGProfileTable& profiles = m_services.directory.profiles();
+        std::erase_if(rows, [&](const Row& row) { return !matcher.matches(*row.username, profiles); });
+    }
+
+    const QHash<QString, QString>& notes = m_services.watchlist.notes();
+    const auto item = [&](qsizetype index) {
+        const Row& row = rows[size_t(index)];
+        QJsonObject value{{u"username"_s, *row.username}, {u"since"_s, dateValue(row.since)}};
+        if (withNotes) {
+            const auto note = notes.constFind(*row.username);
+            value.insert(u"note"_s, note == notes.constEnd() ? QJsonValue(QJsonValue::Null) : QJsonValue(*note));
+        }
+        return QJsonValue(value);
+    };
+    const QJsonObject extra{{u"available"_s, isAvailable},
+                            {u"state"_s, isAvailable ? u"available"_s : u"no_collection"_s}};
+    return page(IGMCPTool::listAccounts, arguments, qsizetype(rows.size()), item, list, extra, client);
+}
+
+IGMCPTools::Answer IGMCPTools::listChanges(const Arguments& arguments, IGMCPClient client)
+{
+    const auto window = period(textArgument(arguments, u"since"_s), textArgument(arguments, u"until"_s));
+    if (!window)
+        return Failure(window.error());
+    std::optional<QString> username;
+    if (arguments.contains(u"username"_s)) {
+        const auto name = IGMCPTools::username(textArgument(arguments, u"username"_s));
+        if (!name)
+            return Failure(name.error());
+        username = *name;
+    }
+    const std::optional<QString> type = textArgument(arguments, u"type"_s);
+
+    const IGInsightsPtr insights = m_services.store.insights();
+    const IGInsights& history = *insights;
+    std::vector<const IGEvent*> kept;
+    std::span<const IGEvent> candidates;
+    if (type) {
+        const auto kind = std::ranges::find_if(igMCPChangeTypes, [&type](const auto& pair) {
+            return QStringView(*type) == QStringView(pair.first.data(), qsizetype(pair.first.size()));
+        });
+        const auto byKind = history.eventsByKind.constFind(kind->second);
+        if (byKind != history.eventsByKind.constEnd())
+            candidates = within(*byKind, *window);
+    } else {
+        candidates = within(history.events, *window);
+    }
+    // Without a username every candidate is kept, and the page needs none but its own.
+    if (username) {
+        for (const IGEvent& event : candidates) {
+            if (event.username == *username || event.oldUsername == *username)
+                kept.push_back(&event);
+        }
+    }
+    const auto item = [&](qsizetype index) {
+        return QJsonValue(changeValue(username ? *kept[size_t(index)] : candidates[size_t(index)]));
+    };
+    const qsizetype count = username ? qsizetype(kept.size()) : qsizetype(candidates.size());
+    const std::optional<QString> target = username ? std::optional(u'@' + *username) : std::nullopt;
+    return page(IGMCPTool::listChanges, arguments, count, item, target, {{u"state"_s, listState(history)}}, client);
+}
+
+IGMCPTools::Answer IGMCPTools::page(IGMCPTool tool, const Arguments& arguments, qsizetype count,
+                                    const std::function<QJsonValue(qsizetype)>& item,
+                                    const std::optional<QString>& target, QJsonObject extra, IGMCPClient client)
+{
+    const QJsonValue offsetArgument = arguments.value(u"offset"_s);
+    const QJsonValue limitArgument = arguments.value(u"limit"_s);
+    const qint64 offset = isInteger(offsetArgument) ? offsetArgument.toInteger() : 0;
+    const qint64 limit = isInteger(limitArgument) ? limitArgument.toInteger() : defaultPageSize;
+    const qint64 start = std::min(offset, qint64(count));
+    const qint64 end = std::min(start + limit, qint64(count));
+
+    QJsonArray items;
+    for (qint64 index = start; index < end; ++index)
+        items.append(item(qsizetype(index)));
+    if (const auto noted = noteRead(tool, qsizetype(end - start), target, client); !noted)
+        return Failure(noted.error());
+
+    extra.insert(u"items"_s, items);
+    extra.insert(u"total"_s, qint64(count));
+    extra.insert(u"offset"_s, offset);
+    extra.insert(u"next_offset"_s, start + limit < count ? QJsonValue(start + limit) : QJsonValue(QJsonValue::Null));
+    return extra;
+}
+
+Result<Nothing, IGMCPError> IGMCPTools::noteRead(IGMCPTool tool, qsizetype count, const std::optional<QString>& target,
+                                                 IGMCPClient client)
+{
+    const QString result = QString::number(count) + u' '
+                           + (count == 1 ? localized(u"item returned", u"item retornado")
+                                         : localized(u"items returned", u"itens retornados"));
+    return record(entry(tool, client, target, result));
+}
+
+const std::vector<const IGAccount*>& IGMCPTools::sortedAccounts(const QString& list, const IGAccountList& accounts)
+{
+    const IGInsightsPtr insights = m_services.store.insights();
+    Sorted& sorted = m_sorted[list];
+    if (sorted.insights != insights) {
+        sorted.insights = insights;
+        sorted.accounts.clear();
+        sorted.accounts.reserve(size_t(accounts.size()));
+        for (const IGAccount& account : accounts)
+            sorted.accounts.push_back(&account);
+        std::ranges::sort(sorted.accounts, [](const IGAccount* a, const IGAccount* b) {
+            return isNameBefore(a->username, b->username);
+        });
+    }
+    return sorted.accounts;
+}

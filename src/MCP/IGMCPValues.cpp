@@ -1,0 +1,83 @@
+#include "Core/JsonReader.h"
+#include "Core/JsonWriter.h"
+#include "Core/Language.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/People/IGWatchlist.h"
+#include "MCP/IGMCPTools.h"
+
+namespace {
+
+QJsonValue dateValue(const std::optional<Instant>& instant)
+{
+    return instant ? QJsonValue(toIso8601(*instant)) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue countValue(bool isKnown, qsizetype count)
+{
+    return isKnown ? QJsonValue(qint64(count)) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+QJsonObject IGMCPTools::summary() const
+{
+    const IGInsightsPtr insights = m_services.store.insights();
+    const IGSnapshot* latest = insights->latest();
+    const IGChange* change = insights->latestChange();
+    const std::optional<Instant> followersAt = latest ? latest->followersDate() : std::nullopt;
+    const std::optional<Instant> followingAt = latest ? latest->followingDate() : std::nullopt;
+    const bool hasBoth = followersAt && followingAt;
+
+    QJsonValue latestChange = QJsonValue::Null;
+    if (change) {
+        latestChange = QJsonObject{
+            {u"date"_s, toIso8601(change->snapshot.date)},
+            {u"gained_followers"_s, qint64(change->gainedFollowers.size())},
+            {u"lost_followers"_s, qint64(change->lostFollowers.size())},
+            {u"started_following"_s, qint64(change->startedFollowing.size())},
+            {u"stopped_following"_s, qint64(change->stoppedFollowing.size())},
+            {u"renamed"_s, qint64(change->renames.size())},
+        };
+    }
+    const QString state = !latest ? u"no_collection"_s : !change ? u"forming_baseline"_s : u"available"_s;
+    const qsizetype mutual = insights->series.isEmpty() ? 0 : insights->series.last().mutual;
+    return {
+        {u"state"_s, state},
+        {u"followers"_s, countValue(followersAt.has_value(), insights->currentFollowers.size())},
+        {u"following"_s, countValue(followingAt.has_value(), insights->currentFollowing.size())},
+        {u"not_following_back"_s, countValue(hasBoth, insights->notFollowingBack.size())},
+        {u"fans"_s, countValue(hasBoth, insights->fans.size())},
+        {u"mutual"_s, countValue(hasBoth, mutual)},
+        {u"watched"_s, qint64(m_services.watchlist.starred().size())},
+        {u"followers_at"_s, dateValue(followersAt)},
+        {u"following_at"_s, dateValue(followingAt)},
+        {u"latest_change"_s, latestChange},
+    };
+}
+
+Result<IGMCPOperation, IGMCPError> IGMCPTools::findOperation(const std::optional<QString>& id) const
+{
+    if (id) {
+        if (std::optional<IGMCPOperation> operation = m_services.journal.operation(*id))
+            return *operation;
+    }
+    return Failure(
+        IGMCPError{u"operation_not_found"_s, localized(u"Operation not found.", u"Operação não encontrada.")});
+}
+
+Result<QJsonObject, IGMCPError> IGMCPTools::operationValue(const IGMCPOperation& operation) const
+{
+    QJsonValue stored;
+    JsonParser parser;
+    const Result<> read =
+        parser.parse(Json::encode(operation), [&stored](JsonValue json) { stored = json.as<QJsonValue>(); });
+    if (!read || !stored.isObject())
+        return Failure(IGMCPError::operationFailed());
+
+    QJsonObject value = stored.toObject();
+    value.insert(u"operation_id"_s, operation.id);
+    if (operation.kind == IGMCPOperation::Kind::tracked)
+        value.insert(u"account_id"_s, operation.target);
+    return value;
+}
