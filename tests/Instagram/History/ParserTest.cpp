@@ -246,3 +246,26 @@ TEST_F(ParserTest, APreviewReadsEachItemOnItsOwn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParserTest, TheShippedExampleImportsWithChanges)
+{
+    const QString examples = QString::fromUtf8(EXAMPLES_FOLDER);
+    InstagramStore store(paths, clock);
+    const IGImportPreview preview = clock.await(store.prepareItems(
+        {examples + u"/instagram-export-2026-02-05"_s, examples + u"/instagram-export-2026-01-05"_s}, {}, {}));
+    ASSERT_THAT(preview.errors, IsEmpty());
+    ASSERT_EQ(clock.await(store.add(preview.snapshots, true, {})), 2);
+
+    const IGChange* change = store.insights()->latestChange();
+    ASSERT_TRUE(change);
+    EXPECT_THAT(change->lostFollowers, ElementsAre(u"rafa.m", u"samuel.o", u"tiago_b"));
+    EXPECT_THAT(change->gainedFollowers, ElementsAre(u"caio_f", u"isa.moura", u"livia.t"));
+    EXPECT_THAT(change->stoppedFollowing, ElementsAre(u"editora.azul"));
+    EXPECT_THAT(change->startedFollowing, ElementsAre(u"feira.organica", u"isa.moura"));
+    EXPECT_EQ(change->previous->followers.size(), 16);
+    EXPECT_EQ(change->previous->following.size(), 12);
+}
+
+} // namespace
