@@ -81,7 +81,58 @@ constexpr std::array<Pair, TokenCount> table{{
     {{255, 45, 85}, {255, 55, 95}}, // SystemPink
 }};
 
+struct Name {
+    QStringView name;
+    Token token;
+};
+
+constexpr Name names[] = {
+    {u"Brand.violet", Violet},
+    {u"Brand.pink", Pink},
+    {u"Brand.amber", Amber},
+    {u"Brand.ink", Ink},
+    {u"Brand.accent", Accent},
+    {u"Signal.gained", Gained},
+    {u"Signal.lost", Lost},
+    {u"Signal.warn", Warn},
+    {u"Signal.info", Info},
+    {u"Signal.rename", Rename},
+    {u"Signal.neutral", Neutral},
+    {u"Signal.star", Star},
+    {u"Surface.canvas", Canvas},
+    {u"Surface.card", Card},
+    {u"Surface.raised", Raised},
+    {u"Surface.well", Well},
+    {u"Surface.hover", Hover},
+    {u"Surface.hairline", Hairline},
+    {u"Surface.stroke", Stroke},
+    {u"Label.primary", Label},
+    {u"Label.secondary", SecondaryLabel},
+    {u"Label.tertiary", TertiaryLabel},
+    {u"Label.quaternary", QuaternaryLabel},
+    // The colour roles: several share one token, so that a view names what a colour means.
+    {u"Style.purple", Violet},
+    {u"Style.magenta", Pink},
+    {u"Style.orange", Amber},
+    {u"Style.followers", Pink},
+    {u"Style.following", Violet},
+    {u"Style.mutual", Violet},
+    {u"Style.lost", Lost},
+    {u"Style.gained", Gained},
+    {u"Style.notBack", Warn},
+    {u"Style.fans", Info},
+};
+
 } // namespace
+
+std::optional<Token> tokenNamed(QStringView name)
+{
+    for (const Name& entry : names) {
+        if (entry.name == name)
+            return entry.token;
+    }
+    return std::nullopt;
+}
 
 QColor resolve(Token token, bool dark)
 {

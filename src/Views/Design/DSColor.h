@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QStringView>
+
 #include <QtQml/qqml.h>
+#include <optional>
 
 /// The colour tokens. Each has a light and a dark variant; which one a view draws is decided by `DSTheme`.
 namespace DSColor {
@@ -56,6 +59,10 @@ enum Token {
     TokenCount
 };
 Q_ENUM_NS(Token)
+
+/// The token of a name as C++ hands it to QML: "Brand.pink", "Signal.rename", "Surface.card", or a colour role of the
+/// follower history ("Style.followers", "Style.notBack"), which names the token that it is drawn with.
+std::optional<Token> tokenNamed(QStringView name);
 
 /// The variant of `token` for the given appearance.
 QColor resolve(Token token, bool dark);

@@ -69,13 +69,19 @@ void DSTheme::setForceDark(bool on)
     emit Forcings::instance().changed();
 }
 
-QColor DSTheme::color(int token) const
+QColor DSTheme::color(const QVariant& token) const
 {
-    if (token < 0 || token >= DSColor::TokenCount) {
-        qmlWarning(m_attachee) << "no colour token " << token;
-        return {};
+    if (token.typeId() == QMetaType::QString) {
+        if (const auto named = DSColor::tokenNamed(token.toString()))
+            return get(*named);
+    } else {
+        bool isNumber = false;
+        const int value = token.toInt(&isNumber);
+        if (isNumber && value >= 0 && value < DSColor::TokenCount)
+            return get(DSColor::Token(value));
     }
-    return get(DSColor::Token(token));
+    qmlWarning(m_attachee) << "no colour token " << token.toString();
+    return {};
 }
 
 void DSTheme::resolve()

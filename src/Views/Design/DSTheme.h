@@ -56,8 +56,9 @@ public:
 
     bool isDark() const { return m_dark; }
 
-    /// A token chosen elsewhere, as `IGTab.tint` gives it: `color: DSTheme.color(page.tint)`.
-    Q_INVOKABLE QColor color(int token) const;
+    /// A token that C++ chose, as a `DSColor` value or by its name ("Brand.pink", "Style.lost"; see
+    /// `DSColor::tokenNamed`): `color: DSTheme.color(page.tint)`. Anything else warns.
+    Q_INVOKABLE QColor color(const QVariant& token) const;
 
     QColor violet() const { return get(DSColor::Violet); }
     QColor pink() const { return get(DSColor::Pink); }

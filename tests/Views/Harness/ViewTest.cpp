@@ -112,6 +112,9 @@ QQuickItem* ViewTest::show(const QString& qml, QSize size)
     if (!m_window->isVisible()) {
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        // Keys go to the active window only.
+        m_window->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
     settle(std::chrono::milliseconds(50));
     return m_item.get();

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Templates as T
+import Quenlith.Design
+
+// A menu of `DSMenuItem`s and `DSMenuSeparator`s, on a raised panel.
+T.Menu {
+    id: menu
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, contentHeight + topPadding + bottomPadding)
+    padding: 5
+    margins: 6
+    overlap: 1
+    delegate: DSMenuItem {}
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: menu.contentModel
+        interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > Window.window.height : false
+        clip: true
+        currentIndex: menu.currentIndex
+        T.ScrollIndicator.vertical: T.ScrollIndicator {}
+    }
+
+    background: Item {
+        implicitWidth: 200
+        implicitHeight: 20
+
+        DSElevation {
+            anchors.fill: parent
+            lifted: true
+            radius: 8
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: DSTheme.raised
+            border.width: 1
+            border.color: DSTheme.hairline
+        }
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 90
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 90
+        }
+    }
+}

@@ -1,0 +1,216 @@
+#include "Views/Design/DSCalendarModel.h"
+#include "Views/Harness/ViewTest.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+using Controls = ViewTest;
+
+namespace {
+
+const QString gallery = uR"qml(
+ColumnLayout {
+    width: 460
+    spacing: 14
+    DSSwitch { objectName: "switch"; Layout.fillWidth: true; text: Lang.t("Skip duplicates", "Pular duplicatas"); checked: true }
+    DSSwitch { Layout.fillWidth: true; text: Lang.t("Notifications", "Notificações") }
+    RowLayout {
+        spacing: 12
+        DSCheckBox { text: Lang.t("Select", "Selecionar"); checked: true }
+        DSCheckBox { text: "@ana" }
+    }
+    DSSegmentedPicker {
+        objectName: "picker"
+        accessibleName: Lang.t("Scope", "Escopo")
+        options: [Lang.t("Both", "Ambos"), Lang.t("Followers", "Seguidores"), {text: Lang.t("Following", "Seguindo"), symbol: "person.2.fill"}]
+        currentIndex: 1
+    }
+    RowLayout {
+        spacing: 12
+        DSStepper { accessibleName: Lang.t("Page size", "Tamanho da página"); from: 10; to: 200; value: 50 }
+        DSDatePicker { objectName: "date"; accessibleName: Lang.t("Date", "Data"); date: new Date(2026, 2, 10, 15, 30) }
+    }
+    DSTextField { Layout.fillWidth: true; placeholderText: Lang.t("Search", "Buscar"); symbol: "magnifyingglass"; clearable: true }
+    DSTextField { Layout.fillWidth: true; text: "<b>plain</b>"; placeholderText: Lang.t("Name", "Nome") }
+    RowLayout {
+        spacing: 12
+        DSLinkButton { text: Lang.t("Open the guide", "Abrir o guia"); symbol: "arrow.up.right.square" }
+        DSProgress { Layout.fillWidth: true; value: 0.4; accessibleName: Lang.t("Progress", "Progresso") }
+    }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 150
+        DSSecondaryButton { id: opener; text: Lang.t("More", "Mais"); symbol: "ellipsis.circle" }
+        DSMenu {
+            id: menu
+            objectName: "menu"
+            y: opener.height + 4
+            DSMenuItem { text: Lang.t("Quick Look (Space)", "Pré-visualizar (Espaço)") }
+            DSMenuItem { text: Lang.t("Copy @ana", "Copiar @ana"); shortcutText: "Ctrl+C" }
+            DSMenuSeparator {}
+            DSMenuItem { text: Lang.t("Watch ★", "Observar ★"); symbol: "star" }
+            DSMenuItem { text: Lang.t("Remove", "Remover"); destructive: true }
+        }
+        DSPopover {
+            id: popover
+            objectName: "popover"
+            x: 240
+            DSText { text: Lang.t("A popover", "Um popover") }
+        }
+    }
+}
+)qml"_s;
+
+QString accessibleName(QQuickItem* item)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+TEST_F(Controls, DrawInEveryLook)
+{
+    QQuickItem* shown = show(gallery);
+    ASSERT_TRUE(shown);
+    QObject* menu = shown->findChild<QObject*>(u"menu"_s);
+    QObject* popover = shown->findChild<QObject*>(u"popover"_s);
+    ASSERT_TRUE(menu && popover);
+    QMetaObject::invokeMethod(menu, "open");
+    QMetaObject::invokeMethod(popover, "open");
+    settle();
+    eachLook([&](const QString& look) { shoot(u"controls-"_s + look); });
+}
+
+TEST_F(Controls, EveryControlHasAnAccessibleName)
+{
+    QQuickItem* shown = show(gallery);
+    ASSERT_TRUE(shown);
+    int controls = 0;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        const bool takesFocus =
+            item->inherits("QQuickTextField")
+            || (item->inherits("QQuickControl") && item->property("focusPolicy").toInt() != Qt::NoFocus);
+        if (takesFocus) {
+            ++controls;
+            EXPECT_FALSE(accessibleName(item).isEmpty()) << item->metaObject()->className();
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(shown);
+    EXPECT_GE(controls, 10);
+}
+
+TEST_F(Controls, KeysMoveTheFocusAndTheChoice)
+{
+    QQuickItem* picker = show(uR"qml(
+DSSegmentedPicker { accessibleName: "scope"; options: ["a", "b", "c"]; focus: true })qml"_s);
+    ASSERT_TRUE(picker);
+    picker->forceActiveFocus();
+    QSignalSpy activated(picker, SIGNAL(activated(int)));
+    QTest::keyClick(&window(), Qt::Key_Right);
+    QTest::keyClick(&window(), Qt::Key_Right);
+    QTest::keyClick(&window(), Qt::Key_Right); // already on the last
+    EXPECT_EQ(picker->property("currentIndex").toInt(), 2);
+    EXPECT_EQ(activated.count(), 2);
+    QTest::keyClick(&window(), Qt::Key_Left);
+    EXPECT_EQ(picker->property("currentIndex").toInt(), 1);
+}
+
+TEST_F(Controls, AConfirmationAnswersOnce)
+{
+    QQuickItem* shown = show(uR"qml(
+Item {
+    id: root
+    width: 500; height: 300
+    property int confirmed: 0
+    property int cancelled: 0
+    DSConfirmation {
+        objectName: "dialog"
+        title: "Remove the snapshot?"
+        confirmText: "Remove"
+        destructive: true
+        onConfirmed: root.confirmed += 1
+        onCancelled: root.cancelled += 1
+    }
+})qml"_s);
+    ASSERT_TRUE(shown);
+    QObject* dialog = shown->findChild<QObject*>(u"dialog"_s);
+    ASSERT_TRUE(dialog);
+
+    QMetaObject::invokeMethod(dialog, "open");
+    settle();
+    shoot(u"confirmation"_s);
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(shown->property("cancelled").toInt(), 1);
+
+    QMetaObject::invokeMethod(dialog, "open");
+    settle();
+    QTest::keyClick(&window(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(shown->property("confirmed").toInt(), 1);
+    EXPECT_EQ(shown->property("cancelled").toInt(), 1);
+
+    // "Cancel" is a cancellation, counted once.
+    QMetaObject::invokeMethod(dialog, "open");
+    settle();
+    auto* cancel = find(window().contentItem(), u"cancel"_s);
+    ASSERT_TRUE(cancel);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, cancel->mapToScene(QPointF(cancel->width() / 2, 8)).toPoint());
+    settle();
+    EXPECT_EQ(shown->property("cancelled").toInt(), 2);
+    EXPECT_EQ(shown->property("confirmed").toInt(), 1);
+}
+
+TEST_F(Controls, ASheetTallerThanTheWindowScrolls)
+{
+    QQuickItem* shown = show(uR"qml(
+Item {
+    width: 500; height: 300
+    DSSheet {
+        objectName: "sheet"
+        Repeater { model: 30; DSText { text: "Line " + index } }
+    }
+})qml"_s);
+    ASSERT_TRUE(shown);
+    auto* sheet = shown->findChild<QObject*>(u"sheet"_s);
+    QMetaObject::invokeMethod(sheet, "open");
+    settle();
+    EXPECT_LE(sheet->property("height").toDouble(), window().height() - 40);
+    auto* flick = qobject_cast<QQuickItem*>(sheet->property("contentItem").value<QObject*>());
+    ASSERT_TRUE(flick);
+    EXPECT_GT(flick->property("contentHeight").toDouble(), flick->height());
+    EXPECT_TRUE(flick->property("interactive").toBool());
+    shoot(u"tall-sheet"_s);
+}
+
+TEST_F(Controls, TheCalendarCommitsAWholeDateAndKeepsTheTimeOfDay)
+{
+    DSCalendarModel calendar;
+    calendar.attach(services());
+    const QDateTime date(QDate(2026, 3, 10), QTime(15, 30));
+    calendar.setDate(date);
+    QSignalSpy committed(&calendar, &DSCalendarModel::committed);
+
+    // March 2026 begins on a Sunday, so the grid begins on the first.
+    EXPECT_EQ(calendar.firstShown(), QDate(2026, 3, 1));
+    const QVariantMap tenth = calendar.days()[9].toMap();
+    EXPECT_EQ(tenth[u"day"_s].toInt(), 10);
+    EXPECT_TRUE(tenth[u"selected"_s].toBool());
+    EXPECT_EQ(calendar.monthTitle(), u"March 2026"_s);
+
+    calendar.showNextMonth();
+    EXPECT_EQ(calendar.firstShown(), QDate(2026, 3, 29));
+    calendar.choose(3); // 1 April
+    ASSERT_EQ(committed.count(), 1);
+    EXPECT_EQ(committed[0][0].toDateTime(), QDateTime(QDate(2026, 4, 1), QTime(15, 30)));
+
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(calendar.monthTitle(), u"abril de 2026"_s);
+    EXPECT_EQ(calendar.weekdays().size(), 7);
+    calendar.choose(42);
+    EXPECT_EQ(committed.count(), 1);
+}
