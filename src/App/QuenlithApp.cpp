@@ -38,6 +38,7 @@ QuenlithApp::QuenlithApp(Environment environment)
                                       .journal = m_journal,
                                       .settings = m_settings,
                                       .clock = m_environment.clock})
+    , m_syncSchedule(m_settings, m_environment.clock, m_web, m_downloader, m_store)
     , m_updater(m_environment.updates, m_settings, m_environment.clock, m_http, m_environment.desktop)
     , m_services{
           .paths = m_environment.paths,
@@ -61,6 +62,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .journal = m_journal,
           .downloader = m_downloader,
           .mcp = m_mcp,
+          .syncSchedule = m_syncSchedule,
           .updater = m_updater,
       }
 {

@@ -14,6 +14,7 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Sync/IGSyncSchedule.h"
 #include "Instagram/Watcher/IGWatcher.h"
 #include "Instagram/Watcher/WatcherFeed.h"
 #include "Instagram/Web/DownloadLog.h"
@@ -70,6 +71,7 @@ private:
     IGMCPService m_mcp;
     IGDirectDownloader m_downloader;
     IGMCPTools m_mcpTools;
+    IGSyncSchedule m_syncSchedule;
     IGUpdater m_updater;
 
     Services m_services;

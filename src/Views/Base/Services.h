@@ -14,6 +14,7 @@ class IGCountsWorker;
 class IGProfileDirectory;
 class IGProfileFetcher;
 class IGScroll;
+class IGSyncSchedule;
 class IGUpdater;
 class IGWatcher;
 class IGWatchlist;
@@ -47,5 +48,7 @@ struct Services {
     IGMCPJournal& journal;
     IGDirectDownloader& downloader;
     IGMCPService& mcp;
+    /// Started by the main window when it shows, and stopped when it goes away.
+    IGSyncSchedule& syncSchedule;
     IGUpdater& updater;
 };
