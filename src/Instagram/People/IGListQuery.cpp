@@ -68,21 +68,22 @@ void appendNameKey(std::string& keys, const QString& username, const IGProfileTa
         TextKeys::appendNaturalKey(keys, username);
 }
 
-void appendKey(std::string& keys, IGSort sort, const IGAccount& account, const IGProfileTable& profiles)
+void appendKey(std::string& keys, IGSort sort, const IGAccount& account, const IGProfileTable::Entry* entry)
 {
     switch (sort) {
     case IGSort::standard: break;
-    case IGSort::followers: {
-        const IGProfile* profile = profiles.find(account.username);
-        appendDescendingKey(keys, profile ? profile->followerCount.value_or(-1) : -1);
-        break;
-    }
+    case IGSort::followers: appendDescendingKey(keys, entry ? entry->profile.followerCount.value_or(-1) : -1); break;
     case IGSort::recent:
         appendDescendingKey(keys, account.since.value_or(Instant::min()).time_since_epoch().count());
         break;
     case IGSort::username: TextKeys::appendScalarKey(keys, account.username); break;
-    case IGSort::name: appendNameKey(keys, account.username, profiles.entry(account.username)); break;
+    case IGSort::name: appendNameKey(keys, account.username, entry); break;
     }
+}
+
+bool needsProfileForKey(IGSort sort)
+{
+    return sort == IGSort::followers || sort == IGSort::name;
 }
 
 } // namespace
@@ -92,21 +93,30 @@ IGAccountList IGListQuery::apply(const IGAccountList& accounts, const IGProfileT
     if (*this == IGListQuery())
         return accounts;
 
+    // Each profile is looked up at most once, and only when the row needs it: the lookups cost more than the rest.
     const IGProfileSearch text(search);
-    const auto passes = [&](const IGAccount& account) {
-        return text.matches(account.username, profiles)
-               && (kind == IGKindFilter::all || accepts(kind, profiles.find(account.username)));
-    };
-    if (sort == IGSort::standard)
-        return accounts.filtered(passes);
-
-    // One pass, so that each profile is fetched from memory once.
+    std::vector<qsizetype> kept;
     KeyedRows rows;
     for (qsizetype position = 0; position < accounts.size(); ++position) {
-        if (const IGAccount& account = accounts[position]; passes(account))
-            rows.add(position, [&](std::string& keys) { appendKey(keys, sort, account, profiles); });
+        const IGAccount& account = accounts[position];
+        std::optional<const IGProfileTable::Entry*> found;
+        const auto entry = [&] {
+            if (!found)
+                found = profiles.entry(account.username);
+            return *found;
+        };
+        if (!text.isEmpty() && !text.matchesUsername(account.username) && !text.matchesProfile(entry()))
+            continue;
+        if (kind != IGKindFilter::all && !accepts(kind, entry() ? &entry()->profile : nullptr))
+            continue;
+        if (sort == IGSort::standard)
+            kept.push_back(position);
+        else
+            rows.add(position, [&](std::string& keys) {
+                appendKey(keys, sort, account, needsProfileForKey(sort) ? entry() : nullptr);
+            });
     }
-    return accounts.picked(rows.sortedPositions());
+    return accounts.picked(sort == IGSort::standard ? kept : rows.sortedPositions());
 }
 
 bool IGListQuery::dependsOnProfiles() const

@@ -39,8 +39,7 @@ std::optional<QString> IGProfileDirectory::name(const QString& username) const
 
 std::optional<QString> IGProfileDirectory::usernameForPK(const QString& pk) const
 {
-    const QStringList holders = m_store.holdersOf(pk);
-    return holders.isEmpty() ? std::nullopt : std::optional(holders.last());
+    return m_store.newestHolderOf(pk);
 }
 
 bool IGProfileDirectory::matches(const QString& username, const QString& query) const

@@ -10,20 +10,22 @@ IGProfileSearch::IGProfileSearch(QString query)
 
 bool IGProfileSearch::matches(const QString& username, const IGProfileTable& profiles) const
 {
-    if (m_query.isEmpty() || isIn(username))
-        return true;
-    const auto* entry = profiles.entry(username);
+    return isEmpty() || matchesUsername(username) || matchesProfile(profiles.entry(username));
+}
+
+bool IGProfileSearch::matchesUsername(const QString& username) const
+{
+    const bool isLowerAlready =
+        std::ranges::none_of(username, [](QChar c) { return c > u'z' || (c >= u'A' && c <= u'Z'); });
+    return isLowerAlready ? username.contains(m_query) : username.toLower().contains(m_query);
+}
+
+bool IGProfileSearch::matchesProfile(const IGProfileTable::Entry* entry) const
+{
     if (!entry)
         return false;
     if (!m_foldedQuery.isEmpty() && entry->foldedName.contains(m_foldedQuery))
         return true;
     const auto& earlier = entry->profile.previousUsernames;
-    return earlier && std::ranges::any_of(*earlier, std::bind_front(&IGProfileSearch::isIn, this));
-}
-
-bool IGProfileSearch::isIn(const QString& username) const
-{
-    const bool isLowerAlready =
-        std::ranges::none_of(username, [](QChar c) { return c > u'z' || (c >= u'A' && c <= u'Z'); });
-    return isLowerAlready ? username.contains(m_query) : username.toLower().contains(m_query);
+    return earlier && std::ranges::any_of(*earlier, std::bind_front(&IGProfileSearch::matchesUsername, this));
 }

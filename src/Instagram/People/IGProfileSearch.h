@@ -11,9 +11,13 @@ public:
 
     bool matches(const QString& username, const IGProfileTable& profiles) const;
 
-private:
-    bool isIn(const QString& username) const;
+    // The two halves of `matches`, for a caller that looks the profile up only when the username does not match.
+    bool isEmpty() const { return m_query.isEmpty(); }
+    bool matchesUsername(const QString& username) const;
+    /// `entry` is null for an account without a profile.
+    bool matchesProfile(const IGProfileTable::Entry* entry) const;
 
+private:
     QString m_query;
     QString m_foldedQuery;
 };

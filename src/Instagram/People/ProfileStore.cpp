@@ -44,6 +44,17 @@ QStringList ProfileStore::holdersOf(const QString& pk) const
     return usernames;
 }
 
+std::optional<QString> ProfileStore::newestHolderOf(const QString& pk) const
+{
+    const auto holder = m_holders.constFind(pk);
+    if (holder == m_holders.cend())
+        return std::nullopt;
+    // Nearly every id has one holder, and then no record need be read.
+    if (const auto next = std::next(holder); next == m_holders.cend() || next.key() != pk)
+        return *holder;
+    return holdersOf(pk).last();
+}
+
 void ProfileStore::put(IGProfile profile)
 {
     const IGProfile* stored = m_profiles.find(profile.username);

@@ -22,6 +22,8 @@ public:
 
     /// The usernames whose records have this id and are not marked as renamed, the one seen last at the end.
     QStringList holdersOf(const QString& pk) const;
+    /// The last of them, without a list.
+    std::optional<QString> newestHolderOf(const QString& pk) const;
 
     /// Neither saves by itself.
     void put(IGProfile profile);
