@@ -35,6 +35,7 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_mcpTools(IGMCPTools::Services{.store = m_store,
                                       .watchlist = m_watchlist,
                                       .directory = m_directory,
+                                      .downloader = m_downloader,
                                       .journal = m_journal,
                                       .settings = m_settings,
                                       .clock = m_environment.clock})

@@ -159,9 +159,9 @@ IGMCPTools::Answer IGMCPTools::execute(IGMCPTool tool, const Arguments& argument
     case IGMCPTool::listChanges: return listChanges(arguments, client);
     case IGMCPTool::getOperation: return getOperation(arguments, client);
     case IGMCPTool::updateWatchlist: return updateWatchlist(arguments, client);
+    case IGMCPTool::startSync: return startSync(arguments, client);
     case IGMCPTool::queueAction:
     case IGMCPTool::cancelAction:
-    case IGMCPTool::startSync:
     case IGMCPTool::listTracked:
     case IGMCPTool::trackedActivity:
     case IGMCPTool::addTracked:

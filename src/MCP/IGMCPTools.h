@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 class Clock;
+class IGDirectDownloader;
 class IGMCPJournal;
 class IGProfileDirectory;
 class IGWatchlist;
@@ -23,6 +24,7 @@ public:
         InstagramStore& store;
         IGWatchlist& watchlist;
         IGProfileDirectory& directory;
+        IGDirectDownloader& downloader;
         IGMCPJournal& journal;
         Settings& settings;
         Clock& clock;
@@ -62,6 +64,10 @@ private:
 
     // Changing
     Answer updateWatchlist(const Arguments& arguments, IGMCPClient client);
+    Answer startSync(const Arguments& arguments, IGMCPClient client);
+
+    /// An earlier request with this key: answered as it stands now, and journalled as a repeat.
+    Answer repeated(IGMCPTool tool, const IGMCPOperation& earlier, IGMCPClient client);
 
     /// Cuts the page out of `count` items, of which `item` makes the ones on it, and journals the read.
     Answer page(IGMCPTool tool, const Arguments& arguments, qsizetype count,
@@ -78,6 +84,7 @@ private:
 
     // Values
     QJsonObject summary() const;
+    QJsonObject syncValue() const;
     Result<IGMCPOperation, IGMCPError> findOperation(const std::optional<QString>& id) const;
     Result<QJsonObject, IGMCPError> operationValue(const IGMCPOperation& operation) const;
 

@@ -4,6 +4,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
 #include "MCP/IGMCPTools.h"
 
 namespace {
@@ -53,6 +54,28 @@ QJsonObject IGMCPTools::summary() const
         {u"followers_at"_s, dateValue(followersAt)},
         {u"following_at"_s, dateValue(followingAt)},
         {u"latest_change"_s, latestChange},
+        {u"sync"_s, syncValue()},
+    };
+}
+
+QJsonObject IGMCPTools::syncValue() const
+{
+    const IGDirectDownloader& downloader = m_services.downloader;
+    const auto scopeValue = [](const std::optional<IGImportScope>& scope) {
+        return scope ? QJsonValue(rawValue(*scope)) : QJsonValue(QJsonValue::Null);
+    };
+    const auto& resumable = downloader.pendingResume();
+    return {
+        {u"running"_s, downloader.isRunning()},
+        {u"scope"_s, scopeValue(downloader.runningScope())},
+        {u"operation_id"_s,
+         downloader.mcpOperationID() ? QJsonValue(*downloader.mcpOperationID()) : QJsonValue(QJsonValue::Null)},
+        {u"started_at"_s, downloader.isRunning() ? dateValue(downloader.startedAt()) : QJsonValue(QJsonValue::Null)},
+        {u"followers_downloaded"_s, downloader.downloadedFollowers()},
+        {u"following_downloaded"_s, downloader.downloadedFollowing()},
+        {u"completed_lists"_s, downloader.completedLists()},
+        {u"resume_scope"_s, scopeValue(resumable ? std::optional(resumable->options.scope) : std::nullopt)},
+        {u"has_error"_s, downloader.error().has_value()},
     };
 }
 
@@ -79,5 +102,7 @@ Result<QJsonObject, IGMCPError> IGMCPTools::operationValue(const IGMCPOperation&
     value.insert(u"operation_id"_s, operation.id);
     if (operation.kind == IGMCPOperation::Kind::tracked)
         value.insert(u"account_id"_s, operation.target);
+    if (isPending(operation.status) && operation.kind == IGMCPOperation::Kind::sync)
+        value.insert(u"progress"_s, syncValue());
     return value;
 }

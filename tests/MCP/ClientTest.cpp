@@ -1,7 +1,7 @@
 #include "App/QuenlithApp.h"
 #include "Core/SettingsKeys.h"
 #include "MCP/IGMCPService.h"
-#include "support/App/TestApp.h"
+#include "support/App/OnlineApp.h"
 #include "support/History/Histories.h"
 
 #include <QDBusConnection>
@@ -48,7 +48,7 @@ QString tokenIn(const QString& configuration)
     return bearer.match(configuration).captured(1);
 }
 
-struct ClientTest : AppTest {
+struct ClientTest : OnlineAppTest {
     ClientTest()
     {
         writeHistory(paths, {snapshotOf(march(1), "ana bruno carla", "ana dora"),
@@ -64,6 +64,7 @@ struct ClientTest : AppTest {
 TEST_F(ClientTest, TheOfficialClientCallsTheToolsWithATokenKeptInTheKeyring)
 {
     ASSERT_TRUE(keyring.isReady);
+    logIn();
     ASSERT_EQ(mcp().state().kind(), IGMCPService::State::Kind::listening);
     mcp().generate(IGMCPClient::claude);
     ASSERT_TRUE(clock.runUntil([this] { return !mcp().isBusy(); }));
@@ -88,15 +89,15 @@ TEST_F(ClientTest, TheOfficialClientCallsTheToolsWithATokenKeptInTheKeyring)
     client.setProcessEnvironment(environment);
     client.setWorkingDirectory(QStringLiteral(CLIENT_FOLDER));
     client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(u"node"_s,
-                 {u"everyTool.mjs"_s, u"get_summary"_s, u"list_accounts"_s, u"list_changes"_s, u"update_watchlist"_s});
+    client.start(u"node"_s, {u"everyTool.mjs"_s, u"get_summary"_s, u"list_accounts"_s, u"list_changes"_s,
+                             u"update_watchlist"_s, u"start_sync"_s});
     ASSERT_TRUE(waitUntil([&client] { return client.state() == QProcess::NotRunning; }, 120s));
     const QByteArray output = client.readAll();
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.exitCode(), 0) << output.toStdString();
 
     EXPECT_TRUE(services().watchlist.isStarred(u"ana"_s));
-    EXPECT_EQ(services().journal.activity().size(), 4); // One for each call; the unknown name leaves none.
+    EXPECT_EQ(services().journal.activity().size(), 5); // One for each call; the unknown name leaves none.
 }
 
 } // namespace

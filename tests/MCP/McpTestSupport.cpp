@@ -18,7 +18,12 @@ RawClient::RawClient(quint16 port)
     : m_socket(std::make_unique<QTcpSocket>())
 {
     m_socket->connectToHost(QHostAddress::LocalHost, port);
-    (void)waitUntil([this] { return m_socket->state() == QAbstractSocket::ConnectedState; }, 10s);
+    (void)waitUntil(
+        [this] {
+            const auto state = m_socket->state();
+            return state != QAbstractSocket::HostLookupState && state != QAbstractSocket::ConnectingState;
+        },
+        10s);
 }
 
 void RawClient::send(QByteArrayView bytes)
