@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quenlith.Base
+import Quenlith.Import
 import Quenlith.Main
 import Quenlith.Navigation
 
@@ -34,5 +35,16 @@ ApplicationWindow {
     AboutDialog {
         id: about
         anchors.centerIn: parent
+    }
+
+    // One opening of the import sheet for each presentation.
+    Loader {
+        active: AppModel.isImportPresented
+        sourceComponent: IGImportSheet {
+            initialSource: AppModel.importsFiles ? "files" : "api"
+            initialPaths: AppModel.importUrls
+            Component.onCompleted: open()
+            onClosed: AppModel.closeImport()
+        }
     }
 }
