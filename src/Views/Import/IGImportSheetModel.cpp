@@ -655,9 +655,15 @@ QString IGImportSheetModel::statusLine() const
 
 // Progress and completion
 
+IGImportScope IGImportSheetModel::progressScope() const
+{
+    const std::optional<IGImportScope> running = services().downloader.runningScope();
+    return isDownloading() && running ? *running : m_options.scope;
+}
+
 QString IGImportSheetModel::listsLine() const
 {
-    const int total = m_options.scope == IGImportScope::both ? 2 : 1;
+    const int total = progressScope() == IGImportScope::both ? 2 : 1;
     return localized(u"%1 of %2 lists completed", u"%1 de %2 listas concluídas")
         .arg(services().downloader.completedLists())
         .arg(total);

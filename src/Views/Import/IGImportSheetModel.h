@@ -159,8 +159,8 @@ public:
     QString remainingLine() const;
     QString downloadedFollowers() const;
     QString downloadedFollowing() const;
-    bool showsFollowerTile() const { return coversFollowers(m_options.scope); }
-    bool showsFollowingTile() const { return coversFollowing(m_options.scope); }
+    bool showsFollowerTile() const { return coversFollowers(progressScope()); }
+    bool showsFollowingTile() const { return coversFollowing(progressScope()); }
     QString completionMessage() const;
 
     const IGImportOptions& options() const { return m_options; }
@@ -202,6 +202,8 @@ private:
     void prepareWaitingFiles();
     std::optional<IGImportEstimate> shownEstimate() const;
     std::optional<Duration> elapsed() const;
+    /// The running download's scope while one runs, which may be another than the sheet's.
+    IGImportScope progressScope() const;
 
     IGImportSource m_initialSource = IGImportSource::api;
     QStringList m_initialPaths;

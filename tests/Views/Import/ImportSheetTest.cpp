@@ -240,6 +240,10 @@ TEST_F(ImportSheetTest, ADownloadIsSavedThroughTheStoreAndCompletesTheSheet)
     EXPECT_EQ(sheet->listsLine(), u"0 of 2 lists completed");
     EXPECT_FALSE(sheet->remainingLine().isEmpty());
 
+    // The progress follows the running download, not a scope chosen since.
+    sheet->setScope(u"followers"_s);
+    EXPECT_EQ(sheet->listsLine(), u"0 of 2 lists completed");
+    EXPECT_TRUE(sheet->showsFollowingTile());
     ASSERT_TRUE(clock.runUntil([&] { return !sheet->isDownloading(); }));
     EXPECT_EQ(sheet->completedCount(), 1);
     EXPECT_EQ(sheet->completionMessage(), u"1 new snapshot was added to your history.");
