@@ -32,6 +32,8 @@ QuenlithApp::QuenlithApp(Environment environment)
             m_environment.mcpPort)
     , m_downloader(m_environment.paths, m_environment.clock, m_environment.random, m_web, m_downloadLog, m_journal,
                    m_directory, m_store)
+    , m_actions(m_environment.paths, m_settings, m_environment.clock, m_environment.random, m_diskWriter, m_journal,
+                m_web, m_downloadLog)
     , m_mcpTools(IGMCPTools::Services{.store = m_store,
                                       .watchlist = m_watchlist,
                                       .directory = m_directory,
@@ -64,6 +66,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .downloader = m_downloader,
           .mcp = m_mcp,
           .syncSchedule = m_syncSchedule,
+          .actions = m_actions,
           .updater = m_updater,
       }
 {

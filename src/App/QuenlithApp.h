@@ -5,6 +5,7 @@
 #include "Core/IGScroll.h"
 #include "Core/Language.h"
 #include "Core/Updater/IGUpdater.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/Lookup/IGAnonymousProfile.h"
@@ -70,6 +71,7 @@ private:
     SystemKeyring m_systemKeyring;
     IGMCPService m_mcp;
     IGDirectDownloader m_downloader;
+    IGActionQueue m_actions;
     IGMCPTools m_mcpTools;
     IGSyncSchedule m_syncSchedule;
     IGUpdater m_updater;

@@ -116,6 +116,8 @@ private:
     State m_state;
     std::optional<QString> m_running;
     bool m_needsLogin = false;
+    /// Whether the file holds what memory holds.
+    bool m_isSaved = true;
 
     Alarm m_nextStep;
     TaskScope m_tasks;

@@ -1,6 +1,7 @@
 #pragma once
 
 class Appearance;
+class IGActionQueue;
 class Clock;
 class Desktop;
 class DownloadLog;
@@ -50,5 +51,6 @@ struct Services {
     IGMCPService& mcp;
     /// Started by the main window when it shows, and stopped when it goes away.
     IGSyncSchedule& syncSchedule;
+    IGActionQueue& actions;
     IGUpdater& updater;
 };
