@@ -211,6 +211,7 @@ TEST_F(ActionQueueTest, ALostSessionKeepsTheItemUntilTheUserIsBack)
     EXPECT_EQ(queue().halted(), u"Session expired. Log in to Instagram again."_s);
     EXPECT_THAT(usernames(), ElementsAre(u"ana"_s));
     logIn();
+    queue().resume();
     ASSERT_TRUE(runUntilEmpty());
     EXPECT_TRUE(follows(u"ana"_s));
 }
