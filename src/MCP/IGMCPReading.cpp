@@ -74,19 +74,21 @@ IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPCli
     const bool isWatchlist = list == u"watchlist";
     const bool withNotes = isWatchlist || arguments.value(u"include_notes"_s).toBool(false);
 
-    // Each account is its username, when the relation began, and the note.
+    // Each account is its username and when the relation began (for the watchlist, when it was starred).
     struct Row {
         const QString* username;
         std::optional<Instant> since;
     };
-    std::vector<Row> rows;
+    std::vector<Row> starredRows;
+    const std::vector<const IGAccount*>* sorted = nullptr;
     bool isAvailable = true;
     if (isWatchlist) {
         const QHash<QString, Instant>& starred = m_services.watchlist.starred();
-        rows.reserve(size_t(starred.size()));
+        starredRows.reserve(size_t(starred.size()));
         for (auto star = starred.begin(); star != starred.end(); ++star)
-            rows.push_back({&star.key(), star.value()});
-        std::ranges::sort(rows, [](const Row& a, const Row& b) { return isNameBefore(*a.username, *b.username); });
+            starredRows.push_back({&star.key(), star.value()});
+        std::ranges::sort(starredRows,
+                          [](const Row& a, const Row& b) { return isNameBefore(*a.username, *b.username); });
     } else {
         IGAccountList accounts;
         if (list == u"followers") {
@@ -99,21 +101,30 @@ IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPCli
             isAvailable = latest && latest->hasBothLists();
             accounts = list == u"fans" ? insights->fans : insights->notFollowingBack;
         }
-        const auto& sorted = sortedAccounts(list, accounts);
-        rows.reserve(sorted.size());
-        for (const IGAccount* account : sorted)
-            rows.push_back({&account->username, account->since});
+        sorted = &sortedAccounts(list, accounts);
     }
+    const auto rowAt = [&](qsizetype index) {
+        return sorted ? Row{&(*sorted)[size_t(index)]->username, (*sorted)[size_t(index)]->since}
+                      : starredRows[size_t(index)];
+    };
+    qsizetype count = sorted ? qsizetype(sorted->size()) : qsizetype(starredRows.size());
 
+    // Without a search the page reads the sorted list in place, so that its cost does not grow with the list.
+    std::optional<std::vector<qsizetype>> found;
     if (const QString query = search(textArgument(arguments, u"search"_s)); !query.isEmpty()) {
         const IGProfileSearch matcher(query);
         const IGProfileTable& profiles = m_services.directory.profiles();
-        std::erase_if(rows, [&](const Row& row) { return !matcher.matches(*row.username, profiles); });
+        found.emplace();
+        for (qsizetype index = 0; index < count; ++index) {
+            if (matcher.matches(*rowAt(index).username, profiles))
+                found->push_back(index);
+        }
+        count = qsizetype(found->size());
     }
 
     const QHash<QString, QString>& notes = m_services.watchlist.notes();
     const auto item = [&](qsizetype index) {
-        const Row& row = rows[size_t(index)];
+        const Row row = rowAt(found ? (*found)[size_t(index)] : index);
         QJsonObject value{{u"username"_s, *row.username}, {u"since"_s, dateValue(row.since)}};
         if (withNotes) {
             const auto note = notes.constFind(*row.username);
@@ -123,7 +134,7 @@ IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPCli
     };
     const QJsonObject extra{{u"available"_s, isAvailable},
                             {u"state"_s, isAvailable ? u"available"_s : u"no_collection"_s}};
-    return page(IGMCPTool::listAccounts, arguments, qsizetype(rows.size()), item, list, extra, client);
+    return page(IGMCPTool::listAccounts, arguments, count, item, list, extra, client);
 }
 
 IGMCPTools::Answer IGMCPTools::listChanges(const Arguments& arguments, IGMCPClient client)
