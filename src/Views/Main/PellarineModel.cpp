@@ -2,56 +2,7 @@
 
 #include "Core/IGFmt.h"
 #include "Instagram/History/InstagramStore.h"
-
-namespace {
-
-struct PageHeader {
-    QStringView title;
-    QStringView titlePortuguese;
-    QStringView blurb;
-    QStringView blurbPortuguese;
-    bool searchable = false;
-};
-
-/// The header that opens a page; the list pages have their own.
-std::optional<PageHeader> headerOf(IGTab tab)
-{
-    switch (tab) {
-    case IGTab::insights:
-        return PageHeader{u"Insights", u"Destaques",
-                          u"What only appears when looking at your full history: who stays, who goes, who comes back.",
-                          u"O que só aparece olhando o histórico inteiro: quem fica, quem vai, quem volta."};
-    case IGTab::lost:
-        return PageHeader{u"Unfollowed you", u"Pararam de te seguir",
-                          u"Who left, snapshot by snapshot. \"Still following\" marks someone who left but is still in "
-                          u"your following list.",
-                          u"Quem saiu, listagem por listagem. \"Você ainda segue\" marca quem saiu mas continua na sua "
-                          u"lista de seguindo.",
-                          true};
-    case IGTab::gained:
-        return PageHeader{u"New followers", u"Novos seguidores", u"Who started following you, snapshot by snapshot.",
-                          u"Quem começou a te seguir, listagem por listagem.", true};
-    case IGTab::history:
-        return PageHeader{u"Timeline", u"Linha do tempo",
-                          u"Everything that changed in each snapshot. Click someone to view their profile.",
-                          u"Tudo o que mudou em cada listagem. Clique em alguém para ver a ficha."};
-    case IGTab::watchlist:
-        return PageHeader{u"Watchlist", u"Observados",
-                          u"Accounts you starred ★. If any of them stops following you, the card turns red and the app "
-                          u"notifies you.",
-                          u"Contas que você marcou com ★. Se alguma parar de te seguir, o card fica vermelho e o app "
-                          u"avisa."};
-    case IGTab::tracked:
-        return PageHeader{u"Other accounts", u"Outras contas",
-                          u"See who other accounts started or stopped following. The app re-reads their lists "
-                          u"periodically, slowly, using your session.",
-                          u"Veja quem outras contas começaram a seguir ou deixaram de seguir. O app relê as listas "
-                          u"delas de tempos em tempos, devagar, com a sua sessão."};
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
+#include "Instagram/People/IGProfileDirectory.h"
 
 void PellarineModel::setApp(AppModel* app)
 {
@@ -74,6 +25,7 @@ void PellarineModel::setSearch(const QString& search)
         return;
     m_search = search;
     emit searchChanged();
+    refresh();
 }
 
 QString PellarineModel::normalizedQuery(const QString& search)
@@ -86,6 +38,50 @@ QString PellarineModel::normalizedQuery(const QString& search)
     while (last > first && isBlank(search[last - 1]))
         --last;
     return search.mid(first, last - first).toLower().remove(u'@');
+}
+
+void PellarineModel::setKind(IGKindFilter kind)
+{
+    if (m_kind == kind)
+        return;
+    m_kind = kind;
+    emit listStateChanged();
+    refresh();
+}
+
+void PellarineModel::setKindIndex(int index)
+{
+    if (index >= 0 && size_t(index) < allCases<IGKindFilter>().size())
+        setKind(IGKindFilter(index));
+}
+
+void PellarineModel::setSortIndex(int index)
+{
+    if (index < 0 || size_t(index) >= allCases<IGSort>().size() || m_sort == IGSort(index))
+        return;
+    m_sort = IGSort(index);
+    emit listStateChanged();
+    refresh();
+}
+
+void PellarineModel::setSelecting(bool on)
+{
+    if (m_selecting == on && (on || m_selected.isEmpty()))
+        return;
+    m_selecting = on;
+    m_selected.clear();
+    emit listStateChanged();
+    refresh();
+}
+
+void PellarineModel::toggleSelected(const QString& username)
+{
+    if (!m_selecting)
+        return;
+    if (!m_selected.remove(username))
+        m_selected.insert(username);
+    emit listStateChanged();
+    refresh();
 }
 
 QString PellarineModel::windowTitle() const
@@ -118,39 +114,6 @@ bool PellarineModel::showsFirstRun() const
     return !isSettings() && services().store.snapshots().isEmpty();
 }
 
-bool PellarineModel::hasHeader() const
-{
-    return headerOf(tab()).has_value();
-}
-
-QString PellarineModel::headerTitle() const
-{
-    const auto header = headerOf(tab());
-    return header ? localized(header->title, header->titlePortuguese) : QString();
-}
-
-QString PellarineModel::headerBlurb() const
-{
-    const auto header = headerOf(tab());
-    return header ? localized(header->blurb, header->blurbPortuguese) : QString();
-}
-
-QString PellarineModel::headerIcon() const
-{
-    return iconOf(tab());
-}
-
-QString PellarineModel::headerTint() const
-{
-    return tintOf(tab());
-}
-
-bool PellarineModel::isSearchable() const
-{
-    const auto header = headerOf(tab());
-    return header && header->searchable;
-}
-
 bool PellarineModel::drop(const QList<QUrl>& urls)
 {
     if (urls.isEmpty() || !m_app || services().store.isImporting() || m_app->isImportPresented())
@@ -162,16 +125,48 @@ bool PellarineModel::drop(const QList<QUrl>& urls)
     return true;
 }
 
+void PellarineModel::openPerson(const QString& username)
+{
+    if (m_app)
+        m_app->setPerson(username);
+}
+
 void PellarineModel::attached()
 {
     refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(services().store, &InstagramStore::statusChanged);
+    refreshOn(services().directory, &IGProfileDirectory::changed);
     refreshEvery(std::chrono::minutes(1));
+}
+
+void PellarineModel::update()
+{
+    DashboardState state{
+        .tab = tab(),
+        .query = {.search = normalizedQuery(m_search), .kind = m_kind, .sort = m_sort},
+        .selecting = m_selecting,
+        .selected = m_selected,
+    };
+    if (showsFirstRun()) {
+        state.bannersOnly = true;
+        dashboardRows(services(), state, now()).applyTo(m_firstRunBanners);
+        std::move(RowList()).applyTo(m_rows);
+    } else {
+        std::move(RowList()).applyTo(m_firstRunBanners);
+        dashboardRows(services(), state, now()).applyTo(m_rows);
+    }
 }
 
 void PellarineModel::tabChanged()
 {
-    // The new page starts unfiltered; the sort stays.
-    setSearch({});
+    // The new page starts unfiltered and out of selection; the sort stays. Whatever the same action sets next, such
+    // as a kind filter, comes after this.
+    m_search.clear();
+    m_kind = IGKindFilter::all;
+    m_selecting = false;
+    m_selected.clear();
+    emit searchChanged();
+    emit listStateChanged();
     refresh();
 }
 

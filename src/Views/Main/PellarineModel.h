@@ -1,27 +1,30 @@
 #pragma once
 
+#include "Views/Base/RowModel.h"
 #include "Views/Base/ViewModel.h"
+#include "Views/Main/DashboardContent.h"
 #include "Views/Navigation/AppModel.h"
 
 #include <QPointer>
 
-/// The main window's detail column: which page it shows, the window's title, the page header, and the window-wide
-/// list state (search, kind filter, selection) that a change of page resets.
+/// The main window's detail column: which page it shows and its rows, the window's title, and the window-wide list
+/// state (search, kind filter, sort, selection), of which a change of page resets all but the sort.
 class PellarineModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AppModel* app READ app WRITE setApp NOTIFY appChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    Q_PROPERTY(int kind READ kindIndex WRITE setKindIndex NOTIFY listStateChanged)
+    Q_PROPERTY(int sort READ sortIndex WRITE setSortIndex NOTIFY listStateChanged)
+    Q_PROPERTY(bool selecting READ selecting WRITE setSelecting NOTIFY listStateChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY listStateChanged)
+    Q_PROPERTY(RowModel* rows READ rows CONSTANT)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool isSettings READ isSettings NOTIFY changed)
     Q_PROPERTY(bool showsFirstRun READ showsFirstRun NOTIFY changed)
-    Q_PROPERTY(bool hasHeader READ hasHeader NOTIFY changed)
-    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
-    Q_PROPERTY(QString headerBlurb READ headerBlurb NOTIFY changed)
-    Q_PROPERTY(QString headerIcon READ headerIcon NOTIFY changed)
-    Q_PROPERTY(QString headerTint READ headerTint NOTIFY changed)
-    Q_PROPERTY(bool isSearchable READ isSearchable NOTIFY changed)
+    /// The first-run screen's own banners, while an import runs or has just ended.
+    Q_PROPERTY(RowModel* firstRunBanners READ firstRunBanners CONSTANT)
 
 public:
     AppModel* app() const { return m_app; }
@@ -31,7 +34,23 @@ public:
     void setSearch(const QString& search);
     /// Trimmed of spaces and tabs, in lower case, without "@".
     static QString normalizedQuery(const QString& search);
-    QString query() const { return normalizedQuery(m_search); }
+
+    IGKindFilter kind() const { return m_kind; }
+    void setKind(IGKindFilter kind);
+    int kindIndex() const { return int(m_kind); }
+    void setKindIndex(int index);
+    IGSort sort() const { return m_sort; }
+    int sortIndex() const { return int(m_sort); }
+    void setSortIndex(int index);
+
+    bool selecting() const { return m_selecting; }
+    void setSelecting(bool on);
+    const QSet<QString>& selected() const { return m_selected; }
+    int selectedCount() const { return int(m_selected.size()); }
+    Q_INVOKABLE void toggleSelected(const QString& username);
+
+    RowModel* rows() { return &m_rows; }
+    RowModel* firstRunBanners() { return &m_firstRunBanners; }
 
     QString windowTitle() const;
     /// "12 snapshots · last 2 days ago"; empty on the settings page.
@@ -39,24 +58,22 @@ public:
     bool isSettings() const;
     bool showsFirstRun() const;
 
-    bool hasHeader() const;
-    QString headerTitle() const;
-    QString headerBlurb() const;
-    QString headerIcon() const;
-    QString headerTint() const;
-    bool isSearchable() const;
-
     /// Files dropped on the window open the import sheet on them, unless an import runs or a sheet is open already.
     Q_INVOKABLE bool drop(const QList<QUrl>& urls);
+
+    /// Opens a person's sheet, as every row and card of the pages does.
+    Q_INVOKABLE void openPerson(const QString& username);
 
 signals:
     void appChanged();
     void searchChanged();
+    void listStateChanged();
     /// The window gives the search field the focus.
     void searchFocusRequested();
 
 protected:
     void attached() override;
+    void update() override;
 
 private:
     void tabChanged();
@@ -65,4 +82,10 @@ private:
 
     QPointer<AppModel> m_app;
     QString m_search;
+    IGKindFilter m_kind = IGKindFilter::all;
+    IGSort m_sort = IGSort::standard;
+    bool m_selecting = false;
+    QSet<QString> m_selected;
+    RowModel m_rows;
+    RowModel m_firstRunBanners;
 };

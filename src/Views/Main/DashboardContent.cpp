@@ -1,0 +1,519 @@
+#include "Views/Main/DashboardContent.h"
+
+#include "Core/IGFmt.h"
+#include "Core/Language.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Base/Services.h"
+#include "Views/Main/DashboardRows.h"
+
+#include <QLocale>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr QLatin1StringView latestImportKind("latestImport");
+constexpr QLatin1StringView activityKind("importActivity");
+constexpr QLatin1StringView headerKind("header");
+constexpr QLatin1StringView metricsKind("metrics");
+constexpr QLatin1StringView relationshipKind("relationship");
+constexpr QLatin1StringView noticeKind("notice");
+constexpr QLatin1StringView sectionKind("section");
+constexpr QLatin1StringView personKind("person");
+constexpr QLatin1StringView noteKind("note");
+
+struct HeaderText {
+    QStringView title;
+    QStringView titlePortuguese;
+    QStringView blurb;
+    QStringView blurbPortuguese;
+};
+
+std::optional<HeaderText> headerTextOf(IGTab tab)
+{
+    switch (tab) {
+    case IGTab::insights:
+        return HeaderText{u"Insights", u"Destaques",
+                          u"What only appears when looking at your full history: who stays, who goes, who comes back.",
+                          u"O que só aparece olhando o histórico inteiro: quem fica, quem vai, quem volta."};
+    case IGTab::lost:
+        return HeaderText{u"Unfollowed you", u"Pararam de te seguir",
+                          u"Who left, snapshot by snapshot. \"Still following\" marks someone who left but is still in "
+                          u"your following list.",
+                          u"Quem saiu, listagem por listagem. \"Você ainda segue\" marca quem saiu mas continua na sua "
+                          u"lista de seguindo."};
+    case IGTab::gained:
+        return HeaderText{u"New followers", u"Novos seguidores", u"Who started following you, snapshot by snapshot.",
+                          u"Quem começou a te seguir, listagem por listagem."};
+    case IGTab::gone:
+        return HeaderText{u"Gone", u"Sumiram",
+                          u"Who left and no longer exists for you. Checked by opening their profile with your account "
+                          u"and as a logged-out guest.",
+                          u"Quem saiu e não existe mais para você. Verificado abrindo o perfil com a sua conta e como "
+                          u"visitante sem login."};
+    case IGTab::notBack:
+        return HeaderText{u"Not following back", u"Não te seguem de volta",
+                          u"You follow them, but they don't follow you back.",
+                          u"Você segue, mas essas contas não te seguem."};
+    case IGTab::fans:
+        return HeaderText{u"You don't follow back", u"Você não segue de volta",
+                          u"They follow you, but you don't follow them.", u"Te seguem, mas você não segue essas contas."};
+    case IGTab::mutual:
+        return HeaderText{u"Mutual", u"Mútuo", u"Accounts that follow you and that you also follow.",
+                          u"Contas que te seguem e que você também segue."};
+    case IGTab::followers:
+        return HeaderText{u"Followers", u"Seguidores", u"All accounts following you in the latest snapshot.",
+                          u"Todas as contas que te seguem na última listagem."};
+    case IGTab::following:
+        return HeaderText{u"Following", u"Seguindo", u"All accounts you follow in the latest snapshot.",
+                          u"Todas as contas que você segue na última listagem."};
+    case IGTab::history:
+        return HeaderText{u"Timeline", u"Linha do tempo",
+                          u"Everything that changed in each snapshot. Click someone to view their profile.",
+                          u"Tudo o que mudou em cada listagem. Clique em alguém para ver a ficha."};
+    case IGTab::watchlist:
+        return HeaderText{u"Watchlist", u"Observados",
+                          u"Accounts you starred ★. If any of them stops following you, the card turns red and the app "
+                          u"notifies you.",
+                          u"Contas que você marcou com ★. Se alguma parar de te seguir, o card fica vermelho e o app "
+                          u"avisa."};
+    case IGTab::tracked:
+        return HeaderText{u"Other accounts", u"Outras contas",
+                          u"See who other accounts started or stopped following. The app re-reads their lists "
+                          u"periodically, slowly, using your session.",
+                          u"Veja quem outras contas começaram a seguir ou deixaram de seguir. O app relê as listas "
+                          u"delas de tempos em tempos, devagar, com a sua sessão."};
+    default: return std::nullopt;
+    }
+}
+
+QString grouped(qsizetype count)
+{
+    return QLocale::system().toString(count);
+}
+
+/// "+3", "−2"; empty for none or 0.
+QString deltaText(std::optional<int> delta)
+{
+    if (!delta || *delta == 0)
+        return {};
+    return (*delta > 0 ? u"+"_s : u"−"_s) + grouped(std::abs(*delta));
+}
+
+class PageBuilder {
+public:
+    PageBuilder(const Services& services, const DashboardState& state, Instant now)
+        : m_services(services)
+        , m_state(state)
+        , m_now(now)
+        , m_insights(services.store.insights())
+        , m_profiles(services.directory.profiles())
+    {
+    }
+
+    RowList build() &&
+    {
+        addBanners();
+        if (m_state.bannersOnly)
+            return std::move(m_rows);
+        if (const auto header = pageHeaderOf(m_state.tab))
+            m_rows.add(headerKind, *header);
+        addPage();
+        return std::move(m_rows);
+    }
+
+private:
+    const IGSnapshot* latest() const { return m_insights->latest(); }
+
+    void addBanners()
+    {
+        const IGSnapshot* last = latest();
+        if (last && last->importedScope && *last->importedScope != IGImportScope::both) {
+            const QString title =
+                localized(u"Latest import: ", u"Última importação: ") + summaryOf(*last->importedScope).toLower();
+            const QString detail =
+                last->hasBothLists()
+                    ? localized(u"Followers: %1 · following: %2. Relationships use the latest fetch for each list.",
+                                u"Seguidores: %1 · seguindo: %2. As relações usam a última coleta de cada lista.")
+                          .arg(IGFmt::day(*last->followersDate(), m_now), IGFmt::day(*last->followingDate(), m_now))
+                    : localized(u"The other list hasn't been imported yet. Account relationships appear once both are "
+                                u"available.",
+                                u"A outra lista ainda não foi importada. As relações entre contas aparecem quando as "
+                                u"duas estiverem disponíveis.");
+            m_rows.add(latestImportKind, IGLatestImportRow{title, detail});
+        }
+
+        const InstagramStore& store = m_services.store;
+        if (store.isImporting() || store.lastMessage() || !store.lastErrors().isEmpty()) {
+            m_rows.add(activityKind, IGImportActivityRow{
+                                         .isImporting = store.isImporting(),
+                                         .message = store.lastMessage().value_or(QString()),
+                                         .errors = store.lastErrors(),
+                                     });
+        }
+    }
+
+    void addPage()
+    {
+        switch (m_state.tab) {
+        case IGTab::overview: addOverview(); break;
+        case IGTab::lost: addEvents(IGEventKind::lostFollower); break;
+        case IGTab::gained: addEvents(IGEventKind::gainedFollower); break;
+        case IGTab::gone: addGone(); break;
+        case IGTab::notBack:
+            addRelation(latest() && latest()->hasBothLists(), m_insights->notFollowingBack, true);
+            break;
+        case IGTab::fans: addRelation(latest() && latest()->hasBothLists(), m_insights->fans, false); break;
+        case IGTab::mutual:
+            addRelation(latest() && latest()->hasBothLists(), m_insights->mutualAccounts, false);
+            break;
+        case IGTab::followers:
+            addRelation(latest() && latest()->followersDate(), latest() ? latest()->followers : IGAccountList(), false);
+            break;
+        case IGTab::following:
+            addRelation(latest() && latest()->followingDate(), latest() ? latest()->following : IGAccountList(), true);
+            break;
+        case IGTab::history:
+            addNote(localized(u"@ changes are recognized in snapshots downloaded by the app (via account ID). In "
+                              u"Instagram exports, they appear as a leave and a join. Deactivated accounts or accounts "
+                              u"that blocked you appear as leaves.",
+                              u"Trocas de @ são reconhecidas nas listagens baixadas pelo app (pelo ID da conta). Em "
+                              u"exports do Instagram, aparecem como uma saída e uma entrada. Contas desativadas ou que "
+                              u"te bloquearam aparecem como saída."));
+            break;
+        default: break;
+        }
+    }
+
+    // The overview
+
+    void addOverview()
+    {
+        const IGInsights& ins = *m_insights;
+        const IGSnapshot* last = latest();
+        const IGSnapshot* previous = ins.ordered.size() >= 2 ? &ins.ordered[ins.ordered.size() - 2] : nullptr;
+        const bool hasBoth = last && last->hasBothLists();
+
+        const auto bothFlags = [](const IGSeriesPoint& point) { return point.hasFollowers && point.hasFollowing; };
+        const auto notBackOf = [&](const IGSeriesPoint& point) {
+            return bothFlags(point) ? point.following - point.mutual : 0;
+        };
+        const auto fansOf = [&](const IGSeriesPoint& point) {
+            return bothFlags(point) ? point.followers - point.mutual : 0;
+        };
+        const auto seriesDelta = [&](auto count) -> std::optional<int> {
+            if (ins.series.size() < 2 || !bothFlags(ins.series[ins.series.size() - 2]))
+                return std::nullopt;
+            return count(ins.series.last()) - count(ins.series[ins.series.size() - 2]);
+        };
+        const auto seriesOf = [&](auto include, auto value) {
+            QVariantList values;
+            for (const IGSeriesPoint& point : ins.series) {
+                if (include(point))
+                    values.append(value(point));
+            }
+            return values;
+        };
+
+        std::optional<int> followersDelta;
+        if (previous && previous->followersDate())
+            followersDelta = int(ins.currentFollowers.size() - previous->followers.size());
+        std::optional<int> followingDelta;
+        if (previous && previous->followingDate())
+            followingDelta = int(ins.currentFollowing.size() - previous->following.size());
+
+        const auto metric = [](QString title, qsizetype value, std::optional<int> delta, bool positiveIsGood,
+                               QString icon, QString tint, IGTab tab, bool available, QVariantList series) {
+            return QVariantMap{
+                {u"title"_s, title},
+                {u"value"_s, available ? grouped(value) : u"—"_s},
+                {u"delta"_s, available ? deltaText(delta) : QString()},
+                {u"isGood"_s, delta && ((*delta > 0) == positiveIsGood)},
+                {u"icon"_s, icon},
+                {u"tint"_s, tint},
+                {u"tab"_s, int(tab)},
+                {u"isAvailable"_s, available},
+                {u"series"_s, available ? series : QVariantList()},
+            };
+        };
+        IGMetricsRow metrics;
+        metrics.metrics = QVariantList{
+            metric(localized(u"Followers", u"Seguidores"), ins.currentFollowers.size(), followersDelta, true,
+                   u"person.2.fill"_s, u"Style.followers"_s, IGTab::followers, last && last->followersDate(),
+                   seriesOf([](const IGSeriesPoint& p) { return p.hasFollowers; },
+                            [](const IGSeriesPoint& p) { return p.followers; })),
+            metric(localized(u"Following", u"Seguindo"), ins.currentFollowing.size(), followingDelta, true,
+                   u"person.crop.circle.badge.checkmark"_s, u"Style.following"_s, IGTab::following,
+                   last && last->followingDate(),
+                   seriesOf([](const IGSeriesPoint& p) { return p.hasFollowing; },
+                            [](const IGSeriesPoint& p) { return p.following; })),
+            metric(localized(u"Not following back", u"Não te seguem de volta"), ins.notFollowingBack.size(),
+                   seriesDelta(notBackOf), false, u"person.fill.xmark"_s, u"Style.notBack"_s, IGTab::notBack, hasBoth,
+                   seriesOf(bothFlags, notBackOf)),
+            metric(localized(u"You don't follow back", u"Você não segue de volta"), ins.fans.size(),
+                   seriesDelta(fansOf), true, u"heart.fill"_s, u"Style.fans"_s, IGTab::fans, hasBoth,
+                   seriesOf(bothFlags, fansOf)),
+        };
+        m_rows.add(metricsKind, metrics);
+
+        if (hasBoth) {
+            const int mutual = ins.series.isEmpty() ? 0 : ins.series.last().mutual;
+            m_rows.add(relationshipKind, IGRelationshipRow{
+                                             .mutual = mutual,
+                                             .fans = int(ins.fans.size()),
+                                             .notBack = int(ins.notFollowingBack.size()),
+                                             .mutualText = grouped(mutual),
+                                             .fansText = grouped(ins.fans.size()),
+                                             .notBackText = grouped(ins.notFollowingBack.size()),
+                                         });
+        } else {
+            addMissingLists();
+        }
+    }
+
+    // Event pages
+
+    bool passes(const IGEvent& event, const QString& query) const
+    {
+        if (!query.isEmpty() && !m_services.directory.matches(event.username, query)
+            && !(event.oldUsername && event.oldUsername->toLower().contains(query)))
+            return false;
+        return accepts(m_state.query.kind, m_profiles.find(event.username));
+    }
+
+    void addEvents(IGEventKind kind)
+    {
+        const QList<IGEvent> all = m_insights->eventsByKind.value(kind);
+        QList<IGEvent> events;
+        for (const IGEvent& event : all) {
+            if (passes(event, m_state.query.search))
+                events.append(event);
+        }
+        if (events.isEmpty()) {
+            const bool isLost = kind == IGEventKind::lostFollower;
+            m_rows.add(noticeKind,
+                       IGNoticeRow{
+                           .icon = isLost ? u"hand.thumbsup.fill"_s : u"person.badge.clock.fill"_s,
+                           .title = isLost ? localized(u"No one unfollowed you", u"Ninguém parou de te seguir")
+                                           : localized(u"No new followers", u"Nenhum seguidor novo"),
+                           .subtitle = m_insights->ordered.size() < 2
+                                           ? localized(u"Changes appear starting from the second snapshot.",
+                                                       u"As mudanças aparecem a partir da segunda listagem.")
+                                           : localized(u"Nothing here across the snapshots you've taken.",
+                                                       u"Nada por aqui entre as listagens que você fez."),
+                       });
+            return;
+        }
+
+        // Groups by the exact date of the snapshot that showed them, newest first, keeping the order inside.
+        std::stable_sort(events.begin(), events.end(),
+                         [](const IGEvent& a, const IGEvent& b) { return a.date > b.date; });
+        qsizetype start = 0;
+        while (start < events.size()) {
+            qsizetype end = start;
+            while (end < events.size() && events[end].date == events[start].date)
+                ++end;
+            m_rows.add(sectionKind, IGSectionRow{
+                                        .icon = {},
+                                        .title = IGFmt::dayLong(events[start].date) + u" · "_s + grouped(end - start),
+                                    });
+            const QList<IGEvent> group = events.mid(start, end - start);
+            m_rows.addRun(personKind, group.size(),
+                          [directory = &m_services.directory, group, kind, insights = m_insights](qsizetype index) {
+                const IGEvent& event = group[index];
+                const bool stillFollowing =
+                    kind == IGEventKind::lostFollower && insights->currentFollowing.contains(event.username);
+                return QVariant::fromValue(IGPersonRow{
+                    .username = event.username,
+                    .name = directory->name(event.username).value_or(QString()),
+                    .detail = event.oldUsername ? u"@"_s + *event.oldUsername : QString(),
+                    .mark = stillFollowing ? localized(u"Still following", u"Você ainda segue") : QString(),
+                });
+            });
+            start = end;
+        }
+    }
+
+    // Account lists
+
+    void addMissingLists()
+    {
+        m_rows.add(noticeKind,
+                   IGNoticeRow{
+                       .icon = u"tray.and.arrow.down"_s,
+                       .title = localized(u"Missing a list import", u"Falta importar uma lista"),
+                       .subtitle = localized(u"Import both followers and following to see all account relationships.",
+                                             u"Importe seguidores e seguindo para ver todas as relações entre contas."),
+                   });
+    }
+
+    void addAccounts(const IGAccountList& source, QString sinceLabel, bool selectable)
+    {
+        const IGAccountList accounts = m_state.query.apply(source, m_profiles);
+        if (accounts.isEmpty()) {
+            m_rows.add(noticeKind, IGNoticeRow{
+                                       .icon = u"magnifyingglass"_s,
+                                       .title = localized(u"No accounts", u"Nenhuma conta"),
+                                       .subtitle = localized(u"Nothing found matching this filter.",
+                                                             u"Nada encontrado com esse filtro."),
+                                   });
+            return;
+        }
+        const bool selecting = selectable && m_state.selecting;
+        m_rows.addRun(personKind, accounts.size(),
+                      [directory = &m_services.directory, accounts, sinceLabel, selecting, selected = m_state.selected,
+                       now = m_now](qsizetype index) {
+                          const IGAccount& account = accounts[index];
+                          QString detail;
+                          if (account.since && !sinceLabel.isEmpty())
+                              detail = sinceLabel + u' ' + IGFmt::day(*account.since, now);
+                          return QVariant::fromValue(IGPersonRow{
+                              .username = account.username,
+                              .name = directory->name(account.username).value_or(QString()),
+                              .detail = detail,
+                              .mark = {},
+                              .isSelected = selecting && selected.contains(account.username),
+                          });
+                      });
+    }
+
+    void addRelation(bool shows, const IGAccountList& source, bool youFollowThem)
+    {
+        if (!shows) {
+            addMissingLists();
+            return;
+        }
+        const bool selectable = m_state.tab != IGTab::mutual && m_state.tab != IGTab::followers;
+        addAccounts(source,
+                    youFollowThem ? localized(u"following since", u"você segue desde")
+                                  : localized(u"follows since", u"te segue desde"),
+                    selectable);
+    }
+
+    void addGone()
+    {
+        const IGGoneAccounts gone = goneAccounts(*m_insights, m_profiles);
+        m_rows.add(sectionKind,
+                   IGSectionRow{
+                       .icon = u"hand.raised.fill"_s,
+                       .title = localized(u"Likely blocked you · ", u"Provavelmente te bloquearam · ")
+                                + QString::number(gone.blocked.size()),
+                       .tip = localized(u"The profile is visible when logged out, but not from your account.",
+                                        u"O perfil aparece para quem não está logado, mas não para a sua conta."),
+                       .isAlert = true,
+                   });
+        addGoneList(gone.blocked);
+        m_rows.add(sectionKind, IGSectionRow{
+                                    .icon = u"person.fill.questionmark"_s,
+                                    .title = localized(u"Deactivated, deleted, or changed @ · ",
+                                                       u"Desativadas, apagadas ou trocaram de @ · ")
+                                             + QString::number(gone.missing.size()),
+                                });
+        addGoneList(gone.missing);
+        addNote(localized(u"Verification runs in the background for anyone who stopped following you since the last "
+                          u"snapshot.",
+                          u"A verificação roda em segundo plano para quem saiu dos seus seguidores desde a última "
+                          u"listagem."));
+    }
+
+    void addGoneList(const IGAccountList& accounts)
+    {
+        if (accounts.isEmpty())
+            addNote(localized(u"Nobody for now.", u"Ninguém por enquanto."));
+        else
+            addAccounts(accounts, {}, false);
+    }
+
+    void addNote(const QString& text) { m_rows.add(noteKind, IGNoteRow{text}); }
+
+    const Services& m_services;
+    const DashboardState& m_state;
+    Instant m_now;
+    IGInsightsPtr m_insights;
+    IGProfileTable m_profiles;
+    RowList m_rows;
+};
+
+} // namespace
+
+std::optional<IGPageHeaderRow> pageHeaderOf(IGTab tab)
+{
+    const auto header = headerTextOf(tab);
+    if (!header)
+        return std::nullopt;
+    return IGPageHeaderRow{
+        .title = localized(header->title, header->titlePortuguese),
+        .blurb = localized(header->blurb, header->blurbPortuguese),
+        .icon = iconOf(tab),
+        .tint = tintOf(tab),
+        .isSearchable = isList(tab),
+    };
+}
+
+RowList dashboardRows(const Services& services, const DashboardState& state, Instant now)
+{
+    return PageBuilder(services, state, now).build();
+}
+
+IGGoneAccounts goneAccounts(const IGInsights& insights, const IGProfileTable& profiles)
+{
+    QSet<QString> candidates = insights.currentFollowers;
+    candidates.unite(insights.currentFollowing);
+    for (const IGEvent& event : insights.events) {
+        if (event.kind == IGEventKind::lostFollower || event.kind == IGEventKind::stoppedFollowing)
+            candidates.insert(event.username);
+    }
+    QStringList sorted(candidates.begin(), candidates.end());
+    std::ranges::sort(sorted);
+
+    std::vector<IGAccount> blocked;
+    std::vector<IGAccount> missing;
+    for (const QString& username : sorted) {
+        const IGProfile* profile = profiles.find(username);
+        if (!profile)
+            continue;
+        if (profile->blockedYou.value_or(false))
+            blocked.push_back({.username = username});
+        else if (profile->unavailable.value_or(false))
+            missing.push_back({.username = username});
+    }
+    return {std::move(blocked), std::move(missing)};
+}
+
+QStringList pageUsernames(const IGInsights& insights, const IGProfileTable& profiles, IGTab tab)
+{
+    QStringList usernames;
+    const auto addAll = [&usernames](const IGAccountList& accounts) {
+        for (const IGAccount& account : accounts)
+            usernames.append(account.username);
+    };
+    const IGSnapshot* last = insights.latest();
+    switch (tab) {
+    case IGTab::lost:
+    case IGTab::gained:
+        for (const IGEvent& event : insights.eventsByKind.value(
+                 tab == IGTab::lost ? IGEventKind::lostFollower : IGEventKind::gainedFollower))
+            usernames.append(event.username);
+        break;
+    case IGTab::gone: {
+        const IGGoneAccounts gone = goneAccounts(insights, profiles);
+        addAll(gone.blocked);
+        addAll(gone.missing);
+        break;
+    }
+    case IGTab::notBack: addAll(insights.notFollowingBack); break;
+    case IGTab::fans: addAll(insights.fans); break;
+    case IGTab::mutual: addAll(insights.mutualAccounts); break;
+    case IGTab::followers:
+        if (last)
+            addAll(last->followers);
+        break;
+    case IGTab::following:
+        if (last)
+            addAll(last->following);
+        break;
+    default: break;
+    }
+    return usernames;
+}
