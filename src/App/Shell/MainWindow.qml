@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quenlith.Base
+import Quenlith.Design
 import Quenlith.Import
 import Quenlith.Main
 import Quenlith.Navigation
@@ -20,6 +21,11 @@ ApplicationWindow {
 
     SplitView {
         anchors.fill: parent
+
+        handle: Rectangle {
+            implicitWidth: 1
+            color: DSTheme.separator
+        }
 
         IGSidebar {
             SplitView.minimumWidth: 230

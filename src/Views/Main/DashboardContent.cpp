@@ -58,7 +58,8 @@ std::optional<HeaderText> headerTextOf(IGTab tab)
                           u"Você segue, mas essas contas não te seguem."};
     case IGTab::fans:
         return HeaderText{u"You don't follow back", u"Você não segue de volta",
-                          u"They follow you, but you don't follow them.", u"Te seguem, mas você não segue essas contas."};
+                          u"They follow you, but you don't follow them.",
+                          u"Te seguem, mas você não segue essas contas."};
     case IGTab::mutual:
         return HeaderText{u"Mutual", u"Mútuo", u"Accounts that follow you and that you also follow.",
                           u"Contas que te seguem e que você também segue."};
@@ -165,9 +166,7 @@ private:
             addRelation(latest() && latest()->hasBothLists(), m_insights->notFollowingBack, true);
             break;
         case IGTab::fans: addRelation(latest() && latest()->hasBothLists(), m_insights->fans, false); break;
-        case IGTab::mutual:
-            addRelation(latest() && latest()->hasBothLists(), m_insights->mutualAccounts, false);
-            break;
+        case IGTab::mutual: addRelation(latest() && latest()->hasBothLists(), m_insights->mutualAccounts, false); break;
         case IGTab::followers:
             addRelation(latest() && latest()->followersDate(), latest() ? latest()->followers : IGAccountList(), false);
             break;
@@ -224,14 +223,14 @@ private:
             followingDelta = int(ins.currentFollowing.size() - previous->following.size());
 
         const auto metric = [](QString title, qsizetype value, std::optional<int> delta, bool positiveIsGood,
-                               QString icon, QString tint, IGTab tab, bool available, QVariantList series) {
+                               QString icon, DSColor::Token tint, IGTab tab, bool available, QVariantList series) {
             return QVariantMap{
                 {u"title"_s, title},
                 {u"value"_s, available ? grouped(value) : u"—"_s},
                 {u"delta"_s, available ? deltaText(delta) : QString()},
                 {u"isGood"_s, delta && ((*delta > 0) == positiveIsGood)},
                 {u"icon"_s, icon},
-                {u"tint"_s, tint},
+                {u"tint"_s, int(tint)},
                 {u"tab"_s, int(tab)},
                 {u"isAvailable"_s, available},
                 {u"series"_s, available ? series : QVariantList()},
@@ -240,19 +239,19 @@ private:
         IGMetricsRow metrics;
         metrics.metrics = QVariantList{
             metric(localized(u"Followers", u"Seguidores"), ins.currentFollowers.size(), followersDelta, true,
-                   u"person.2.fill"_s, u"Style.followers"_s, IGTab::followers, last && last->followersDate(),
+                   u"person.2.fill"_s, DSColor::Pink, IGTab::followers, last && last->followersDate(),
                    seriesOf([](const IGSeriesPoint& p) { return p.hasFollowers; },
                             [](const IGSeriesPoint& p) { return p.followers; })),
             metric(localized(u"Following", u"Seguindo"), ins.currentFollowing.size(), followingDelta, true,
-                   u"person.crop.circle.badge.checkmark"_s, u"Style.following"_s, IGTab::following,
+                   u"person.crop.circle.badge.checkmark"_s, DSColor::Violet, IGTab::following,
                    last && last->followingDate(),
                    seriesOf([](const IGSeriesPoint& p) { return p.hasFollowing; },
                             [](const IGSeriesPoint& p) { return p.following; })),
             metric(localized(u"Not following back", u"Não te seguem de volta"), ins.notFollowingBack.size(),
-                   seriesDelta(notBackOf), false, u"person.fill.xmark"_s, u"Style.notBack"_s, IGTab::notBack, hasBoth,
+                   seriesDelta(notBackOf), false, u"person.fill.xmark"_s, DSColor::Warn, IGTab::notBack, hasBoth,
                    seriesOf(bothFlags, notBackOf)),
             metric(localized(u"You don't follow back", u"Você não segue de volta"), ins.fans.size(),
-                   seriesDelta(fansOf), true, u"heart.fill"_s, u"Style.fans"_s, IGTab::fans, hasBoth,
+                   seriesDelta(fansOf), true, u"heart.fill"_s, DSColor::Info, IGTab::fans, hasBoth,
                    seriesOf(bothFlags, fansOf)),
         };
         m_rows.add(metricsKind, metrics);
@@ -319,18 +318,19 @@ private:
                                         .title = IGFmt::dayLong(events[start].date) + u" · "_s + grouped(end - start),
                                     });
             const QList<IGEvent> group = events.mid(start, end - start);
-            m_rows.addRun(personKind, group.size(),
-                          [directory = &m_services.directory, group, kind, insights = m_insights](qsizetype index) {
-                const IGEvent& event = group[index];
-                const bool stillFollowing =
-                    kind == IGEventKind::lostFollower && insights->currentFollowing.contains(event.username);
-                return QVariant::fromValue(IGPersonRow{
-                    .username = event.username,
-                    .name = directory->name(event.username).value_or(QString()),
-                    .detail = event.oldUsername ? u"@"_s + *event.oldUsername : QString(),
-                    .mark = stillFollowing ? localized(u"Still following", u"Você ainda segue") : QString(),
+            m_rows.addRun(
+                personKind, group.size(),
+                [directory = &m_services.directory, group, kind, insights = m_insights](qsizetype index) {
+                    const IGEvent& event = group[index];
+                    const bool stillFollowing =
+                        kind == IGEventKind::lostFollower && insights->currentFollowing.contains(event.username);
+                    return QVariant::fromValue(IGPersonRow{
+                        .username = event.username,
+                        .name = directory->name(event.username).value_or(QString()),
+                        .detail = event.oldUsername ? u"@"_s + *event.oldUsername : QString(),
+                        .mark = stillFollowing ? localized(u"Still following", u"Você ainda segue") : QString(),
+                    });
                 });
-            });
             start = end;
         }
     }
@@ -492,8 +492,8 @@ QStringList pageUsernames(const IGInsights& insights, const IGProfileTable& prof
     switch (tab) {
     case IGTab::lost:
     case IGTab::gained:
-        for (const IGEvent& event : insights.eventsByKind.value(
-                 tab == IGTab::lost ? IGEventKind::lostFollower : IGEventKind::gainedFollower))
+        for (const IGEvent& event :
+             insights.eventsByKind.value(tab == IGTab::lost ? IGEventKind::lostFollower : IGEventKind::gainedFollower))
             usernames.append(event.username);
         break;
     case IGTab::gone: {

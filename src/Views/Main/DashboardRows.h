@@ -36,14 +36,14 @@ struct IGPageHeaderRow {
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString blurb MEMBER blurb CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
-    Q_PROPERTY(QString tint MEMBER tint CONSTANT)
+    Q_PROPERTY(int tint MEMBER tint CONSTANT)
     Q_PROPERTY(bool isSearchable MEMBER isSearchable CONSTANT)
 
 public:
     QString title;
     QString blurb;
     QString icon;
-    QString tint;
+    int tint = 0;
     /// The search narrows the page, and the header says how.
     bool isSearchable = false;
 };

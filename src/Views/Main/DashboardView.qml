@@ -1,40 +1,163 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt.labs.qmlmodels
 import Quenlith.Base
+import Quenlith.Design
 import Quenlith.Main
+import Quenlith.Navigation
 
-// The page of the current tab under its header.
-ScrollView {
+// The banners and the page of the current tab, as one list at most 1100 points wide, centred.
+ListView {
     id: root
 
-    required property PellarineModel model
+    required property PellarineModel detail
 
-    contentWidth: availableWidth
+    readonly property real columnWidth: Math.min(1100, width - 48)
+    readonly property real columnX: (width - columnWidth) / 2
 
-    ColumnLayout {
-        x: Math.max(24, (root.availableWidth - width) / 2)
-        width: Math.min(1100, root.availableWidth - 48)
-        spacing: 16
+    objectName: "dashboard"
+    clip: true
+    spacing: 0
+    topMargin: 24
+    bottomMargin: 24
+    model: root.detail.rows
+    reuseItems: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
-        Item { implicitHeight: 8 }
+    delegate: DelegateChooser {
+        role: "kind"
 
-        ColumnLayout {
-            visible: root.model.hasHeader
-            spacing: 3
+        DelegateChoice {
+            roleValue: "latestImport"
+            delegate: Item {
+                required property string kind
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
 
-            Label {
-                text: root.model.headerTitle
-                textFormat: Text.PlainText
-                font.pixelSize: 22
-                font.bold: true
+                BannerDelegate {
+                    id: inner
+                    kind: parent.kind
+                    row: parent.row
+                    width: parent.width
+                }
             }
-            Label {
-                Layout.fillWidth: true
-                text: root.model.headerBlurb
-                textFormat: Text.PlainText
+        }
+        DelegateChoice {
+            roleValue: "importActivity"
+            delegate: Item {
+                required property string kind
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                BannerDelegate {
+                    id: inner
+                    kind: parent.kind
+                    row: parent.row
+                    width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "header"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                PageHeader {
+                    id: inner
+                    row: parent.row
+                    width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "metrics"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                MetricRow {
+                    id: inner
+                    row: parent.row
+                    width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "relationship"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                RelationshipCard {
+                    id: inner
+                    row: parent.row
+                    width: Math.min(parent.width, 540)
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "notice"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                NoticeView {
+                    id: inner
+                    row: parent.row
+                    width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "section"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                SectionLine {
+                    id: inner
+                    row: parent.row
+                    width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "person"
+            delegate: PersonRow {
+                x: root.columnX
+                width: root.columnWidth
+                onOpened: (username) => root.detail.selecting ? root.detail.toggleSelected(username)
+                                                              : root.detail.openPerson(username)
+            }
+        }
+        DelegateChoice {
+            roleValue: "note"
+            delegate: DSText {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                text: row.text
+                bottomPadding: 16
+                textStyle: DS.Caption
+                color: DSTheme.secondaryLabel
                 wrapMode: Text.WordWrap
-                color: palette.placeholderText
             }
         }
     }

@@ -2,53 +2,137 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Main
 import Quenlith.Navigation
 
-// Before the first snapshot: what the app does, and the two ways to begin.
+// Before the first snapshot: what the app does, the two ways to begin, and how an import is going.
 ScrollView {
     id: root
+
+    required property PellarineModel detail
 
     contentWidth: availableWidth
 
     ColumnLayout {
-        width: root.availableWidth
+        x: 40
+        width: root.availableWidth - 80
         spacing: 30
 
         Item { implicitHeight: 10 }
 
-        Label {
+        ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
-            text: Lang.t("Your follower veskel", "Seu veskel de seguidores")
-            textFormat: Text.PlainText
-            font.pixelSize: 34
-            font.weight: Font.Black
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: 520
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            color: palette.placeholderText
-            text: Lang.t("Create a snapshot now and others over time. The app shows who unfollowed you, who joined, and who doesn't follow back.",
-                         "Faça uma listagem agora e outras de tempos em tempos. O app mostra quem parou de te seguir, quem chegou e quem não te segue de volta.")
+            spacing: 14
+
+            Item {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 6
+                implicitWidth: 150
+                implicitHeight: 150
+
+                DSShadow {
+                    anchors.fill: parent
+                    anchors.margins: -margin
+                    radius: width / 2
+                    color: DS.alpha(DSTheme.violet, 0.4)
+                    blur: 24
+                    offsetY: 10
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: DSTheme.ink
+                    border.color: DSTheme.violet
+                    border.width: 2
+
+                    Repeater {
+                        model: 4
+                        Rectangle {
+                            required property int index
+                            anchors.centerIn: parent
+                            width: parent.width * (index + 1) / 4.5
+                            height: width
+                            radius: width / 2
+                            color: "transparent"
+                            border.color: Qt.rgba(1, 1, 1, 0.22 - index * 0.04)
+                        }
+                    }
+                    Repeater {
+                        // Where the blips of seven sample accounts land.
+                        model: [Qt.point(0.30, 0.34), Qt.point(0.66, 0.27), Qt.point(0.71, 0.62),
+                                Qt.point(0.38, 0.70), Qt.point(0.52, 0.44), Qt.point(0.24, 0.55),
+                                Qt.point(0.60, 0.80)]
+                        Rectangle {
+                            required property var modelData
+                            required property int index
+                            x: modelData.x * 150 - 4
+                            y: modelData.y * 150 - 4
+                            width: 8
+                            height: 8
+                            radius: 4
+                            color: index % 3 === 0 ? DSTheme.lost : DSTheme.gained
+                        }
+                    }
+                }
+            }
+            DSText {
+                Layout.alignment: Qt.AlignHCenter
+                text: Lang.t("Your follower veskel", "Seu veskel de seguidores")
+                size: 34
+                weight: Font.Black
+            }
+            DSText {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: 520
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                color: DSTheme.secondaryLabel
+                text: Lang.t("Create a snapshot now and others over time. The app shows who unfollowed you, who joined, and who doesn't follow back.",
+                             "Faça uma listagem agora e outras de tempos em tempos. O app mostra quem parou de te seguir, quem chegou e quem não te segue de volta.")
+            }
         }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: 660
+            Layout.fillWidth: true
             spacing: 16
 
-            Button {
+            OptionCard {
                 objectName: "downloadOption"
-                text: Lang.t("Download from Instagram", "Baixar do Instagram")
-                onClicked: AppModel.openDownload()
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                symbol: "arrow.down.circle.fill"
+                title: Lang.t("Download from Instagram", "Baixar do Instagram")
+                text: Lang.t("Best for imports estimated under 30 minutes. Check the estimate in the modal.",
+                             "Indicado para imports com estimativa abaixo de 30 minutos. Confira a previsão no modal.")
+                badge: Lang.t("Under 30 min", "Menos de 30 min")
+                onActivated: AppModel.openDownload()
             }
-            Button {
+            OptionCard {
                 objectName: "exportOption"
-                highlighted: true
-                text: Lang.t("Import export", "Importar export")
-                onClicked: AppModel.openExportFiles()
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                symbol: "doc.zipper"
+                title: Lang.t("Import export", "Importar export")
+                text: Lang.t("Drop the .zip from Instagram's \"Download your information\" here, or choose the file.",
+                             "Arraste aqui o .zip do \"Baixar suas informações\" do Instagram, ou escolha o arquivo.")
+                badge: Lang.t("For large imports", "Para imports longos")
+                prominent: true
+                onActivated: AppModel.openExportFiles()
             }
         }
+        ListView {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(660, root.availableWidth - 80)
+            implicitHeight: contentHeight
+            interactive: false
+            spacing: 12
+            model: root.detail.firstRunBanners
+            delegate: BannerDelegate {
+                width: ListView.view.width
+            }
+        }
+        Item { implicitHeight: 10 }
     }
 }

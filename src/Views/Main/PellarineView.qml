@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quenlith.Base
+import Quenlith.Design
 import Quenlith.Main
 import Quenlith.Navigation
 
@@ -9,12 +11,12 @@ import Quenlith.Navigation
 Rectangle {
     id: root
 
-    readonly property alias windowTitle: detail.windowTitle
+    readonly property alias windowTitle: pellarine.windowTitle
 
-    color: palette.base
+    color: DSTheme.canvas
 
     PellarineModel {
-        id: detail
+        id: pellarine
         app: AppModel
         onSearchFocusRequested: search.forceActiveFocus()
     }
@@ -23,48 +25,54 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        ToolBar {
+        Item {
             Layout.fillWidth: true
+            implicitHeight: 52
 
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 12
-
-                Label {
-                    Layout.fillWidth: true
-                    text: detail.subtitle
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    color: palette.placeholderText
-                }
-                TextField {
-                    id: search
-                    objectName: "searchField"
-                    visible: !detail.isSettings
-                    Layout.preferredWidth: 240
-                    placeholderText: Lang.t("Search @ or name", "Buscar @ ou nome")
-                    text: detail.search
-                    onTextEdited: detail.search = text
-                    Accessible.name: placeholderText
-                }
+            DSText {
+                anchors.left: parent.left
+                anchors.leftMargin: 24
+                anchors.right: search.left
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: pellarine.subtitle
+                textStyle: DS.Callout
+                color: DSTheme.secondaryLabel
+                elide: Text.ElideRight
+            }
+            IGSearchField {
+                id: search
+                objectName: "searchField"
+                visible: !pellarine.isSettings
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 260
+                text: pellarine.search
+                onTextEdited: pellarine.search = text
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: DSTheme.separator
             }
         }
 
         Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: detail.showsFirstRun ? firstRun : dashboard
+            sourceComponent: pellarine.showsFirstRun ? firstRun : dashboard
         }
     }
 
     Component {
         id: firstRun
-        FirstRunView {}
+        FirstRunView { detail: pellarine }
     }
     Component {
         id: dashboard
-        DashboardView { model: detail }
+        DashboardView { detail: pellarine }
     }
 
     DropArea {
@@ -72,26 +80,39 @@ Rectangle {
         anchors.fill: parent
         keys: ["text/uri-list"]
         onDropped: (event) => {
-            if (detail.drop(event.urls))
+            if (pellarine.drop(event.urls))
                 event.accept(Qt.CopyAction)
         }
     }
-    Rectangle {
+    Item {
         anchors.fill: parent
         anchors.margins: 12
         visible: drop.containsDrag
-        radius: 22
-        color: Qt.rgba(1, 0.18, 0.47, 0.07)
-        border.color: "#ff2d78"
-        border.width: 3
 
-        Label {
+        Rectangle {
+            anchors.fill: parent
+            radius: 22
+            color: DS.alpha(DSTheme.pink, 0.07)
+            border.color: DSTheme.pink
+            border.width: 3
+        }
+        Row {
             anchors.centerIn: parent
-            text: Lang.t("Drop to set up import", "Solte para configurar a importação")
-            textFormat: Text.PlainText
-            font.pixelSize: 17
-            font.bold: true
-            color: "#ff2d78"
+            spacing: 8
+
+            DSIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "tray.and.arrow.down.fill"
+                size: DS.title2
+                color: DSTheme.pink
+            }
+            DSText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Lang.t("Drop to set up import", "Solte para configurar a importação")
+                textStyle: DS.Title2
+                weight: Font.Bold
+                color: DSTheme.pink
+            }
         }
     }
 }

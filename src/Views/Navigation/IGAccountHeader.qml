@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quenlith.Base
+import Quenlith.Design
 import Quenlith.Navigation
 
 // Whose history this is, with the language menu.
@@ -15,15 +17,14 @@ Item {
 
     Rectangle {
         id: card
-        anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        anchors.topMargin: 8
-        anchors.bottomMargin: 6
+        x: 10
+        y: 8
+        width: parent.width - 20
         implicitHeight: row.implicitHeight + 20
         radius: 16
-        color: Qt.rgba(0.5, 0.5, 0.5, 0.08)
-        border.color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
+        color: DSTheme.hover
+        border.color: DSTheme.hairline
+        border.width: 1
 
         RowLayout {
             id: row
@@ -31,51 +32,106 @@ Item {
             anchors.margins: 10
             spacing: 10
 
-            Rectangle {
+            Item {
                 implicitWidth: 40
                 implicitHeight: 40
-                radius: 20
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#8e6cf0" }
-                    GradientStop { position: 1; color: "#ff2d78" }
+
+                DSFill {
+                    anchors.fill: parent
+                    radius: width / 2
+                    colors: DSTheme.gradient
+                }
+                Rectangle {
+                    visible: header.username !== ""
+                    anchors.fill: parent
+                    anchors.margins: 1.5
+                    radius: width / 2
+                    color: DSTheme.canvas
+
+                    DSFill {
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        radius: width / 2
+                        colors: DS.gradientOf(DSTheme.violet)
+                        vertical: true
+                    }
+                    DSText {
+                        anchors.centerIn: parent
+                        text: header.username.charAt(0).toUpperCase()
+                        size: 15
+                        weight: Font.DemiBold
+                        color: "white"
+                    }
+                }
+                DSIcon {
+                    visible: header.username === ""
+                    anchors.centerIn: parent
+                    name: "person.fill"
+                    size: 16
+                    color: "white"
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 1
 
-                Text {
+                DSText {
                     Layout.fillWidth: true
                     text: header.heading
-                    textFormat: Text.PlainText
+                    textStyle: DS.Headline
                     elide: Text.ElideRight
-                    font.pixelSize: 13
-                    font.bold: true
-                    color: palette.windowText
                 }
-                Text {
+                DSText {
                     Layout.fillWidth: true
                     text: header.detail
-                    textFormat: Text.PlainText
+                    textStyle: DS.Caption
+                    color: DSTheme.secondaryLabel
                     elide: Text.ElideRight
-                    font.pixelSize: 10
-                    color: palette.placeholderText
                 }
             }
-            ToolButton {
+            T.Button {
+                id: languageButton
                 objectName: "languageMenu"
-                text: header.languageCode
-                font.pixelSize: 10
-                font.bold: true
+                leftPadding: 7
+                rightPadding: 7
+                topPadding: 4
+                bottomPadding: 4
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                hoverEnabled: true
                 Accessible.name: Lang.t("Change app language", "Alterar idioma do app")
                 ToolTip.visible: hovered
-                ToolTip.text: Lang.t("Change app language", "Alterar idioma do app")
+                ToolTip.delay: 500
+                ToolTip.text: Accessible.name
                 onClicked: languages.open()
+
+                contentItem: Row {
+                    spacing: 3
+
+                    DSIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "globe"
+                        size: DS.caption
+                        color: DSTheme.secondaryLabel
+                    }
+                    DSText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: header.languageCode
+                        textStyle: DS.Caption2
+                        weight: Font.Bold
+                        color: DSTheme.secondaryLabel
+                    }
+                }
+                background: Rectangle {
+                    radius: height / 2
+                    color: languageButton.hovered ? DSTheme.stroke : DSTheme.well
+                    border.color: DSTheme.hairline
+                    border.width: 1
+                }
 
                 Menu {
                     id: languages
-                    y: parent.height
+                    y: parent.height + 4
 
                     MenuItem {
                         text: "English"
@@ -94,7 +150,7 @@ Item {
         }
 
         HoverHandler { id: hover }
-        ToolTip.visible: hover.hovered && header.tip !== ""
+        ToolTip.visible: hover.hovered && header.tip !== "" && !languageButton.hovered
         ToolTip.delay: 250
         ToolTip.text: header.tip
     }

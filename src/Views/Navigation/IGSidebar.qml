@@ -3,13 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.qmlmodels
 import Quenlith.Base
+import Quenlith.Design
 import Quenlith.Navigation
 
-// The pages in their sections, between the account header and the sync footer.
+// The pages in their sections, between the account header and the sync footer, which stay put while the rows scroll.
 Rectangle {
     id: root
 
-    color: palette.window
+    color: DSTheme.well
 
     IGSidebarModel { id: sidebar }
 
@@ -28,23 +29,24 @@ Rectangle {
             model: sidebar.rows
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: Lang.t("Pages", "Páginas")
 
             delegate: DelegateChooser {
                 role: "kind"
 
                 DelegateChoice {
                     roleValue: "section"
-                    delegate: Text {
+                    delegate: DSText {
                         required property var row
                         width: ListView.view.width
-                        leftPadding: 18
+                        leftPadding: 20
                         topPadding: 14
                         bottomPadding: 4
                         text: row.title
-                        textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        textStyle: DS.Caption
                         font.weight: Font.DemiBold
-                        color: palette.placeholderText
+                        color: DSTheme.tertiaryLabel
                     }
                 }
                 DelegateChoice {

@@ -19,7 +19,7 @@ struct IGSidebarRow {
     Q_PROPERTY(int tab MEMBER tab CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
-    Q_PROPERTY(QString tint MEMBER tint CONSTANT)
+    Q_PROPERTY(int tint MEMBER tint CONSTANT)
     Q_PROPERTY(QString badge MEMBER badge CONSTANT)
     Q_PROPERTY(bool isAlert MEMBER isAlert CONSTANT)
     Q_PROPERTY(QString tip MEMBER tip CONSTANT)
@@ -28,7 +28,7 @@ public:
     int tab = 0;
     QString title;
     QString icon;
-    QString tint;
+    int tint = 0;
     /// Empty when the page shows no number.
     QString badge;
     bool isAlert = false;

@@ -1,23 +1,29 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quenlith.Base
+import Quenlith.Design
 import Quenlith.Navigation
 
 // One page: its tile, its title and its number. Choosing it shows the page.
-ItemDelegate {
+T.ItemDelegate {
     id: root
 
     required property var row
     readonly property bool isCurrent: AppModel.tab === row.tab
+    readonly property color tint: DSTheme.color(row.tint)
 
     objectName: "page-" + row.tab
-    height: 32
-    leftPadding: 10
-    rightPadding: 10
-    highlighted: isCurrent
+    implicitHeight: 32
+    leftPadding: 18
+    rightPadding: 18
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
     onClicked: AppModel.tab = row.tab
     Accessible.name: row.title
+    Accessible.description: row.tip
+    Accessible.selected: isCurrent
 
     ToolTip.visible: hovered
     ToolTip.delay: 250
@@ -27,42 +33,55 @@ ItemDelegate {
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
-        radius: 7
-        color: root.isCurrent ? Qt.rgba(0.5, 0.4, 0.9, 0.18) : root.hovered ? Qt.rgba(0.5, 0.5, 0.5, 0.10) : "transparent"
+        radius: 8
+        color: root.isCurrent ? DS.alpha(DSTheme.accent, DSTheme.dark ? 0.24 : 0.13)
+                              : root.hovered ? DSTheme.hover : "transparent"
     }
 
     contentItem: RowLayout {
         spacing: 9
 
-        Rectangle {
+        Item {
             implicitWidth: 22
             implicitHeight: 22
-            radius: 6.5
-            color: "#8e6cf0"
+
+            DSFill {
+                anchors.fill: parent
+                radius: 6.5
+                colors: DS.gradientOf(root.tint)
+                vertical: true
+            }
+            DSIcon {
+                anchors.centerIn: parent
+                name: root.row.icon
+                size: 11
+                color: "white"
+            }
         }
-        Text {
+        DSText {
             Layout.fillWidth: true
             text: root.row.title
-            textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 13
-            color: palette.windowText
+            font.weight: root.isCurrent ? Font.DemiBold : Font.Normal
         }
-        Rectangle {
+        Item {
             visible: root.row.badge !== ""
             implicitWidth: badge.implicitWidth + 14
             implicitHeight: badge.implicitHeight + 3
-            radius: height / 2
-            color: root.row.isAlert ? "#ff3b30" : Qt.rgba(0.5, 0.5, 0.5, 0.18)
 
-            Text {
+            DSFill {
+                anchors.fill: parent
+                radius: height / 2
+                colors: root.row.isAlert ? DS.gradientOf(DSTheme.lost) : [DSTheme.hairline]
+                vertical: true
+            }
+            DSText {
                 id: badge
                 anchors.centerIn: parent
                 text: root.row.badge
-                textFormat: Text.PlainText
-                font.pixelSize: 11
-                font.bold: true
-                color: root.row.isAlert ? "white" : palette.placeholderText
+                size: 11
+                weight: Font.Bold
+                color: root.row.isAlert ? "white" : DSTheme.secondaryLabel
             }
         }
     }

@@ -1,75 +1,127 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quenlith.Base
+import Quenlith.Design
 import Quenlith.Navigation
 
 // The update offer, the sync button, the way to the palette and the age of the latest snapshot.
-ColumnLayout {
+Item {
     id: root
 
-    spacing: 6
+    implicitHeight: column.implicitHeight + 19
 
     IGSyncFooterModel { id: footer }
 
     Rectangle {
-        Layout.fillWidth: true
-        implicitHeight: 1
-        color: Qt.rgba(0.5, 0.5, 0.5, 0.2)
+        width: parent.width
+        height: 1
+        color: DSTheme.separator
     }
-    Button {
-        Layout.fillWidth: true
-        Layout.leftMargin: 12
-        Layout.rightMargin: 12
-        visible: footer.updateLabel !== ""
-        text: footer.updateLabel
-        ToolTip.visible: hovered
-        ToolTip.text: Lang.t("A new version of Quenlith is available", "Há uma nova versão do Quenlith")
-        onClicked: footer.checkForUpdates()
-    }
-    Button {
-        objectName: "syncButton"
-        Layout.fillWidth: true
-        Layout.leftMargin: 12
-        Layout.rightMargin: 12
-        text: Lang.t("Sync", "Sincronizar")
-        highlighted: true
-        ToolTip.visible: hovered
-        ToolTip.text: footer.syncTip
-        onClicked: AppModel.openDownload()
-    }
-    ItemDelegate {
-        objectName: "paletteButton"
-        Layout.fillWidth: true
-        Layout.leftMargin: 12
-        Layout.rightMargin: 12
-        text: Lang.t("Go to…", "Ir para…")
-        Accessible.name: text
-        onClicked: AppModel.showPalette = true
 
-        Text {
-            anchors.right: parent.right
-            anchors.rightMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
-            text: footer.paletteShortcut
-            textFormat: Text.PlainText
-            font.pixelSize: 10
-            font.weight: Font.DemiBold
-            color: palette.placeholderText
+    ColumnLayout {
+        id: column
+        x: 12
+        y: 7
+        width: parent.width - 24
+        spacing: 6
+
+        DSPrimaryButton {
+            Layout.fillWidth: true
+            visible: footer.updateLabel !== ""
+            large: true
+            symbol: "arrow.down.circle.fill"
+            text: footer.updateLabel
+            ToolTip.visible: hovered
+            ToolTip.text: Lang.t("A new version of Quenlith is available", "Há uma nova versão do Quenlith")
+            onClicked: footer.checkForUpdates()
+            contentItem: Item {
+                implicitWidth: updateLabel.implicitWidth
+                implicitHeight: updateLabel.implicitHeight
+
+                DSButtonLabel {
+                    id: updateLabel
+                    anchors.centerIn: parent
+                    text: footer.updateLabel
+                    symbol: "arrow.down.circle.fill"
+                    size: 13.5
+                    color: "white"
+                }
+            }
         }
-    }
-    Text {
-        Layout.fillWidth: true
-        Layout.bottomMargin: 12
-        visible: footer.lastSnapshot !== ""
-        horizontalAlignment: Text.AlignHCenter
-        text: footer.lastSnapshot
-        textFormat: Text.PlainText
-        font.pixelSize: 10
-        color: palette.placeholderText
-    }
-    Item {
-        visible: footer.lastSnapshot === ""
-        implicitHeight: 6
+        DSPrimaryButton {
+            objectName: "syncButton"
+            Layout.fillWidth: true
+            large: true
+            symbol: "arrow.triangle.2.circlepath"
+            text: Lang.t("Sync", "Sincronizar")
+            ToolTip.visible: hovered
+            ToolTip.delay: 500
+            ToolTip.text: footer.syncTip
+            onClicked: AppModel.openDownload()
+            contentItem: Item {
+                implicitWidth: syncLabel.implicitWidth
+                implicitHeight: syncLabel.implicitHeight
+
+                DSButtonLabel {
+                    id: syncLabel
+                    anchors.centerIn: parent
+                    text: Lang.t("Sync", "Sincronizar")
+                    symbol: "arrow.triangle.2.circlepath"
+                    size: 13.5
+                    color: "white"
+                }
+            }
+        }
+        T.Button {
+            id: palette
+            objectName: "paletteButton"
+            Layout.fillWidth: true
+            leftPadding: 10
+            rightPadding: 10
+            topPadding: 6
+            bottomPadding: 6
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+            hoverEnabled: true
+            Accessible.name: Lang.t("Go to…", "Ir para…")
+            onClicked: AppModel.showPalette = true
+
+            contentItem: RowLayout {
+                spacing: 6
+
+                DSIcon {
+                    name: "magnifyingglass"
+                    size: DS.callout
+                    color: DSTheme.secondaryLabel
+                }
+                DSText {
+                    Layout.fillWidth: true
+                    text: Lang.t("Go to…", "Ir para…")
+                    textStyle: DS.Callout
+                    color: DSTheme.secondaryLabel
+                }
+                DSText {
+                    text: footer.paletteShortcut
+                    textStyle: DS.Caption
+                    weight: Font.DemiBold
+                    color: DSTheme.tertiaryLabel
+                }
+            }
+            background: Rectangle {
+                radius: 8
+                color: palette.hovered ? DSTheme.stroke : DSTheme.hover
+                border.color: DSTheme.hairline
+                border.width: 1
+            }
+        }
+        DSText {
+            Layout.fillWidth: true
+            visible: footer.lastSnapshot !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: footer.lastSnapshot
+            textStyle: DS.Caption
+            color: DSTheme.secondaryLabel
+        }
     }
 }

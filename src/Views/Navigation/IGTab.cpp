@@ -10,34 +10,33 @@ struct TabTexts {
     QStringView blurb;
     QStringView blurbPortuguese;
     QStringView icon;
-    QStringView tint;
+    DSColor::Token tint;
 };
 
 constexpr std::array<TabTexts, 15> texts{{
     {u"Overview", u"Summary, numbers, and what changed", u"Resumo, números e o que mudou",
-     u"dot.radiowaves.left.and.right", u"Brand.pink"},
+     u"dot.radiowaves.left.and.right", DSColor::Pink},
     {u"Highlights", u"Retention, follow-and-leave, and comebacks", u"Retenção, quem seguiu e saiu, quem voltou",
-     u"sparkles", u"Brand.violet"},
-    {u"Unfollowed", u"Who unfollowed you", u"Quem parou de te seguir", u"person.fill.badge.minus", u"Style.lost"},
-    {u"New", u"Who started following you", u"Quem começou a te seguir", u"person.fill.badge.plus", u"Style.gained"},
-    {u"Gone", u"Blocked you or disappeared", u"Te bloquearam ou sumiram", u"person.fill.questionmark",
-     u"Signal.rename"},
+     u"sparkles", DSColor::Violet},
+    {u"Unfollowed", u"Who unfollowed you", u"Quem parou de te seguir", u"person.fill.badge.minus", DSColor::Lost},
+    {u"New", u"Who started following you", u"Quem começou a te seguir", u"person.fill.badge.plus", DSColor::Gained},
+    {u"Gone", u"Blocked you or disappeared", u"Te bloquearam ou sumiram", u"person.fill.questionmark", DSColor::Rename},
     {u"Not following back", u"You follow them, they don't", u"Você segue, eles não", u"person.fill.xmark",
-     u"Style.notBack"},
-    {u"Fans", u"They follow you, you don't", u"Te seguem, você não", u"heart.fill", u"Style.fans"},
-    {u"Mutual", u"You follow each other", u"Vocês se seguem", u"arrow.left.arrow.right", u"Style.mutual"},
-    {u"Followers", u"All your followers", u"Todos os seus seguidores", u"person.2.fill", u"Style.followers"},
+     DSColor::Warn},
+    {u"Fans", u"They follow you, you don't", u"Te seguem, você não", u"heart.fill", DSColor::Info},
+    {u"Mutual", u"You follow each other", u"Vocês se seguem", u"arrow.left.arrow.right", DSColor::Violet},
+    {u"Followers", u"All your followers", u"Todos os seus seguidores", u"person.2.fill", DSColor::Pink},
     {u"Following", u"Everyone you follow", u"Todos que você segue", u"person.crop.circle.badge.checkmark",
-     u"Style.following"},
+     DSColor::Violet},
     {u"History", u"All changes, snapshot by snapshot", u"Tudo que mudou, listagem por listagem", u"clock.fill",
-     u"Signal.neutral"},
-    {u"Watchlist", u"Accounts you starred", u"Contas que você marcou com estrela", u"star.fill", u"Signal.star"},
+     DSColor::Neutral},
+    {u"Watchlist", u"Accounts you starred", u"Contas que você marcou com estrela", u"star.fill", DSColor::Star},
     {u"Tracked Accounts", u"Who other accounts follow or unfollow", u"Quem outras contas seguem ou deixam de seguir",
-     u"binoculars.fill", u"Brand.amber"},
+     u"binoculars.fill", DSColor::Amber},
     {u"Activity", u"What's running in the background", u"O que roda em segundo plano", u"waveform.path.ecg",
-     u"Signal.info"},
+     DSColor::Info},
     {u"Settings", u"Account, schedule, limits, and preferences", u"Conta, agenda, limites e preferências",
-     u"gearshape.fill", u"Brand.violet"},
+     u"gearshape.fill", DSColor::Violet},
 }};
 
 const TabTexts& textsOf(IGTab tab)
@@ -94,9 +93,9 @@ bool isList(IGTab tab)
     return tab >= IGTab::lost && tab <= IGTab::following;
 }
 
-QString tintOf(IGTab tab)
+DSColor::Token tintOf(IGTab tab)
 {
-    return textsOf(tab).tint.toString();
+    return textsOf(tab).tint;
 }
 
 QString shortcutText(IGTab tab)

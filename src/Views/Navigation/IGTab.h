@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/RawValue.h"
+#include "Views/Design/DSColor.h"
 
 #include <optional>
 
@@ -50,7 +51,7 @@ QString iconOf(IGTab tab);
 std::optional<IGTabShortcut> shortcutOf(IGTab tab);
 /// The pages that list people.
 bool isList(IGTab tab);
-/// The colour token, which QML resolves: "Brand.pink", "Signal.rename", "Style.lost"…
-QString tintOf(IGTab tab);
+/// The page's colour, which `DSTheme.color` resolves for the appearance.
+DSColor::Token tintOf(IGTab tab);
 /// "Ctrl+1", or none.
 QString shortcutText(IGTab tab);

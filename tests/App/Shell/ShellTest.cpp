@@ -1,4 +1,5 @@
 #include "App/Shell/Shell.h"
+#include "Views/Harness/ViewTest.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
@@ -10,7 +11,19 @@
 namespace {
 
 struct ShellTest : AppTest {
-    ShellTest() { settle(clock, services().store); }
+    explicit ShellTest(const QList<IGSnapshot>& history = {})
+    {
+        writeHistory(paths, history);
+        settle(clock, services().store);
+        shell = std::make_unique<Shell>(services());
+    }
+
+    /// Leaves a picture of the window among the view shots, for a person to look at.
+    void shoot(const QString& name) const
+    {
+        QTest::qWait(50);
+        window().grabWindow().save(QDir(viewShotsFolder()).filePath(name + u".png"_s));
+    }
 
     QQuickWindow& window() const { return *shell->mainWindow(); }
 
@@ -45,7 +58,7 @@ struct ShellTest : AppTest {
         QTest::keyClick(&window(), key, modifiers);
     }
 
-    std::unique_ptr<Shell> shell = std::make_unique<Shell>(services());
+    std::unique_ptr<Shell> shell;
 };
 
 TEST_F(ShellTest, OpensTheMainWindowAtItsSize)
@@ -98,6 +111,28 @@ TEST_F(ShellTest, ClosingTheWindowWithoutATrayQuits)
     QSignalSpy quit(shell.get(), &Shell::quitRequested);
     window().close();
     EXPECT_EQ(quit.count(), 1);
+}
+
+struct ShellHistoryTest : ShellTest {
+    ShellHistoryTest()
+        : ShellTest(generateHistory({.snapshots = 3, .followers = 300, .following = 120, .churn = 0.03}))
+    {
+    }
+};
+
+TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    AppModel& app = shell->appModel();
+    EXPECT_THAT(window().title().toStdString(), testing::StartsWith("Overview — 3 snapshots · last "));
+    shoot(u"main-overview"_s);
+
+    for (const IGTab tab : {IGTab::lost, IGTab::followers, IGTab::gone}) {
+        app.go(int(tab));
+        const QQuickItem& dashboard = item("dashboard");
+        EXPECT_GT(dashboard.property("count").toInt(), 1) << rawValue(tab).toStdString();
+        shoot(u"main-"_s + QString::number(int(tab)));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Main/PellarineModel.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
@@ -15,6 +16,26 @@ struct PellarineTest : AppTest {
         app.attach(services());
         detail.attach(services());
         detail.setApp(&app);
+    }
+
+    /// The rows of one kind, as the view would read them.
+    template <typename Row>
+    QList<Row> rowsOf(QStringView kind)
+    {
+        QList<Row> rows;
+        for (int index = 0; index < detail.rows()->count(); ++index) {
+            if (detail.rows()->kindAt(index) == kind)
+                rows.append(detail.rows()->rowAt(index).value<Row>());
+        }
+        return rows;
+    }
+
+    QStringList usernames()
+    {
+        QStringList names;
+        for (const IGPersonRow& row : rowsOf<IGPersonRow>(u"person"))
+            names.append(row.username);
+        return names;
     }
 
     AppModel app;
@@ -50,16 +71,22 @@ TEST_F(PellarineTest, TheSubtitleCountsSnapshots)
 
 TEST_F(PellarineTest, APageChangeClearsTheSearch)
 {
-    start({});
+    start({snapshotOf(march(1), "ana", "ana")});
     detail.setSearch(u"ana"_s);
+    detail.setKind(IGKindFilter::verified);
+    detail.setSortIndex(int(IGSort::username));
     app.go(int(IGTab::lost));
     EXPECT_EQ(detail.search(), u"");
-    EXPECT_EQ(detail.headerTitle(), u"Unfollowed you");
-    EXPECT_TRUE(detail.isSearchable());
+    EXPECT_EQ(detail.kind(), IGKindFilter::all);
+    EXPECT_EQ(detail.sort(), IGSort::username);
+    const auto lost = rowsOf<IGPageHeaderRow>(u"header");
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_EQ(lost[0].title, u"Unfollowed you");
+    EXPECT_TRUE(lost[0].isSearchable);
 
     app.go(int(IGTab::history));
-    EXPECT_EQ(detail.headerTitle(), u"Timeline");
-    EXPECT_FALSE(detail.isSearchable());
+    EXPECT_EQ(rowsOf<IGPageHeaderRow>(u"header").value(0).title, u"Timeline");
+    EXPECT_FALSE(rowsOf<IGPageHeaderRow>(u"header").value(0).isSearchable);
 }
 
 TEST_F(PellarineTest, ASearchRequestLeadsToAList)
@@ -89,6 +116,109 @@ TEST_F(PellarineTest, DropsOpenTheImportUnlessOneIsUnderWay)
     const QString id = app.importId();
     EXPECT_FALSE(detail.drop({QUrl::fromLocalFile(u"/c/other.zip"_s)}));
     EXPECT_EQ(app.importId(), id) << "the open sheet keeps its files";
+}
+
+IGProfile profileOf(const QString& username, const QString& name = {})
+{
+    IGProfile profile{.username = username};
+    if (!name.isEmpty())
+        profile.fullName = name;
+    return profile;
+}
+
+TEST_F(PellarineTest, ListPagesNeedTheNewestSnapshotsLists)
+{
+    start({followersOnly(march(2), "ana bob eve")});
+
+    for (const IGTab tab : {IGTab::notBack, IGTab::fans, IGTab::mutual}) {
+        app.go(int(tab));
+        EXPECT_EQ(rowsOf<IGNoticeRow>(u"notice").value(0).title, u"Missing a list import") << int(tab);
+        EXPECT_THAT(usernames(), testing::IsEmpty());
+    }
+    app.go(int(IGTab::followers));
+    EXPECT_THAT(usernames(), testing::ElementsAre(u"ana", u"bob", u"eve"));
+}
+
+TEST_F(PellarineTest, TheSearchFindsNamesAndTheSortOrdersThem)
+{
+    start({snapshotOf(march(1), "zed ana bob", "ana")});
+    services().directory.upsert(profileOf(u"bob"_s, u"Zoë Émile"_s));
+    app.go(int(IGTab::followers));
+
+    detail.setSearch(u"  @ÉMILE "_s);
+    EXPECT_THAT(usernames(), testing::ElementsAre(u"bob"));
+    detail.setSearch(u"@"_s);
+    EXPECT_THAT(usernames(), testing::ElementsAre(u"zed", u"ana", u"bob"));
+    detail.setSortIndex(int(IGSort::username));
+    EXPECT_THAT(usernames(), testing::ElementsAre(u"ana", u"bob", u"zed"));
+    detail.setSearch(u"nobody"_s);
+    EXPECT_EQ(rowsOf<IGNoticeRow>(u"notice").value(0).title, u"No accounts");
+}
+
+TEST_F(PellarineTest, EventPagesGroupBySnapshotAndMarkWhoYouStillFollow)
+{
+    start({snapshotOf(march(1), "ana bob cid", "bob"), snapshotOf(march(2), "ana", "bob"),
+           snapshotOf(march(3), "", "bob")});
+    app.go(int(IGTab::lost));
+
+    const QStringList lost = usernames();
+    ASSERT_EQ(lost.size(), 3);
+    EXPECT_EQ(lost[0], u"ana") << "the newest snapshot's first";
+    EXPECT_EQ(rowsOf<IGSectionRow>(u"section").size(), 2) << "one heading per snapshot";
+    for (const IGPersonRow& row : rowsOf<IGPersonRow>(u"person"))
+        EXPECT_EQ(row.mark, row.username == u"bob" ? u"Still following"_s : QString()) << row.username.toStdString();
+
+    detail.setSearch(u"zzz"_s);
+    EXPECT_EQ(rowsOf<IGNoticeRow>(u"notice").value(0).title, u"No one unfollowed you");
+    app.go(int(IGTab::gained));
+    EXPECT_EQ(rowsOf<IGNoticeRow>(u"notice").value(0).subtitle, u"Nothing here across the snapshots you've taken.");
+}
+
+TEST_F(PellarineTest, TheGonePageSplitsBlockedFromMissing)
+{
+    start({snapshotOf(march(1), "ana bob cid dan", "eve"), snapshotOf(march(2), "ana", "eve")});
+    IGProfile both = profileOf(u"bob"_s);
+    both.blockedYou = true;
+    both.unavailable = true;
+    IGProfile missing = profileOf(u"cid"_s);
+    missing.unavailable = true;
+    IGProfile blocked = profileOf(u"eve"_s);
+    blocked.blockedYou = true;
+    services().directory.upsert(both);
+    services().directory.upsert(missing);
+    services().directory.upsert(blocked);
+    services().directory.upsert(profileOf(u"dan"_s));
+
+    const IGGoneAccounts gone = goneAccounts(*services().store.insights(), services().directory.profiles());
+    EXPECT_EQ(QList(gone.blocked.begin(), gone.blocked.end()),
+              (QList<IGAccount>{{.username = u"bob"_s}, {.username = u"eve"_s}}));
+    EXPECT_EQ(QList(gone.missing.begin(), gone.missing.end()), QList<IGAccount>{{.username = u"cid"_s}});
+
+    app.go(int(IGTab::gone));
+    detail.setSearch(u"nobody"_s);
+    const auto sections = rowsOf<IGSectionRow>(u"section");
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[0].title, u"Likely blocked you · 2") << "counted before the search";
+    EXPECT_EQ(rowsOf<IGNoticeRow>(u"notice").size(), 2) << "each section shows the list's own empty state";
+}
+
+TEST_F(PellarineTest, TheOverviewComparesWithTheSnapshotBefore)
+{
+    start({snapshotOf(march(1), "ana bob", "ana cid"), snapshotOf(march(2), "ana bob eve", "ana")});
+    const auto metrics = rowsOf<IGMetricsRow>(u"metrics");
+    ASSERT_EQ(metrics.size(), 1);
+    const QVariantList cards = metrics[0].metrics;
+    ASSERT_EQ(cards.size(), 4);
+    EXPECT_EQ(cards[0].toMap()[u"delta"_s].toString(), u"+1");
+    EXPECT_EQ(cards[1].toMap()[u"delta"_s].toString(), u"−1");
+    EXPECT_EQ(cards[2].toMap()[u"value"_s].toString(), u"0");
+    EXPECT_EQ(cards[2].toMap()[u"delta"_s].toString(), u"−1") << "cid no longer is followed without following back";
+    EXPECT_TRUE(cards[2].toMap()[u"isGood"_s].toBool());
+    EXPECT_EQ(rowsOf<IGRelationshipRow>(u"relationship").value(0).mutual, 1);
+
+    addSnapshots(clock, services().store, {followersOnly(march(3), "ana")});
+    const QVariantMap notBack = rowsOf<IGMetricsRow>(u"metrics").value(0).metrics[2].toMap();
+    EXPECT_TRUE(notBack[u"isAvailable"_s].toBool()) << "the following list is carried, so both are known";
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST(IGTabTest, KnowsItsListsAndShortcuts)
     EXPECT_EQ(shortcutOf(IGTab::watchlist), (IGTabShortcut{u'b', true}));
     EXPECT_EQ(shortcutOf(IGTab::activity), (IGTabShortcut{u'0', false}));
     EXPECT_EQ(shortcutText(IGTab::tracked), u"Ctrl+Shift+E");
-    EXPECT_EQ(tintOf(IGTab::gone), u"Signal.rename");
+    EXPECT_EQ(tintOf(IGTab::gone), DSColor::Rename);
 }
 
 TEST_F(NavigationTest, AnEmptyHistoryShowsOnlyTheStarCount)

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Design
+import Quenlith.Navigation
+
+// The four figures of the overview: side by side when each can be 200 points wide, else two by two.
+GridLayout {
+    id: root
+
+    required property var row
+
+    columns: width >= 4 * 200 + 3 * 14 ? 4 : 2
+    columnSpacing: 14
+    rowSpacing: 14
+
+    Repeater {
+        model: root.row.metrics
+
+        MetricTile {
+            required property var modelData
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            metric: modelData
+        }
+    }
+}

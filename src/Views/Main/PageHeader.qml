@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Design
+
+// The title of a page beside its tile.
+RowLayout {
+    id: root
+
+    required property var row
+    readonly property color tint: DSTheme.color(row.tint)
+
+    spacing: 12
+
+    Item {
+        Layout.alignment: Qt.AlignVCenter
+        Layout.bottomMargin: 6
+        implicitWidth: 40
+        implicitHeight: 40
+
+        DSShadow {
+            anchors.fill: parent
+            anchors.margins: -margin
+            radius: 40 * 0.32
+            color: DS.alpha(root.tint, 0.35)
+            blur: 8
+            offsetY: 3
+        }
+        DSIconTile {
+            icon: root.row.icon
+            color: root.tint
+            size: 40
+            filled: true
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.bottomMargin: 6
+        spacing: 3
+
+        DSText {
+            Layout.fillWidth: true
+            text: root.row.title
+            size: 22
+            weight: Font.Bold
+        }
+        DSText {
+            Layout.fillWidth: true
+            text: root.row.blurb
+            textStyle: DS.Callout
+            color: DSTheme.secondaryLabel
+            wrapMode: Text.WordWrap
+        }
+    }
+}

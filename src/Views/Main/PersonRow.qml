@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Quenlith.Design
+
+// One account: its initial, its handle and name, and what the page says of it.
+T.AbstractButton {
+    id: root
+
+    required property var row
+
+    signal opened(string username)
+
+    objectName: "person-" + row.username
+    hoverEnabled: true
+    implicitHeight: 52
+    leftPadding: 12
+    rightPadding: 12
+    Accessible.name: "@" + row.username
+    onClicked: opened(row.username)
+
+    background: Rectangle {
+        radius: 12
+        color: root.row.isSelected ? DS.alpha(DSTheme.accent, 0.14) : root.hovered ? DSTheme.hover : "transparent"
+    }
+
+    contentItem: RowLayout {
+        spacing: 10
+
+        Item {
+            implicitWidth: 34
+            implicitHeight: 34
+
+            DSFill {
+                anchors.fill: parent
+                radius: width / 2
+                colors: DSTheme.gradient
+            }
+            DSText {
+                anchors.centerIn: parent
+                text: root.row.username.charAt(0).toUpperCase()
+                size: 34 * 0.42
+                weight: Font.DemiBold
+                color: "white"
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 1
+
+            DSText {
+                Layout.fillWidth: true
+                text: "@" + root.row.username
+                weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            DSText {
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: [root.row.name, root.row.detail].filter(part => part !== "").join(" · ")
+                textStyle: DS.Caption
+                color: DSTheme.secondaryLabel
+                elide: Text.ElideRight
+            }
+        }
+        DSText {
+            visible: root.row.mark !== ""
+            text: root.row.mark
+            textStyle: DS.Caption
+            weight: Font.DemiBold
+            color: DSTheme.warn
+            leftPadding: 7
+            rightPadding: 7
+            topPadding: 2
+            bottomPadding: 2
+
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                radius: height / 2
+                color: DS.alpha(DSTheme.warn, 0.14)
+            }
+        }
+        DSIcon {
+            visible: root.row.isSelected
+            name: "checkmark.circle.fill"
+            size: 16
+            color: DSTheme.accent
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quenlith.Design
+
+// A heading inside a page.
+RowLayout {
+    id: root
+
+    required property var row
+
+    spacing: 6
+
+    DSIcon {
+        visible: root.row.icon !== ""
+        name: root.row.icon
+        size: DS.headline
+        color: root.row.isAlert ? DSTheme.lost : DSTheme.secondaryLabel
+    }
+    DSText {
+        Layout.fillWidth: true
+        text: root.row.title
+        textStyle: DS.Headline
+        color: root.row.isAlert ? DSTheme.lost : DSTheme.secondaryLabel
+
+        HoverHandler { id: hover }
+        ToolTip.visible: hover.hovered && root.row.tip !== ""
+        ToolTip.delay: 250
+        ToolTip.text: root.row.tip
+    }
+}
