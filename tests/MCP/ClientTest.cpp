@@ -4,32 +4,56 @@
 #include "support/App/OnlineApp.h"
 #include "support/History/Histories.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusReply>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 
 namespace {
 
-/// A keyring of the test's own, unlocked, on the private bus that every test program runs on.
-class KeyringDaemon {
+/// Whether the default collection of the Secret Service is there and open.
+bool isUnlocked()
+{
+    const QString service = u"org.freedesktop.secrets"_s;
+    QDBusInterface secrets(service, u"/org/freedesktop/secrets"_s, u"org.freedesktop.Secret.Service"_s);
+    const QDBusReply<QDBusObjectPath> collection = secrets.call(u"ReadAlias"_s, u"default"_s);
+    if (!collection.isValid() || collection.value().path() == u"/")
+        return false;
+    QDBusInterface properties(service, collection.value().path(), u"org.freedesktop.DBus.Properties"_s);
+    const QDBusReply<QDBusVariant> locked =
+        properties.call(u"Get"_s, u"org.freedesktop.Secret.Collection"_s, u"Locked"_s);
+    return locked.isValid() && !locked.value().variant().toBool();
+}
+
+/// A keyring of the test program's own, unlocked, on the private bus that every test program runs on. It starts at the
+/// first use and lasts as long as the program, since the keyring library keeps to the service that it met first.
+class KeyringDaemon : public testing::Environment {
 public:
-    KeyringDaemon()
+    static KeyringDaemon& shared()
     {
+        static auto* daemon = static_cast<KeyringDaemon*>(testing::AddGlobalTestEnvironment(new KeyringDaemon));
+        daemon->start();
+        return *daemon;
+    }
+
+    void start()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            return;
         m_process.setProgram(u"gnome-keyring-daemon"_s);
         m_process.setArguments({u"--foreground"_s, u"--unlock"_s, u"--components=secrets"_s});
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
         m_process.start();
         m_process.write("test-password");
         m_process.closeWriteChannel();
-        isReady = waitUntil(
-            [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.secrets"_s); },
-            20s);
+        isReady = waitUntil(isUnlocked, 20s);
     }
 
-    ~KeyringDaemon()
+    void TearDown() override
     {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
         m_process.terminate();
         if (!m_process.waitForFinished(5000))
             m_process.kill();
@@ -58,7 +82,7 @@ struct ClientTest : OnlineAppTest {
 
     IGMCPService& mcp() { return services().mcp; }
 
-    KeyringDaemon keyring;
+    KeyringDaemon& keyring = KeyringDaemon::shared();
 };
 
 TEST_F(ClientTest, TheOfficialClientCallsTheToolsWithATokenKeptInTheKeyring)
