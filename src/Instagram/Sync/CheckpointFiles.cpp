@@ -11,12 +11,18 @@ CheckpointFiles::CheckpointFiles(QString folder)
 
 QString CheckpointFiles::path(IGImportScope scope) const
 {
-    return m_folder + u"/sync-progress-"_s + rawValue(scope) + u".json"_s;
+    return pathIn(m_folder, scope);
 }
 
-QMap<IGImportScope, IGSyncCheckpoint> CheckpointFiles::load(Instant now) const
+QString CheckpointFiles::pathIn(const QString& folder, IGImportScope scope)
 {
-    const QString earlierFile = m_folder + u"/sync-progress.json"_s;
+    return folder + u"/sync-progress-"_s + rawValue(scope) + u".json"_s;
+}
+
+QMap<IGImportScope, IGSyncCheckpoint> CheckpointFiles::loadFrom(const QString& folder, Instant now)
+{
+    const auto path = [&folder](IGImportScope scope) { return pathIn(folder, scope); };
+    const QString earlierFile = folder + u"/sync-progress.json"_s;
     if (const auto earlier = Json::readFile<IGSyncCheckpoint>(earlierFile); earlier && *earlier) {
         const QString target = path((*earlier)->scope());
         if (QFile::exists(target))
@@ -37,6 +43,11 @@ QMap<IGImportScope, IGSyncCheckpoint> CheckpointFiles::load(Instant now) const
         found.insert(scope, std::move(**stored));
     }
     return found;
+}
+
+QCoro::Task<QMap<IGImportScope, IGSyncCheckpoint>> CheckpointFiles::loadLater(Instant now, std::stop_token stop)
+{
+    return m_worker.run([folder = m_folder, now] { return loadFrom(folder, now); }, std::move(stop));
 }
 
 QCoro::Task<Result<>> CheckpointFiles::write(IGSyncCheckpoint checkpoint, std::stop_token stop)

@@ -19,7 +19,10 @@ public:
 
     /// At start-up: gives the earlier versions' single file its scope's name, deletes expired checkpoints and leaves
     /// unreadable ones alone.
-    QMap<IGImportScope, IGSyncCheckpoint> load(Instant now) const;
+    QMap<IGImportScope, IGSyncCheckpoint> load(Instant now) const { return loadFrom(m_folder, now); }
+
+    /// The same on the worker, before whatever is asked of it later.
+    QCoro::Task<QMap<IGImportScope, IGSyncCheckpoint>> loadLater(Instant now, std::stop_token stop);
 
     /// The file is replaced atomically, so a crash leaves the previous one. A stop ends the wait, not the write.
     QCoro::Task<Result<>> write(IGSyncCheckpoint checkpoint, std::stop_token stop);
@@ -31,6 +34,9 @@ public:
     void drain() { m_worker.drain(); }
 
 private:
+    static QString pathIn(const QString& folder, IGImportScope scope);
+    static QMap<IGImportScope, IGSyncCheckpoint> loadFrom(const QString& folder, Instant now);
+
     QString m_folder;
     Worker m_worker;
 };

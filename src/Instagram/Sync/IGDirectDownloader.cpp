@@ -92,8 +92,27 @@ IGDirectDownloader::IGDirectDownloader(const IGPaths& paths, Clock& clock, Rando
     , m_page(web)
     , m_pacer(clock, random, paceOf(IGImportPace::standard, 10))
 {
-    m_checkpoints = m_files.load(clock.now());
+    m_sideTasks.start([this](std::stop_token stop) -> QCoro::Task<> {
+        const QMap<IGImportScope, Checkpoint> found = co_await m_files.loadLater(m_clock.now(), stop);
+        adoptLoaded(found);
+    });
+}
+
+QCoro::Task<> IGDirectDownloader::whenLoaded(std::stop_token stop) const
+{
+    co_await m_loaded.wait(stop);
+}
+
+void IGDirectDownloader::adoptLoaded(const QMap<IGImportScope, Checkpoint>& found)
+{
+    for (auto checkpoint = found.begin(); checkpoint != found.end(); ++checkpoint) {
+        // A scope that was discarded or written meanwhile has moved on from its file.
+        if (m_discards.value(checkpoint.key()) == 0 && !m_checkpoints.contains(checkpoint.key()))
+            m_checkpoints.insert(checkpoint.key(), *checkpoint);
+    }
+    m_isLoaded = true;
     refreshPendingResume();
+    m_loaded.resolve();
 }
 
 IGDirectDownloader::~IGDirectDownloader()
@@ -196,6 +215,13 @@ void IGDirectDownloader::refreshPendingResume()
 
 void IGDirectDownloader::startMCP(IGImportOptions options, QString operationID, InstagramStore& store)
 {
+    if (!m_isLoaded) {
+        m_sideTasks.start([this, options, operationID, &store](std::stop_token stop) -> QCoro::Task<> {
+            co_await m_loaded.wait(stop);
+            startMCP(options, operationID, store);
+        });
+        return;
+    }
     m_mcpOperationID = operationID;
     if (m_isRunning) {
         if (m_checkpoint) {
@@ -223,6 +249,7 @@ void IGDirectDownloader::recoverMCP(InstagramStore& store)
     // Only these: operations that this run starts meanwhile are its own to settle.
     m_sideTasks.start([this, syncs, &store](std::stop_token stop) -> QCoro::Task<> {
         co_await store.whenLoaded(stop);
+        co_await m_loaded.wait(stop);
         for (const IGMCPOperation& operation : syncs) {
             const bool isSaved = std::ranges::any_of(store.snapshots(), [&operation](const IGSnapshot& snapshot) {
                 return uuidString(snapshot.id) == operation.id.toUpper() && !operation.id.isEmpty();
@@ -244,6 +271,7 @@ void IGDirectDownloader::recoverMCP(InstagramStore& store)
 QCoro::Task<> IGDirectDownloader::download(IGImportOptions options, SaveStep onDone, std::stop_token stop)
 {
     try {
+        co_await m_loaded.wait(stop);
         if (m_handover) {
             const Handover handover = m_handover;
             co_await handover(stop);
@@ -375,23 +403,11 @@ QCoro::Task<> IGDirectDownloader::readList(QString kind, QString userID, QString
         if (!users.isArray() || std::ranges::any_of(rows, [](const QJsonValue& row) { return !row.isObject(); }))
             throw DownloadFailure(IGDirectError::badResponse(printed(answer)));
 
-        const Instant seenAt = wholeSeconds(m_clock.now());
-        QList<Checkpoint::Accounts::Entry> accounts;
-        QList<Checkpoint::Profiles::Entry> profiles;
-        for (const QJsonValue row : rows) {
-            const QJsonObject user = row.toObject();
-            const QJsonValue username = user.value(u"username");
-            if (!username.isString() || username.toString().isEmpty()) {
-                throw DownloadFailure(IGDirectError::badResponse(
-                    localized(u"An account had no username. The snapshot was not saved.",
-                              u"Uma conta veio sem nome de usuário. A listagem não foi salva.")));
-            }
-            std::optional<IGProfile> profile = IGProfile::fromAPI(user, seenAt);
-            IGAccount account{.username = username.toString(), .pk = profile ? profile->pk : std::nullopt};
-            if (profile)
-                profiles.append(Checkpoint::Profiles::entry(account.username, std::move(*profile)));
-            QString key = account.username;
-            accounts.append(Checkpoint::Accounts::entry(std::move(key), std::move(account)));
+        std::optional<IGSyncPage> read = IGSyncPage::fromRows(rows, wholeSeconds(m_clock.now()));
+        if (!read) {
+            throw DownloadFailure(IGDirectError::badResponse(
+                localized(u"An account had no username. The snapshot was not saved.",
+                          u"Uma conta veio sem nome de usuário. A listagem não foi salva.")));
         }
 
         const std::optional<QString> next = nextCursorOf(answer.value(u"next_max_id"));
@@ -406,12 +422,7 @@ QCoro::Task<> IGDirectDownloader::readList(QString kind, QString userID, QString
         }
 
         Checkpoint& saved = checkpoint();
-        saved.list(kind).putPage(std::move(accounts));
-        saved.profiles.putPage(std::move(profiles));
-        saved.maxID = next;
-        saved.page = page;
-        saved.cursors = cursors;
-        saved.updatedAt = wholeSeconds(m_clock.now());
+        saved.addPage(kind, std::move(*read), next, page, cursors, wholeSeconds(m_clock.now()));
         publishCount(kind, int(saved.list(kind).size()));
         co_await saveCheckpoint(stop);
 

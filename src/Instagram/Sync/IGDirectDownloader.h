@@ -31,12 +31,16 @@ public:
     static constexpr WaitRange warmup{4s, 8s};
     static constexpr WaitRange listDelay{15s, 25s};
 
-    /// Loads the checkpoints that earlier runs left.
+    /// Loads the checkpoints that earlier runs left, on a worker: until `isLoaded()` there seems to be none, and
+    /// downloads wait for them.
     IGDirectDownloader(const IGPaths& paths, Clock& clock, Random& random, IGWeb& web, const DownloadLog& log,
                        IGMCPJournal& journal, IGProfileDirectory& directory, InstagramStore& store);
     ~IGDirectDownloader() override;
 
     void setHandover(Handover handover) { m_handover = std::move(handover); }
+
+    bool isLoaded() const { return m_isLoaded; }
+    QCoro::Task<> whenLoaded(std::stop_token stop) const;
 
     // What the interface shows.
     const QString& status() const { return m_status; }
@@ -105,6 +109,7 @@ private:
     void finishOperation(IGMCPStatus status, const QString& result);
     void cleanUp();
 
+    void adoptLoaded(const QMap<IGImportScope, Checkpoint>& found);
     void discardCheckpoint(IGImportScope scope);
     void refreshPendingResume();
     void setStatus(QString status);
@@ -134,6 +139,8 @@ private:
     QMap<IGImportScope, Checkpoint> m_checkpoints;
     /// Counts the discards of each scope, so that a write that ends after one records nothing.
     QMap<IGImportScope, int> m_discards;
+    bool m_isLoaded = false;
+    Completion<> m_loaded;
     bool m_userCancelled = false;
     bool m_isQuitting = false;
     std::optional<QString> m_mcpOperationID;

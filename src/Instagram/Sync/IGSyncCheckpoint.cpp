@@ -2,6 +2,8 @@
 
 #include "Core/JsonReader.h"
 
+#include <QJsonArray>
+
 namespace {
 
 JsonValue required(JsonValue json, std::string_view key)
@@ -72,4 +74,35 @@ void fromJson(JsonValue json, IGSyncCheckpoint& checkpoint)
     json.read("startedAt", checkpoint.startedAt);
     json.read("uid", checkpoint.uid);
     json.read("updatedAt", checkpoint.updatedAt);
+}
+
+void IGSyncCheckpoint::addPage(QStringView kind, IGSyncPage read, std::optional<QString> next, int number,
+                               QStringList allCursors, Instant now)
+{
+    list(kind).putPage(std::move(read.accounts));
+    profiles.putPage(std::move(read.profiles));
+    maxID = std::move(next);
+    page = number;
+    cursors = std::move(allCursors);
+    updatedAt = now;
+}
+
+std::optional<IGSyncPage> IGSyncPage::fromRows(const QJsonArray& rows, Instant seen)
+{
+    IGSyncPage read;
+    read.accounts.reserve(rows.size());
+    read.profiles.reserve(rows.size());
+    for (const QJsonValue row : rows) {
+        const QJsonObject user = row.toObject();
+        const QJsonValue username = user.value(u"username");
+        if (!username.isString() || username.toString().isEmpty())
+            return std::nullopt;
+        std::optional<IGProfile> profile = IGProfile::fromAPI(user, seen);
+        IGAccount account{.username = username.toString(), .pk = profile ? profile->pk : std::nullopt};
+        if (profile)
+            read.profiles.append(IGSyncCheckpoint::Profiles::entry(account.username, std::move(*profile)));
+        QString key = account.username;
+        read.accounts.append(IGSyncCheckpoint::Accounts::entry(std::move(key), std::move(account)));
+    }
+    return read;
 }

@@ -6,6 +6,8 @@
 
 /// What a download of the user's own lists has read so far, and where the current list stands: enough to continue with
 /// the next page after any interruption. There is one file of it per scope, "sync-progress-<scope>.json".
+struct IGSyncPage;
+
 struct IGSyncCheckpoint {
     using Accounts = IGEncodedEntries<IGAccount>;
     using Profiles = IGEncodedEntries<IGProfile>;
@@ -35,8 +37,18 @@ struct IGSyncCheckpoint {
     IGImportScope scope() const { return options.scope; }
     Accounts& list(QStringView kind) { return kind == u"followers" ? followers : following; }
 
-    /// Whether the list is complete: a page was read and no cursor is left.
-    bool isListDone() const { return page >= 1 && !maxID; }
+    /// Takes in page `number` of the list `kind`, which `next` continues; `cursors` are all that the list has given.
+    void addPage(QStringView kind, IGSyncPage read, std::optional<QString> next, int number, QStringList allCursors,
+                 Instant now);
+};
+
+/// The rows of one list page, each account and profile encoded once, as a checkpoint takes them in.
+struct IGSyncPage {
+    QList<IGSyncCheckpoint::Accounts::Entry> accounts;
+    QList<IGSyncCheckpoint::Profiles::Entry> profiles;
+
+    /// None when a row has no username: the page cannot be used.
+    static std::optional<IGSyncPage> fromRows(const QJsonArray& rows, Instant seen);
 };
 
 void toJson(JsonWriter& json, const IGSyncCheckpoint& checkpoint);

@@ -42,6 +42,7 @@ void IGSyncSchedule::start()
 QCoro::Task<> IGSyncSchedule::run(std::stop_token stop)
 {
     co_await m_clock.sleep(firstLook, stop);
+    co_await m_downloader.whenLoaded(stop);
     if (m_settings.get(Keys::igSyncResumeOnLaunch) && m_downloader.pendingResume() && !m_downloader.isRunning()
         && !m_downloader.error() && !holds(m_holds.importSheetShown))
         m_downloader.resume();
@@ -81,8 +82,9 @@ bool IGSyncSchedule::isDue(int hours, IGImportScope scope) const
 
 bool IGSyncSchedule::isHeld() const
 {
-    return holds(m_holds.importSheetShown) || m_store.isImporting() || m_downloader.isRunning()
-           || m_downloader.pendingResume() || holds(m_holds.trackedCheckRunning);
+    // Until its checkpoints are loaded, the downloader cannot tell whether one waits to be resumed.
+    return holds(m_holds.importSheetShown) || m_store.isImporting() || !m_downloader.isLoaded()
+           || m_downloader.isRunning() || m_downloader.pendingResume() || holds(m_holds.trackedCheckRunning);
 }
 
 std::optional<Instant> IGSyncSchedule::lastCapture(IGImportScope scope) const

@@ -90,7 +90,7 @@ TEST_F(AssistantSyncTest, ContinuesACheckpointOnlyWhenItIsRecentAndReadWithTheSa
     } cases[] = {{23h, 30, true}, {25h, 12, false}, {1h, 24, false}};
     for (const auto& [age, pageSize, resumes] : cases) {
         (void)quitAfterFirstPage(both);
-        quit();
+        restart();
         ASSERT_TRUE(downloader().pendingResume());
         clock.advance(age);
         standIn.forgetRequests();

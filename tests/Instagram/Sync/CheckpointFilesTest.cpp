@@ -85,4 +85,13 @@ TEST_F(CheckpointFilesTest, StartUpMovesTheEarlierFileAndDropsExpiredAndUnreadab
     EXPECT_EQ(readFile(path(both)), incomplete);
 }
 
+TEST_F(CheckpointFilesTest, ARemovalIsNeverOvertakenByAnEarlierWrite)
+{
+    auto written = files.write(checkpoint(both, clock.now()), {});
+    files.remove(both);
+    EXPECT_TRUE(clock.await(std::move(written)));
+    files.drain();
+    EXPECT_FALSE(QFile::exists(path(both)));
+}
+
 } // namespace

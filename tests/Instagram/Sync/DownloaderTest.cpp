@@ -66,7 +66,7 @@ TEST_F(DownloaderTest, AnInterruptedDownloadResumesAfterARestartAtThePageWhereIt
         hangAfter(pagesRead);
         start();
         ASSERT_TRUE(clock.runUntil([&] { return pages().size() == pagesRead + 1; })) << pagesRead;
-        quit();
+        restart();
         EXPECT_EQ(store().snapshots().size(), 0) << "a partial list was saved";
 
         ASSERT_TRUE(downloader().pendingResume()) << pagesRead;
@@ -186,13 +186,19 @@ TEST_F(DownloaderTest, CancelEndsAHangingRequestAtOnceAndDiscardsTheCheckpoint)
     expectCompleteSnapshot();
 }
 
-TEST_F(DownloaderTest, ASingleListWithoutTheUserFailsAtOnceAndWithTheUserReadsThatListAlone)
+struct LoggedOutTest : OwnListsTest {
+    LoggedOutTest()
+        : OwnListsTest(false)
+    {
+    }
+};
+
+TEST_F(LoggedOutTest, ASingleListWithoutTheUserFailsAtOnceAndWithTheUserReadsThatListAlone)
 {
-    clock.await(services().web.logout({}));
     start(options(following));
     finish();
     EXPECT_EQ(downloader().error(), u"Please log in to Instagram first.");
-    EXPECT_TRUE(pages().isEmpty());
+    EXPECT_TRUE(standIn.requests().isEmpty());
     EXPECT_FALSE(downloader().pendingResume());
 
     logIn();
@@ -207,6 +213,20 @@ TEST_F(DownloaderTest, ASingleListWithoutTheUserFailsAtOnceAndWithTheUserReadsTh
     EXPECT_EQ(downloader().completedLists(), 1);
     ASSERT_EQ(pages().size(), 2);
     EXPECT_TRUE(pages().first().target.endsWith("following/?count=12"));
+}
+
+TEST_F(DownloaderTest, TheSitesOwnPageTellsALostSessionFromOneThatDidNotLoad)
+{
+    standIn.endSessions();
+    start();
+    finish();
+    EXPECT_EQ(downloader().error(), u"Instagram session expired. Please log in again.");
+
+    standIn.route("GET", u"/"_s, [](const StandInRequest&) { return Reply::Reset(); });
+    start();
+    finish();
+    EXPECT_EQ(downloader().error(), u"Could not open 127.0.0.1.");
+    EXPECT_TRUE(pages().isEmpty());
 }
 
 } // namespace

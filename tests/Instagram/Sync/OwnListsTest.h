@@ -15,7 +15,7 @@ inline QStringList numbered(const QString& prefix, int count)
 /// The user has 30 followers and follows 14 accounts: with 12 to a page, that is pages 1 to 3 of the followers and
 /// pages 4 and 5 of the whole download.
 struct OwnListsTest : OnlineAppTest {
-    OwnListsTest()
+    explicit OwnListsTest(bool isLoggedIn = true)
     {
         StandInAccount& me = standIn.accounts.me();
         // Served newest first, as the service does, so that the snapshot has to sort them.
@@ -25,10 +25,18 @@ struct OwnListsTest : OnlineAppTest {
             StandInAccounts::follow(*fan, me);
         for (StandInAccount* idol : standIn.accounts.addMany(u"idol"_s, 14))
             StandInAccounts::follow(me, *idol);
-        logIn();
+        if (isLoggedIn)
+            logIn();
     }
 
     IGDirectDownloader& downloader() { return services().downloader; }
+
+    /// Quits and starts again, once the checkpoints are loaded.
+    void restart()
+    {
+        quit();
+        clock.await(downloader().whenLoaded({}));
+    }
     InstagramStore& store() { return services().store; }
 
     static IGImportOptions options(IGImportScope scope = IGImportScope::both)

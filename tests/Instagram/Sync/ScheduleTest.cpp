@@ -29,8 +29,8 @@ struct ScheduleTest : OwnListsTest {
         hangAfter(1);
         start();
         ASSERT_TRUE(clock.runUntil([&] { return pages().size() == 2; }));
-        quit();
-        ASSERT_TRUE(services().downloader.pendingResume());
+        restart();
+        ASSERT_TRUE(downloader().pendingResume());
         standIn.forgetRequests();
     }
 };
