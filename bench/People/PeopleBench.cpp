@@ -236,8 +236,15 @@ void benchSaving()
     crowd.directory->cancelPrefetch();
     const double clear = Bench::millisecondsOf([&] { crowd.directory->clearAvatars(); });
     Bench::report(u"clearAvatars with 50,000 saved photos: main thread busy"_s, clear, "ms", mostMilliseconds);
-    const double firstPass = Bench::millisecondsOf([&] { crowd.directory->prefetchAvatars(); });
-    Bench::report(u"  the first prefetch request after it"_s, firstPass, "ms", mostMilliseconds);
+    double firstPass = 0;
+    {
+        const Bench::StallMeter stall;
+        crowd.directory->prefetchAvatars();
+        if (!waitUntil([&] { return crowd.directory->prefetch().total() > 0; }))
+            qFatal("no pass began");
+        firstPass = stall.longestMilliseconds();
+    }
+    Bench::report(u"  the next prefetch pass, until it begins: main thread busy"_s, firstPass, "ms", mostMilliseconds);
     crowd.directory->cancelPrefetch();
 
     crowd.writer.flush();

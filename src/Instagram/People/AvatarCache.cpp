@@ -43,7 +43,7 @@ AvatarCache::AvatarCache(const QString& folder, ProfileStore& store, Clock& cloc
     , m_clock(clock)
     , m_random(random)
     , m_http(http)
-    , m_pending(store.profiles())
+    , m_pending(store.profiles(), m_decoder)
     , m_memory(memoryBytes)
 {
     connect(&store, &ProfileStore::aboutToPut, this, &AvatarCache::noteReplacement);

@@ -63,6 +63,10 @@ private:
     Random& m_random;
     HttpClient& m_http;
 
+    Worker m_decoder{2};
+    // One thread, so that writing, clearing and measuring happen in the order in which they were asked for.
+    Worker m_disk;
+
     PendingAvatars m_pending;
     QCache<QString, QImage> m_memory;
     QHash<QString, std::shared_ptr<Download>> m_inFlight;
@@ -70,8 +74,5 @@ private:
     int m_activeCount = 0;
     int m_clearCount = 0;
 
-    Worker m_decoder{2};
-    // One thread, so that writing, clearing and measuring happen in the order in which they were asked for.
-    Worker m_disk;
     TaskScope m_tasks;
 };

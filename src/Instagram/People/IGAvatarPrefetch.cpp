@@ -37,15 +37,17 @@ void IGAvatarPrefetch::request()
 {
     if (!isEnabled())
         return;
+    // A pass that waits for its list will take a fresh one anyway.
     if (m_pass.workers > 0)
         m_pass.isAskedAgain = true;
-    else
-        startPass();
+    else if (!m_isPreparing)
+        beginPass();
 }
 
 void IGAvatarPrefetch::cancel()
 {
     m_tasks.cancel();
+    m_isPreparing = false;
     m_pass.isAskedAgain = false;
     endPass();
 }
@@ -68,6 +70,21 @@ void IGAvatarPrefetch::didDownload(const QString& username)
     m_recent.prepend(username);
     m_recent.resize(std::min(m_recent.size(), mostRecent));
     emit progressChanged();
+}
+
+/// False when no pass began at once: there was nothing to fetch, or the list is being put together first.
+bool IGAvatarPrefetch::beginPass()
+{
+    if (m_cache.pending().isReady())
+        return startPass();
+    m_isPreparing = true;
+    m_tasks.start([this](std::stop_token stop) -> QCoro::Task<> {
+        co_await m_cache.pending().prepare(stop);
+        m_isPreparing = false;
+        if (!startPass())
+            emit progressChanged();
+    });
+    return false;
 }
 
 bool IGAvatarPrefetch::startPass()
@@ -100,6 +117,11 @@ std::optional<QString> IGAvatarPrefetch::takeNext()
 {
     if (m_pass.taken == m_pass.total || m_pass.failsInARow >= failsToGiveUp)
         return std::nullopt;
+    // The photos were cleared: a new pass follows with a list made afresh.
+    if (!m_cache.pending().isReady()) {
+        m_pass.isAskedAgain = true;
+        return std::nullopt;
+    }
     const auto next = m_cache.pending().firstAfter(m_pass.place);
     if (!next)
         return std::nullopt;
@@ -111,6 +133,6 @@ std::optional<QString> IGAvatarPrefetch::takeNext()
 void IGAvatarPrefetch::endPass()
 {
     // A pass that follows at once announces itself.
-    if (!std::exchange(m_pass, {}).isAskedAgain || !startPass())
+    if (!std::exchange(m_pass, {}).isAskedAgain || !beginPass())
         emit progressChanged();
 }

@@ -49,6 +49,7 @@ private:
 
     void followSetting(const QString& name);
     void didDownload(const QString& username);
+    bool beginPass();
     bool startPass();
     QCoro::Task<> work(std::stop_token stop);
     std::optional<QString> takeNext();
@@ -59,6 +60,7 @@ private:
     Pass m_pass;
     QStringList m_recent;
     int m_downloadedThisSession = 0;
+    bool m_isPreparing = false;
     Alarm m_firstPass;
     TaskScope m_tasks;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Instagram/People/IGProfileTable.h"
+#include "Platform/Worker.h"
 
 #include <QSet>
 
@@ -20,10 +21,17 @@ public:
         }
     };
 
-    explicit PendingAvatars(const IGProfileTable& profiles);
+    /// The order is built and dropped on `worker`, so that a large one never holds the main thread up.
+    PendingAvatars(const IGProfileTable& profiles, Worker& worker);
 
+    /// Whether the order is there, so that the two calls below answer at once.
+    bool isReady() const { return m_order.has_value(); }
+
+    /// Builds the order unless it is there. The changes made meanwhile are applied to it on arrival.
+    QCoro::Task<> prepare(std::stop_token stop);
+
+    /// Both build the order where it is missing, on the calling thread.
     int size();
-
     /// The first of all when `place` is none.
     std::optional<Place> firstAfter(const std::optional<Place>& place);
 
@@ -37,13 +45,29 @@ public:
     void forgiveAll();
 
 private:
+    using Order = std::set<Place>;
+
+    struct Build {
+        /// What the order is built from.
+        IGProfileTable profiles;
+        /// Whose entries have changed since.
+        QSet<QString> touched;
+        bool isStale = false;
+        Completion<> done;
+    };
+
+    static Order orderOf(const IGProfileTable& profiles, const QSet<QString>& failed);
+    void install(Order order, const Build& build);
     bool isPending(const IGProfile& profile) const;
+    void touch(const QString& username);
     void add(const IGProfile* profile);
     void remove(const IGProfile* profile);
-    const std::set<Place>& order();
+    const Order& order();
 
     const IGProfileTable& m_profiles;
+    Worker& m_worker;
     QSet<QString> m_failed;
     // Built on first need, so that it costs nothing while the prefetch is switched off.
-    std::optional<std::set<Place>> m_order;
+    std::optional<Order> m_order;
+    std::shared_ptr<Build> m_build;
 };

@@ -59,8 +59,10 @@ TEST_F(PrefetchTest, FetchesTheAccountsSeenLastFirst)
     directory->upsert(profile(u"nothing"_s));
     EXPECT_TRUE(standIn.requests().isEmpty()) << "switched off";
 
+    const Duration switchedOn = clock.uptime();
     directory->prefetch().setEnabled(true);
-    EXPECT_EQ(directory->prefetch().total(), 6) << "switching it on starts a pass at once";
+    ASSERT_TRUE(clock.runUntil([this] { return directory->prefetch().total() == 6; }));
+    EXPECT_EQ(clock.uptime(), switchedOn) << "switching it on starts a pass at once";
     ASSERT_TRUE(clock.runUntil([this] { return directory->cachedAvatarCount() == 6 && isIdle(); }, 1min));
 
     // Two workers: each photo is asked for at most one place away from its rank.
@@ -86,7 +88,7 @@ TEST_F(PrefetchTest, StartsAfterLaunchAndGivesUpAfter25FailuresInARow)
     clock.advance(2900ms);
     EXPECT_TRUE(standIn.requests().isEmpty());
     clock.advance(100ms);
-    EXPECT_EQ(directory->prefetch().total(), 40);
+    ASSERT_TRUE(clock.runUntil([this] { return directory->prefetch().total() == 40; }, 1ms));
 
     ASSERT_TRUE(clock.runUntil([this] { return directory->prefetch().total() == 0; }, 1min));
     EXPECT_GE(mostDone, 25);
@@ -99,6 +101,7 @@ TEST_F(PrefetchTest, ARequestDuringAPassBringsOneMorePass)
 {
     addPhotos(4);
     directory->prefetch().setEnabled(true);
+    ASSERT_TRUE(clock.runUntil([this] { return directory->prefetch().total() == 4; }, 1ms));
     for (int n = 0; n < 3; ++n)
         directory->prefetchAvatars();
     // Seen last of all, so it is before the point that the running pass has reached.
@@ -107,6 +110,26 @@ TEST_F(PrefetchTest, ARequestDuringAPassBringsOneMorePass)
     clock.runFor(10s);
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(standIn.requests().size(), 5);
+}
+
+TEST_F(PrefetchTest, ChangesMadeWhileTheListIsPutTogetherReachIt)
+{
+    addPhotos(3);
+    directory->prefetch().setEnabled(true);
+    directory->upsert(withPhoto(u"late"_s, standIn.address().url(u"/photos/s150x150/99.jpg"_s).toString()));
+    IGProfile anonymous = *directory->profile(u"user1"_s);
+    anonymous.hasAnonymousPic = true;
+    directory->upsert(anonymous);
+    ASSERT_TRUE(clock.runUntil([this] { return directory->prefetch().total() > 0; }, 1ms));
+    EXPECT_EQ(directory->prefetch().total(), 3);
+    ASSERT_TRUE(clock.runUntil([this] { return directory->cachedAvatarCount() == 3 && isIdle(); }, 1min));
+    EXPECT_EQ(directory->profile(u"user1"_s)->cachedPicID, std::nullopt);
+
+    // Clearing makes the list anew.
+    directory->clearAvatars();
+    directory->prefetchAvatars();
+    ASSERT_TRUE(clock.runUntil([this] { return directory->cachedAvatarCount() == 3 && isIdle(); }, 1min));
+    EXPECT_EQ(standIn.requests().size(), 6);
 }
 
 TEST_F(PrefetchTest, StoppingEndsThePassAndALaterRequestStartsAnew)
