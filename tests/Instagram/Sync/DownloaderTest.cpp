@@ -60,14 +60,18 @@ TEST_F(DownloaderTest, ReadsBothListsPageByPageAtThePaceIntoOneSnapshot)
 
 TEST_F(DownloaderTest, AnInterruptedDownloadResumesAfterARestartAtThePageWhereItStopped)
 {
-    // After page 1 the followers are under way; after 3 they are done; after 4 the following list is under way.
-    for (const int pagesRead : {1, 3, 4}) {
+    start();
+    finish();
+    const IGSnapshot whole = store().snapshots().last();
+
+    // Pages 1 to 3 are the followers', 4 and 5 the following's.
+    for (const int pagesRead : {1, 2, 3, 4}) {
         standIn.forgetRequests();
         hangAfter(pagesRead);
         start();
         ASSERT_TRUE(clock.runUntil([&] { return pages().size() == pagesRead + 1; })) << pagesRead;
         restart();
-        EXPECT_EQ(store().snapshots().size(), 0) << "a partial list was saved";
+        EXPECT_EQ(store().snapshots().size(), 1) << "a partial list was saved";
 
         ASSERT_TRUE(downloader().pendingResume()) << pagesRead;
         EXPECT_EQ(downloader().pendingResume()->page, pagesRead == 4 ? 1 : pagesRead);
@@ -76,12 +80,14 @@ TEST_F(DownloaderTest, AnInterruptedDownloadResumesAfterARestartAtThePageWhereIt
         finish();
 
         EXPECT_EQ(downloader().status(), u"Download complete.");
-        expectCompleteSnapshot();
+        ASSERT_EQ(store().snapshots().size(), 2);
+        EXPECT_EQ(store().snapshots().last().followers, whole.followers) << pagesRead;
+        EXPECT_EQ(store().snapshots().last().following, whole.following) << pagesRead;
         const QList<StandInRequest> resumed = pages();
         ASSERT_EQ(resumed.size(), 5 - pagesRead) << "a page was read twice";
         const QByteArray first = resumed.first().target;
-        if (pagesRead == 1)
-            EXPECT_TRUE(first.endsWith("followers/?count=12&search_surface=follow_list_page&max_id=12%2B%2F%3D"));
+        if (pagesRead < 3)
+            EXPECT_TRUE(first.contains("followers/?count=12&search_surface=follow_list_page&max_id=")) << pagesRead;
         else if (pagesRead == 3)
             EXPECT_TRUE(first.endsWith("following/?count=12")) << first.toStdString();
         else
@@ -91,6 +97,34 @@ TEST_F(DownloaderTest, AnInterruptedDownloadResumesAfterARestartAtThePageWhereIt
     }
     EXPECT_THAT(QString::fromUtf8(readFile(services().downloadLog.path())).toStdString(),
                 HasSubstr("Sync: retomando (30 seguidores, 0 seguindo já baixados, lista followers página 3)"));
+}
+
+TEST_F(DownloaderTest, ASnapshotThatCouldNotBeStoredIsBuiltAgainFromTheCheckpointWithoutReadingAnyPage)
+{
+    downloader().start(options(), {}, [](IGSnapshot, std::stop_token) -> QCoro::Task<IGDirectDownloader::Outcome> {
+        co_return IGDirectDownloader::Outcome::writeFailed;
+    });
+    finish();
+    EXPECT_EQ(downloader().error(), u"Could not save snapshot.");
+    ASSERT_TRUE(downloader().pendingResume());
+    EXPECT_TRUE(downloader().pendingResume()->followersDone && downloader().pendingResume()->followingDone);
+
+    standIn.forgetRequests();
+    downloader().resume();
+    finish();
+    expectCompleteSnapshot();
+    EXPECT_TRUE(pages().isEmpty());
+    EXPECT_EQ(std::ranges::count(standIn.requests(), "/", &StandInRequest::target), 1);
+}
+
+TEST_F(DownloaderTest, ACheckpointThatCannotBeWrittenIsNotedAndTheDownloadGoesOn)
+{
+    QDir().mkpath(downloader().checkpointPath(both));
+    start();
+    finish();
+    expectCompleteSnapshot();
+    EXPECT_THAT(QString::fromUtf8(readFile(services().downloadLog.path())).toStdString(),
+                HasSubstr("] Sync: não foi possível salvar o progresso\n"));
 }
 
 TEST_F(DownloaderTest, AFailureSavesNoListAndKeepsTheCheckpointUnlessTheAnswerWasUnusable)

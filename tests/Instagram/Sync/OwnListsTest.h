@@ -31,10 +31,11 @@ struct OwnListsTest : OnlineAppTest {
 
     IGDirectDownloader& downloader() { return services().downloader; }
 
-    /// Quits and starts again, once the checkpoints are loaded.
+    /// Quits and starts again, once the history and the checkpoints are loaded.
     void restart()
     {
         quit();
+        clock.await(store().whenLoaded({}));
         clock.await(downloader().whenLoaded({}));
     }
     InstagramStore& store() { return services().store; }
