@@ -1,0 +1,128 @@
+#include "Views/MCP/IGMCPSettingsModel.h"
+
+#include "MCP/IGMCPService.h"
+#include "Platform/Desktop/Desktop.h"
+
+#include <QVariantMap>
+
+namespace {
+
+QString copiedTitle()
+{
+    return localized(u"Copied", u"Copiada");
+}
+
+} // namespace
+
+void IGMCPSettingsModel::attached()
+{
+    refreshOn(services().mcp, &IGMCPService::changed);
+    // The tokens may have changed outside the application since the page was last open.
+    services().mcp.refreshCredentials();
+}
+
+void IGMCPSettingsModel::update()
+{
+    // A mark is only true while the copied text is: a token that has been revoked or replaced takes its mark along.
+    if (const auto client = fromRawValue<IGMCPClient>(m_copied)) {
+        if (services().mcp.configuration(*client) != m_copiedText) {
+            m_copied.clear();
+            m_copiedText.clear();
+        }
+    }
+}
+
+bool IGMCPSettingsModel::enabled() const
+{
+    return services().mcp.isEnabled();
+}
+
+void IGMCPSettingsModel::setEnabled(bool on)
+{
+    if (on != enabled())
+        services().mcp.setEnabled(on);
+}
+
+QString IGMCPSettingsModel::stateTitle() const
+{
+    return services().mcp.state().title();
+}
+
+bool IGMCPSettingsModel::hasFailed() const
+{
+    return services().mcp.state().kind() == IGMCPService::State::Kind::failed;
+}
+
+QString IGMCPSettingsModel::url() const
+{
+    return services().mcp.url();
+}
+
+QString IGMCPSettingsModel::urlCopyTitle() const
+{
+    return m_copied == urlKey ? copiedTitle() : localized(u"Copy", u"Copiar");
+}
+
+QVariantList IGMCPSettingsModel::clients() const
+{
+    QVariantList rows;
+    for (const IGMCPClient client : allCases<IGMCPClient>()) {
+        const QString name = rawValue(client);
+        rows.append(QVariantMap{
+            {u"name"_s, name},
+            {u"hasToken"_s, services().mcp.authorized().contains(client)},
+            {u"copyTitle"_s,
+             m_copied == name ? copiedTitle() : localized(u"Copy configuration", u"Copiar configuração")},
+        });
+    }
+    return rows;
+}
+
+QString IGMCPSettingsModel::keychainError() const
+{
+    return services().mcp.keychainError().value_or(QString());
+}
+
+bool IGMCPSettingsModel::busy() const
+{
+    return services().mcp.isBusy();
+}
+
+void IGMCPSettingsModel::tryAgain()
+{
+    services().mcp.start();
+}
+
+void IGMCPSettingsModel::copyUrl()
+{
+    copy(url(), QString::fromUtf16(urlKey));
+}
+
+void IGMCPSettingsModel::copyConfiguration(const QString& client)
+{
+    const auto known = fromRawValue<IGMCPClient>(client);
+    if (!known)
+        return;
+    if (const std::optional<QString> text = services().mcp.configuration(*known))
+        copy(*text, client);
+}
+
+void IGMCPSettingsModel::generate(const QString& client)
+{
+    if (const auto known = fromRawValue<IGMCPClient>(client))
+        services().mcp.generate(*known);
+}
+
+void IGMCPSettingsModel::revoke(const QString& client)
+{
+    if (const auto known = fromRawValue<IGMCPClient>(client))
+        services().mcp.revoke(*known);
+}
+
+void IGMCPSettingsModel::copy(const QString& text, const QString& key)
+{
+    services().desktop.copyText(text);
+    m_copied = key;
+    m_copiedText = text;
+    refresh();
+}

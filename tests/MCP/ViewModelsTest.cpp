@@ -1,0 +1,152 @@
+#include "Instagram/Journal/IGMCPJournal.h"
+#include "MCP/IGMCPService.h"
+#include "MCP/IGMCPTool.h"
+#include "McpTestSupport.h"
+#include "Views/MCP/IGMCPActivityModel.h"
+#include "Views/MCP/IGMCPSettingsModel.h"
+#include "support/App/TestApp.h"
+
+#include <QTcpServer>
+
+namespace {
+
+struct ViewModelsTest : AppTest {
+    ViewModelsTest() { keyring = &fakeKeyring; }
+
+    std::unique_ptr<IGMCPSettingsModel> openSettings()
+    {
+        auto model = std::make_unique<IGMCPSettingsModel>();
+        model->attach(services());
+        settle(*model);
+        return model;
+    }
+
+    void settle(const IGMCPSettingsModel& model)
+    {
+        ASSERT_TRUE(clock.runUntil([&model] { return !model.busy(); }));
+    }
+
+    static QVariantMap row(const IGMCPSettingsModel& model, int index) { return model.clients()[index].toMap(); }
+
+    void journal(IGMCPClient client, const QString& tool, IGMCPStatus status, const QString& result,
+                 std::optional<QString> target = {})
+    {
+        ASSERT_TRUE(services().journal.record(
+            {.at = clock.now(), .client = client, .tool = tool, .target = target, .status = status, .result = result}));
+    }
+
+    static QStringList column(IGMCPActivityModel& model, const QString& name)
+    {
+        QStringList values;
+        for (int index = 0; index < model.rows()->count(); ++index)
+            values.append(model.rows()->rowAt(index).toMap().value(name).toString());
+        return values;
+    }
+
+    FakeKeyring fakeKeyring;
+};
+
+TEST_F(ViewModelsTest, TheSettingsFollowTheServiceAndOfferTryAgainAfterAFailure)
+{
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost));
+    mcpPort = holder.serverPort();
+    const auto settings = openSettings();
+    EXPECT_FALSE(settings->enabled());
+    EXPECT_EQ(settings->stateTitle(), u"Disabled"_s);
+    EXPECT_FALSE(settings->hasFailed());
+
+    settings->setEnabled(true);
+    EXPECT_TRUE(settings->hasFailed());
+    EXPECT_EQ(settings->stateTitle(), u"Port "_s + QString::number(mcpPort) + u" is already in use."_s);
+    holder.close();
+    settings->tryAgain();
+    EXPECT_FALSE(settings->hasFailed());
+    EXPECT_EQ(settings->stateTitle(), u"Active"_s);
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(settings->stateTitle(), u"Ativo"_s);
+}
+
+TEST_F(ViewModelsTest, OneCopyMarkAtATimeAndNoneForAWithdrawnToken)
+{
+    const auto settings = openSettings();
+    EXPECT_EQ(row(*settings, 0).value(u"name"_s), u"Claude Code"_s);
+    EXPECT_EQ(row(*settings, 0).value(u"hasToken"_s), false);
+
+    // Tokens are made and copied while the endpoint is off too.
+    settings->generate(u"Claude Code"_s);
+    settings->generate(u"Codex"_s);
+    settle(*settings);
+    EXPECT_EQ(row(*settings, 0).value(u"hasToken"_s), true);
+    settings->copyConfiguration(u"Claude Code"_s);
+    EXPECT_EQ(desktop.clipboard, services().mcp.configuration(IGMCPClient::claude));
+    EXPECT_EQ(row(*settings, 0).value(u"copyTitle"_s), u"Copied"_s);
+    EXPECT_EQ(row(*settings, 1).value(u"copyTitle"_s), u"Copy configuration"_s);
+    EXPECT_EQ(settings->urlCopyTitle(), u"Copy"_s);
+
+    settings->copyUrl();
+    EXPECT_EQ(desktop.clipboard, settings->url());
+    EXPECT_EQ(settings->urlCopyTitle(), u"Copied"_s);
+    EXPECT_EQ(row(*settings, 0).value(u"copyTitle"_s), u"Copy configuration"_s);
+
+    // A copied text whose token is replaced or revoked is no longer what the mark says.
+    settings->copyConfiguration(u"Codex"_s);
+    settings->generate(u"Codex"_s);
+    settle(*settings);
+    EXPECT_EQ(row(*settings, 1).value(u"copyTitle"_s), u"Copy configuration"_s);
+    settings->copyConfiguration(u"Claude Code"_s);
+    settings->revoke(u"Claude Code"_s);
+    settle(*settings);
+    EXPECT_EQ(row(*settings, 0).value(u"hasToken"_s), false);
+    settings->generate(u"Claude Code"_s);
+    settle(*settings);
+    EXPECT_EQ(row(*settings, 0).value(u"copyTitle"_s), u"Copy configuration"_s);
+
+    fakeKeyring.failure = 3;
+    settings->revoke(u"Codex"_s);
+    settle(*settings);
+    EXPECT_EQ(settings->keychainError(), u"Could not access Keychain (3)."_s);
+}
+
+TEST_F(ViewModelsTest, OpeningTheSettingsReloadsTheTokens)
+{
+    openSettings();
+    fakeKeyring.secrets.insert(u"com.halvenor.quenlith.mcp/Codex"_s, QByteArray(64, 'a'));
+    const auto settings = openSettings();
+    EXPECT_EQ(row(*settings, 1).value(u"hasToken"_s), true);
+}
+
+TEST_F(ViewModelsTest, TheActivityListsNewestFirstThroughItsFilters)
+{
+    IGMCPActivityModel activity;
+    activity.attach(services());
+    EXPECT_TRUE(activity.isEmpty());
+    ASSERT_EQ(activity.toolChoices().size(), 13);
+    EXPECT_EQ(activity.toolChoices().first(), u"All"_s);
+    EXPECT_EQ(activity.statusChoices().size(), 12);
+
+    journal(IGMCPClient::claude, u"get_summary"_s, IGMCPStatus::completed, u"Completed"_s);
+    journal(IGMCPClient::codex, u"start_sync"_s, IGMCPStatus::failed, u"Session lost"_s, u"both"_s);
+    journal(IGMCPClient::codex, u"retired_tool"_s, IGMCPStatus::completed, u"1 item returned"_s);
+    EXPECT_EQ(column(activity, u"what"_s), QStringList({u"retired_tool"_s, u"Start sync"_s, u"Get summary"_s}));
+    EXPECT_EQ(column(activity, u"result"_s), QStringList({u"1 item returned"_s, u"Session lost"_s, QString()}));
+    EXPECT_EQ(column(activity, u"target"_s), QStringList({QString(), u"both"_s, QString()}));
+
+    activity.setClient(1);
+    EXPECT_EQ(column(activity, u"client"_s), QStringList({u"Codex"_s, u"Codex"_s}));
+    activity.setStatus(int(IGMCPStatus::failed));
+    EXPECT_EQ(column(activity, u"what"_s), QStringList{u"Start sync"_s});
+    activity.setTool(int(IGMCPTool::getSummary));
+    EXPECT_TRUE(activity.isEmpty());
+    activity.setTool(-1);
+    EXPECT_EQ(activity.rows()->count(), 1);
+
+    // A result keeps the language that it was written in.
+    activity.setClient(-1);
+    activity.setStatus(-1);
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(activity.rows()->rowAt(2).toMap().value(u"outcome"_s), u"Concluído"_s);
+    EXPECT_EQ(activity.rows()->rowAt(2).toMap().value(u"result"_s), u"Completed"_s);
+}
+
+} // namespace
