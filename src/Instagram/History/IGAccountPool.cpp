@@ -1,13 +1,64 @@
 #include "Instagram/History/IGAccountPool.h"
 
+#include "Core/JsonReader.h"
+
+namespace {
+
+template <size_t count>
+size_t shardOf(size_t hash)
+{
+    // The low bits pick the bucket inside the shard.
+    return (hash >> 24) % count;
+}
+
+/// Presence and text of an optional member, in a form that cannot run into the next one.
+void appendWritten(std::string& key, const std::optional<JsonValue>& member)
+{
+    if (!member) {
+        key += '\0';
+        return;
+    }
+    const std::string_view text = member->utf8();
+    key += '\1';
+    key += std::to_string(text.size());
+    key += ':';
+    key += text;
+}
+
+/// The username, the start and the id of an account as written. One walk over the members finds all three, where a
+/// search for each would compare every key again.
+void wordsOf(JsonValue json, std::string& words)
+{
+    std::optional<JsonValue> username;
+    std::optional<JsonValue> since;
+    std::optional<JsonValue> pk;
+    json.forEachMember([&](std::string_view key, JsonValue value) {
+        if (value.type() == JsonValue::Type::null)
+            return;
+        if (key == "username")
+            username = value;
+        else if (key == "since")
+            since = value;
+        else if (key == "pk")
+            pk = value;
+    });
+    if (!username)
+        throw JsonError("missing \"username\"");
+    words.clear();
+    appendWritten(words, username);
+    appendWritten(words, since);
+    appendWritten(words, pk);
+}
+
+} // namespace
+
 IGAccountList IGAccountPool::intern(const IGAccountList& list)
 {
     if (list.isEmpty() || list.m_data->storage == m_storage)
         return list;
 
-    std::vector<const IGAccountList::Entry*> entries;
+    std::vector<const Entry*> entries;
     entries.reserve(size_t(list.size()));
-    const QMutexLocker lock(&m_mutex);
     for (const IGAccount& account : list)
         entries.push_back(entryFor(account));
     return IGAccountList::over(m_storage, std::move(entries));
@@ -18,6 +69,58 @@ IGSnapshot IGAccountPool::intern(IGSnapshot snapshot)
     snapshot.followers = intern(snapshot.followers);
     snapshot.following = intern(snapshot.following);
     return snapshot;
+}
+
+std::string_view IGAccountPool::Reading::wordsAt(size_t place) const
+{
+    const size_t begin = place == 0 ? 0 : ends[place - 1];
+    return std::string_view(words).substr(begin, ends[place] - begin);
+}
+
+IGAccountList IGAccountPool::read(JsonValue json, Reading& previous)
+{
+    // How far ahead an account that left the previous list is skipped.
+    constexpr size_t lookAhead = 8;
+
+    Reading next;
+    next.words.reserve(previous.words.size() + previous.words.size() / 16);
+    next.ends.reserve(previous.ends.size() + previous.ends.size() / 16);
+    next.entries.reserve(next.ends.capacity());
+    thread_local std::string words;
+    size_t place = 0;
+    json.forEachElement([&](JsonValue element) {
+        wordsOf(element, words);
+        const Entry* entry = nullptr;
+        for (size_t ahead = place; ahead < std::min(place + lookAhead, previous.ends.size()); ++ahead) {
+            if (previous.wordsAt(ahead) == words) {
+                entry = previous.entries[ahead];
+                place = ahead + 1;
+                break;
+            }
+        }
+        if (!entry)
+            entry = entryFor(element, words);
+        next.words += words;
+        next.ends.push_back(next.words.size());
+        next.entries.push_back(entry);
+    });
+    IGAccountList list = next.entries.empty() ? IGAccountList() : IGAccountList::over(m_storage, next.entries);
+    previous = std::move(next);
+    return list;
+}
+
+IGAccountList IGAccountPool::read(JsonValue json)
+{
+    Reading fresh;
+    return read(json, fresh);
+}
+
+void IGAccountPool::forgetWords()
+{
+    for (Shard& shard : m_shards) {
+        const QMutexLocker lock(&shard.mutex);
+        shard.written = {};
+    }
 }
 
 size_t IGAccountPool::accountCount() const
@@ -32,13 +135,34 @@ size_t IGAccountPool::nameCount() const
     return size_t(m_nameIds.size());
 }
 
-const IGAccountList::Entry* IGAccountPool::entryFor(const IGAccount& account)
+const IGAccountPool::Entry* IGAccountPool::entryFor(const IGAccount& account)
 {
-    const IGAccountList::Entry*& entry = m_entries[account];
-    if (!entry) {
-        const quint32 nameId = m_nameIds.value(account.username, quint32(m_nameIds.size()));
-        m_nameIds.insert(account.username, nameId);
-        entry = &m_storage->emplace_back(IGAccountList::Entry{account, quint32(m_storage->size()), nameId});
-    }
+    Shard& shard = m_shards[shardOf<shardCount>(qHash(account))];
+    const QMutexLocker lock(&shard.mutex);
+    const Entry*& entry = shard.entries[account];
+    if (!entry)
+        entry = add(account);
     return entry;
+}
+
+const IGAccountPool::Entry* IGAccountPool::entryFor(JsonValue json, std::string& words)
+{
+    Shard& shard = m_shards[shardOf<shardCount>(std::hash<std::string>()(words))];
+    {
+        const QMutexLocker lock(&shard.mutex);
+        if (const auto found = shard.written.find(words); found != shard.written.end())
+            return found->second;
+    }
+    const Entry* entry = entryFor(json.as<IGAccount>());
+    const QMutexLocker lock(&shard.mutex);
+    shard.written.emplace(words, entry);
+    return entry;
+}
+
+const IGAccountPool::Entry* IGAccountPool::add(const IGAccount& account)
+{
+    const QMutexLocker lock(&m_mutex);
+    const quint32 nameId = m_nameIds.value(account.username, quint32(m_nameIds.size()));
+    m_nameIds.insert(account.username, nameId);
+    return &m_storage->emplace_back(Entry{account, quint32(m_storage->size()), nameId});
 }

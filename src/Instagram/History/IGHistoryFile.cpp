@@ -8,6 +8,9 @@
 
 #include <QSemaphore>
 
+#include <thread>
+#include <unordered_map>
+
 namespace {
 
 constexpr qsizetype pieceBytes = 1 << 20;
@@ -29,9 +32,11 @@ public:
         m_vacancies.acquire();
         m_workers.post([this, text = std::move(text), &snapshot = m_snapshots.emplace_back()] {
             thread_local JsonParser parser;
-            if (parser.parse(text, [&snapshot](JsonValue json) { fromJson(json, snapshot); }))
-                snapshot = m_pool.intern(snapshot);
-            else
+            Readings& last = readingsOfThisThread();
+            const auto readList = [this, &last](JsonValue list, std::string_view key) {
+                return m_pool.read(list, key == "followers" ? last.followers : last.following);
+            };
+            if (!parser.parse(text, [&](JsonValue json) { fromJson(json, snapshot, readList); }))
                 m_hasFailed = true;
             m_vacancies.release();
         });
@@ -48,7 +53,21 @@ public:
     }
 
 private:
+    /// The lists of the snapshot that a thread decoded last, which its next one mostly repeats.
+    struct Readings {
+        IGAccountPool::Reading followers;
+        IGAccountPool::Reading following;
+    };
+
+    Readings& readingsOfThisThread()
+    {
+        const QMutexLocker lock(&m_readingsMutex);
+        return m_readings[std::this_thread::get_id()];
+    }
+
     IGAccountPool& m_pool;
+    QMutex m_readingsMutex;
+    std::unordered_map<std::thread::id, Readings> m_readings;
     std::deque<IGSnapshot> m_snapshots;
     std::atomic<bool> m_hasFailed = false;
     QSemaphore m_vacancies{decodingThreads + 1};
@@ -100,10 +119,15 @@ std::optional<QList<IGSnapshot>> IGHistoryFile::read(const QString& path, IGAcco
     JsonArraySplitter splitter([&decoder](QByteArray text) { decoder.decode(std::move(text)); });
     QByteArray buffer(pieceBytes, Qt::Uninitialized);
     while (const qint64 size = file.read(buffer.data(), buffer.size())) {
-        if (size < 0 || !splitter.feed({buffer.constData(), size}) || decoder.hasFailed())
+        if (size < 0 || !splitter.feed({buffer.constData(), size}) || decoder.hasFailed()) {
+            decoder.finish();
+            pool.forgetWords();
             return std::nullopt;
+        }
     }
-    return splitter.isComplete() ? decoder.finish() : std::nullopt;
+    auto snapshots = splitter.isComplete() ? decoder.finish() : std::nullopt;
+    pool.forgetWords();
+    return snapshots;
 }
 
 Result<> IGHistoryFile::write(const QString& path, const QList<IGSnapshot>& snapshots, IGAccountPool& pool)

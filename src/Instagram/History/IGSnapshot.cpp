@@ -10,6 +10,14 @@ IGAccountList without(const IGAccountList& list, const QSet<QString>& usernames)
     return list.filtered([&usernames](const IGAccount& account) { return !usernames.contains(account.username); });
 }
 
+JsonValue requiredList(JsonValue json, std::string_view key)
+{
+    const auto list = json.member(key);
+    if (!list)
+        throw JsonError("missing \"" + std::string(key) + '"');
+    return *list;
+}
+
 } // namespace
 
 std::optional<Instant> IGSnapshot::followersDate() const
@@ -54,15 +62,20 @@ void toJson(JsonWriter& json, const IGSnapshot& snapshot)
     toJson(json, snapshot, [](JsonWriter& writer, const IGAccountList& list) { toJson(writer, list); });
 }
 
-void fromJson(JsonValue json, IGSnapshot& snapshot)
+void fromJson(JsonValue json, IGSnapshot& snapshot, const IGListReader& readList)
 {
     json.read("date", snapshot.date);
-    json.read("followers", snapshot.followers);
+    snapshot.followers = readList(requiredList(json, "followers"), "followers");
     json.read("followersCollectedAt", snapshot.followersCollectedAt);
-    json.read("following", snapshot.following);
+    snapshot.following = readList(requiredList(json, "following"), "following");
     json.read("followingCollectedAt", snapshot.followingCollectedAt);
     json.read("id", snapshot.id);
     json.read("importedAt", snapshot.importedAt);
     json.read("importedScope", snapshot.importedScope);
     json.read("sourceName", snapshot.sourceName);
+}
+
+void fromJson(JsonValue json, IGSnapshot& snapshot)
+{
+    fromJson(json, snapshot, [](JsonValue list, std::string_view) { return list.as<IGAccountList>(); });
 }

@@ -40,4 +40,9 @@ using IGListWriter = std::function<void(JsonWriter&, const IGAccountList&)>;
 /// Leaves the two lists to `writeList`.
 void toJson(JsonWriter& json, const IGSnapshot& snapshot, const IGListWriter& writeList);
 void toJson(JsonWriter& json, const IGSnapshot& snapshot);
+/// Reads the list under a key of the snapshot object.
+using IGListReader = std::function<IGAccountList(JsonValue list, std::string_view key)>;
+
+/// Leaves the two lists to `readList`.
+void fromJson(JsonValue json, IGSnapshot& snapshot, const IGListReader& readList);
 void fromJson(JsonValue json, IGSnapshot& snapshot);

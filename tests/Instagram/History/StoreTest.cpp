@@ -218,6 +218,43 @@ TEST_F(StoreTest, IsImportingWhileAnAddIsUnderWay)
     EXPECT_EQ(store->snapshots()[1].followers[0].username, u"b");
 }
 
+TEST_F(StoreTest, ReadsAnAccountInAnyOfItsFormsAndNothingElse)
+{
+    const auto fileWith = [](const QByteArray& first, const QByteArray& second) {
+        return R"([{"date":"2026-03-01T12:00:00Z","followers":[)" + first + R"(],"following":[)" + second
+               + R"(],"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","importedAt":"2026-03-01T12:00:00Z","sourceName":"x"},)"
+                 R"({"date":"2026-03-02T12:00:00Z","followers":[)"
+               + second + R"(],"following":[)" + first
+               + R"(],"id":"6F9619FF-8B86-D011-B42D-00C04FC964FE","importedAt":"2026-03-02T12:00:00Z","sourceName":"y"}])";
+    };
+    const IGAccount ana{.username = u"ana"_s, .since = at("2026-03-01T12:00:00Z"), .pk = u"1"_s};
+    const QList<QByteArray> forms{
+        R"({"username":"ana","since":"2026-03-01T12:00:00Z","pk":"1"})",
+        R"({"pk":"1","note":[{}],"since":"2026-03-01T09:00:00-03:00","username":"ana"})",
+    };
+    writeFile(file, fileWith(forms[0], forms[1] + "," + forms[0]));
+    restart();
+    ASSERT_THAT(store->snapshots(), testing::SizeIs(2));
+    EXPECT_EQ(store->snapshots()[0].followers, IGAccountList{ana});
+    EXPECT_EQ(store->snapshots()[1].followers, (IGAccountList{ana, ana}));
+    EXPECT_EQ(store->snapshots()[1].following, IGAccountList{ana});
+    EXPECT_FALSE(store->insights()->latestChange()->hasChanges());
+
+    writeFile(file, fileWith(R"({"username":"bob","since":null,"pk":null})", R"({"username":"bob"})"));
+    restart();
+    ASSERT_THAT(store->snapshots(), testing::SizeIs(2));
+    EXPECT_EQ(store->snapshots()[0].followers, IGAccountList{{.username = u"bob"_s}});
+
+    for (const QByteArray wrong : {R"({"username":"ana","pk":1})", R"({"username":null})", R"({"pk":"1"})",
+                                   R"({"username":"ana","since":1772366400})", R"({"username":"ana","since":"x"})",
+                                   R"("ana")", R"({"username":["ana"]})"}) {
+        // Read once in the right form first, so that only the wrong one is new.
+        writeFile(file, fileWith(forms[0], forms[0] + "," + wrong));
+        restart();
+        EXPECT_THAT(store->snapshots(), IsEmpty()) << wrong.toStdString();
+    }
+}
+
 TEST_F(StoreTest, NeverOverwritesAFileThatItCouldNotRead)
 {
     const IGSnapshot kept = snapshotOf(march(1), "a");
