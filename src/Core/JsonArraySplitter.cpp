@@ -1,5 +1,11 @@
 #include "Core/JsonArraySplitter.h"
 
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr auto isStructural = [] {
@@ -7,6 +13,28 @@ constexpr auto isStructural = [] {
     table['"'] = table['\\'] = table['{'] = table['}'] = true;
     return table;
 }();
+
+/// Where the next quote, backslash or brace is at or after `from`; `size` when there is none.
+qsizetype nextStructural(const char* bytes, qsizetype from, qsizetype size)
+{
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: most of a history is names and dates, between which these are rare.
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    for (; from + 16 <= size; from += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(block, open), _mm_cmpeq_epi8(block, close)));
+        if (const int mask = _mm_movemask_epi8(found))
+            return from + std::countr_zero(unsigned(mask));
+    }
+#endif
+    while (from < size && !isStructural[uchar(bytes[from])])
+        ++from;
+    return from;
+}
 
 bool isSpace(char c)
 {
@@ -55,10 +83,13 @@ QByteArrayView JsonArraySplitter::readElement(QByteArrayView piece)
     const char* const bytes = piece.data();
     const qsizetype size = piece.size();
     qsizetype next = std::exchange(m_isEscaped, false) ? 1 : 0;
+    if (m_element.isEmpty())
+        m_element.reserve(m_lastSize + m_lastSize / 8);
     while (next < size) {
+        next = nextStructural(bytes, next, size);
+        if (next == size)
+            break;
         const char c = bytes[next++];
-        if (!isStructural[uchar(c)])
-            continue;
         if (c == '"')
             m_isInString = !m_isInString;
         else if (c == '\\')
@@ -72,6 +103,7 @@ QByteArrayView JsonArraySplitter::readElement(QByteArrayView piece)
     m_element.append(piece.first(next));
     if (m_depth == 0) {
         m_expected = Expected::separator;
+        m_lastSize = m_element.size();
         m_emitElement(std::exchange(m_element, {}));
     }
     return piece.sliced(next);

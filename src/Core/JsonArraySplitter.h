@@ -25,6 +25,8 @@ private:
     std::function<void(QByteArray)> m_emitElement;
     Expected m_expected = Expected::array;
     QByteArray m_element;
+    /// Elements tend to be alike, so the next one gets room for the last one's size.
+    qsizetype m_lastSize = 0;
     qint64 m_depth = 0;
     bool m_isInString = false;
     bool m_isEscaped = false;

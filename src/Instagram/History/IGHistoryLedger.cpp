@@ -2,6 +2,7 @@
 
 #include "Instagram/History/IGHistoryFile.h"
 #include "Platform/Files.h"
+#include "Platform/Memory.h"
 
 #include <future>
 
@@ -25,7 +26,10 @@ IGHistoryEdit IGHistoryLedger::load()
     const auto stored = IGHistoryFile::read(m_path, m_pool);
     m_mayReplaceFile = stored.has_value();
     m_snapshots = stored.value_or(QList<IGSnapshot>());
-    return {.snapshots = m_snapshots, .insights = std::make_shared<const IGInsights>(m_snapshots, m_pool)};
+    IGHistoryEdit edit{.snapshots = m_snapshots, .insights = std::make_shared<const IGInsights>(m_snapshots, m_pool)};
+    // Reading left much more behind than the history itself takes.
+    Memory::releaseFreed();
+    return edit;
 }
 
 IGHistoryEdit IGHistoryLedger::add(const QList<IGSnapshot>& snapshots, bool skipDuplicates)

@@ -7,6 +7,7 @@
 #include "Instagram/History/IGImportError.h"
 #include "Instagram/History/IGParser.h"
 #include "Platform/Clock.h"
+#include "Platform/Memory.h"
 
 #include <QDir>
 
@@ -160,5 +161,8 @@ void InstagramStore::adopt(const IGHistoryEdit& edit)
     m_isLoaded = true;
     emit insightsChanged();
     // Freeing large insights takes longer than a frame.
-    m_worker.post([last = std::make_shared<IGInsightsPtr>(std::move(previous))] { last->reset(); });
+    m_worker.post([last = std::make_shared<IGInsightsPtr>(std::move(previous))] {
+        last->reset();
+        Memory::releaseFreed();
+    });
 }
