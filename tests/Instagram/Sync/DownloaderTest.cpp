@@ -99,6 +99,25 @@ TEST_F(DownloaderTest, AnInterruptedDownloadResumesAfterARestartAtThePageWhereIt
                 HasSubstr("Sync: retomando (30 seguidores, 0 seguindo já baixados, lista followers página 3)"));
 }
 
+TEST_F(DownloaderTest, AnotherAccountsCheckpointIsDiscardedAndTheDownloadStartsOver)
+{
+    hangAfter(2);
+    start();
+    ASSERT_TRUE(clock.runUntil([&] { return pages().size() == 3; }));
+    quit();
+    const QString file = paths.file(u"sync-progress-both.json"_s);
+    writeFile(file, readFile(file).replace(R"("uid":"1000")", R"("uid":"999")"));
+    restart();
+    ASSERT_EQ(downloader().pendingResume()->uid, u"999");
+
+    standIn.forgetRequests();
+    downloader().resume();
+    finish();
+    expectCompleteSnapshot();
+    EXPECT_EQ(pages().size(), 5);
+    EXPECT_FALSE(pages().first().target.contains("max_id"));
+}
+
 TEST_F(DownloaderTest, ASnapshotThatCouldNotBeStoredIsBuiltAgainFromTheCheckpointWithoutReadingAnyPage)
 {
     downloader().start(options(), {}, [](IGSnapshot, std::stop_token) -> QCoro::Task<IGDirectDownloader::Outcome> {
