@@ -134,9 +134,10 @@ void IGActionQueue::remove(const QString& username)
     if (!item || m_running == username)
         return;
     const Item removed = *item;
+    const PersistedActions before = m_queue;
     m_queue.items.remove(username);
     if (!persist()) {
-        m_queue.items.append(removed); // Back at the end; it is kept, which is what matters.
+        m_queue = before;
         return schedule();
     }
     report(removed, IGMCPStatus::cancelled);

@@ -16,12 +16,20 @@ constexpr Duration skipAfterFailure = 1h;
 constexpr int failuresUntilBackoff = 3;
 constexpr int prioritizedKept = 60;
 constexpr int recentKept = 30;
+/// The settings offer 7 to 90 days; a shorter period would read the same accounts over and over.
+constexpr int fewestRefreshDays = 7;
+constexpr int mostRefreshDays = 90;
+
+int clampedRefreshDays(int days)
+{
+    return std::clamp(days, fewestRefreshDays, mostRefreshDays);
+}
 
 } // namespace
 
 IGCountsWorker::IGCountsWorker(const LookupContext& context)
     : m_context(context)
-    , m_schedule(context.directory, context.settings.get(Keys::igCountsRefreshDays))
+    , m_schedule(context.directory, clampedRefreshDays(context.settings.get(Keys::igCountsRefreshDays)))
     , m_state{isPaused() ? Kind::paused : Kind::idle}
 {
     if (const auto until = fromIso8601(context.settings.get(backoffKey).toStdString()))
@@ -65,6 +73,7 @@ void IGCountsWorker::setPaused(bool isPaused)
 
 void IGCountsWorker::setRefreshDays(int days)
 {
+    days = clampedRefreshDays(days);
     m_context.settings.set(Keys::igCountsRefreshDays, days);
     m_schedule.setRefreshDays(days);
     recount();

@@ -115,6 +115,8 @@ TEST_F(CountsTest, AnAccountOnScreenIsReadNextWhenItIsDue)
     ASSERT_TRUE(clock.runUntil([&] { return counts().readsThisSession() == 3; }));
     EXPECT_THAT(readOrder(), ElementsAre(u"ana"_s, u"c"_s, u"bob"_s));
 
+    counts().setRefreshDays(0);
+    EXPECT_EQ(counts().refreshDays(), 7);
     counts().setPrioritizesVisible(false);
     EXPECT_FALSE(counts().prioritizesVisible());
     counts().setPaused(true);
