@@ -234,13 +234,15 @@ TEST_F(LookupTest, TheVisitorsReadTellsAnAccountFromAMissingOrUnreadablePage)
     EXPECT_EQ(fetch(u"blocker"_s).kind, ResultKind::exists);
     EXPECT_EQ(fetch(u"vanished"_s).kind, ResultKind::missing);
 
-    standIn.script(
-        "/x/", {Reply::html(u"<p>nothing</p>"_s), Reply::redirect("/accounts/login/"), Reply::failure(500, u"oops"_s)});
-    EXPECT_EQ(fetch(u"x"_s).kind, ResultKind::missing);
-    const auto wall = fetch(u"x"_s);
+    // Routes rather than scripts, so that a request that the client repeats gets the same answer.
+    standIn.route("GET", u"/empty/"_s, [](const StandInRequest&) { return Reply::html(u"<p>nothing</p>"_s); });
+    standIn.route("GET", u"/walled/"_s, [](const StandInRequest&) { return Reply::redirect("/accounts/login/"); });
+    standIn.route("GET", u"/down/"_s, [](const StandInRequest&) { return Reply::failure(500, u"oops"_s); });
+    EXPECT_EQ(fetch(u"empty"_s).kind, ResultKind::missing);
+    const auto wall = fetch(u"walled"_s);
     EXPECT_EQ(wall.kind, ResultKind::unknown);
     EXPECT_EQ(wall.reason, u"og missing @"_s);
-    EXPECT_EQ(fetch(u"x"_s).reason, u"HTTP 500"_s);
+    EXPECT_EQ(fetch(u"down"_s).reason, u"HTTP 500"_s);
 
     standIn.forgetRequests();
     for (const QString& name : {u""_s, u"."_s, u".."_s})
