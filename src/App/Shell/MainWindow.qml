@@ -38,6 +38,15 @@ ApplicationWindow {
         }
     }
 
+    Loader {
+        anchors.fill: parent
+        active: AppModel.showPalette
+        focus: active
+        z: 10
+        sourceComponent: IGCommandPalette {}
+        onLoaded: item.forceActiveFocus()
+    }
+
     AboutDialog {
         id: about
         anchors.centerIn: parent

@@ -33,6 +33,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The window feeds the watcher and runs the automatic sync for as long as it shows.
+    void windowShown(bool visible);
+
+    const Services& m_services;
     ViewEngine m_engine;
     QPointer<QQuickWindow> m_window;
     std::unique_ptr<TrayIcon> m_tray;

@@ -2,6 +2,7 @@
 
 #include "Core/IGFmt.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/Lookup/IGProfileFetcher.h"
 #include "Instagram/People/IGProfileDirectory.h"
 
 void PellarineModel::setApp(AppModel* app)
@@ -14,6 +15,11 @@ void PellarineModel::setApp(AppModel* app)
     if (m_app) {
         connect(m_app, &AppModel::tabChanged, this, &PellarineModel::tabChanged);
         connect(m_app, &AppModel::focusSearchChanged, this, &PellarineModel::focusSearch);
+        connect(m_app, &AppModel::importPresentationChanged, this, [this] {
+            // A login in the sheet may be what the profile lookup waits for.
+            if (m_app && !m_app->isImportPresented())
+                services().profileFetcher.retryAfterLogin();
+        });
     }
     emit appChanged();
     refresh();

@@ -2,12 +2,13 @@
 
 #include "Core/SettingsKeys.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/Watcher/IGWatcher.h"
 
 #include <QLocale>
 
 QString IGAccountHeaderModel::username() const
 {
-    return services().settings.get(Keys::igOwnUsername);
+    return services().watcher.ownUsername();
 }
 
 QString IGAccountHeaderModel::heading() const
@@ -40,6 +41,7 @@ QString IGAccountHeaderModel::languageCode() const
 void IGAccountHeaderModel::attached()
 {
     refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(services().watcher, &IGWatcher::changed);
     connect(&services().settings, &Settings::changed, this, [this](const QString& name) {
         if (name == Keys::igOwnUsername.name)
             refresh();

@@ -1,5 +1,6 @@
 #include "Views/Navigation/IGSidebarModel.h"
 
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
@@ -39,6 +40,7 @@ void IGSidebarModel::attached()
     refreshOn(services().store, &InstagramStore::insightsChanged);
     refreshOn(services().directory, &IGProfileDirectory::changed);
     refreshOn(services().watchlist, &IGWatchlist::starChanged);
+    refreshOn(services().actions, &IGActionQueue::changed);
 }
 
 void IGSidebarModel::update()

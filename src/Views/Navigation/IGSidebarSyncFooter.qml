@@ -50,8 +50,57 @@ Item {
                 }
             }
         }
+        RowLayout {
+            visible: footer.state === "running"
+            spacing: 8
+
+            BusyIndicator {
+                implicitWidth: 18
+                implicitHeight: 18
+                running: visible
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                DSText {
+                    text: Lang.t("Syncing", "Sincronizando")
+                    textStyle: DS.Callout
+                    weight: Font.DemiBold
+                }
+                DSText {
+                    Layout.fillWidth: true
+                    text: footer.progress
+                    textStyle: DS.Caption
+                    color: DSTheme.secondaryLabel
+                    elide: Text.ElideRight
+                }
+            }
+        }
+        DSPrimaryButton {
+            objectName: "resumeButton"
+            Layout.fillWidth: true
+            visible: footer.state === "resumable"
+            large: true
+            text: footer.resumeLabel
+            onClicked: footer.resume()
+            contentItem: Item {
+                implicitWidth: resumeLabel.implicitWidth
+                implicitHeight: resumeLabel.implicitHeight
+
+                DSButtonLabel {
+                    id: resumeLabel
+                    anchors.centerIn: parent
+                    text: footer.resumeLabel
+                    symbol: "play.fill"
+                    size: 13.5
+                    color: "white"
+                }
+            }
+        }
         DSPrimaryButton {
             objectName: "syncButton"
+            visible: footer.state === "idle"
             Layout.fillWidth: true
             large: true
             symbol: "arrow.triangle.2.circlepath"
@@ -75,8 +124,9 @@ Item {
             }
         }
         T.Button {
-            id: palette
+            id: paletteButton
             objectName: "paletteButton"
+            visible: footer.state === "idle"
             Layout.fillWidth: true
             leftPadding: 10
             rightPadding: 10
@@ -110,14 +160,14 @@ Item {
             }
             background: Rectangle {
                 radius: 8
-                color: palette.hovered ? DSTheme.stroke : DSTheme.hover
+                color: paletteButton.hovered ? DSTheme.stroke : DSTheme.hover
                 border.color: DSTheme.hairline
                 border.width: 1
             }
         }
         DSText {
             Layout.fillWidth: true
-            visible: footer.lastSnapshot !== ""
+            visible: footer.state === "idle" && footer.lastSnapshot !== ""
             horizontalAlignment: Text.AlignHCenter
             text: footer.lastSnapshot
             textStyle: DS.Caption

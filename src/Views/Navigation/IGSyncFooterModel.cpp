@@ -4,11 +4,46 @@
 #include "Core/PlatformWords.h"
 #include "Core/Updater/IGUpdater.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
+
+#include <QLocale>
 
 QString IGSyncFooterModel::updateLabel() const
 {
     const std::optional<QString> version = services().updater.availableVersion();
     return version ? localized(u"Update to ", u"Atualizar para ") + *version : QString();
+}
+
+QString IGSyncFooterModel::state() const
+{
+    const IGDirectDownloader& downloader = services().downloader;
+    if (downloader.isRunning())
+        return u"running"_s;
+    return downloader.pendingResume() ? u"resumable"_s : u"idle"_s;
+}
+
+QString IGSyncFooterModel::progress() const
+{
+    const IGDirectDownloader& downloader = services().downloader;
+    const int lists = downloader.runningScope() == IGImportScope::both ? 2 : 1;
+    const int current = std::min(lists, downloader.completedLists() + 1);
+    return QLocale::system().toString(downloader.downloadedFollowers() + downloader.downloadedFollowing())
+           + localized(u" accounts · list ", u" contas · lista ") + QString::number(current) + u'/'
+           + QString::number(lists);
+}
+
+QString IGSyncFooterModel::resumeLabel() const
+{
+    const auto& checkpoint = services().downloader.pendingResume();
+    if (!checkpoint)
+        return {};
+    return localized(u"Resume sync (", u"Continuar sync (")
+           + QLocale::system().toString(checkpoint->followers.size() + checkpoint->following.size()) + u')';
+}
+
+void IGSyncFooterModel::resume()
+{
+    services().downloader.resume();
 }
 
 QString IGSyncFooterModel::lastSnapshot() const
@@ -36,5 +71,6 @@ void IGSyncFooterModel::attached()
 {
     refreshOn(services().store, &InstagramStore::insightsChanged);
     refreshOn(services().updater, &IGUpdater::changed);
+    refreshOn(services().downloader, &IGDirectDownloader::changed);
     refreshEvery(std::chrono::minutes(1));
 }

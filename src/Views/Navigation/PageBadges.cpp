@@ -1,6 +1,7 @@
 #include "Views/Navigation/PageBadges.h"
 
 #include "Core/IGFmt.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
@@ -31,6 +32,8 @@ std::optional<int> pageCount(const Services& services, IGTab tab)
 {
     if (tab == IGTab::watchlist)
         return int(services.watchlist.starred().size());
+    if (tab == IGTab::activity)
+        return int(services.actions.items().size());
 
     const IGInsightsPtr insights = services.store.insights();
     const IGSnapshot* last = insights->latest();

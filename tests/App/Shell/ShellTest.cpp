@@ -135,4 +135,27 @@ TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
     }
 }
 
+TEST_F(ShellHistoryTest, ThePaletteFindsAnAccountAndOpensIt)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    AppModel& app = shell->appModel();
+    press(Qt::Key_K);
+    ASSERT_TRUE(app.showPalette());
+    QTest::qWait(20);
+    EXPECT_TRUE(item("paletteField").hasActiveFocus());
+    shoot(u"main-palette"_s);
+
+    for (const QChar c : generatedUsername(7))
+        QTest::keyClick(&window(), c.toLatin1());
+    press(Qt::Key_Down, {});
+    press(Qt::Key_Up, {});
+    press(Qt::Key_Return, {});
+    EXPECT_FALSE(app.showPalette());
+    EXPECT_EQ(app.person(), generatedUsername(7));
+
+    press(Qt::Key_K);
+    press(Qt::Key_Escape, {});
+    EXPECT_FALSE(app.showPalette());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "Instagram/People/IGWatchlist.h"
 #include "Views/Navigation/AppModel.h"
 #include "Views/Navigation/IGAccountHeaderModel.h"
+#include "Views/Navigation/IGCommandPaletteModel.h"
 #include "Views/Navigation/IGSidebarModel.h"
 #include "Views/Navigation/PageBadges.h"
 #include "support/App/TestApp.h"
@@ -61,13 +62,17 @@ TEST(IGTabTest, KnowsItsListsAndShortcuts)
     EXPECT_EQ(tintOf(IGTab::gone), DSColor::Rename);
 }
 
-TEST_F(NavigationTest, AnEmptyHistoryShowsOnlyTheStarCount)
+TEST_F(NavigationTest, AnEmptyHistoryCountsOnlyStarsAndQueuedActions)
 {
     start({});
     services().watchlist.toggle(u"ana"_s);
 
-    for (const auto& [tab, count] : badges())
-        EXPECT_EQ(count, tab == IGTab::watchlist ? std::optional(1) : std::nullopt) << rawValue(tab).toStdString();
+    for (const auto& [tab, count] : badges()) {
+        const std::optional<int> expected = tab == IGTab::watchlist  ? std::optional(1)
+                                            : tab == IGTab::activity ? std::optional(0)
+                                                                     : std::nullopt;
+        EXPECT_EQ(count, expected) << rawValue(tab).toStdString();
+    }
     EXPECT_THAT(app.alerts(), IsEmpty());
 }
 
@@ -224,6 +229,95 @@ TEST_F(NavigationTest, TheAccountHeaderNeedsTheNewestSnapshotsFollowers)
     IGAccountHeaderModel header;
     header.attach(services());
     EXPECT_EQ(header.detail(), u"Instagram Followers");
+}
+
+struct PaletteTest : NavigationTest {
+    void open(const QList<IGSnapshot>& history)
+    {
+        start(history);
+        palette.attach(services());
+        palette.setApp(&app);
+    }
+
+    /// Pages by their English titles, actions by their ids, accounts as "@name".
+    QStringList listed()
+    {
+        QStringList names;
+        for (const auto& item : palette.items()) {
+            if (const auto* tab = std::get_if<IGTab>(&item))
+                names.append(titleOf(*tab));
+            else if (const auto* action = std::get_if<IGCommandPaletteModel::Action>(&item))
+                names.append(action->id);
+            else
+                names.append(u'@' + std::get<IGCommandPaletteModel::Account>(item).username);
+        }
+        return names;
+    }
+
+    IGCommandPaletteModel palette;
+};
+
+TEST_F(PaletteTest, AnEmptyQueryListsTheFirstStarsThenEverything)
+{
+    open({});
+    for (const char* name : {"zoe", "7up", "bob", "ana", "cid", "dan", "eve", "fay"})
+        services().watchlist.toggle(QString::fromLatin1(name));
+
+    for (const QString& query : {u""_s, u"   "_s, u"@@"_s}) {
+        palette.setQuery(query);
+        const QStringList names = listed();
+        ASSERT_EQ(names.size(), 6 + 15 + 3) << query.toStdString();
+        EXPECT_EQ(names.mid(0, 6), (QStringList{u"@7up"_s, u"@ana"_s, u"@bob"_s, u"@cid"_s, u"@dan"_s, u"@eve"_s}));
+        EXPECT_EQ(names.last(), u"snapshot");
+    }
+    EXPECT_EQ(palette.section(IGCommandPaletteModel::Account{u"ana"_s}), u"Watchlist");
+}
+
+TEST_F(PaletteTest, ASearchTakesFourPagesTheActionsAndRankedAccounts)
+{
+    open({snapshotOf(march(1), "follower_b xfollow follow_a", "follow_a")});
+    services().watchlist.toggle(u"follower_b"_s);
+    IGProfile popular{.username = u"follow_a"_s};
+    popular.followerCount = 900;
+    services().directory.upsert(popular);
+
+    palette.setQuery(u" @Follow"_s);
+    EXPECT_EQ(listed(), (QStringList{u"Highlights"_s, u"Unfollowed"_s, u"New"_s, u"Not following back"_s,
+                                     u"@follower_b"_s, u"@follow_a"_s, u"@xfollow"_s}));
+    EXPECT_EQ(palette.section(IGCommandPaletteModel::Account{u"follower_b"_s}), u"Accounts");
+    EXPECT_EQ(palette.relation(u"follow_a"_s).text, u"mutual");
+    EXPECT_EQ(palette.relation(u"xfollow"_s).text, u"follows you");
+
+    palette.setQuery(u"sync"_s);
+    EXPECT_EQ(listed(), QStringList{u"sync"_s});
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_THAT(listed(), IsEmpty());
+    EXPECT_EQ(palette.emptyText(), u"Nada encontrado para “sync”.");
+}
+
+TEST_F(PaletteTest, KeysMoveWithinTheListAndRunTheSelection)
+{
+    open({snapshotOf(march(1), "bob", "")});
+    palette.setQuery(u"zzz"_s);
+    palette.moveDown();
+    EXPECT_EQ(palette.index(), 0);
+    palette.run();
+    app.setShowPalette(true);
+    palette.run();
+    EXPECT_TRUE(app.showPalette()) << "nothing to run";
+
+    palette.setQuery(u"bob"_s);
+    EXPECT_EQ(listed(), QStringList{u"@bob"_s});
+    EXPECT_TRUE(palette.toggleStar());
+    EXPECT_TRUE(services().watchlist.isStarred(u"bob"_s));
+    palette.run();
+    EXPECT_FALSE(app.showPalette());
+    EXPECT_EQ(app.person(), u"bob");
+
+    palette.setQuery(u"manage"_s);
+    EXPECT_FALSE(palette.toggleStar()) << "only accounts have stars";
+    palette.run();
+    EXPECT_TRUE(app.showManager());
 }
 
 } // namespace
