@@ -34,6 +34,8 @@ ProfileCheck::ProfileCheck(const LookupContext& context, IGWeb& web)
     , m_web(web)
     , m_page(web)
 {
+    // Its pages are only fetched from, never looked at.
+    m_page.setSize({1, 1});
 }
 
 QCoro::Task<ProfileCheck::PageOutcome> ProfileCheck::ensurePage(std::stop_token stop)

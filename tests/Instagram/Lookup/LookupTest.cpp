@@ -213,6 +213,34 @@ TEST_F(LookupTest, PagesThatNoLongerReadStopTheLookupRatherThanMarkingAnyone)
     EXPECT_EQ(stored(u"a3"_s)->blockedYou, false);
 }
 
+TEST_F(LookupTest, CancellingStopsEverythingAndReleasesWhoeverWaits)
+{
+    logIn();
+    services().directory.upsert({.username = u"ana.lima"_s, .countsAt = clock.now()});
+    standIn.route("GET", u"/blocker/"_s, [](const StandInRequest&) { return Reply::Hang(); });
+    fetcher().setBackground({u"blocker"_s, u"vanished"_s}, {});
+    ASSERT_TRUE(clock.runUntil([&] { return fetcher().current() == u"blocker"_s; }));
+    ASSERT_TRUE(waitUntil([&] { return !standIn.requests("/blocker/").isEmpty(); }));
+    auto ensured = fetcher().ensure(u"ana.lima"_s, false, {});
+    EXPECT_FALSE(ensured.isReady());
+
+    fetcher().cancel();
+    EXPECT_TRUE(ensured.isReady());
+    EXPECT_EQ(fetcher().state().kind, Kind::stopped);
+    EXPECT_EQ(fetcher().remaining(), 0);
+    EXPECT_FALSE(fetcher().current());
+    EXPECT_TRUE(waitUntil([&] { return standIn.requests("/blocker/").first().wasAborted; }));
+
+    // Neither new work nor a kick starts it again; the user's restart does.
+    fetcher().setBackground({u"vanished"_s}, {});
+    fetcher().kick();
+    clock.runFor(1min);
+    EXPECT_TRUE(standIn.requests("/vanished/").isEmpty());
+    fetcher().restart();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(stored(u"vanished"_s)->unavailable, true);
+}
+
 TEST_F(LookupTest, TheVisitorsReadTellsAnAccountFromAMissingOrUnreadablePage)
 {
     using ResultKind = IGAnonymousProfile::Result::Kind;
