@@ -37,43 +37,50 @@ QSet<QString> abandonedNames(const IGInsights& insights)
     return abandoned;
 }
 
-void addAccount(IGHighlights& highlights, const IGPersonDetail& person)
+void addAccount(IGHighlights& highlights, const QString& username, const QList<IGEvent>& events, bool followsYou)
 {
     std::optional<Instant> joined;
     std::optional<IGHighlights::FollowAndLeave> lastStay;
     int losses = 0;
-    for (const IGEvent& event : person.events) {
+    for (const IGEvent& event : events) {
         if (event.kind == IGEventKind::gainedFollower) {
             joined = event.date;
         } else if (event.kind == IGEventKind::lostFollower) {
             ++losses;
             if (joined)
-                lastStay = {person.username, *joined, event.date};
+                lastStay = {username, *joined, event.date};
             joined.reset();
         }
     }
 
-    if (lastStay && !person.followsYou)
+    if (lastStay && !followsYou)
         highlights.followAndLeave.append(*lastStay);
-    if (losses >= 1 && person.followsYou)
-        highlights.returned.append(person.username);
+    if (losses >= 1 && followsYou)
+        highlights.returned.append(username);
     if (losses >= 2)
-        highlights.repeatLeavers.append({person.username, losses});
+        highlights.repeatLeavers.append({username, losses});
 }
 
 void addAccounts(IGHighlights& highlights, const IGInsights& insights)
 {
     const QSet<QString> abandoned = abandonedNames(insights);
-    QStringList usernames = insights.eventsByUser.keys();
-    usernames.removeIf([&abandoned](const QString& username) { return abandoned.contains(username); });
-    for (const QString& username : sortedNames(std::move(usernames)))
-        addAccount(highlights, insights.person(username));
+    for (const auto [username, ownAndInherited] : insights.eventsByUser.asKeyValueRange()) {
+        if (abandoned.contains(username))
+            continue;
+        // Only inherited events can come out of order.
+        QList<IGEvent> events = ownAndInherited;
+        if (insights.aliases.contains(username))
+            std::ranges::stable_sort(events, {}, &IGEvent::date);
+        addAccount(highlights, username, events, insights.currentFollowers.contains(username));
+    }
 
-    // The sorts are stable, so equals stay in the order of their usernames.
     std::ranges::stable_sort(highlights.followAndLeave, {}, [](const IGHighlights::FollowAndLeave& stay) {
         return std::pair(-stay.left.time_since_epoch(), stay.days());
     });
-    std::ranges::stable_sort(highlights.repeatLeavers, std::greater(), &IGHighlights::RepeatLeaver::times);
+    highlights.returned = sortedNames(highlights.returned);
+    std::ranges::sort(highlights.repeatLeavers, [](const auto& a, const auto& b) {
+        return a.times != b.times ? a.times > b.times : isNameBefore(a.username, b.username);
+    });
 }
 
 /// How many of the followers in `ordered[first]` follow now, under whatever username.

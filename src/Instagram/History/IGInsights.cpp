@@ -3,6 +3,7 @@
 #include "Instagram/History/IGAccountPool.h"
 #include "Instagram/History/IGIndexedSnapshot.h"
 
+#include <future>
 #include <set>
 
 namespace {
@@ -135,15 +136,51 @@ private:
     QHash<QString, IGSince> m_starts;
 };
 
-void deriveChanges(IGInsights& insights, size_t nameCount)
+/// The changes and the counts of the snapshots in [begin, end).
+void deriveChanges(const QList<IGSnapshot>& ordered, qsizetype begin, qsizetype end, size_t nameCount,
+                   std::vector<IGChange>& changes, std::vector<IGSeriesPoint>& series)
 {
     std::optional<IGIndexedSnapshot> previous;
-    for (const IGSnapshot& snapshot : std::as_const(insights.ordered)) {
-        IGIndexedSnapshot indexed(snapshot, nameCount);
-        insights.changes.prepend(indexed.changeSince(previous ? &*previous : nullptr));
-        insights.series.append(indexed.counts());
+    if (begin > 0)
+        previous.emplace(ordered[begin - 1], nameCount);
+    for (qsizetype place = begin; place < end; ++place) {
+        IGIndexedSnapshot indexed(ordered[place], nameCount);
+        changes[size_t(place)] = indexed.changeSince(previous ? &*previous : nullptr);
+        series[size_t(place)] = indexed.counts();
         previous = std::move(indexed);
     }
+}
+
+void deriveChanges(IGInsights& insights, size_t nameCount)
+{
+    // A long history is compared in stretches side by side; each stretch indexes the snapshot before it once more.
+    constexpr qsizetype accountsPerStretch = 500'000;
+    constexpr qsizetype maxStretches = 4;
+
+    const QList<IGSnapshot>& ordered = insights.ordered;
+    qsizetype accounts = 0;
+    for (const IGSnapshot& snapshot : ordered)
+        accounts += snapshot.followers.size() + snapshot.following.size();
+    const qsizetype stretches =
+        std::clamp(accounts / accountsPerStretch, qsizetype(1), std::min(maxStretches, ordered.size()));
+
+    std::vector<IGChange> changes(size_t(ordered.size()));
+    std::vector<IGSeriesPoint> series(size_t(ordered.size()));
+    std::vector<std::future<void>> running;
+    for (qsizetype stretch = 0; stretch < stretches; ++stretch) {
+        const qsizetype begin = ordered.size() * stretch / stretches;
+        const qsizetype end = ordered.size() * (stretch + 1) / stretches;
+        const auto work = [&, begin, end] { deriveChanges(ordered, begin, end, nameCount, changes, series); };
+        if (stretch + 1 < stretches)
+            running.push_back(std::async(std::launch::async, work));
+        else
+            work();
+    }
+    for (std::future<void>& stretch : running)
+        stretch.get();
+
+    insights.changes = QList<IGChange>(changes.rbegin(), changes.rend());
+    insights.series = QList<IGSeriesPoint>(series.begin(), series.end());
 }
 
 void deriveEvents(IGInsights& insights)

@@ -45,6 +45,8 @@ std::optional<Instant> modificationDate(const QString& path)
 
 Result<QByteArray> contentOf(const QString& path)
 {
+    if (QFileInfo(path).size() > maxEntryBytes)
+        return Failure(describe(IGImportError::invalidData, nameOf(path)));
     const auto bytes = Files::read(path);
     if (bytes && *bytes)
         return **bytes;

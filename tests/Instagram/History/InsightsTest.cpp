@@ -180,3 +180,26 @@ TEST(InsightsTest, ARenamedAccountKeepsItsEarlierStart)
 }
 
 } // namespace
+
+namespace {
+
+TEST(InsightsTest, ALongHistoryIsComparedWholeAlsoWhenItIsSplitUp)
+{
+    // Large enough to be compared in stretches side by side.
+    const QList<IGSnapshot> history = generateHistory({.snapshots = 30, .followers = 40'000, .following = 100});
+    const IGInsightsPtr insights = insightsOf(history);
+    ASSERT_THAT(insights->changes, testing::SizeIs(30));
+    ASSERT_THAT(insights->series, testing::SizeIs(30));
+    for (qsizetype place = 1; place < history.size(); ++place) {
+        const IGChange& change = insights->changes[history.size() - 1 - place];
+        ASSERT_EQ(change.snapshot.id, history[place].id);
+        ASSERT_EQ(change.previous->id, history[place - 1].id);
+        const QSet<QString> before = history[place - 1].followerSet();
+        const QSet<QString> after = history[place].followerSet();
+        EXPECT_EQ(change.gainedFollowers, sortedNames((after - before).values())) << place;
+        EXPECT_EQ(change.lostFollowers, sortedNames((before - after).values())) << place;
+        EXPECT_EQ(insights->series[place].followers, after.size());
+    }
+}
+
+} // namespace

@@ -133,6 +133,17 @@ TEST_F(ParserTest, NamesWhatItCouldNotRead)
     }
 }
 
+TEST_F(ParserTest, RefusesAListTooLargeToHoldWithoutReadingIt)
+{
+    writeFile(path(u"export/following.json"_s), followingJson(accountsOf("x")));
+    QFile huge(path(u"export/followers_1.json"_s));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(300) << 20));
+    huge.close();
+    EXPECT_EQ(read(path(u"export"_s)).error(),
+              u"followers_1.json: invalid JSON or unrecognized list format. Export again in JSON format.");
+    EXPECT_FALSE(readLoose({huge.fileName()}));
+}
+
 TEST_F(ParserTest, TellsWhenTheListsAreMissing)
 {
     writeFile(path(u"only-following/connections/following.json"_s), followingJson(accountsOf("a")));
