@@ -96,6 +96,19 @@ TEST_F(ActionQueueTest, PressesTheHeadersButtonAndWaitsUntilThePageShowsTheOutco
     EXPECT_EQ(queueFile(), R"({"failed":{},"failedKinds":{},"items":[],"paused":false})");
 }
 
+TEST_F(ActionQueueTest, NeitherNewWorkNorARestartShortensTheGap)
+{
+    logIn();
+    queue().enqueue({u"ana"_s}, Kind::follow);
+    ASSERT_TRUE(runUntilEmpty());
+    const Instant opened = standIn.requests("/ana/").first().at;
+    quit();
+    queue().enqueue({u"cid"_s}, Kind::follow);
+    EXPECT_EQ(queue().state().phase, Phase::waiting);
+    ASSERT_TRUE(runUntilEmpty());
+    EXPECT_GE(standIn.requests("/cid/").first().at - opened, 25s);
+}
+
 TEST_F(ActionQueueTest, AnAccountAlreadyInTheWantedStateIsNeitherPressedNorCounted)
 {
     logIn();
