@@ -74,6 +74,7 @@ ListView {
                 PageHeader {
                     id: inner
                     row: parent.row
+                    activeFilter: root.detail.activeFilterTitle
                     width: parent.width
                 }
             }

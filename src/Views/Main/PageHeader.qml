@@ -7,6 +7,7 @@ RowLayout {
     id: root
 
     required property var row
+    property string activeFilter
     readonly property color tint: DSTheme.color(row.tint)
 
     spacing: 12
@@ -49,6 +50,21 @@ RowLayout {
             textStyle: DS.Callout
             color: DSTheme.secondaryLabel
             wrapMode: Text.WordWrap
+        }
+        RowLayout {
+            visible: root.row.isSearchable && root.activeFilter !== ""
+            spacing: 4
+
+            DSIcon {
+                name: "line.3.horizontal.decrease.circle.fill"
+                size: DS.caption
+                color: DSTheme.pink
+            }
+            DSText {
+                text: root.activeFilter
+                textStyle: DS.Caption
+                color: DSTheme.pink
+            }
         }
     }
 }

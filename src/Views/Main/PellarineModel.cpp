@@ -4,6 +4,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Lookup/IGProfileFetcher.h"
 #include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Main/IGToolbarModel.h"
 
 void PellarineModel::setApp(AppModel* app)
 {
@@ -59,6 +60,21 @@ void PellarineModel::setKindIndex(int index)
 {
     if (index >= 0 && size_t(index) < allCases<IGKindFilter>().size())
         setKind(IGKindFilter(index));
+}
+
+QString PellarineModel::activeFilterTitle() const
+{
+    return IGToolbarModel::activeTitle(int(m_sort), int(m_kind));
+}
+
+void PellarineModel::clearFilters()
+{
+    if (m_sort == IGSort::standard && m_kind == IGKindFilter::all)
+        return;
+    m_sort = IGSort::standard;
+    m_kind = IGKindFilter::all;
+    emit listStateChanged();
+    refresh();
 }
 
 void PellarineModel::setSortIndex(int index)

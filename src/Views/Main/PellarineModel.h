@@ -18,10 +18,13 @@ class PellarineModel : public ViewModel {
     Q_PROPERTY(int sort READ sortIndex WRITE setSortIndex NOTIFY listStateChanged)
     Q_PROPERTY(bool selecting READ selecting WRITE setSelecting NOTIFY listStateChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY listStateChanged)
+    /// The kind's title, else the sort's, while either is not the default; empty otherwise.
+    Q_PROPERTY(QString activeFilterTitle READ activeFilterTitle NOTIFY listStateChanged)
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool isSettings READ isSettings NOTIFY changed)
+    Q_PROPERTY(bool isList READ isListPage NOTIFY changed)
     Q_PROPERTY(bool showsFirstRun READ showsFirstRun NOTIFY changed)
     /// The first-run screen's own banners, while an import runs or has just ended.
     Q_PROPERTY(RowModel* firstRunBanners READ firstRunBanners CONSTANT)
@@ -43,6 +46,8 @@ public:
     int sortIndex() const { return int(m_sort); }
     void setSortIndex(int index);
 
+    QString activeFilterTitle() const;
+
     bool selecting() const { return m_selecting; }
     void setSelecting(bool on);
     const QSet<QString>& selected() const { return m_selected; }
@@ -56,6 +61,9 @@ public:
     /// "12 snapshots · last 2 days ago"; empty on the settings page.
     QString subtitle() const;
     bool isSettings() const;
+    bool isListPage() const { return isList(tab()); }
+    /// The default sort and every kind.
+    Q_INVOKABLE void clearFilters();
     bool showsFirstRun() const;
 
     /// Files dropped on the window open the import sheet on them, unless an import runs or a sheet is open already.

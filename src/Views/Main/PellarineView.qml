@@ -32,13 +32,21 @@ Rectangle {
             DSText {
                 anchors.left: parent.left
                 anchors.leftMargin: 24
-                anchors.right: search.left
+                anchors.right: toolbar.left
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: pellarine.subtitle
                 textStyle: DS.Callout
                 color: DSTheme.secondaryLabel
                 elide: Text.ElideRight
+            }
+            IGToolbar {
+                id: toolbar
+                visible: !pellarine.isSettings
+                pellarine: pellarine
+                anchors.right: search.left
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
             }
             IGSearchField {
                 id: search
@@ -47,7 +55,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                width: 260
+                width: 220
                 text: pellarine.search
                 onTextEdited: pellarine.search = text
             }

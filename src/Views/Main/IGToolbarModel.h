@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Views/Base/ViewModel.h"
+
+/// The window's toolbar: the sync button, which counts while the own lists download, and the CSV exports. Each export
+/// asks where to save, and says so when the file could not be written.
+class IGToolbarModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool hasSnapshots READ hasSnapshots NOTIFY changed)
+    Q_PROPERTY(bool hasLatest READ hasLatest NOTIFY changed)
+    Q_PROPERTY(bool isSyncing READ isSyncing NOTIFY changed)
+    /// "Sync", or the number of accounts downloaded so far.
+    Q_PROPERTY(QString syncLabel READ syncLabel NOTIFY changed)
+    Q_PROPERTY(QString syncTip READ syncTip NOTIFY changed)
+    /// Maps with `title` and `symbol`, in the order of the cases.
+    Q_PROPERTY(QVariantList sorts READ sorts NOTIFY changed)
+    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY changed)
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+
+public:
+    enum Export { History, Lost, Followers, Following, NotBack, Fans };
+    Q_ENUM(Export)
+
+    bool hasSnapshots() const;
+    bool hasLatest() const;
+    bool isSyncing() const;
+    QString syncLabel() const;
+    QString syncTip() const;
+    static QVariantList sorts();
+    static QVariantList kinds();
+
+    /// The title that the list menu shows while the sort or the kind is not the default; empty otherwise.
+    Q_INVOKABLE static QString activeTitle(int sort, int kind);
+
+    /// The table and the file name that it is offered under, in the current language.
+    std::pair<QString, QString> exportOf(Export which) const;
+    Q_INVOKABLE void exportCSV(int which);
+
+    const QString& saveError() const { return m_saveError; }
+    Q_INVOKABLE void dismissSaveError();
+
+signals:
+    void saveErrorChanged();
+
+protected:
+    void attached() override;
+
+private:
+    QString m_saveError;
+};
