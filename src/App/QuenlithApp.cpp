@@ -28,8 +28,8 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_watcherFeed(m_store, m_watcher)
     , m_journal(m_environment.paths, m_environment.clock)
     , m_systemKeyring(m_environment.clock)
-    , m_mcp(m_settings, m_environment.keyring ? *m_environment.keyring : m_systemKeyring, m_mcpTools,
-            m_environment.mcpPort)
+    , m_mcp(m_settings, m_environment.clock, m_environment.keyring ? *m_environment.keyring : m_systemKeyring,
+            m_mcpTools, m_environment.mcpPort)
     , m_downloader(m_environment.paths, m_environment.clock, m_environment.random, m_web, m_downloadLog, m_journal,
                    m_directory, m_store)
     , m_actions(m_environment.paths, m_settings, m_environment.clock, m_environment.random, m_diskWriter, m_journal,

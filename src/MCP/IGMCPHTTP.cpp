@@ -86,11 +86,11 @@ QJsonArray toolList()
 
 } // namespace
 
-IGMCPHTTP::IGMCPHTTP(Authenticate authenticate, Call call)
+IGMCPHTTP::IGMCPHTTP(Clock& clock, Authenticate authenticate, Call call)
     : m_authenticate(std::move(authenticate))
     , m_call(std::move(call))
     , m_server([this](HttpRequest request, std::stop_token) { return handle(std::move(request)); },
-               HttpServer::Limits{.bodyBytes = maxBodyBytes})
+               HttpServer::Limits{.bodyBytes = maxBodyBytes, .clock = &clock})
 {
 }
 

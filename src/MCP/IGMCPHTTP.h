@@ -17,7 +17,8 @@ public:
 
     static constexpr qsizetype maxBodyBytes = 128 << 10;
 
-    IGMCPHTTP(Authenticate authenticate, Call call);
+    /// A client that keeps a request unfinished, or stays silent, for 30 seconds on `clock` loses its connection.
+    IGMCPHTTP(Clock& clock, Authenticate authenticate, Call call);
 
     /// On 127.0.0.1 only. Port 0 takes any free one.
     Result<Nothing, HttpServer::ListenError> listen(quint16 port);

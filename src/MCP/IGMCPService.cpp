@@ -54,8 +54,9 @@ QString IGMCPService::State::title() const
     Q_UNREACHABLE();
 }
 
-IGMCPService::IGMCPService(Settings& settings, Keyring& keyring, IGMCPTools& tools, quint16 port)
+IGMCPService::IGMCPService(Settings& settings, Clock& clock, Keyring& keyring, IGMCPTools& tools, quint16 port)
     : m_settings(settings)
+    , m_clock(clock)
     , m_tools(tools)
     , m_port(port)
     , m_enabled(settings.get(Keys::igMCPEnabled))
@@ -82,7 +83,7 @@ void IGMCPService::start()
     const auto call = [this](const QString& name, const QJsonValue& arguments, IGMCPClient caller) {
         return m_tools.call(name, arguments, caller);
     };
-    m_listener = std::make_unique<IGMCPHTTP>(authenticate, call);
+    m_listener = std::make_unique<IGMCPHTTP>(m_clock, authenticate, call);
     const auto listening = m_listener->listen(m_port);
     if (listening) {
         setState(State::Kind::listening);

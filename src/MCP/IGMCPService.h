@@ -39,7 +39,7 @@ public:
     };
 
     /// Reads the switch; touches neither the keyring nor the network.
-    IGMCPService(Settings& settings, Keyring& keyring, IGMCPTools& tools, quint16 port = defaultPort);
+    IGMCPService(Settings& settings, Clock& clock, Keyring& keyring, IGMCPTools& tools, quint16 port = defaultPort);
     ~IGMCPService() override;
 
     bool isEnabled() const { return m_enabled; }
@@ -83,6 +83,7 @@ private:
     void setKeychainError(std::optional<QString> error);
 
     Settings& m_settings;
+    Clock& m_clock;
     IGMCPTools& m_tools;
     quint16 m_port;
     bool m_enabled;

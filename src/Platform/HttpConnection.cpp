@@ -45,15 +45,34 @@ HttpConnection::HttpConnection(QTcpSocket* socket, HttpServer::Handler handler, 
     connect(socket, &QTcpSocket::disconnected, this, &HttpConnection::drop);
     connect(socket, &QTcpSocket::bytesWritten, this, [this] { m_state == State::closing ? endOutput() : read(); });
 
+    m_patienceLength = limits.patience;
+    if (limits.clock)
+        m_patienceAlarm.emplace(*limits.clock);
     m_patience.setSingleShot(true);
     m_patience.callOnTimeout(this, &HttpConnection::drop);
-    m_patience.start(limits.patience);
+    waitForClient();
+}
+
+void HttpConnection::waitForClient()
+{
+    if (m_patienceAlarm)
+        m_patienceAlarm->start(m_patienceLength, [this] { drop(); });
+    else
+        m_patience.start(m_patienceLength);
+}
+
+void HttpConnection::stopWaiting()
+{
+    if (m_patienceAlarm)
+        m_patienceAlarm->stop();
+    m_patience.stop();
 }
 
 void HttpConnection::drop()
 {
     if (std::exchange(m_state, State::dropped) == State::dropped)
         return;
+    stopWaiting();
     m_socket->disconnect(this);
     m_socket->abort();
     m_tasks.cancel();
@@ -80,7 +99,7 @@ void HttpConnection::read()
         case HttpRequestParser::Step::headTooLarge: send(HttpResponse::make(431), false); break;
         case HttpRequestParser::Step::request:
             m_state = State::answering;
-            m_patience.stop();
+            stopWaiting();
             m_tasks.start([this](std::stop_token stop) { return answer(stop); });
             return;
         }
@@ -116,7 +135,7 @@ void HttpConnection::send(const HttpResponse& response, bool keepAlive, bool wit
     head += keepAlive ? "\r\n" : "Connection: close\r\n\r\n";
 
     m_state = keepAlive ? State::reading : State::closing;
-    m_patience.start();
+    waitForClient();
     m_socket->write(withBody ? head + response.body : head);
 }
 

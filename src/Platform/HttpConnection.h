@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Clock.h"
 #include "Platform/HttpRequestParser.h"
 #include "Platform/HttpServer.h"
 
@@ -23,12 +24,17 @@ private:
     QCoro::Task<> answer(std::stop_token stop);
     void send(const HttpResponse& response, bool keepAlive, bool withBody = true);
     void endOutput();
+    /// Gives the client its patience afresh.
+    void waitForClient();
+    void stopWaiting();
 
     QTcpSocket* m_socket;
     HttpServer::Handler m_handler;
     HttpRequestParser m_parser;
     QByteArray m_input;
     State m_state = State::reading;
+    std::chrono::milliseconds m_patienceLength;
     QTimer m_patience;
+    std::optional<Alarm> m_patienceAlarm;
     TaskScope m_tasks;
 };

@@ -4,6 +4,7 @@
 #include "Platform/Http.h"
 #include "Platform/Result.h"
 
+class Clock;
 class QTcpServer;
 
 /// An HTTP/1.1 server on 127.0.0.1, served by the event loop of the thread that makes it.
@@ -18,6 +19,8 @@ public:
         int connections = 256;
         /// How long a client may take over one request, or stay silent between two.
         std::chrono::milliseconds patience = 30s;
+        /// The clock that patience runs out on; real time when none is given.
+        Clock* clock = nullptr;
     };
 
     struct ListenError {

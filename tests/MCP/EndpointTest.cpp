@@ -180,6 +180,7 @@ TEST_F(EndpointTest, AToolCallWithARevokedTokenIsRefusedInsideTheAnswer)
     // authenticator tells the two checks apart.
     int checks = 0;
     IGMCPHTTP endpoint(
+        clock,
         [&checks](const QByteArray&) { return ++checks == 1 ? std::optional(IGMCPClient::codex) : std::nullopt; },
         [](const QString&, const QJsonValue&, IGMCPClient) -> QJsonObject {
             ADD_FAILURE() << "the tool ran";
@@ -251,6 +252,18 @@ TEST_F(EndpointTest, BrokenRequestsWriteNothingAndTheNextClientIsServed)
         RawClient huge(port);
         huge.send("POST /mcp HTTP/1.1\r\n" + fields("X-Padding: " + QByteArray(70000, 'x') + "\r\n") + "\r\n");
         EXPECT_EQ(statusOf(huge.answer()), 431);
+    }
+    {
+        // Half a request, and then silence.
+        const QByteArray list = post(fields(), listTools);
+        RawClient slow(port);
+        slow.send(list.left(list.size() - 10));
+        clock.advance(29s);
+        slow.send(list.right(10));
+        EXPECT_EQ(statusOf(slow.answer()), 200);
+        slow.send(list.left(40));
+        clock.advance(31s);
+        EXPECT_TRUE(slow.isClosedBy());
     }
     {
         // Half a request, and then nothing more from the client.
