@@ -126,6 +126,15 @@ TEST_F(DirectoryTest, EveryPhotoPathStaysInsideTheFolder)
     EXPECT_EQ(folder.pathOf(u"..a"_s), photoPath(u"..a"_s));
     EXPECT_EQ(folder.pathOf(u"a.b_c"_s), photoPath(u"a.b_c"_s));
 
+    // A photo whose file is gone is not carried over by its key alone.
+    directory->upsert(profile(u"nofile"_s, [](IGProfile& p) {
+        p.pk = u"5"_s;
+        p.cachedPicID = u"key"_s;
+    }));
+    directory->ingest({profile(u"renamed"_s, [](IGProfile& p) { p.pk = u"5"_s; })});
+    EXPECT_EQ(directory->profile(u"renamed"_s)->previousUsernames, QStringList{u"nofile"_s});
+    EXPECT_EQ(directory->profile(u"renamed"_s)->cachedPicID, std::nullopt);
+
     // A rename to such a name copies nothing and records no photo.
     directory->upsert(profile(u"a"_s, [](IGProfile& p) {
         p.pk = u"4"_s;
