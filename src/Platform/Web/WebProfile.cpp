@@ -1,5 +1,6 @@
 #include "Platform/Web/WebProfile.h"
 
+#include "Platform/Files.h"
 #include "Platform/Web/HiddenPage.h"
 #include "Platform/Web/PageScript.h"
 
@@ -47,11 +48,15 @@ void WebProfile::start()
 {
     QDir().mkpath(m_options.folder);
     QFile::setPermissions(m_options.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (QFile::exists(cacheMarker())) {
+        QDir(cacheFolder()).removeRecursively();
+        QFile::remove(cacheMarker());
+    }
 
     m_profile = std::make_unique<QQuickWebEngineProfile>();
     QQmlEngine::setObjectOwnership(m_profile.get(), QQmlEngine::CppOwnership);
     m_profile->setPersistentStoragePath(m_options.folder + u"/storage"_s);
-    m_profile->setCachePath(m_options.folder + u"/cache"_s);
+    m_profile->setCachePath(cacheFolder());
     m_profile->setStorageName(u"session"_s);
     m_profile->setOffTheRecord(false);
     // Cookies without an expiry are kept as well, so that every note is still true after a restart.
@@ -106,5 +111,17 @@ QCoro::Task<> WebProfile::clearSiteData(QList<QUrl> origins, std::stop_token sto
         if (loaded)
             (void)co_await page.call(script, QJsonObject(), stop, 10s);
     }
-    engineProfile()->clearHttpCache();
+    // Emptying the HTTP cache while the engine runs leaves the requests that follow hanging, or their cookies unset,
+    // for a while. So it goes before the engine's next start.
+    (void)Files::writeAtomically(cacheMarker(), "The HTTP cache is emptied at the next start.\n");
+}
+
+QString WebProfile::cacheFolder() const
+{
+    return m_options.folder + u"/cache"_s;
+}
+
+QString WebProfile::cacheMarker() const
+{
+    return m_options.folder + u"/clear-cache"_s;
 }

@@ -41,7 +41,8 @@ public:
 
     void removeCookie(const CookieNote& cookie);
 
-    /// Empties the HTTP cache, and the local storage, databases, caches and service workers of `origins`.
+    /// Empties the local storage, databases, caches and service workers of `origins` now, and the HTTP cache before
+    /// the engine next starts.
     QCoro::Task<> clearSiteData(QList<QUrl> origins, std::stop_token stop);
 
 signals:
@@ -51,6 +52,8 @@ signals:
 
 private:
     void start();
+    QString cacheFolder() const;
+    QString cacheMarker() const;
     CookieNote noteOf(const QNetworkCookie& cookie) const;
 
     Clock& m_clock;

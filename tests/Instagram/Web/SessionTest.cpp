@@ -67,4 +67,23 @@ TEST_F(SessionTest, TheLoginOutlivesARestartUntilTheUserLogsOut)
     EXPECT_EQ(landsOn(), u"/accounts/login/");
 }
 
+TEST_F(SessionTest, ALoginRightAfterALogOutIsNoticedAndTheCacheGoesAtTheNextStart)
+{
+    StandInService standIn(clock);
+    std::optional<IGWeb> web(std::in_place, paths, standIn.address(), clock);
+    logIn(*web, standIn, clock);
+    const QString sentinel = paths.file(u"web/cache/sentinel"_s);
+    writeFile(sentinel, "cached");
+
+    clock.await(web->logout({}));
+    logIn(*web, standIn, clock);
+    EXPECT_EQ(web->loggedUserID(), u"1000");
+    EXPECT_TRUE(QFile::exists(sentinel));
+
+    web.emplace(paths, standIn.address(), clock);
+    HiddenPage page(web->profile());
+    EXPECT_EQ(clock.await(page.load(standIn.address().url(u"/"_s), {}))->path(), u"/");
+    EXPECT_FALSE(QFile::exists(sentinel));
+}
+
 } // namespace
