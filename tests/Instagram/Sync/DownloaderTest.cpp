@@ -193,6 +193,28 @@ TEST_F(DownloaderTest, AFailureSavesNoListAndKeepsTheCheckpointUnlessTheAnswerWa
     }
 }
 
+TEST_F(DownloaderTest, TakesCursorsAsNumbersEndsOnAnEmptyOneAndCountsEachAccountOnce)
+{
+    const auto rows = [&](int first, int last) {
+        QJsonArray users;
+        for (int number = first; number <= last; ++number)
+            users.append(standIn.userRow(*standIn.accounts.named(numbered(u"fan"_s, 30)[number - 1])));
+        return users;
+    };
+    standIn.script("/followers/", {Reply::json({{u"users"_s, rows(1, 12)}, {u"next_max_id"_s, 12}}),
+                                   Reply::json({{u"users"_s, rows(12, 30)}, {u"next_max_id"_s, u""_s}})});
+    standIn.script("/following/", {Reply::json({{u"users"_s, QJsonArray()}})});
+    start();
+    finish();
+
+    ASSERT_FALSE(downloader().error()) << *downloader().error();
+    const IGSnapshot& snapshot = store().snapshots().last();
+    EXPECT_EQ(snapshot.followers.usernames(), numbered(u"fan"_s, 30));
+    EXPECT_TRUE(snapshot.following.isEmpty());
+    ASSERT_EQ(pages().size(), 3);
+    EXPECT_TRUE(pages()[1].target.endsWith("&max_id=12"));
+}
+
 TEST_F(DownloaderTest, ARateLimitIsWaitedOutWithLongerPausesAndTheDownloadGoesOn)
 {
     standIn.script("/api/v1/friendships/", {Reply::Usual(), Reply::tooManyRequests(), Reply::tooManyRequests()});
