@@ -86,10 +86,11 @@ QJsonArray toolList()
 
 } // namespace
 
-IGMCPHTTP::IGMCPHTTP(Clock& clock, Authenticate authenticate, Call call)
+IGMCPHTTP::IGMCPHTTP(Clock& clock, Authenticate authenticate, Call call, Ready ready)
     : m_authenticate(std::move(authenticate))
     , m_call(std::move(call))
-    , m_server([this](HttpRequest request, std::stop_token) { return handle(std::move(request)); },
+    , m_ready(std::move(ready))
+    , m_server([this](HttpRequest request, std::stop_token stop) { return handle(std::move(request), stop); },
                HttpServer::Limits{.bodyBytes = maxBodyBytes, .clock = &clock})
 {
 }
@@ -99,7 +100,7 @@ Result<Nothing, HttpServer::ListenError> IGMCPHTTP::listen(quint16 port)
     return m_server.listen(port);
 }
 
-QCoro::Task<HttpResponse> IGMCPHTTP::handle(HttpRequest request)
+QCoro::Task<HttpResponse> IGMCPHTTP::handle(HttpRequest request, std::stop_token stop)
 {
     if (request.path() != "/mcp"
         || !(request.method == "POST" || request.method == "GET" || request.method == "DELETE"))
@@ -131,6 +132,8 @@ QCoro::Task<HttpResponse> IGMCPHTTP::handle(HttpRequest request)
     if (!parsed || !message.isObject() || !isMessage(message.toObject()))
         co_return refusal(400);
 
+    if (m_ready && message.toObject().value(u"method"_s) == u"tools/call"_s)
+        co_await m_ready(stop);
     co_return exchange(request, message.toObject(), authorizations.first(), *client);
 }
 

@@ -83,7 +83,8 @@ void IGMCPService::start()
     const auto call = [this](const QString& name, const QJsonValue& arguments, IGMCPClient caller) {
         return m_tools.call(name, arguments, caller);
     };
-    m_listener = std::make_unique<IGMCPHTTP>(m_clock, authenticate, call);
+    const auto ready = [this](std::stop_token stop) { return m_tools.whenReady(stop); };
+    m_listener = std::make_unique<IGMCPHTTP>(m_clock, authenticate, call, ready);
     const auto listening = m_listener->listen(m_port);
     if (listening) {
         setState(State::Kind::listening);

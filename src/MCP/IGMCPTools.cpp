@@ -2,6 +2,7 @@
 
 #include "Core/JsonWriter.h"
 #include "Core/Language.h"
+#include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Platform/Clock.h"
 
@@ -70,6 +71,11 @@ std::optional<QString> textArgument(const QJsonObject& arguments, const QString&
 IGMCPTools::IGMCPTools(Services services)
     : m_services(services)
 {
+}
+
+QCoro::Task<> IGMCPTools::whenReady(std::stop_token stop) const
+{
+    co_await m_services.store.whenLoaded(stop);
 }
 
 QJsonObject IGMCPTools::call(const QString& name, const QJsonValue& arguments, IGMCPClient client)

@@ -32,6 +32,9 @@ public:
 
     explicit IGMCPTools(Services services);
 
+    /// Resumes once the history has loaded, so that no call answers from an empty one.
+    QCoro::Task<> whenReady(std::stop_token stop) const;
+
     /// The whole `tools/call` result. It never fails: a failure is an error result.
     QJsonObject call(const QString& name, const QJsonValue& arguments, IGMCPClient client);
 
