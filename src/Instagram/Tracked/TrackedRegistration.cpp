@@ -1,0 +1,140 @@
+// Adding and removing tracked accounts, and the reads that assistants ask for.
+
+#include "Instagram/Tracked/IGTrackedSync.h"
+
+#include "Core/JsonWriter.h"
+#include "Core/Language.h"
+#include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Platform/Clock.h"
+
+namespace {
+
+bool isValidHandle(const QString& handle)
+{
+    static const QRegularExpression pattern(uR"(\A[a-z0-9._]{1,30}\z)"_s);
+    return pattern.match(handle).hasMatch();
+}
+
+} // namespace
+
+Result<IGTrackedSync::Registration, IGTrackedSync::RegistrationError>
+IGTrackedSync::prepareRegistration(const QString& text, bool followers) const
+{
+    const QString handle = clean(text);
+    if (!isValidHandle(handle)) {
+        const QString message = handle.isEmpty() ? localized(u"Enter the account @handle.", u"Digite o @ da conta.")
+                                                 : localized(u"Invalid @handle.", u"@ inválido.");
+        return Failure(RegistrationError(IGMCPError{u"invalid_username"_s, message}));
+    }
+    const QString own = clean(m_ownUsername());
+    if (!own.isEmpty()) {
+        if (handle == own)
+            return Failure(RegistrationError(IGTrackedError::ownAccount()));
+        if (const IGProfile* ownProfile = m_context.directory.profile(own);
+            ownProfile && ownProfile->renamedTo == handle)
+            return Failure(RegistrationError(IGTrackedError::ownAccount()));
+    }
+    for (const IGTrackedAccount& tracked : m_accounts) {
+        if (currentUsername(tracked) == handle)
+            return Registration{tracked, true};
+    }
+
+    IGTrackedAccount account;
+    account.id = uuidString(QUuid::createUuid());
+    account.username = handle;
+    account.addedAt = m_context.clock.now();
+    account.trackFollowers = followers;
+    if (!m_readNow)
+        account.firstReadNotBefore = account.addedAt + std::chrono::hours(m_intervalHours);
+    return Registration{std::move(account), false};
+}
+
+std::optional<QString> IGTrackedSync::add(const QString& text, bool followers)
+{
+    const auto prepared = prepareRegistration(text, followers);
+    if (!prepared)
+        return describe(prepared.error());
+    if (prepared->existing) {
+        return u'@' + prepared->account.username
+               + localized(u" is already being tracked.", u" já está sendo acompanhada.");
+    }
+    if (const Result<> saved = m_folder.save(prepared->account); !saved)
+        return saved.error();
+    m_accounts.prepend(prepared->account);
+    emit accountsChanged();
+    kick();
+    return std::nullopt;
+}
+
+Result<> IGTrackedSync::registerAccount(IGTrackedAccount account, bool checkImmediately)
+{
+    if (Result<> saved = m_folder.save(account); !saved)
+        return saved;
+    m_accounts.prepend(account);
+    emit accountsChanged();
+    if (checkImmediately) {
+        m_forced.append(account.id);
+        emit stateChanged();
+    }
+    kick();
+    return {};
+}
+
+void IGTrackedSync::remove(const QString& id)
+{
+    if (m_runningID == id)
+        cancelCurrent();
+    const qsizetype index = indexOf(id);
+    if (index < 0)
+        return;
+    // An account whose file stays would come back at the next start: it stays tracked, and says why.
+    if (const Result<> removed = m_folder.remove(id); !removed) {
+        IGTrackedAccount kept = m_accounts[index];
+        kept.lastError = localized(u"Could not stop tracking: %1", u"Não foi possível parar de acompanhar: %1")
+                             .arg(removed.error());
+        replaceAccount(kept);
+        return;
+    }
+    if (const auto operation = mcpCheck(id))
+        m_context.journal.finish(operation->id, IGMCPStatus::cancelled,
+                                 localized(u"Account removed.", u"Conta removida."));
+    m_accounts.removeIf([&id](const IGTrackedAccount& account) { return account.id == id; });
+    emit accountsChanged();
+    if (m_forced.removeAll(id) > 0)
+        emit stateChanged();
+}
+
+void IGTrackedSync::scheduleMCPCheck(const QString& id)
+{
+    if (m_runningID == id) {
+        if (const auto operation = mcpCheck(id)) {
+            m_context.journal.finish(operation->id, IGMCPStatus::running, localized(u"Running", u"Em andamento"));
+            kick();
+            return;
+        }
+    }
+    if (!m_forced.contains(id)) {
+        m_forced.append(id);
+        emit stateChanged();
+    }
+    kick();
+}
+
+void IGTrackedSync::restoreMCPChecks()
+{
+    for (const IGMCPOperation& operation : m_context.journal.pending()) {
+        if (operation.kind != IGMCPOperation::Kind::tracked)
+            continue;
+        const IGTrackedAccount* tracked = account(operation.target);
+        if (!tracked) {
+            m_context.journal.finish(operation.id, IGMCPStatus::unconfirmed,
+                                     localized(u"Unconfirmed result", u"Resultado não confirmado"));
+        } else if (tracked->mcpReceipt && tracked->mcpReceipt->operationID == operation.id) {
+            m_context.journal.finish(operation.id, tracked->mcpReceipt->status, tracked->mcpReceipt->result);
+        } else {
+            m_context.journal.finish(operation.id, IGMCPStatus::queued, localized(u"Queued", u"Na fila"));
+            m_forced.append(tracked->id);
+        }
+    }
+}
