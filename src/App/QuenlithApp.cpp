@@ -34,6 +34,8 @@ QuenlithApp::QuenlithApp(Environment environment)
                    m_directory, m_store)
     , m_actions(m_environment.paths, m_settings, m_environment.clock, m_environment.random, m_diskWriter, m_journal,
                 m_web, m_downloadLog)
+    , m_tracked(trackedContext(), m_environment.paths.file(u"tracked"_s), true,
+                std::bind_front(&IGWatcher::ownUsername, &m_watcher))
     , m_mcpTools(IGMCPTools::Services{.store = m_store,
                                       .watchlist = m_watchlist,
                                       .directory = m_directory,
@@ -64,6 +66,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .watcherFeed = m_watcherFeed,
           .journal = m_journal,
           .downloader = m_downloader,
+          .tracked = m_tracked,
           .mcp = m_mcp,
           .syncSchedule = m_syncSchedule,
           .actions = m_actions,
@@ -72,6 +75,7 @@ QuenlithApp::QuenlithApp(Environment environment)
 {
     followHistory();
     shareSession();
+    connectTracked();
     m_journal.recoverActivity();
     m_downloader.recoverMCP(m_store);
     // Last, once everything that the tools drive exists.
@@ -91,6 +95,29 @@ void QuenlithApp::shareSession()
 LookupContext QuenlithApp::lookupContext()
 {
     return {m_environment.clock, m_environment.random, m_settings, m_downloadLog, m_directory, m_anonymous};
+}
+
+TrackedContext QuenlithApp::trackedContext()
+{
+    return {m_environment.clock, m_environment.random, m_settings, m_downloadLog, m_directory, m_journal, m_web};
+}
+
+void QuenlithApp::connectTracked()
+{
+    m_tracked.setNeighbours({
+        .ownDownloadRunning = std::bind_front(&IGDirectDownloader::isRunning, &m_downloader),
+        .lookupBusy = std::bind_front(&IGProfileFetcher::downloadActive, &m_profileFetcher),
+        .setLookupBusy = std::bind_front(&IGProfileFetcher::setDownloadActive, &m_profileFetcher),
+        .kickLookup = std::bind_front(&IGProfileFetcher::kick, &m_profileFetcher),
+    });
+    // The own download has the session first: a tracked read ends when it starts, and reads go on when it ends.
+    connect(&m_downloader, &IGDirectDownloader::runningChanged, this, [this](bool isRunning) {
+        if (isRunning)
+            m_tracked.cancelCurrent();
+        else
+            m_tracked.kick();
+    });
+    connect(&m_tracked, &IGTrackedSync::readSaved, &m_notifier, &IGNotifier::trackedChanged);
 }
 
 void QuenlithApp::followHistory()

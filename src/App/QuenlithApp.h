@@ -16,6 +16,7 @@
 #include "Instagram/People/IGWatchlist.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Sync/IGSyncSchedule.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
 #include "Instagram/Watcher/IGWatcher.h"
 #include "Instagram/Watcher/WatcherFeed.h"
 #include "Instagram/Web/DownloadLog.h"
@@ -44,6 +45,8 @@ private:
     };
 
     LookupContext lookupContext();
+    TrackedContext trackedContext();
+    void connectTracked();
     void followHistory();
     void shareSession();
 
@@ -72,6 +75,7 @@ private:
     IGMCPService m_mcp;
     IGDirectDownloader m_downloader;
     IGActionQueue m_actions;
+    IGTrackedSync m_tracked;
     IGMCPTools m_mcpTools;
     IGSyncSchedule m_syncSchedule;
     IGUpdater m_updater;

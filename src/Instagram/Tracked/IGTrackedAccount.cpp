@@ -13,8 +13,8 @@ QString shortestSeconds(Instant date)
 {
     const double seconds = double(date.time_since_epoch().count()) / 1000.0;
     std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), seconds,
-                                            std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), seconds, std::chars_format::fixed);
     QString text = QString::fromLatin1(buffer.data(), end - buffer.data());
     if (error != std::errc() || !text.contains(u'.'))
         text += u".0"_s;
@@ -31,14 +31,10 @@ QString IGTrackedEvent::id() const
 QString IGTrackedEvent::title(Kind kind)
 {
     switch (kind) {
-    case Kind::followed:
-        return localized(u"Started following", u"Começou a seguir");
-    case Kind::unfollowed:
-        return localized(u"Unfollowed", u"Deixou de seguir");
-    case Kind::newFollower:
-        return localized(u"New follower", u"Novo seguidor");
-    case Kind::lostFollower:
-        return localized(u"Lost follower", u"Perdeu seguidor");
+    case Kind::followed: return localized(u"Started following", u"Começou a seguir");
+    case Kind::unfollowed: return localized(u"Unfollowed", u"Deixou de seguir");
+    case Kind::newFollower: return localized(u"New follower", u"Novo seguidor");
+    case Kind::lostFollower: return localized(u"Lost follower", u"Perdeu seguidor");
     }
     return {};
 }

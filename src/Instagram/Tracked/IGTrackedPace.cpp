@@ -7,12 +7,9 @@ namespace TrackedPace {
 QString title(IGTrackedPace pace)
 {
     switch (pace) {
-    case IGTrackedPace::careful:
-        return localized(u"Careful", u"Cuidadoso");
-    case IGTrackedPace::normal:
-        return localized(u"Normal", u"Normal");
-    case IGTrackedPace::fast:
-        return localized(u"Fast", u"Rápido");
+    case IGTrackedPace::careful: return localized(u"Careful", u"Cuidadoso");
+    case IGTrackedPace::normal: return localized(u"Normal", u"Normal");
+    case IGTrackedPace::fast: return localized(u"Fast", u"Rápido");
     }
     return {};
 }
@@ -40,12 +37,9 @@ int pageSize(IGTrackedPace pace)
 Pace pacing(IGTrackedPace pace)
 {
     switch (pace) {
-    case IGTrackedPace::careful:
-        return {{5s, 10s}, {15s, 25s}, 10};
-    case IGTrackedPace::normal:
-        return {{2s, 4s}, {8s, 15s}, 25};
-    case IGTrackedPace::fast:
-        return {{1s, 2s}, {8s, 15s}, 25};
+    case IGTrackedPace::careful: return {{5s, 10s}, {15s, 25s}, 10};
+    case IGTrackedPace::normal: return {{2s, 4s}, {8s, 15s}, 25};
+    case IGTrackedPace::fast: return {{1s, 2s}, {8s, 15s}, 25};
     }
     return {};
 }

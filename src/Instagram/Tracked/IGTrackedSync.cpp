@@ -24,8 +24,9 @@ IGTrackedSync::IGTrackedSync(const TrackedContext& context, QString folder, bool
     , m_budget(context.settings, context.clock, [this] { emit stateChanged(); })
     , m_requests(context.clock, context.random, context.web, context.log, m_budget, *this)
     , m_profiles(context.clock, m_requests, context.directory, context.log)
-    , m_lists(context.clock, m_requests, context.log, *this, [this] { return ownDownloadRunning(); },
-              [this] { return TrackedPace::pageSize(m_pace); })
+    , m_lists(
+          context.clock, m_requests, context.log, *this, [this] { return ownDownloadRunning(); },
+          [this] { return TrackedPace::pageSize(m_pace); })
 {
     m_requests.setPace(m_pace);
     if (!m_ownUsername) {

@@ -88,9 +88,9 @@ void IGTrackedSync::handleCheckError(const std::optional<TrackedFailure>& error,
     if (error->tracked())
         record.lastCheck = m_context.clock.now();
 
-    const QString result = error->tracked() ? error->description()
-                                            : localized(u"Could not complete the check.",
-                                                        u"Não foi possível concluir a checagem.");
+    const QString result = error->tracked()
+                               ? error->description()
+                               : localized(u"Could not complete the check.", u"Não foi possível concluir a checagem.");
     if (!commitRead(record, IGMCPStatus::failed, result) && operation) {
         m_context.journal.finish(operation->id, IGMCPStatus::failed,
                                  localized(u"Could not save the check.", u"Não foi possível salvar a checagem."));

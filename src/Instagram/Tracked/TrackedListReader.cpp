@@ -27,14 +27,10 @@ std::optional<QString> nextCursor(const QJsonValue& value)
 QString textOf(const QJsonValue& value)
 {
     switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool() ? u"true"_s : u"false"_s;
-    case QJsonValue::Double:
-        return QString::number(value.toDouble());
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Undefined:
-        return u"?"_s;
+    case QJsonValue::Bool: return value.toBool() ? u"true"_s : u"false"_s;
+    case QJsonValue::Double: return QString::number(value.toDouble());
+    case QJsonValue::String: return value.toString();
+    case QJsonValue::Undefined: return u"?"_s;
     default:
         return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
     }
@@ -56,8 +52,7 @@ TrackedListReader::TrackedListReader(const Clock& clock, TrackedRequests& reques
 
 bool TrackedListReader::isComplete(int distinct, int mostServed, int expected)
 {
-    const int target =
-        mostServed > 0 && expected > 0 ? std::min(mostServed, expected) : std::max(mostServed, expected);
+    const int target = mostServed > 0 && expected > 0 ? std::min(mostServed, expected) : std::max(mostServed, expected);
     if (target <= 0)
         return false;
     const int tolerance = target / 100 < 3 ? 2 : target / 100;
@@ -102,8 +97,7 @@ TrackedListReader::list(QString pk, QString kind, QString label, int expected, s
 
             const QJsonValue users = answer->value(u"users");
             if (!users.isArray()) {
-                const QString description =
-                    QString::fromUtf8(QJsonDocument(*answer).toJson(QJsonDocument::Compact));
+                const QString description = QString::fromUtf8(QJsonDocument(*answer).toJson(QJsonDocument::Compact));
                 co_return Failure(TrackedFailure(IGDirectError::badResponse(firstCharacters(description, 160))));
             }
             const QJsonArray entries = users.toArray();
@@ -127,11 +121,11 @@ TrackedListReader::list(QString pk, QString kind, QString label, int expected, s
             m_display.showProgress(progressBase + (expected > 0 ? std::min(distinct, expected) : distinct));
 
             const std::optional<QString> next = nextCursor(answer->value(u"next_max_id"));
-            m_log.write(u"ACOMPANHADA %1 passada %2 pág. %3: %4 contas, %5 novas, total %6/%7, próxima=%8, big_list=%9"_s
-                            .arg(label, QString::number(pass + 1), QString::number(page),
-                                 QString::number(entries.size()), QString::number(newOnPage),
-                                 QString::number(distinct), QString::number(expected), next.value_or(u"fim"_s),
-                                 textOf(answer->value(u"big_list"))));
+            m_log.write(
+                u"ACOMPANHADA %1 passada %2 pág. %3: %4 contas, %5 novas, total %6/%7, próxima=%8, big_list=%9"_s.arg(
+                    label, QString::number(pass + 1), QString::number(page), QString::number(entries.size()),
+                    QString::number(newOnPage), QString::number(distinct), QString::number(expected),
+                    next.value_or(u"fim"_s), textOf(answer->value(u"big_list"))));
 
             if (next && seenCursors.contains(*next))
                 break; // The pass has come round to a page it already had.
@@ -157,9 +151,10 @@ TrackedListReader::list(QString pk, QString kind, QString label, int expected, s
 
     const int distinct = int(accounts.size());
     const bool complete = isComplete(distinct, mostServed, expected);
-    m_log.write(u"ACOMPANHADA %1: %2 contas diferentes · %3 posições servidas · %4 no perfil · %5 passada(s) · %6"_s.arg(
-        label, QString::number(distinct), QString::number(mostServed), QString::number(expected),
-        QString::number(passes), complete ? u"completa"_s : u"INCOMPLETA"_s));
+    m_log.write(
+        u"ACOMPANHADA %1: %2 contas diferentes · %3 posições servidas · %4 no perfil · %5 passada(s) · %6"_s.arg(
+            label, QString::number(distinct), QString::number(mostServed), QString::number(expected),
+            QString::number(passes), complete ? u"completa"_s : u"INCOMPLETA"_s));
 
     ListRead read{accounts.values(), std::move(profiles), complete, passes};
     std::ranges::sort(read.accounts, {}, &IGAccount::username);

@@ -60,9 +60,8 @@ TrackedProfiles::TrackedProfiles(const Clock& clock, TrackedRequests& requests, 
 {
 }
 
-QCoro::Task<Result<TrackedProfiles::Info, TrackedFailure>> TrackedProfiles::profileInfo(QString username,
-                                                                                      std::optional<QString> knownPK,
-                                                                                      std::stop_token stop)
+QCoro::Task<Result<TrackedProfiles::Info, TrackedFailure>>
+TrackedProfiles::profileInfo(QString username, std::optional<QString> knownPK, std::stop_token stop)
 {
     if (const IGProfile* stored = m_directory.profile(username);
         stored && stored->pk && !stored->renamedTo && (!knownPK || *knownPK == *stored->pk)) {
@@ -98,7 +97,7 @@ QCoro::Task<Result<TrackedProfiles::Info, TrackedFailure>> TrackedProfiles::prof
         } else if (found.error().is(IGDirectError::Kind::http)) {
             const IGDirectError& error = *found.error().direct();
             m_log.write(u"ACOMPANHADA @%1: %2 → %3 %4"_s.arg(username, name, QString::number(error.status),
-                                                              firstCharacters(error.text, 80)));
+                                                             firstCharacters(error.text, 80)));
             isServerError = error.status >= 500;
             if (isServerError)
                 lastServerError = error;
@@ -113,19 +112,15 @@ QCoro::Task<Result<TrackedProfiles::Info, TrackedFailure>> TrackedProfiles::prof
 }
 
 QCoro::Task<Result<TrackedProfiles::Info, TrackedFailure>> TrackedProfiles::run(Strategy strategy, QString username,
-                                                                              QString knownPK, std::stop_token stop)
+                                                                                QString knownPK, std::stop_token stop)
 {
     QString path;
     switch (strategy) {
-    case Strategy::usersInfo:
-        path = u"/api/v1/users/%1/info/"_s.arg(knownPK);
-        break;
+    case Strategy::usersInfo: path = u"/api/v1/users/%1/info/"_s.arg(knownPK); break;
     case Strategy::topSearch:
         path = u"/api/v1/web/search/topsearch/?context=blended&query=%1&include_reel=false"_s.arg(encoded(username));
         break;
-    case Strategy::usersSearch:
-        path = u"/api/v1/users/search/?q=%1&count=10"_s.arg(encoded(username));
-        break;
+    case Strategy::usersSearch: path = u"/api/v1/users/search/?q=%1&count=10"_s.arg(encoded(username)); break;
     case Strategy::webProfileInfo:
         path = u"/api/v1/users/web_profile_info/?username=%1"_s.arg(encoded(username));
         break;

@@ -49,8 +49,8 @@ ListNames followersNames()
 
 QString incompleteGap(const ListNames& names, int read, int expected)
 {
-    return u"%1: %2"_s.arg(names.gapWord, localized(u"%1 of %2", u"%1 de %2").arg(systemGrouped(read),
-                                                                                  systemGrouped(expected)));
+    return u"%1: %2"_s.arg(names.gapWord,
+                           localized(u"%1 of %2", u"%1 de %2").arg(systemGrouped(read), systemGrouped(expected)));
 }
 
 QString tooBigGap()
@@ -180,11 +180,10 @@ QCoro::Task<Result<Nothing, TrackedFailure>> IGTrackedSync::readFromWeb(IGTracke
     setProgressTotal(total >= 1 ? std::optional(total) : std::nullopt);
 
     // Reads one list, confirms what vanished from a mature baseline with a second read, and reconciles.
-    const auto readList = [this, &info, &stop, readTime](ListNames names, int expected,
-                                                           std::optional<QList<IGAccount>> baseline,
-                                                           std::optional<int> storedReads,
-                                                           std::optional<Instant> storedAt)
-        -> QCoro::Task<Result<ListOutcome, TrackedFailure>> {
+    const auto readList = [this, &info, &stop, readTime](
+                              ListNames names, int expected, std::optional<QList<IGAccount>> baseline,
+                              std::optional<int> storedReads,
+                              std::optional<Instant> storedAt) -> QCoro::Task<Result<ListOutcome, TrackedFailure>> {
         ListOutcome outcome;
         const Result<TrackedListReader::ListRead, TrackedFailure> first =
             co_await m_lists.list(info.pk, names.kind, names.label, expected, stop);
@@ -213,8 +212,8 @@ QCoro::Task<Result<Nothing, TrackedFailure>> IGTrackedSync::readFromWeb(IGTracke
             IGTrackedDiff::reconcile(baseline, storedReads.value_or(0), first->accounts, confirm, matureAfter);
         m_context.log.write(u"ACOMPANHADA %1: base %2 → %3 · +%4 −%5 · leitura %6%7"_s.arg(
             names.kind, QString::number(baseCount), QString::number(result.baseline.size()),
-            QString::number(result.added.size()), QString::number(result.removed.size()),
-            QString::number(result.reads), result.reads < 3 ? u" (base amadurecendo, sem eventos)"_s : QString()));
+            QString::number(result.added.size()), QString::number(result.removed.size()), QString::number(result.reads),
+            result.reads < 3 ? u" (base amadurecendo, sem eventos)"_s : QString()));
 
         const Instant fromDate = storedAt.value_or(readTime);
         for (const IGAccount& account : std::as_const(result.added))
@@ -317,23 +316,15 @@ QCoro::Task<Result<Nothing, TrackedFailure>> IGTrackedSync::readFromWeb(IGTracke
     for (const IGTrackedEvent& event : std::as_const(newEvents)) {
         named.append(event.username);
         switch (event.kind) {
-        case IGTrackedEvent::Kind::followed:
-            changes.followed.append(event.username);
-            break;
-        case IGTrackedEvent::Kind::unfollowed:
-            changes.unfollowed.append(event.username);
-            break;
-        case IGTrackedEvent::Kind::newFollower:
-            ++changes.newFollowers;
-            break;
-        case IGTrackedEvent::Kind::lostFollower:
-            ++changes.lostFollowers;
-            break;
+        case IGTrackedEvent::Kind::followed: changes.followed.append(event.username); break;
+        case IGTrackedEvent::Kind::unfollowed: changes.unfollowed.append(event.username); break;
+        case IGTrackedEvent::Kind::newFollower: ++changes.newFollowers; break;
+        case IGTrackedEvent::Kind::lostFollower: ++changes.lostFollowers; break;
         }
     }
     publishProfiles(copy.id, named);
     emit readSaved(changes);
     m_context.log.write(u"ACOMPANHADA @%1: %2 seguindo, %3 mudanças"_s.arg(handle, QString::number(followingReturned),
-                                                                         QString::number(newEvents.size())));
+                                                                           QString::number(newEvents.size())));
     co_return Nothing();
 }

@@ -81,9 +81,9 @@ QCoro::Task<Result<QJsonObject, TrackedFailure>> TrackedRequests::get(QString pa
 
         const Duration wait = Duration(90s) * (1 << attempt) + m_random.between(Duration(0s), Duration(30s));
         const qint64 seconds = std::chrono::floor<std::chrono::seconds>(wait).count();
-        m_display.showStatus(localized(u"Instagram asked to slow down. Waiting %1 s…",
-                                       u"O Instagram pediu calma. Esperando %1 s…")
-                                 .arg(seconds));
+        m_display.showStatus(
+            localized(u"Instagram asked to slow down. Waiting %1 s…", u"O Instagram pediu calma. Esperando %1 s…")
+                .arg(seconds));
         co_await m_clock.sleep(wait, stop);
         const Result<Nothing, TrackedFailure> next = co_await throttle(stop);
         if (!next)

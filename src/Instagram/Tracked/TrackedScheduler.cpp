@@ -35,8 +35,8 @@ std::optional<QString> IGTrackedSync::chooseNext() const
         if (!candidate)
             continue;
         // An assistant's request for an account whose last read failed waits an hour after that attempt.
-        const bool isWaiting = mcpCheck(id) && candidate->lastError && candidate->lastAttempt
-                               && now - *candidate->lastAttempt < 1h;
+        const bool isWaiting =
+            mcpCheck(id) && candidate->lastError && candidate->lastAttempt && now - *candidate->lastAttempt < 1h;
         if (!isWaiting)
             return id;
     }

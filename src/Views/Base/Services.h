@@ -16,6 +16,7 @@ class IGProfileDirectory;
 class IGProfileFetcher;
 class IGScroll;
 class IGSyncSchedule;
+class IGTrackedSync;
 class IGUpdater;
 class IGWatcher;
 class IGWatchlist;
@@ -48,6 +49,7 @@ struct Services {
     WatcherFeed& watcherFeed;
     IGMCPJournal& journal;
     IGDirectDownloader& downloader;
+    IGTrackedSync& tracked;
     IGMCPService& mcp;
     /// Started by the main window when it shows, and stopped when it goes away.
     IGSyncSchedule& syncSchedule;
