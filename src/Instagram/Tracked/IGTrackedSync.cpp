@@ -150,7 +150,7 @@ void IGTrackedSync::setCoolDownUntil(std::optional<Instant> until)
     if (m_automatic) {
         if (until)
             m_context.settings.setValue(coolDownKey, toIso8601(*until));
-        else
+        else if (m_context.settings.contains(coolDownKey))
             m_context.settings.remove(coolDownKey);
     }
     emit stateChanged();
