@@ -9,6 +9,7 @@ MenuBar {
     id: root
 
     signal aboutRequested()
+    signal settingsRequested()
 
     IGCommandsModel { id: commands }
 
@@ -29,7 +30,7 @@ MenuBar {
         Action {
             text: Lang.t("Settings…", "Configurações…")
             shortcut: "Ctrl+,"
-            onTriggered: AppModel.go(14)
+            onTriggered: root.settingsRequested()
         }
         MenuSeparator {}
         Action {

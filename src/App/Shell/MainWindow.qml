@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Import
+import Quenlith.Settings
 import Quenlith.Main
 import Quenlith.Navigation
 
@@ -17,6 +18,11 @@ ApplicationWindow {
 
     menuBar: AppMenuBar {
         onAboutRequested: about.open()
+        onSettingsRequested: {
+            settingsWindow.show()
+            settingsWindow.raise()
+            settingsWindow.requestActivate()
+        }
     }
 
     SplitView {
@@ -50,6 +56,11 @@ ApplicationWindow {
     AboutDialog {
         id: about
         anchors.centerIn: parent
+    }
+
+    IGSettingsWindow {
+        id: settingsWindow
+        transientParent: null
     }
 
     // One opening of the import sheet for each presentation.

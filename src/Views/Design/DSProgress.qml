@@ -7,6 +7,9 @@ T.ProgressBar {
     id: bar
 
     property string accessibleName
+    /// A single colour in place of the brand gradient, for a bar that warns.
+    property color tint: "transparent"
+    readonly property var fillColors: tint.a > 0 ? [tint] : DSTheme.gradient
 
     implicitWidth: 200
     implicitHeight: 6
@@ -27,7 +30,7 @@ T.ProgressBar {
             width: Math.max(height, bar.visualPosition * parent.width)
             height: parent.height
             radius: height / 2
-            colors: DSTheme.gradient
+            colors: bar.fillColors
             opacity: bar.visualPosition > 0 ? 1 : 0
         }
         DSFill {
@@ -37,7 +40,7 @@ T.ProgressBar {
             width: parent.width * 0.3
             height: parent.height
             radius: height / 2
-            colors: DSTheme.gradient
+            colors: bar.fillColors
 
             NumberAnimation on x {
                 running: bar.indeterminate && bar.visible

@@ -6,6 +6,7 @@ import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Main
 import Quenlith.Navigation
+import Quenlith.Settings
 
 // The detail column: the toolbar, then the settings, the first run or the dashboard, under a drop target for exports.
 Rectangle {
@@ -70,10 +71,14 @@ Rectangle {
         Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: pellarine.showsFirstRun ? firstRun : dashboard
+            sourceComponent: pellarine.isSettings ? settingsPage : pellarine.showsFirstRun ? firstRun : dashboard
         }
     }
 
+    Component {
+        id: settingsPage
+        IGSettingsPage {}
+    }
     Component {
         id: firstRun
         FirstRunView { detail: pellarine }

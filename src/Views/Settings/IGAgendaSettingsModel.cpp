@@ -1,0 +1,313 @@
+#include "Views/Settings/IGAgendaSettingsModel.h"
+
+#include "Core/SettingsKeys.h"
+#include "Instagram/History/IGImportScope.h"
+#include "Instagram/Lookup/IGCountsWorker.h"
+#include "Instagram/Lookup/IGProfileFetcher.h"
+#include "Instagram/Sync/IGSyncSchedule.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
+#include "Instagram/Watcher/IGWatcher.h"
+
+namespace {
+
+constexpr std::array syncHours{0, 24, 48, 72, 168};
+constexpr std::array quickCheckMinutes{0, 30, 45, 60, 180, 360, 720, 1440};
+constexpr std::array trackedHours{6, 12, 24, 48, 72, 168};
+constexpr std::array refreshDays{7, 14, 30, 60, 90};
+
+/// The option's place among the choices; -1 for a stored value that is not on offer, which stays stored.
+template <size_t N>
+int indexOf(const std::array<int, N>& options, int value)
+{
+    const auto found = std::ranges::find(options, value);
+    return found == options.end() ? -1 : int(found - options.begin());
+}
+
+template <size_t N>
+std::optional<int> optionAt(const std::array<int, N>& options, int index)
+{
+    if (index < 0 || index >= int(N))
+        return std::nullopt;
+    return options[size_t(index)];
+}
+
+} // namespace
+
+void IGAgendaSettingsModel::attached()
+{
+    refreshOn(services().tracked, &IGTrackedSync::stateChanged);
+    refreshOn(services().watcher, &IGWatcher::changed);
+    refreshOn(services().counts, &IGCountsWorker::changed);
+    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(services().settings, &Settings::changed);
+}
+
+QString IGAgendaSettingsModel::quickCheckLabel(int minutes)
+{
+    if (minutes == 0)
+        return localized(u"Only when I ask", u"Só quando eu pedir");
+    if (minutes > 59)
+        return IGSyncSchedule::intervalLabel(minutes / 60);
+    return localized(u"Every %1 min", u"A cada %1 min").arg(minutes);
+}
+
+// My profile
+
+QVariantList IGAgendaSettingsModel::syncOptions() const
+{
+    QVariantList list;
+    for (const int hours : syncHours)
+        list.append(IGSyncSchedule::intervalLabel(hours));
+    return list;
+}
+
+int IGAgendaSettingsModel::syncIndex() const
+{
+    return indexOf(syncHours, services().settings.get(Keys::igAutoSyncHours));
+}
+
+void IGAgendaSettingsModel::setSyncIndex(int index)
+{
+    if (const std::optional<int> hours = optionAt(syncHours, index))
+        services().settings.set(Keys::igAutoSyncHours, *hours);
+}
+
+bool IGAgendaSettingsModel::showsSyncScope() const
+{
+    return services().settings.get(Keys::igAutoSyncHours) >= 1;
+}
+
+QVariantList IGAgendaSettingsModel::scopeOptions() const
+{
+    QVariantList list;
+    for (const IGImportScope scope : allCases<IGImportScope>())
+        list.append(titleOf(scope));
+    return list;
+}
+
+int IGAgendaSettingsModel::syncScopeIndex() const
+{
+    return int(
+        fromRawValue<IGImportScope>(services().settings.get(Keys::igAutoSyncScope)).value_or(IGImportScope::both));
+}
+
+void IGAgendaSettingsModel::setSyncScopeIndex(int index)
+{
+    const auto scopes = allCases<IGImportScope>();
+    if (index >= 0 && index < int(scopes.size()))
+        services().settings.set(Keys::igAutoSyncScope, rawValue(scopes[size_t(index)]));
+}
+
+bool IGAgendaSettingsModel::resumeSync() const
+{
+    return services().settings.get(Keys::igSyncResumeOnLaunch);
+}
+
+void IGAgendaSettingsModel::setResumeSync(bool on)
+{
+    services().settings.set(Keys::igSyncResumeOnLaunch, on);
+}
+
+QVariantList IGAgendaSettingsModel::quickCheckOptions() const
+{
+    QVariantList list;
+    for (const int minutes : quickCheckMinutes)
+        list.append(quickCheckLabel(minutes));
+    return list;
+}
+
+int IGAgendaSettingsModel::quickCheckIndex() const
+{
+    return indexOf(quickCheckMinutes, services().watcher.quickCheckMinutes());
+}
+
+void IGAgendaSettingsModel::setQuickCheckIndex(int index)
+{
+    if (const std::optional<int> minutes = optionAt(quickCheckMinutes, index))
+        services().watcher.setQuickCheckMinutes(*minutes);
+}
+
+bool IGAgendaSettingsModel::checkAfterSync() const
+{
+    return services().watcher.checkAfterSync();
+}
+
+void IGAgendaSettingsModel::setCheckAfterSync(bool on)
+{
+    services().watcher.setCheckAfterSync(on);
+}
+
+bool IGAgendaSettingsModel::quickChecksOn() const
+{
+    return services().watcher.quickCheckMinutes() != 0;
+}
+
+// Tracked accounts
+
+bool IGAgendaSettingsModel::automaticReads() const
+{
+    return services().tracked.automaticReads();
+}
+
+void IGAgendaSettingsModel::setAutomaticReads(bool on)
+{
+    services().tracked.setAutomaticReads(on);
+}
+
+bool IGAgendaSettingsModel::trackedPaused() const
+{
+    return services().tracked.isPaused();
+}
+
+void IGAgendaSettingsModel::setTrackedPaused(bool paused)
+{
+    services().tracked.setPaused(paused);
+}
+
+QVariantList IGAgendaSettingsModel::trackedIntervalOptions() const
+{
+    QVariantList list;
+    for (const int hours : trackedHours)
+        list.append(IGSyncSchedule::intervalLabel(hours));
+    return list;
+}
+
+int IGAgendaSettingsModel::trackedIntervalIndex() const
+{
+    return indexOf(trackedHours, services().tracked.intervalHours());
+}
+
+void IGAgendaSettingsModel::setTrackedIntervalIndex(int index)
+{
+    if (const std::optional<int> hours = optionAt(trackedHours, index))
+        services().tracked.setIntervalHours(*hours);
+}
+
+bool IGAgendaSettingsModel::readNewImmediately() const
+{
+    return services().tracked.readNewAccountsImmediately();
+}
+
+void IGAgendaSettingsModel::setReadNewImmediately(bool on)
+{
+    services().tracked.setReadNewAccountsImmediately(on);
+}
+
+bool IGAgendaSettingsModel::followBoth() const
+{
+    return services().tracked.followBothByDefault();
+}
+
+void IGAgendaSettingsModel::setFollowBoth(bool on)
+{
+    services().tracked.setFollowBothByDefault(on);
+}
+
+QVariantList IGAgendaSettingsModel::paceOptions() const
+{
+    QVariantList list;
+    for (const IGTrackedPace pace : allCases<IGTrackedPace>())
+        list.append(TrackedPace::title(pace));
+    return list;
+}
+
+int IGAgendaSettingsModel::paceIndex() const
+{
+    return int(services().tracked.pace());
+}
+
+void IGAgendaSettingsModel::setPaceIndex(int index)
+{
+    const auto paces = allCases<IGTrackedPace>();
+    if (index >= 0 && index < int(paces.size()))
+        services().tracked.setPace(paces[size_t(index)]);
+}
+
+QString IGAgendaSettingsModel::paceCaption() const
+{
+    return TrackedPace::detail(services().tracked.pace())
+           + localized(
+               u". Default is daily, with the first read right away. In the account sheet, you can change the "
+               u"frequency or use Check now.",
+               u". O padrão é ler todo dia, com a primeira leitura na hora. Na ficha da conta, você pode mudar a "
+               u"frequência ou usar Verificar agora.");
+}
+
+bool IGAgendaSettingsModel::showsNewAccountsWait() const
+{
+    return automaticReads() && !readNewImmediately();
+}
+
+// Public counts
+
+bool IGAgendaSettingsModel::updateCounts() const
+{
+    return !services().settings.get(Keys::igCountsPaused);
+}
+
+void IGAgendaSettingsModel::setUpdateCounts(bool on)
+{
+    services().counts.setPaused(!on);
+}
+
+QVariantList IGAgendaSettingsModel::refreshOptions() const
+{
+    QVariantList list;
+    for (const int days : refreshDays)
+        list.append(QString::number(days) + localized(u" days", u" dias"));
+    return list;
+}
+
+int IGAgendaSettingsModel::refreshIndex() const
+{
+    return indexOf(refreshDays, services().counts.refreshDays());
+}
+
+void IGAgendaSettingsModel::setRefreshIndex(int index)
+{
+    if (const std::optional<int> days = optionAt(refreshDays, index))
+        services().counts.setRefreshDays(*days);
+}
+
+bool IGAgendaSettingsModel::prioritizeVisible() const
+{
+    return services().counts.prioritizesVisible();
+}
+
+void IGAgendaSettingsModel::setPrioritizeVisible(bool on)
+{
+    services().counts.setPrioritizesVisible(on);
+}
+
+// Profiles, photos and the action queue
+
+bool IGAgendaSettingsModel::checkProfiles() const
+{
+    return !services().settings.get(Keys::igProfileFetchPaused);
+}
+
+void IGAgendaSettingsModel::setCheckProfiles(bool on)
+{
+    services().profileFetcher.setPausedByUser(!on);
+}
+
+bool IGAgendaSettingsModel::prefetchPhotos() const
+{
+    return services().settings.get(Keys::igPrefetchAvatars);
+}
+
+void IGAgendaSettingsModel::setPrefetchPhotos(bool on)
+{
+    // The prefetch follows its setting, whoever writes it.
+    services().settings.set(Keys::igPrefetchAvatars, on);
+}
+
+bool IGAgendaSettingsModel::resumeActions() const
+{
+    return services().settings.get(Keys::igActionsResumeOnLaunch);
+}
+
+void IGAgendaSettingsModel::setResumeActions(bool on)
+{
+    services().settings.set(Keys::igActionsResumeOnLaunch, on);
+}

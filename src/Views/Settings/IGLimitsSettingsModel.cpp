@@ -1,0 +1,107 @@
+#include "Views/Settings/IGLimitsSettingsModel.h"
+
+#include "Core/IGDailyLimit.h"
+#include "Core/IGFmt.h"
+#include "Instagram/Actions/IGActionQueue.h"
+#include "Instagram/Lookup/IGProfileFetcher.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
+
+void IGLimitsSettingsModel::attached()
+{
+    refreshOn(services().tracked, &IGTrackedSync::stateChanged);
+    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(services().actions, &IGActionQueue::changed);
+}
+
+const IGDailyLimit& IGLimitsSettingsModel::limitOf(Row row)
+{
+    switch (row) {
+    case trackedReads: return IGDailyLimit::trackedReads;
+    case profileLookups: return IGDailyLimit::profileLookups;
+    case actions: return IGDailyLimit::actions;
+    }
+    Q_UNREACHABLE();
+}
+
+int IGLimitsSettingsModel::value(Row row) const
+{
+    switch (row) {
+    case trackedReads: return services().tracked.dailyLimit();
+    case profileLookups: return services().profileFetcher.dailyLimit();
+    case actions: return services().actions.dailyLimit();
+    }
+    Q_UNREACHABLE();
+}
+
+int IGLimitsSettingsModel::used(Row row) const
+{
+    switch (row) {
+    case trackedReads: return services().tracked.requestsToday();
+    case profileLookups: return services().profileFetcher.doneToday();
+    case actions: return services().actions.doneToday();
+    }
+    Q_UNREACHABLE();
+}
+
+QVariantList IGLimitsSettingsModel::rows() const
+{
+    QVariantList list;
+    for (const Row row : {trackedReads, profileLookups, actions}) {
+        const IGDailyLimit& limit = limitOf(row);
+        QString title;
+        QString symbol;
+        switch (row) {
+        case trackedReads:
+            title = localized(u"Tracked accounts requests", u"Requisições das contas acompanhadas");
+            symbol = u"person.2"_s;
+            break;
+        case profileLookups:
+            title = localized(u"Profile lookups", u"Verificações de perfil");
+            symbol = u"person.crop.circle.badge.questionmark"_s;
+            break;
+        case actions:
+            title = localized(u"Follow and unfollow actions", u"Ações de seguir e deixar de seguir");
+            symbol = u"person.badge.plus"_s;
+            break;
+        }
+        const int current = value(row);
+        const int today = used(row);
+        list.append(QVariantMap{
+            {u"row"_s, int(row)},
+            {u"title"_s, title},
+            {u"symbol"_s, symbol},
+            {u"value"_s, current},
+            {u"minimum"_s, limit.minimum},
+            {u"maximum"_s, limit.maximum},
+            {u"step"_s, limit.step},
+            {u"valueText"_s, IGNum::grouped(current)},
+            {u"guidance"_s, limit.guidance() + localized(u" · Max ", u" · Máximo ") + IGNum::grouped(limit.maximum)},
+            {u"isAbove"_s, current > limit.defaultValue},
+            {u"used"_s, std::min(today, current)},
+            {u"usedText"_s,
+             localized(u"%1 of %2 today", u"%1 de %2 hoje").arg(IGNum::grouped(today), IGNum::grouped(current))},
+        });
+    }
+    return list;
+}
+
+void IGLimitsSettingsModel::setLimit(int row, int value)
+{
+    switch (Row(row)) {
+    case trackedReads: services().tracked.setDailyLimit(value); break;
+    case profileLookups: services().profileFetcher.setDailyLimit(value); break;
+    case actions: services().actions.setDailyLimit(value); break;
+    }
+}
+
+void IGLimitsSettingsModel::lighter()
+{
+    for (const Row row : {trackedReads, profileLookups, actions})
+        setLimit(row, limitOf(row).lighter);
+}
+
+void IGLimitsSettingsModel::restoreDefaults()
+{
+    for (const Row row : {trackedReads, profileLookups, actions})
+        setLimit(row, limitOf(row).defaultValue);
+}

@@ -1,0 +1,56 @@
+#include "Views/Settings/IGSettingsModel.h"
+
+#include "Core/SettingsKeys.h"
+
+void IGSettingsModel::attached()
+{
+    connect(&services().settings, &Settings::changed, this, [this](const QString& name) {
+        if (name == Keys::igSettingsTab.name)
+            refresh();
+    });
+}
+
+QVariantList IGSettingsModel::sections() const
+{
+    QVariantList list;
+    for (const IGSettingsSection section : allCases<IGSettingsSection>()) {
+        list.append(QVariantMap{
+            {u"key"_s, rawValue(section)}, {u"title"_s, titleOf(section)}, {u"symbol"_s, symbolOf(section)}});
+    }
+    return list;
+}
+
+IGSettingsSection IGSettingsModel::current() const
+{
+    return fromRawValue<IGSettingsSection>(services().settings.get(Keys::igSettingsTab))
+        .value_or(IGSettingsSection::account);
+}
+
+void IGSettingsModel::setSection(const QString& section)
+{
+    if (const std::optional<IGSettingsSection> chosen = fromRawValue<IGSettingsSection>(section))
+        services().settings.set(Keys::igSettingsTab, rawValue(*chosen));
+}
+
+void IGSettingsModel::setSectionIndex(int index)
+{
+    const auto cases = allCases<IGSettingsSection>();
+    if (index >= 0 && index < int(cases.size()))
+        services().settings.set(Keys::igSettingsTab, rawValue(cases[size_t(index)]));
+}
+
+QString IGSettingsModel::languageCode() const
+{
+    return isPortuguese() ? u"PT"_s : u"EN"_s;
+}
+
+bool IGSettingsModel::isPortuguese() const
+{
+    return currentLanguage() == IGLanguage::pt;
+}
+
+void IGSettingsModel::setLanguage(const QString& code)
+{
+    if (const std::optional<IGLanguage> language = fromRawValue<IGLanguage>(code))
+        services().localization.setLanguage(*language);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Views/Base/ViewModel.h"
+#include "Views/Settings/IGSettingsSection.h"
+
+#include <QVariantList>
+
+/// The section that the settings window and the settings page show, which both share and which survives a restart,
+/// and the language menu of the page.
+class IGSettingsModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    Q_PROPERTY(QString section READ section WRITE setSection NOTIFY changed)
+    Q_PROPERTY(int sectionIndex READ sectionIndex WRITE setSectionIndex NOTIFY changed)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY changed)
+    Q_PROPERTY(bool isPortuguese READ isPortuguese NOTIFY changed)
+
+public:
+    QVariantList sections() const;
+    /// A stored value that names no section reads as the account's.
+    IGSettingsSection current() const;
+    QString section() const { return rawValue(current()); }
+    void setSection(const QString& section);
+    int sectionIndex() const { return int(current()); }
+    void setSectionIndex(int index);
+
+    /// "EN" or "PT"
+    QString languageCode() const;
+    bool isPortuguese() const;
+    Q_INVOKABLE void setLanguage(const QString& code);
+
+protected:
+    void attached() override;
+};

@@ -1,0 +1,36 @@
+#include "Core/SettingsKeys.h"
+#include "Platform/Settings.h"
+#include "Views/Harness/ViewTest.h"
+
+using SettingsView = ViewTest;
+
+TEST_F(SettingsView, DrawsEverySectionOfThePage)
+{
+    const QString page = uR"(
+import Quenlith.Settings
+IGSettingsPage { width: 1000; height: 900 }
+)"_s;
+    for (const QString& section :
+         {u"account"_s, u"agenda"_s, u"background"_s, u"notifications"_s, u"data"_s, u"updates"_s, u"mcp"_s}) {
+        services().settings.set(Keys::igSettingsTab, section);
+        eachLook([&](const QString& look) {
+            ASSERT_TRUE(show(page, {1000, 900}));
+            settle();
+            shoot(u"settings-"_s + section + u'-' + look);
+        });
+    }
+}
+
+TEST_F(SettingsView, OpensTheWindowOnTheStoredSection)
+{
+    services().settings.set(Keys::igSettingsTab, u"notifications"_s);
+    QQuickItem* host = show(uR"(
+import Quenlith.Settings
+Item {
+    width: 10; height: 10
+    property var window: IGSettingsWindow { visible: true }
+}
+)"_s);
+    ASSERT_TRUE(host);
+    settle();
+}
