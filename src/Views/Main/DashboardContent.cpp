@@ -2,12 +2,15 @@
 
 #include "Core/IGFmt.h"
 #include "Core/Language.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Base/Services.h"
 #include "Views/Main/DashboardRows.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -22,6 +25,7 @@ constexpr QLatin1StringView noticeKind("notice");
 constexpr QLatin1StringView sectionKind("section");
 constexpr QLatin1StringView personKind("person");
 constexpr QLatin1StringView noteKind("note");
+constexpr QLatin1StringView batchKind("batch");
 
 struct HeaderText {
     QStringView title;
@@ -348,9 +352,8 @@ private:
                    });
     }
 
-    void addAccounts(const IGAccountList& source, QString sinceLabel, bool selectable)
+    void addAccounts(const IGAccountList& accounts, QString sinceLabel, bool selectable)
     {
-        const IGAccountList accounts = m_state.query.apply(source, m_profiles);
         if (accounts.isEmpty()) {
             m_rows.add(noticeKind, IGNoticeRow{
                                        .icon = u"magnifyingglass"_s,
@@ -384,8 +387,11 @@ private:
             addMissingLists();
             return;
         }
+        const IGAccountList accounts = m_state.query.apply(source, m_profiles);
         const bool selectable = m_state.tab != IGTab::mutual && m_state.tab != IGTab::followers;
-        addAccounts(source,
+        if (selectable)
+            addBatchBar(accounts, m_state.tab == IGTab::fans);
+        addAccounts(accounts,
                     youFollowThem ? localized(u"following since", u"você segue desde")
                                   : localized(u"follows since", u"te segue desde"),
                     selectable);
@@ -422,7 +428,26 @@ private:
         if (accounts.isEmpty())
             addNote(localized(u"Nobody for now.", u"Ninguém por enquanto."));
         else
-            addAccounts(accounts, {}, false);
+            addAccounts(m_state.query.apply(accounts, m_profiles), {}, false);
+    }
+
+    void addBatchBar(const IGAccountList& accounts, bool isFollow)
+    {
+        const IGActionQueue& queue = m_services.actions;
+        IGBatchRow bar{.isFollow = isFollow};
+        for (const IGAccount& account : accounts) {
+            const auto status = queue.status(account.username);
+            if (!status || std::holds_alternative<IGActionFailure>(*status))
+                bar.eligible.append(account.username);
+        }
+        if (!queue.items().isEmpty())
+            bar.queued = QString::number(queue.items().size()) + localized(u" in queue", u" na fila");
+        bar.verb =
+            isFollow ? localized(u"Follow back", u"Seguir de volta") : localized(u"Unfollow", u"Deixar de seguir");
+        bar.tip = localized(u"Select multiple accounts and queue them: %1 gradually, with pauses and a daily limit.",
+                            u"Marque várias contas e mande para a fila: %1 aos poucos, com pausas e limite diário.")
+                      .arg(bar.verb.toLower());
+        m_rows.add(batchKind, bar);
     }
 
     void addNote(const QString& text) { m_rows.add(noteKind, IGNoteRow{text}); }
@@ -479,6 +504,24 @@ IGGoneAccounts goneAccounts(const IGInsights& insights, const IGProfileTable& pr
             missing.push_back({.username = username});
     }
     return {std::move(blocked), std::move(missing)};
+}
+
+QString batchMessage(int count, int dailyLimit)
+{
+    const int days = int(std::ceil(double(count) / dailyLimit));
+    QString pace;
+    if (days > 1) {
+        pace = localized(u"%1 days (up to %2 per day)", u"%1 dias (até %2 por dia)").arg(days).arg(dailyLimit);
+    } else {
+        const int minutes = std::max(1, int(std::lround(count * 35.0 / 60.0)));
+        pace = localized(u"about %1 min", u"cerca de %1 min").arg(minutes);
+    }
+    return localized(
+               u"Runs gradually, one account at a time: %1. The queue stays saved and continues even if you close "
+               u"the app. If Instagram blocks it, it pauses automatically and resumes in the next window.",
+               u"Vai aos poucos, uma conta por vez: %1. A fila fica salva e continua mesmo se você fechar o app. "
+               u"Se o Instagram barrar, ela para sozinha e retoma numa próxima janela.")
+        .arg(pace);
 }
 
 QStringList pageUsernames(const IGInsights& insights, const IGProfileTable& profiles, IGTab tab)

@@ -32,5 +32,8 @@ RowList dashboardRows(const Services& services, const DashboardState& state, Ins
 
 IGGoneAccounts goneAccounts(const IGInsights& insights, const IGProfileTable& profiles);
 
+/// How long a batch of `count` accounts takes under the daily action limit, as the confirmation says it.
+QString batchMessage(int count, int dailyLimit);
+
 /// The usernames that a list page is built from, before search, filter and sort.
 QStringList pageUsernames(const IGInsights& insights, const IGProfileTable& profiles, IGTab tab);

@@ -132,3 +132,23 @@ struct IGNoteRow {
 public:
     QString text;
 };
+
+/// The batch bar over a list whose accounts can be followed or unfollowed together.
+struct IGBatchRow {
+    Q_GADGET
+    Q_PROPERTY(bool isFollow MEMBER isFollow CONSTANT)
+    Q_PROPERTY(QStringList eligible MEMBER eligible CONSTANT)
+    Q_PROPERTY(QString queued MEMBER queued CONSTANT)
+    Q_PROPERTY(QString verb MEMBER verb CONSTANT)
+    Q_PROPERTY(QString tip MEMBER tip CONSTANT)
+
+public:
+    bool isFollow = false;
+    /// The accounts shown that the queue has not taken or done, in the list's order.
+    QStringList eligible;
+    /// "3 in queue"; empty while the queue is empty.
+    QString queued;
+    /// "Unfollow", "Follow back"
+    QString verb;
+    QString tip;
+};

@@ -149,6 +149,22 @@ ListView {
             }
         }
         DelegateChoice {
+            roleValue: "batch"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                BatchBar {
+                    id: inner
+                    row: parent.row
+                    pellarine: root.detail
+                    width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
             roleValue: "note"
             delegate: DSText {
                 required property var row

@@ -1,6 +1,7 @@
 #include "Views/Main/PellarineModel.h"
 
 #include "Core/IGFmt.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Lookup/IGProfileFetcher.h"
 #include "Instagram/People/IGProfileDirectory.h"
@@ -106,6 +107,78 @@ void PellarineModel::toggleSelected(const QString& username)
     refresh();
 }
 
+void PellarineModel::selectAll(const QStringList& usernames)
+{
+    if (!m_selecting)
+        return;
+    m_selected = QSet<QString>(usernames.begin(), usernames.end());
+    emit listStateChanged();
+    refresh();
+}
+
+void PellarineModel::clearSelection()
+{
+    if (m_selected.isEmpty())
+        return;
+    m_selected.clear();
+    emit listStateChanged();
+    refresh();
+}
+
+QString PellarineModel::selectedText() const
+{
+    const qsizetype count = m_selected.size();
+    return QString::number(count)
+           + (count == 1 ? localized(u" selected", u" selecionada") : localized(u" selected", u" selecionadas"));
+}
+
+void PellarineModel::confirmSelection(bool follow)
+{
+    if (m_selected.isEmpty())
+        return;
+    QStringList accounts(m_selected.begin(), m_selected.end());
+    std::ranges::sort(accounts);
+    m_confirm = PendingBatch{accounts, follow};
+    emit confirmationChanged();
+}
+
+QString PellarineModel::confirmTitle() const
+{
+    if (!m_confirm)
+        return {};
+    return confirmButton() + localized(u" accounts?", u" contas?");
+}
+
+QString PellarineModel::confirmButton() const
+{
+    if (!m_confirm)
+        return {};
+    const QString verb =
+        m_confirm->isFollow ? localized(u"Follow", u"Seguir") : localized(u"Unfollow", u"Deixar de seguir");
+    return verb + u' ' + QString::number(m_confirm->accounts.size());
+}
+
+QString PellarineModel::confirmMessage() const
+{
+    return m_confirm ? batchMessage(int(m_confirm->accounts.size()), services().actions.dailyLimit()) : QString();
+}
+
+void PellarineModel::acceptBatch()
+{
+    if (!m_confirm)
+        return;
+    const PendingBatch batch = *std::exchange(m_confirm, std::nullopt);
+    emit confirmationChanged();
+    services().actions.enqueue(batch.accounts, batch.isFollow ? IGActionKind::follow : IGActionKind::unfollow);
+    setSelecting(false);
+}
+
+void PellarineModel::rejectBatch()
+{
+    if (std::exchange(m_confirm, std::nullopt))
+        emit confirmationChanged();
+}
+
 QString PellarineModel::windowTitle() const
 {
     const QString sub = subtitle();
@@ -158,6 +231,7 @@ void PellarineModel::attached()
     refreshOn(services().store, &InstagramStore::insightsChanged);
     refreshOn(services().store, &InstagramStore::statusChanged);
     refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(services().actions, &IGActionQueue::changed);
     refreshEvery(std::chrono::minutes(1));
 }
 
@@ -187,6 +261,7 @@ void PellarineModel::tabChanged()
     m_kind = IGKindFilter::all;
     m_selecting = false;
     m_selected.clear();
+    rejectBatch();
     emit searchChanged();
     emit listStateChanged();
     refresh();

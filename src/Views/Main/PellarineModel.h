@@ -21,6 +21,13 @@ class PellarineModel : public ViewModel {
     /// The kind's title, else the sort's, while either is not the default; empty otherwise.
     Q_PROPERTY(QString activeFilterTitle READ activeFilterTitle NOTIFY listStateChanged)
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
+    Q_PROPERTY(bool isConfirming READ isConfirming NOTIFY confirmationChanged)
+    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmationChanged)
+    Q_PROPERTY(QString confirmButton READ confirmButton NOTIFY confirmationChanged)
+    Q_PROPERTY(QString confirmMessage READ confirmMessage NOTIFY confirmationChanged)
+    Q_PROPERTY(bool confirmIsDestructive READ confirmIsDestructive NOTIFY confirmationChanged)
+    /// "3 selected"
+    Q_PROPERTY(QString selectedText READ selectedText NOTIFY listStateChanged)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool isSettings READ isSettings NOTIFY changed)
@@ -53,6 +60,27 @@ public:
     const QSet<QString>& selected() const { return m_selected; }
     int selectedCount() const { return int(m_selected.size()); }
     Q_INVOKABLE void toggleSelected(const QString& username);
+    /// Replaces the selection with these, as "All" does.
+    Q_INVOKABLE void selectAll(const QStringList& usernames);
+    Q_INVOKABLE void clearSelection();
+    QString selectedText() const;
+
+    /// A batch that waits for the user's word: the selected accounts in ascending order, and what to do to them.
+    struct PendingBatch {
+        QStringList accounts;
+        bool isFollow = false;
+    };
+    const std::optional<PendingBatch>& pendingBatch() const { return m_confirm; }
+    Q_INVOKABLE void confirmSelection(bool follow);
+    bool isConfirming() const { return m_confirm.has_value(); }
+    QString confirmTitle() const;
+    QString confirmButton() const;
+    QString confirmMessage() const;
+    bool confirmIsDestructive() const { return m_confirm && !m_confirm->isFollow; }
+    /// Queues the batch and leaves selection mode.
+    Q_INVOKABLE void acceptBatch();
+    /// Keeps the selection.
+    Q_INVOKABLE void rejectBatch();
 
     RowModel* rows() { return &m_rows; }
     RowModel* firstRunBanners() { return &m_firstRunBanners; }
@@ -76,6 +104,7 @@ signals:
     void appChanged();
     void searchChanged();
     void listStateChanged();
+    void confirmationChanged();
     /// The window gives the search field the focus.
     void searchFocusRequested();
 
@@ -94,6 +123,7 @@ private:
     IGSort m_sort = IGSort::standard;
     bool m_selecting = false;
     QSet<QString> m_selected;
+    std::optional<PendingBatch> m_confirm;
     RowModel m_rows;
     RowModel m_firstRunBanners;
 };

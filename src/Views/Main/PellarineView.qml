@@ -88,6 +88,24 @@ Rectangle {
         DashboardView { detail: pellarine }
     }
 
+    DSConfirmation {
+        id: batchConfirmation
+        objectName: "batchConfirmation"
+        title: pellarine.confirmTitle
+        message: pellarine.confirmMessage
+        confirmText: pellarine.confirmButton
+        destructive: pellarine.confirmIsDestructive
+        onConfirmed: pellarine.acceptBatch()
+        onCancelled: pellarine.rejectBatch()
+    }
+    Connections {
+        target: pellarine
+        function onConfirmationChanged() {
+            if (pellarine.isConfirming)
+                batchConfirmation.open()
+        }
+    }
+
     DropArea {
         id: drop
         anchors.fill: parent

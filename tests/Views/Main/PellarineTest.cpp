@@ -1,3 +1,4 @@
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Main/PellarineModel.h"
@@ -219,6 +220,56 @@ TEST_F(PellarineTest, TheOverviewComparesWithTheSnapshotBefore)
     addSnapshots(clock, services().store, {followersOnly(march(3), "ana")});
     const QVariantMap notBack = rowsOf<IGMetricsRow>(u"metrics").value(0).metrics[2].toMap();
     EXPECT_TRUE(notBack[u"isAvailable"_s].toBool()) << "the following list is carried, so both are known";
+}
+
+TEST_F(PellarineTest, TheBatchMessageTellsMinutesUpToADayAndDaysBeyond)
+{
+    start({});
+    const auto pace = [](int count, int limit) {
+        const QString message = batchMessage(count, limit);
+        return message.section(u": "_s, 1).section(u'.', 0, 0);
+    };
+    EXPECT_EQ(pace(60, 60), u"about 35 min");
+    EXPECT_EQ(pace(61, 60), u"2 days (up to 60 per day)");
+    EXPECT_EQ(pace(1, 60), u"about 1 min");
+    EXPECT_EQ(pace(3, 60), u"about 2 min");
+}
+
+TEST_F(PellarineTest, ABatchIsQueuedOnlyOnceConfirmed)
+{
+    start({snapshotOf(march(1), "ana", "ana bob cid dan")});
+    app.go(int(IGTab::notBack));
+    const auto bar = rowsOf<IGBatchRow>(u"batch");
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_THAT(bar[0].eligible, testing::UnorderedElementsAre(u"bob", u"cid", u"dan"));
+    EXPECT_EQ(bar[0].verb, u"Unfollow");
+
+    detail.setSelecting(true);
+    detail.toggleSelected(u"dan"_s);
+    detail.toggleSelected(u"bob"_s);
+    detail.setSearch(u"dan"_s);
+    EXPECT_EQ(detail.selectedText(), u"2 selected") << "the selection outlives the search";
+    detail.confirmSelection(false);
+    EXPECT_EQ(detail.confirmTitle(), u"Unfollow 2 accounts?");
+    detail.rejectBatch();
+    EXPECT_TRUE(services().actions.items().isEmpty());
+    EXPECT_EQ(detail.selectedCount(), 2);
+
+    detail.confirmSelection(false);
+    detail.acceptBatch();
+    QStringList queued;
+    for (const auto& item : services().actions.items())
+        queued.append(item.username);
+    EXPECT_EQ(queued, (QStringList{u"bob"_s, u"dan"_s}));
+    EXPECT_FALSE(detail.selecting());
+    detail.setSearch({});
+    EXPECT_THAT(rowsOf<IGBatchRow>(u"batch").value(0).eligible, testing::ElementsAre(u"cid"));
+    EXPECT_EQ(rowsOf<IGBatchRow>(u"batch").value(0).queued, u"2 in queue");
+
+    services().localization.setLanguage(IGLanguage::pt);
+    detail.setSelecting(true);
+    detail.selectAll({u"cid"_s});
+    EXPECT_EQ(detail.selectedText(), u"1 selecionada");
 }
 
 } // namespace
