@@ -90,7 +90,7 @@ struct Load {
     double afterBytes = 0;
 };
 
-Load loadInChild(const QString& home)
+Load loadOnceInChild(const QString& home)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), {u"--load"_s, home});
@@ -99,6 +99,16 @@ Load loadInChild(const QString& home)
     if (child.exitCode() != 0 || figures.size() != 3)
         throw std::runtime_error("the load failed");
     return {figures[0].toDouble(), figures[1].toDouble(), figures[2].toDouble()};
+}
+
+/// The run of median time out of three.
+Load loadInChild(const QString& home)
+{
+    std::vector<Load> runs;
+    for (int run = 0; run < 3; ++run)
+        runs.push_back(loadOnceInChild(home));
+    std::ranges::sort(runs, {}, &Load::milliseconds);
+    return runs[1];
 }
 
 Load python(const QString& file, const QString& folder)
@@ -146,7 +156,11 @@ void benchLoad(const QString& folder)
     const double fileBytes = double(QFileInfo(file).size());
     Bench::report(u"File size"_s, fileBytes / 1e6, "MB");
 
-    const Load baseline = python(file, folder);
+    std::vector<Load> pythonRuns;
+    for (int run = 0; run < 3; ++run)
+        pythonRuns.push_back(python(file, folder));
+    std::ranges::sort(pythonRuns, {}, &Load::milliseconds);
+    const Load baseline = pythonRuns[1];
     Bench::report(u"Python: json.load and the set differences"_s, baseline.milliseconds, "ms");
     Bench::report(u"Python: peak memory / file size"_s, baseline.peakBytes / fileBytes, "x");
 

@@ -136,6 +136,17 @@ private:
     QHash<QString, IGSince> m_starts;
 };
 
+/// Below this, work is not worth a thread of its own.
+constexpr qsizetype accountsPerThread = 500'000;
+
+qsizetype accountsIn(const QList<IGSnapshot>& snapshots)
+{
+    qsizetype accounts = 0;
+    for (const IGSnapshot& snapshot : snapshots)
+        accounts += snapshot.followers.size() + snapshot.following.size();
+    return accounts;
+}
+
 /// The changes and the counts of the snapshots in [begin, end).
 void deriveChanges(const QList<IGSnapshot>& ordered, qsizetype begin, qsizetype end, size_t nameCount,
                    std::vector<IGChange>& changes, std::vector<IGSeriesPoint>& series)
@@ -154,15 +165,12 @@ void deriveChanges(const QList<IGSnapshot>& ordered, qsizetype begin, qsizetype 
 void deriveChanges(IGInsights& insights, size_t nameCount)
 {
     // A long history is compared in stretches side by side; each stretch indexes the snapshot before it once more.
-    constexpr qsizetype accountsPerStretch = 500'000;
     constexpr qsizetype maxStretches = 4;
 
     const QList<IGSnapshot>& ordered = insights.ordered;
-    qsizetype accounts = 0;
-    for (const IGSnapshot& snapshot : ordered)
-        accounts += snapshot.followers.size() + snapshot.following.size();
+    const qsizetype accounts = accountsIn(ordered);
     const qsizetype stretches =
-        std::clamp(accounts / accountsPerStretch, qsizetype(1), std::min(maxStretches, ordered.size()));
+        std::clamp(accounts / accountsPerThread, qsizetype(1), std::min(maxStretches, ordered.size()));
 
     std::vector<IGChange> changes(size_t(ordered.size()));
     std::vector<IGSeriesPoint> series(size_t(ordered.size()));
@@ -214,18 +222,21 @@ void deriveCurrentLists(IGInsights& insights, const IGSnapshot& latest)
         insights.everyone.insert(event.username);
 }
 
-void deriveRelationStarts(IGInsights& insights, size_t accountCount)
+struct RelationStartsOfBoth {
+    RelationStarts followers;
+    RelationStarts following;
+};
+
+RelationStartsOfBoth gatherRelationStarts(const QList<IGSnapshot>& ordered, size_t accountCount)
 {
-    RelationStarts followers(accountCount);
-    RelationStarts following(accountCount);
-    for (const IGSnapshot& snapshot : std::as_const(insights.ordered)) {
+    RelationStartsOfBoth starts{RelationStarts(accountCount), RelationStarts(accountCount)};
+    for (const IGSnapshot& snapshot : ordered) {
         if (coversFollowers(snapshot.scope()))
-            followers.merge(snapshot.followers, snapshot.date);
+            starts.followers.merge(snapshot.followers, snapshot.date);
         if (coversFollowing(snapshot.scope()))
-            following.merge(snapshot.following, snapshot.date);
+            starts.following.merge(snapshot.following, snapshot.date);
     }
-    insights.followerSince = followers.acrossRenames(insights.aliases);
-    insights.followingSince = following.acrossRenames(insights.aliases);
+    return starts;
 }
 
 std::optional<IGSince> entryOf(const QHash<QString, IGSince>& starts, const QString& username)
@@ -241,10 +252,16 @@ IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool)
 {
     if (ordered.isEmpty())
         return;
+    // The relation starts need nothing else until the renames are known, so a long history gathers them meanwhile.
+    const auto policy = accountsIn(ordered) >= accountsPerThread ? std::launch::async : std::launch::deferred;
+    std::future<RelationStartsOfBoth> starts =
+        std::async(policy, gatherRelationStarts, std::cref(ordered), pool.accountCount());
     deriveChanges(*this, pool.nameCount());
     deriveEvents(*this);
     deriveCurrentLists(*this, *latest());
-    deriveRelationStarts(*this, pool.accountCount());
+    const RelationStartsOfBoth gathered = starts.get();
+    followerSince = gathered.followers.acrossRenames(aliases);
+    followingSince = gathered.following.acrossRenames(aliases);
     highlights = IGHighlights::of(*this);
 }
 
