@@ -30,6 +30,9 @@ public:
         /// Against the count that was stored before.
         std::optional<qint64> delta;
         Instant at;
+
+        /// "name|1741618800"
+        QString id() const { return username + u'|' + QString::number(std::chrono::floor<std::chrono::seconds>(at.time_since_epoch()).count()); }
     };
 
     explicit IGCountsWorker(const LookupContext& context);

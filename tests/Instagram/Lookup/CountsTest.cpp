@@ -47,6 +47,8 @@ TEST_F(CountsTest, ReadsEveryTargetWithoutTheSessionAtAPersonsPace)
     EXPECT_EQ(latest.delta, 5);
     EXPECT_EQ(counts().recent().last().followers, 1234);
     EXPECT_FALSE(counts().recent().last().delta);
+    const auto& first = counts().recent().last();
+    EXPECT_EQ(first.id(), u"ana|%1"_s.arg(toDateTime(first.at).toSecsSinceEpoch()));
 
     // A missing page dates the read; only the lookup says that an account is gone.
     const IGProfile* gone = services().directory.profile(u"gone"_s);
