@@ -350,6 +350,7 @@ void IGActionQueue::step()
     if (currentState().phase != Phase::running || m_running)
         return schedule();
     const Item item = *nextItem();
+    m_queue.blockedUntil.reset(); // Over, or the state would not let the step run.
     // Nothing is clicked that a crash could lose, and nothing for an assistant that it could not hear of.
     if ((!m_isSaved && !persist()) || (item.mcpOperationID && !recordStart(item))) {
         m_queue.paused = true;

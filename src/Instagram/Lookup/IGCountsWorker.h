@@ -32,7 +32,11 @@ public:
         Instant at;
 
         /// "name|1741618800"
-        QString id() const { return username + u'|' + QString::number(std::chrono::floor<std::chrono::seconds>(at.time_since_epoch()).count()); }
+        QString id() const
+        {
+            return username + u'|'
+                   + QString::number(std::chrono::floor<std::chrono::seconds>(at.time_since_epoch()).count());
+        }
     };
 
     explicit IGCountsWorker(const LookupContext& context);
