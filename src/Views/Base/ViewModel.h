@@ -37,6 +37,8 @@ protected:
     /// Getters may use these from the start: QML can read a property before `attached()` has run.
     const Services& services() const { return *m_services; }
     Instant now() const;
+    /// Whether `attach` has run: the inputs have their first values.
+    bool isAttached() const { return m_isAttached; }
 
     /// Runs once, when the inputs have their first values and before the first `update()`. The place for `refreshOn`.
     virtual void attached() {}

@@ -71,7 +71,10 @@ public:
     Q_INVOKABLE static int springDuration(qreal response, qreal damping);
     Q_INVOKABLE static qreal springOvershoot(qreal damping);
 
-    const QString fontFamily = QStringLiteral("Inter");
+    /// The family of every text.
+    static QString family() { return QStringLiteral("Inter"); }
+
+    const QString fontFamily = family();
 
     const qreal largeTitle = 26;
     const qreal title = 22;

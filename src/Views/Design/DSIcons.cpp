@@ -90,7 +90,7 @@ constexpr std::array table{
     Entry{"gear", "gear"},
     Entry{"gearshape.fill", "gear-fill"},
     Entry{"globe", "globe"},
-    Entry{"hand.raised.fill", "hand-index-thumb-fill"},
+    Entry{"hand.raised.fill", "slash-circle-fill"},
     Entry{"hand.tap", "hand-index"},
     Entry{"hand.thumbsup.fill", "hand-thumbs-up-fill"},
     Entry{"heart.fill", "heart-fill"},

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int margin = 24;
 
-const QString imports = u"import QtQuick\nimport QtQuick.Layouts\nimport Quenlith.Base\nimport Quenlith.Design\n"_s;
+const QString imports =
+    u"import QtQuick\nimport QtQuick.Layouts\nimport Quenlith.Base\nimport Quenlith.Design\nimport Quenlith.Kit\n"_s;
 
 } // namespace
 
@@ -104,11 +105,7 @@ QQuickItem* ViewTest::show(const QString& qml, QSize size)
     m_item->setPosition(QPointF(margin, margin));
     if (size.isValid())
         m_item->setSize(size);
-    const auto extent = [](qreal set, qreal implicit) {
-        return int(std::ceil(std::max(set > 0 ? set : implicit, 1.0)));
-    };
-    m_window->resize(extent(m_item->width(), m_item->implicitWidth()) + 2 * margin,
-                     extent(m_item->height(), m_item->implicitHeight()) + 2 * margin);
+    fit();
     if (!m_window->isVisible()) {
         m_window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
@@ -120,9 +117,23 @@ QQuickItem* ViewTest::show(const QString& qml, QSize size)
     return m_item.get();
 }
 
+void ViewTest::fit()
+{
+    const auto extent = [](qreal set, qreal implicit) {
+        return int(std::ceil(std::max(set > 0 ? set : implicit, 1.0)));
+    };
+    m_window->resize(extent(m_item->width(), m_item->implicitWidth()) + 2 * margin,
+                     extent(m_item->height(), m_item->implicitHeight()) + 2 * margin);
+}
+
 QImage ViewTest::shoot(const QString& name)
 {
     settle(std::chrono::milliseconds(50));
+    // Layouts may have grown since the view was shown.
+    if (m_item) {
+        fit();
+        settle(std::chrono::milliseconds(50));
+    }
     QImage picture = m_window->grabWindow();
     EXPECT_FALSE(picture.isNull());
     picture.save(QDir(viewShotsFolder()).filePath(name + u".png"_s));

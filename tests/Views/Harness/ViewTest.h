@@ -44,6 +44,9 @@ public:
 private:
     class FrameClock;
 
+    /// Sizes the window to the view and its margin.
+    void fit();
+
     std::unique_ptr<FrameClock> m_frames;
     std::unique_ptr<QQuickWindow> m_window;
     std::unique_ptr<ViewEngine> m_engine;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
+
+/// The dark backdrop of the hero surfaces: glows, rings around `center`, a cross-hair, a conic sweep, up to 28 dots
+/// and a sheen. `blips` holds objects with `key` (a text) and `color`; a key always lands on the same spot for the
+/// same size and centre. `center` is a fraction of the width and height. Nothing in it moves by itself.
+class DSVeskelBackground : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList blips READ blips WRITE setBlips NOTIFY changed)
+    Q_PROPERTY(QPointF center READ center WRITE setCenter NOTIFY changed)
+    Q_PROPERTY(int rings READ rings WRITE setRings NOTIFY changed)
+    /// Cuts the backdrop to a rounded rectangle, for a card that stands on it.
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
+
+public:
+    static constexpr int mostBlips = 28;
+
+    explicit DSVeskelBackground(QQuickItem* parent = nullptr);
+
+    QVariantList blips() const { return m_blips; }
+    void setBlips(const QVariantList& blips);
+    QPointF center() const { return m_center; }
+    void setCenter(QPointF center);
+    int rings() const { return m_rings; }
+    void setRings(int rings);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+
+    /// Where the dot of `key` goes, around `center` and within `maxRadius`: an angle and a distance from a hash of the
+    /// key's bytes.
+    static QPointF position(QStringView key, QPointF center, qreal maxRadius);
+
+    /// The hash that `position` places by.
+    static quint64 hashOf(QStringView key);
+
+    /// The opacity of ring `index` (from 1), which fades outwards; rings from the tenth on are not drawn.
+    static qreal ringOpacity(int index);
+
+    void paint(QPainter* painter) override;
+
+protected:
+    void componentComplete() override;
+
+signals:
+    void changed();
+
+private:
+    QVariantList m_blips;
+    QPointF m_center{0.5, 0.5};
+    int m_rings = 5;
+    qreal m_radius = 0;
+};

@@ -1,0 +1,38 @@
+import QtQuick
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+
+// The context menu of an account: quick look, its profile in the browser, copy its handle, and watch or unwatch it.
+// Open it with `popup()` on a right click.
+DSMenu {
+    id: menu
+
+    property alias username: model.username
+
+    onAboutToShow: model.reload()
+
+    IGAccountMenuModel {
+        id: model
+    }
+
+    DSMenuItem {
+        text: model.peekText
+        onTriggered: IGPeek.shown = model.username
+    }
+    DSMenuItem {
+        text: model.openText
+        onTriggered: model.openProfile()
+    }
+    DSMenuItem {
+        text: model.copyText
+        onTriggered: model.copy()
+    }
+    DSMenuSeparator {}
+    DSMenuItem {
+        objectName: "watch"
+        text: model.watchText
+        symbol: model.watchSymbol
+        onTriggered: model.toggleWatch()
+    }
+}

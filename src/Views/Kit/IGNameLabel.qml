@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+
+// "@" and the username with the account's marks, and the display name under it where `showName` allows.
+ColumnLayout {
+    id: label
+
+    property alias username: model.username
+    property real size: DS.body
+    property int weight: Font.Normal
+    property bool showName: true
+
+    spacing: 1
+
+    IGNameLabelModel {
+        id: model
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 4
+
+        DSText {
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            text: model.handle
+            size: label.size
+            weight: label.weight
+            elide: Text.ElideRight
+        }
+        IGAccountMarks {
+            username: label.username
+            size: 11
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+    }
+    DSText {
+        Layout.fillWidth: true
+        visible: label.showName && model.displayName !== ""
+        text: model.displayName
+        textStyle: DS.Caption
+        color: DSTheme.secondaryLabel
+        elide: Text.ElideRight
+    }
+}
