@@ -302,6 +302,21 @@ TEST_F(ActionQueueTest, AnAssistantsActionIsReportedAndNeverRepeatedAfterAnInter
     EXPECT_TRUE(queue().items().isEmpty());
 }
 
+TEST_F(ActionQueueTest, WhileTheJournalCannotBeReadAnAssistantsActionWaits)
+{
+    writeFile(paths.file(u"mcp-activity.json"_s), "{");
+    writeFile(paths.file(u"action-queue.json"_s),
+              R"({"failed":{},"items":[{"addedAt":"2026-03-10T14:00:00Z","attempts":0,"kind":"follow",)"
+              R"("mcpOperationID":"A","mcpStarted":false,"username":"ana"},{"addedAt":"2026-03-10T14:00:00Z",)"
+              R"("attempts":0,"kind":"follow","mcpStarted":false,"username":"cid"}],"paused":false})");
+    logIn();
+    ASSERT_TRUE(clock.runUntil([&] { return follows(u"cid"_s); }));
+    clock.runFor(10min);
+    EXPECT_FALSE(follows(u"ana"_s));
+    EXPECT_THAT(usernames(), ElementsAre(u"ana"_s));
+    EXPECT_EQ(queue().state().phase, Phase::idle);
+}
+
 TEST_F(ActionQueueTest, AnAssistantsRequestThatCannotBeSavedChangesNothing)
 {
     queue().pause();

@@ -241,6 +241,20 @@ TEST_F(LookupTest, CancellingStopsEverythingAndReleasesWhoeverWaits)
     EXPECT_EQ(stored(u"vanished"_s)->unavailable, true);
 }
 
+TEST_F(LookupTest, AnAccountThatCameBackIsFoundAgainOnRequest)
+{
+    logIn();
+    fetcher().setBackground({u"vanished"_s}, {});
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(stored(u"vanished"_s)->unavailable, true);
+
+    standIn.accounts[u"vanished"_s].isGone = false;
+    fetcher().retryUnavailable();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(stored(u"vanished"_s)->unavailable, false);
+    EXPECT_THAT(outcomes(), ElementsAre(Outcome::found, Outcome::unavailable));
+}
+
 TEST_F(LookupTest, TheVisitorsReadTellsAnAccountFromAMissingOrUnreadablePage)
 {
     using ResultKind = IGAnonymousProfile::Result::Kind;
