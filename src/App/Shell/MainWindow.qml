@@ -63,6 +63,8 @@ ApplicationWindow {
         transientParent: null
     }
 
+    IGUpdateDialog {}
+
     // One opening of the import sheet for each presentation.
     Loader {
         active: AppModel.isImportPresented
