@@ -38,3 +38,32 @@ TEST_F(Formats, PercentagesRoundHalvesAwayFromZero)
     EXPECT_EQ(IGFmt::pct(-0.004), "0%");
     EXPECT_EQ(IGNum::fixed(2.25, 1), "2.2");
 }
+
+TEST_F(Formats, DurationsCountYearsAndMonthsOrElseDays)
+{
+    localization.setLanguage(IGLanguage::en);
+    const Instant start = at("2026-01-10T12:00:00Z");
+    const std::pair<Instant, const char*> cases[] = {
+        {start, "less than 1 day"},
+        {start - 24h, "less than 1 day"}, // an end before the start
+        {start + 24h, "1 day"},
+        {at("2026-02-10T12:00:00Z"), "1 mo"},
+        {at("2026-02-20T12:00:00Z"), "1 mo"}, // days never join months
+        {at("2027-02-10T12:00:00Z"), "1 yr and 1 mo"},
+        {at("2027-01-30T12:00:00Z"), "1 yr"},
+    };
+    for (const auto& [end, text] : cases)
+        EXPECT_EQ(IGFmt::duration(start, end), QLatin1StringView(text));
+}
+
+TEST_F(Formats, DaysShowTheYearOutsideTheCurrentOne)
+{
+    localization.setLanguage(IGLanguage::en);
+    const Instant now = at("2026-06-10T15:00:00Z");
+    EXPECT_EQ(IGFmt::day(at("2026-03-01T15:00:00Z"), now), u"Mar 1"_s);
+    EXPECT_EQ(IGFmt::day(at("2027-03-01T15:00:00Z"), now), u"Mar 1, 2027"_s);
+    EXPECT_EQ(IGFmt::range(at("2026-03-08T15:00:00Z"), at("2026-03-01T15:00:00Z"), now), u"between Mar 8 and Mar 1"_s);
+    EXPECT_EQ(IGFmt::pct(0.995), IGFmt::pct(1));
+    EXPECT_EQ(IGFmt::pct(0), u"0%"_s);
+    EXPECT_EQ(IGFmt::pct(0.005), u"1%"_s);
+}

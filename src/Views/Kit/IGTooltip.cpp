@@ -98,10 +98,14 @@ void IGTooltip::ensurePanel()
         return;
     }
     m_panel->QObject::setParent(this);
+    // A window takes its own visibility as it completes, so its first content, which loads while it is made, is
+    // placed only now.
+    place(m_size.width(), m_size.height());
 }
 
 void IGTooltip::place(qreal width, qreal height)
 {
+    m_size = QSizeF(width, height);
     if (!m_panel || !m_owner)
         return;
     QList<std::pair<QRectF, QRectF>> screens;

@@ -100,4 +100,5 @@ private:
     QSet<int> m_hovering;
     std::list<Alarm> m_pendingShows;
     QPointer<QQuickWindow> m_panel;
+    QSizeF m_size;
 };

@@ -2,7 +2,10 @@
 #include "Views/Harness/ViewTest.h"
 #include "Views/Kit/IGTooltip.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -126,4 +129,33 @@ TEST_F(Tooltips, HoldBackWhileTheListScrolls)
     hover(row, true);
     clock.runFor(300ms);
     EXPECT_TRUE(tooltip().isShown());
+}
+
+TEST_F(Tooltips, ShowTheirViewBesideThePointer)
+{
+    IGTooltip& panel = tooltip();
+    QQuickItem* button = show(uR"(
+DSSecondaryButton {
+    text: "Sync"
+    IGTip { text: Lang.t("Downloads both lists now", "Baixa as duas listas agora") }
+})"_s);
+    ASSERT_TRUE(button);
+    QTest::mouseMove(&window(), button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    settle(std::chrono::milliseconds(30));
+    clock.runFor(300ms);
+    settle(std::chrono::milliseconds(30));
+    ASSERT_TRUE(panel.isShown());
+    const QWindow* shown = nullptr;
+    for (QWindow* top : QGuiApplication::topLevelWindows()) {
+        if (top->flags().testFlag(Qt::ToolTip) && top->isVisible())
+            shown = top;
+    }
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width(), int(IGTooltip::textWidth(u"Downloads both lists now"_s)));
+    EXPECT_GT(shown->height(), 10);
+
+    QTest::mouseMove(&window(), QPoint(1, 1));
+    settle(std::chrono::milliseconds(30));
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_FALSE(shown->isVisible());
 }
