@@ -57,7 +57,19 @@ MenuBar {
 
     Menu {
         id: goMenu
+        objectName: "goMenu"
         title: Lang.t("&Go", "&Ir")
+
+        // The dividers and the snapshot manager's item stand here first; each page goes in before them, after the
+        // dividers that precede it.
+        MenuSeparator {}
+        MenuSeparator {}
+        MenuSeparator {}
+        Action {
+            text: Lang.t("Snapshots…", "Listagens…")
+            shortcut: "Ctrl+Shift+L"
+            onTriggered: AppModel.showManager = true
+        }
 
         Instantiator {
             model: commands.goEntries
@@ -69,14 +81,11 @@ MenuBar {
                     onTriggered: AppModel.go(modelData.tab)
                 }
             }
-            // The entries come in order, so each goes at the end, followed by its divider, and the snapshot
-            // manager's item follows the last.
             onObjectAdded: (index, item) => {
-                goMenu.addItem(item)
-                if (item.modelData.dividerAfter)
-                    goMenu.addItem(separator.createObject(null))
-                if (index === count - 1)
-                    goMenu.addItem(snapshots.createObject(null))
+                let dividers = 0
+                for (let before = 0; before < index; ++before)
+                    dividers += commands.goEntries[before].dividerAfter ? 1 : 0
+                goMenu.insertItem(index + dividers, item)
             }
         }
     }
@@ -93,21 +102,6 @@ MenuBar {
         Action {
             text: Lang.t("About Quenlith", "Sobre o Quenlith")
             onTriggered: root.aboutRequested()
-        }
-    }
-
-    Component {
-        id: separator
-        MenuSeparator {}
-    }
-    Component {
-        id: snapshots
-        MenuItem {
-            action: Action {
-                text: Lang.t("Snapshots…", "Listagens…")
-                shortcut: "Ctrl+Shift+L"
-                onTriggered: AppModel.showManager = true
-            }
         }
     }
 }

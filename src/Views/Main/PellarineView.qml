@@ -88,6 +88,15 @@ Rectangle {
         DashboardView { detail: pellarine }
     }
 
+    Loader {
+        id: manager
+        active: AppModel.showManager
+        sourceComponent: SnapshotManager {
+            Component.onCompleted: open()
+            onClosed: AppModel.showManager = false
+        }
+    }
+
     DSConfirmation {
         id: batchConfirmation
         objectName: "batchConfirmation"

@@ -1,4 +1,5 @@
 #include "App/Shell/Shell.h"
+#include "Instagram/History/InstagramStore.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
@@ -41,7 +42,11 @@ struct ShellTest : AppTest {
 
     QQuickItem& item(const char* name) const
     {
-        QQuickItem* found = find(window().contentItem(), QString::fromLatin1(name));
+        // From the root, so that popups are searched too.
+        QQuickItem* root = window().contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        QQuickItem* found = find(root, QString::fromLatin1(name));
         if (!found)
             throw std::runtime_error(std::string("no item ") + name);
         return *found;
@@ -105,6 +110,32 @@ TEST_F(ShellTest, SearchFocusesTheFieldAndShortcutsStillWorkThere)
     EXPECT_TRUE(app.importsFiles());
 }
 
+TEST_F(ShellTest, TheGoMenuListsThePagesWithTheirDividersInEitherLanguage)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    auto* menu = window().findChild<QObject*>(u"goMenu"_s);
+    ASSERT_TRUE(menu);
+    const auto titles = [menu] {
+        QStringList texts;
+        const int count = menu->property("count").toInt();
+        for (int index = 0; index < count; ++index) {
+            QQuickItem* entry = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry), Q_ARG(int, index));
+            const QString text = entry->property("text").toString();
+            texts.append(text.isEmpty() ? u"—"_s : text);
+        }
+        return texts;
+    };
+    EXPECT_EQ(titles(), (QStringList{u"Overview"_s, u"Highlights"_s, u"Unfollowed"_s, u"New"_s, u"Gone"_s,
+                                     u"Not following back"_s, u"Fans"_s, u"Mutual"_s, u"Followers"_s, u"Following"_s,
+                                     u"—"_s, u"History"_s, u"Watchlist"_s, u"Tracked Accounts"_s, u"—"_s, u"Activity"_s,
+                                     u"Settings"_s, u"—"_s, u"Snapshots…"_s}));
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(titles().value(1), u"Destaques");
+    EXPECT_EQ(titles().last(), u"Listagens…");
+    EXPECT_EQ(menu->property("title").toString(), u"&Ir");
+}
+
 TEST_F(ShellTest, ClosingTheWindowWithoutATrayQuits)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
@@ -156,6 +187,28 @@ TEST_F(ShellHistoryTest, ThePaletteFindsAnAccountAndOpensIt)
     press(Qt::Key_K);
     press(Qt::Key_Escape, {});
     EXPECT_FALSE(app.showPalette());
+}
+
+TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    const QUuid newest = services().store.insights()->latest()->id;
+    press(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(shell->appModel().showManager());
+    QTest::qWait(300);
+    shoot(u"main-snapshots"_s);
+
+    click(item(("remove-" + newest.toString(QUuid::WithoutBraces)).toLatin1().constData()));
+    QTest::qWait(300);
+    click(item("confirm"));
+    settle(clock, services().store);
+    EXPECT_EQ(services().store.snapshots().size(), 2);
+    EXPECT_FALSE(std::ranges::any_of(services().store.snapshots(),
+                                     [&](const IGSnapshot& snapshot) { return snapshot.id == newest; }));
+
+    click(item("closeManager"));
+    QTest::qWait(300);
+    EXPECT_FALSE(shell->appModel().showManager());
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+#include "Views/Main/IGSnapshotManagerModel.h"
+
+#include "Core/IGFmt.h"
+#include "Core/IGPaths.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Platform/Desktop/Desktop.h"
+
+#include <QFileInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTimeZone>
+
+QVariantList IGSnapshotManagerModel::snapshots() const
+{
+    const IGInsightsPtr insights = services().store.insights();
+    QVariantList rows;
+    for (auto snapshot = insights->ordered.crbegin(); snapshot != insights->ordered.crend(); ++snapshot) {
+        // The stored record, not the completed copy: its own lists are what it holds.
+        const auto stored = std::ranges::find(services().store.snapshots(), snapshot->id, &IGSnapshot::id);
+        const IGSnapshot& own = stored != services().store.snapshots().end() ? *stored : *snapshot;
+        const QString importedAt = QLocale(QString::fromLatin1(currentLocaleName()))
+                                       .toString(toDateTime(own.importedAt).toLocalTime(), QLocale::ShortFormat);
+        rows.append(QVariantMap{
+            {u"id"_s, own.id.toString(QUuid::WithoutBraces)},
+            {u"date"_s, toDateTime(own.date).toLocalTime()},
+            {u"source"_s, own.sourceName},
+            {u"scope"_s, localized(u"Imported: ", u"Importado: ") + summaryOf(own.scope())},
+            {u"counts"_s, QString::number(own.followers.size()) + localized(u" followers · ", u" seguidores · ")
+                              + QString::number(own.following.size())
+                              + localized(u" following · imported on ", u" seguindo · importado em ") + importedAt},
+        });
+    }
+    return rows;
+}
+
+QString IGSnapshotManagerModel::cacheText() const
+{
+    if (!m_cache)
+        return localized(u"Calculating photo cache…", u"Calculando cache de fotos…");
+    return localized(u"Cached profile photos: ", u"Fotos de perfil em cache: ") + QString::number(m_cache->second)
+           + u" · "_s + QLocale(QString::fromLatin1(currentLocaleName())).formattedDataSize(m_cache->first);
+}
+
+const IGSnapshot* IGSnapshotManagerModel::find(const QString& id) const
+{
+    const QUuid uuid(id);
+    const auto& stored = services().store.snapshots();
+    const auto found = std::ranges::find(stored, uuid, &IGSnapshot::id);
+    return found == stored.end() ? nullptr : &*found;
+}
+
+void IGSnapshotManagerModel::setDate(const QString& id, const QDateTime& day)
+{
+    const IGSnapshot* snapshot = find(id);
+    if (!snapshot || !day.isValid())
+        return;
+    QDateTime moved = toDateTime(snapshot->date).toLocalTime();
+    moved.setDate(day.toLocalTime().date());
+    services().store.updateDate(snapshot->id, toInstant(moved));
+}
+
+QString IGSnapshotManagerModel::removalMessage(const QString& id) const
+{
+    const IGSnapshot* snapshot = find(id);
+    return snapshot ? snapshot->sourceName
+                          + localized(u" will be removed. The original file is not deleted.",
+                                      u" será removido. O arquivo original não é apagado.")
+                    : QString();
+}
+
+void IGSnapshotManagerModel::remove(const QString& id)
+{
+    if (const IGSnapshot* snapshot = find(id))
+        services().store.remove(snapshot->id);
+}
+
+void IGSnapshotManagerModel::openDataFolder()
+{
+    services().desktop.openPath(QFileInfo(services().store.filePath()).absolutePath());
+}
+
+void IGSnapshotManagerModel::clearPhotos()
+{
+    services().directory.clearAvatars();
+    measure();
+}
+
+void IGSnapshotManagerModel::measure()
+{
+    m_tasks.start([this](std::stop_token stop) -> QCoro::Task<> {
+        const IGAvatarCacheSize size = co_await services().directory.avatarCacheSize(stop);
+        m_cache = std::pair(size.bytes, size.count);
+        emit cacheChanged();
+    });
+}
+
+void IGSnapshotManagerModel::attached()
+{
+    refreshOn(services().store, &InstagramStore::insightsChanged);
+    measure();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Platform/Cancellation.h"
+#include "Views/Base/ViewModel.h"
+
+#include <QDateTime>
+
+struct IGSnapshot;
+
+/// The snapshot manager: every stored snapshot, newest first, with its date to correct and a way to remove it, and the
+/// cache of saved profile photos. Dates and removals go to the store by the snapshot's id.
+class IGSnapshotManagerModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Maps with `id`, `date`, `source`, `scope` and `counts`.
+    Q_PROPERTY(QVariantList snapshots READ snapshots NOTIFY changed)
+    /// Empty while the first measurement runs.
+    Q_PROPERTY(QString cacheText READ cacheText NOTIFY cacheChanged)
+    Q_PROPERTY(bool canClearPhotos READ canClearPhotos NOTIFY cacheChanged)
+
+public:
+    QVariantList snapshots() const;
+    QString cacheText() const;
+    bool canClearPhotos() const { return m_cache && m_cache->second > 0; }
+
+    /// Keeps the snapshot's time of day; only the calendar date that the user picked changes.
+    Q_INVOKABLE void setDate(const QString& id, const QDateTime& day);
+    /// "export.zip will be removed. The original file is not deleted."
+    Q_INVOKABLE QString removalMessage(const QString& id) const;
+    Q_INVOKABLE void remove(const QString& id);
+    Q_INVOKABLE void openDataFolder();
+    Q_INVOKABLE void clearPhotos();
+
+signals:
+    void cacheChanged();
+
+protected:
+    void attached() override;
+
+private:
+    void measure();
+    const IGSnapshot* find(const QString& id) const;
+
+    std::optional<std::pair<qint64, int>> m_cache;
+    TaskScope m_tasks;
+};
