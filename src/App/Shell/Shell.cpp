@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QScreen>
 
 Shell::Shell(const Services& services)
     : m_services(services)
@@ -23,8 +25,9 @@ Shell::Shell(const Services& services)
         connect(m_window, &QWindow::visibleChanged, this, &Shell::windowShown);
     }
 
-    m_tray = std::make_unique<TrayIcon>(services.settings, appModel());
+    m_tray = std::make_unique<TrayIcon>(services, appModel());
     connect(m_tray.get(), &TrayIcon::openRequested, this, &Shell::showMainWindow);
+    connect(m_tray.get(), &TrayIcon::panelRequested, this, &Shell::showTrayPanel);
     showMainWindow();
 }
 
@@ -49,6 +52,30 @@ void Shell::windowShown(bool visible)
 AppModel& Shell::appModel()
 {
     return *m_engine.singletonInstance<AppModel*>(qmlTypeId("Quenlith.Navigation", 1, 0, "AppModel"));
+}
+
+void Shell::showTrayPanel()
+{
+    if (!m_trayPanel) {
+        QQmlComponent component(&m_engine, QUrl(u"qrc:/qml/Quenlith/Shell/TrayPanel.qml"_s));
+        m_trayPanel.reset(qobject_cast<QQuickWindow*>(component.create()));
+        if (!m_trayPanel)
+            return;
+        connect(m_trayPanel.get(), SIGNAL(showMainWindow()), this, SLOT(showMainWindow()));
+    }
+    // Beside the icon, kept on the icon's screen; in the middle of the screen where the desktop gives no place.
+    const QRect icon = m_tray->geometry();
+    QScreen* screen = icon.isEmpty() ? QGuiApplication::primaryScreen() : QGuiApplication::screenAt(icon.center());
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    QPoint at = icon.isEmpty() ? area.center() - QPoint(m_trayPanel->width() / 2, m_trayPanel->height() / 2)
+                               : QPoint(icon.center().x() - m_trayPanel->width() / 2, icon.bottom() + 6);
+    if (!icon.isEmpty() && at.y() + m_trayPanel->height() > area.bottom())
+        at.setY(icon.top() - 6 - m_trayPanel->height());
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - m_trayPanel->width())));
+    m_trayPanel->setPosition(at);
+    m_trayPanel->show();
+    m_trayPanel->raise();
+    m_trayPanel->requestActivate();
 }
 
 void Shell::showMainWindow()

@@ -18,12 +18,13 @@ public:
     explicit Shell(const Services& services);
     ~Shell() override;
 
-    /// Shows the main window, or brings it forward.
-    void showMainWindow();
-
     QQuickWindow* mainWindow() const { return m_window; }
     QQmlEngine& engine() { return m_engine; }
     AppModel& appModel();
+
+public slots:
+    /// Shows the main window, or brings it forward.
+    void showMainWindow();
 
 signals:
     /// The main window was closed with no tray icon to keep the application in.
@@ -36,8 +37,12 @@ private:
     /// The window feeds the watcher and runs the automatic sync for as long as it shows.
     void windowShown(bool visible);
 
+    /// Shows the tray icon's panel beside the icon, made on first need.
+    void showTrayPanel();
+
     const Services& m_services;
     ViewEngine m_engine;
     QPointer<QQuickWindow> m_window;
     std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<QQuickWindow> m_trayPanel;
 };

@@ -2,17 +2,21 @@
 
 #include "Core/Language.h"
 #include "Core/SettingsKeys.h"
+#include "Views/Base/Services.h"
 #include "Views/Navigation/AppModel.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-TrayIcon::TrayIcon(Settings& settings, AppModel& app)
-    : m_settings(settings)
+TrayIcon::TrayIcon(const Services& services, AppModel& app)
+    : m_settings(services.settings)
     , m_app(app)
 {
+    Settings& settings = services.settings;
     m_icon.setIcon(QGuiApplication::windowIcon());
-    m_icon.setToolTip(u"Quenlith"_s);
+    m_summary.attach(services);
+    m_icon.setToolTip(m_summary.toolTip());
+    connect(&m_summary, &ViewModel::changed, this, [this] { m_icon.setToolTip(m_summary.toolTip()); });
     m_open = m_menu.addAction({}, this, &TrayIcon::openRequested);
     m_sync = m_menu.addAction({}, this, [this] {
         m_app.openDownload();
@@ -22,7 +26,9 @@ TrayIcon::TrayIcon(Settings& settings, AppModel& app)
     m_quit = m_menu.addAction({}, qApp, &QCoreApplication::quit);
     m_icon.setContextMenu(&m_menu);
     connect(&m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+        if (reason == QSystemTrayIcon::Trigger)
+            emit panelRequested();
+        else if (reason == QSystemTrayIcon::DoubleClick)
             emit openRequested();
     });
 

@@ -1,22 +1,30 @@
 #pragma once
 
+#include "Views/Tray/IGMenuBarModel.h"
+
 #include <QMenu>
 #include <QSystemTrayIcon>
 
 class AppModel;
 class Settings;
+struct Services;
 
 /// The icon in the system tray, shown while the setting asks for it and the desktop has a tray.
 class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    TrayIcon(Settings& settings, AppModel& app);
+    TrayIcon(const Services& services, AppModel& app);
 
     bool isVisible() const { return m_icon.isVisible(); }
 
+    /// Where the icon is on the screen; empty where the desktop does not say.
+    QRect geometry() const { return m_icon.geometry(); }
+
 signals:
     void openRequested();
+    /// A click on the icon: its panel is wanted.
+    void panelRequested();
 
 private:
     void follow();
@@ -24,6 +32,8 @@ private:
 
     Settings& m_settings;
     AppModel& m_app;
+    /// A tray icon has no label: the follower count is in its tooltip.
+    IGMenuBarModel m_summary;
     QSystemTrayIcon m_icon;
     QMenu m_menu;
     QAction* m_open = nullptr;

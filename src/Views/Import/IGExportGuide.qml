@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Import
+import Quenlith.Kit
 
 // How to ask the service for its data export, so that the file can be imported as a snapshot. `compact` leaves out
 // the header and the tip, `embedded` the file box, and words the last step for the import sheet around it.
@@ -72,6 +73,10 @@ ColumnLayout {
                 text: Lang.t("Open on Instagram", "Abrir no Instagram")
                 symbol: "arrow.up.right.square"
                 onClicked: guide.openPageRequested()
+                IGTip {
+                    text: Lang.t("Opens the \"Download your information\" page in Accounts Center in your browser",
+                                 "Abre a página \"Baixar suas informações\" da Central de Contas no navegador")
+                }
             }
         }
     }

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Import
+import Quenlith.Kit
 
 // The sheet's bottom bar: where the history is kept or the running download's controls, then the buttons.
 Rectangle {
@@ -32,6 +33,10 @@ Rectangle {
                 text: Lang.t("Continue in background", "Continuar em segundo plano")
                 symbol: "arrow.down.right.and.arrow.up.left"
                 onClicked: footer.closeRequested()
+                IGTip {
+                    text: Lang.t("Closes this window; the download continues and appears in the status bar",
+                                 "Fecha esta janela; o download continua e aparece na barra de status")
+                }
             }
             DSSecondaryButton {
                 text: Lang.t("Cancel import", "Cancelar importação")

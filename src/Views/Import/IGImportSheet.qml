@@ -24,6 +24,7 @@ T.Popup {
     focus: true
     // Escape is the Close button's, which is disabled while the sheet is busy.
     closePolicy: T.Popup.NoAutoClose
+    onClosed: state.closed()
 
     IGImportSheetModel {
         id: state

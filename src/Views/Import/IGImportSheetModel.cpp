@@ -4,6 +4,7 @@
 #include "Core/IGPaths.h"
 #include "Instagram/History/IGSyncDefaults.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/Lookup/IGProfileFetcher.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Web/IGDirectError.h"
 #include "Instagram/Web/IGWeb.h"
@@ -475,6 +476,11 @@ void IGImportSheetModel::switchAccount()
 void IGImportSheetModel::openExportPage()
 {
     services().desktop.openWebPage(QUrl(u"https://accountscenter.instagram.com/info_and_permissions/dyi/"_s));
+}
+
+void IGImportSheetModel::closed()
+{
+    services().profileFetcher.retryAfterLogin();
 }
 
 void IGImportSheetModel::openDownloadLog()

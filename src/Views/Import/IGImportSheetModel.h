@@ -187,6 +187,8 @@ public:
     Q_INVOKABLE void switchAccount();
     Q_INVOKABLE void openExportPage();
     Q_INVOKABLE void openDownloadLog();
+    /// The sheet went away: a lookup that stopped for want of a login may go on now.
+    Q_INVOKABLE void closed();
 
 signals:
     void inputsChanged();

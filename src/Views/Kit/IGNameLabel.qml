@@ -25,7 +25,8 @@ ColumnLayout {
 
         DSText {
             Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            // Whole pixels, so that rounding in the layout never elides a name that fits.
+            Layout.maximumWidth: Math.ceil(implicitWidth) + 1
             text: model.handle
             size: label.size
             weight: label.weight

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Kit
 import Quenlith.Settings
 
 // The settings inside the main window: a section picker and the language menu over the chosen section, which the
@@ -44,6 +45,9 @@ ColumnLayout {
             focusPolicy: Qt.StrongFocus
             Accessible.name: Lang.t("Change app language", "Alterar idioma do app")
             onClicked: languageMenu.popup(language, 0, language.height)
+            IGTip {
+                text: Lang.t("Change app language", "Alterar idioma do app")
+            }
             leftPadding: 10
             rightPadding: 10
             topPadding: 5

@@ -1,0 +1,140 @@
+#include "Views/Tray/IGMenuBarModel.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Watcher/IGWatcher.h"
+
+using namespace std::chrono_literals;
+
+void IGMenuBarModel::attached()
+{
+    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(services().watcher, &IGWatcher::changed);
+    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    refreshOn(services().watchlist, &IGWatchlist::starChanged);
+    // "Last snapshot 5 minutes ago" moves on by itself.
+    refreshEvery(60s);
+}
+
+std::optional<qint64> IGMenuBarModel::snapshotFollowers() const
+{
+    const IGInsightsPtr insights = services().store.insights();
+    const IGSnapshot* latest = insights->latest();
+    if (!latest || !latest->followersDate())
+        return std::nullopt;
+    return insights->currentFollowers.size();
+}
+
+QString IGMenuBarModel::iconName() const
+{
+    const IGWatcher& watcher = services().watcher;
+    const bool changedSinceSync = watcher.followersDelta() || watcher.followingDelta();
+    return changedSinceSync ? u"dot.radiowaves.left.and.right"_s : u"dot.radiowaves.up.forward"_s;
+}
+
+QString IGMenuBarModel::labelNumber() const
+{
+    const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck();
+    if (check && check->followers)
+        return IGNum::compact(*check->followers);
+    if (const std::optional<qint64> followers = snapshotFollowers())
+        return IGNum::compact(*followers);
+    return {};
+}
+
+QString IGMenuBarModel::toolTip() const
+{
+    const QString number = labelNumber();
+    if (number.isEmpty())
+        return u"Quenlith"_s;
+    return u"Quenlith · "_s + number + u' ' + localized(u"followers", u"seguidores");
+}
+
+QString IGMenuBarModel::followerCount() const
+{
+    const std::optional<qint64> followers = snapshotFollowers();
+    return followers ? IGNum::grouped(*followers) : u"—"_s;
+}
+
+QString IGMenuBarModel::profileDelta() const
+{
+    const std::optional<qint64> delta = services().watcher.followersDelta();
+    if (!delta)
+        return {};
+    const QString sign = *delta > 0 ? u"+"_s : QString();
+    return sign + QString::number(*delta) + localized(u" on profile", u" no perfil");
+}
+
+QString IGMenuBarModel::snapshotLine() const
+{
+    const IGInsightsPtr insights = services().store.insights();
+    const IGSnapshot* latest = insights->latest();
+    if (!latest)
+        return localized(u"No snapshots yet", u"Nenhuma listagem ainda");
+    return localized(u"Last snapshot ", u"Última listagem ") + IGFmt::relative(latest->date, now());
+}
+
+bool IGMenuBarModel::hasChange() const
+{
+    return services().store.insights()->latestChange() != nullptr;
+}
+
+QVariantList IGMenuBarModel::stats() const
+{
+    const IGInsightsPtr insights = services().store.insights();
+    const IGChange* change = insights->latestChange();
+    if (!change)
+        return {};
+    const auto stat = [](QString title, qint64 count, QString role) {
+        return QVariantMap{{u"title"_s, std::move(title)},
+                           {u"value"_s, IGNum::grouped(count)},
+                           {u"count"_s, count},
+                           {u"role"_s, std::move(role)}};
+    };
+    return {
+        stat(localized(u"Lost", u"Saíram"), change->lostFollowers.size(), u"lost"_s),
+        stat(localized(u"Gained", u"Chegaram"), change->gainedFollowers.size(), u"gained"_s),
+        stat(localized(u"Not following back", u"Não te seguem"), insights->notFollowingBack.size(), u"notBack"_s),
+    };
+}
+
+QVariantList IGMenuBarModel::unfollowers() const
+{
+    const IGInsightsPtr insights = services().store.insights();
+    const IGChange* change = insights->latestChange();
+    if (!change)
+        return {};
+    QVariantList rows;
+    for (const QString& username : change->lostFollowers.first(std::min<qsizetype>(5, change->lostFollowers.size()))) {
+        rows.append(QVariantMap{{u"username"_s, username}, {u"isStarred"_s, services().watchlist.isStarred(username)}});
+    }
+    return rows;
+}
+
+QVariantList IGMenuBarModel::blips() const
+{
+    const IGInsightsPtr insights = services().store.insights();
+    const IGChange* change = insights->latestChange();
+    if (!change)
+        return {};
+    QVariantList list;
+    for (const QString& username : change->lostFollowers)
+        list.append(QVariantMap{{u"key"_s, username}, {u"gained"_s, false}});
+    for (const QString& username : change->gainedFollowers)
+        list.append(QVariantMap{{u"key"_s, username}, {u"gained"_s, true}});
+    return list;
+}
+
+bool IGMenuBarModel::isSyncing() const
+{
+    return services().downloader.isRunning();
+}
+
+QString IGMenuBarModel::syncLine() const
+{
+    const IGDirectDownloader& downloader = services().downloader;
+    const qint64 accounts = downloader.downloadedFollowers() + downloader.downloadedFollowing();
+    return localized(u"Syncing · %1 accounts", u"Sincronizando · %1 contas").arg(IGNum::grouped(accounts));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Views/Base/ViewModel.h"
+
+#include <QVariantList>
+
+/// What the tray icon and its panel show: the follower count, the latest change, who left and a running download.
+class IGMenuBarModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+
+    /// The icon's symbol: whether the profile changed since the last sync.
+    Q_PROPERTY(QString iconName READ iconName NOTIFY changed)
+    /// The compact count beside the icon; empty when none is known. A tray icon has no label, so it goes in the
+    /// tooltip.
+    Q_PROPERTY(QString labelNumber READ labelNumber NOTIFY changed)
+    Q_PROPERTY(QString toolTip READ toolTip NOTIFY changed)
+
+    Q_PROPERTY(QString followerCount READ followerCount NOTIFY changed)
+    /// "+5 on profile"; empty without a change.
+    Q_PROPERTY(QString profileDelta READ profileDelta NOTIFY changed)
+    Q_PROPERTY(QString snapshotLine READ snapshotLine NOTIFY changed)
+    Q_PROPERTY(bool hasChange READ hasChange NOTIFY changed)
+    /// Lost, gained and not following back: `title`, `value`, `count` and `role`.
+    Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
+    /// The first five who unfollowed: `username` and `isStarred`.
+    Q_PROPERTY(QVariantList unfollowers READ unfollowers NOTIFY changed)
+    /// The backdrop's dots: `key` and `gained`.
+    Q_PROPERTY(QVariantList blips READ blips NOTIFY changed)
+    Q_PROPERTY(bool isSyncing READ isSyncing NOTIFY changed)
+    Q_PROPERTY(QString syncLine READ syncLine NOTIFY changed)
+
+public:
+    QString iconName() const;
+    QString labelNumber() const;
+    QString toolTip() const;
+    QString followerCount() const;
+    QString profileDelta() const;
+    QString snapshotLine() const;
+    bool hasChange() const;
+    QVariantList stats() const;
+    QVariantList unfollowers() const;
+    QVariantList blips() const;
+    bool isSyncing() const;
+    QString syncLine() const;
+
+protected:
+    void attached() override;
+
+private:
+    /// The follower count of the latest snapshot, when its followers were collected.
+    std::optional<qint64> snapshotFollowers() const;
+};

@@ -1,0 +1,64 @@
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGWatchlist.h"
+#include "Views/Harness/ViewTest.h"
+#include "Views/Tray/IGMenuBarModel.h"
+#include "support/History/Histories.h"
+
+namespace {
+
+struct MenuBarTest : ViewTest {
+    std::unique_ptr<IGMenuBarModel> model()
+    {
+        auto made = std::make_unique<IGMenuBarModel>();
+        made->attach(services());
+        return made;
+    }
+};
+
+} // namespace
+
+TEST_F(MenuBarTest, WithoutHistoryItShowsTheDashAndTheHint)
+{
+    const auto bar = model();
+    EXPECT_EQ(bar->labelNumber(), u"");
+    EXPECT_EQ(bar->toolTip(), u"Quenlith");
+    EXPECT_EQ(bar->followerCount(), u"—");
+    EXPECT_EQ(bar->snapshotLine(), u"No snapshots yet");
+    EXPECT_FALSE(bar->hasChange());
+    EXPECT_TRUE(bar->blips().isEmpty());
+    EXPECT_EQ(bar->iconName(), u"dot.radiowaves.up.forward");
+}
+
+TEST_F(MenuBarTest, TheLatestChangeGivesTheFiguresAndTheFirstFiveWhoLeft)
+{
+    const QList<IGSnapshot> history{
+        snapshotOf(march(1), "a b c d e f g h i j k", "a b x"),
+        snapshotOf(march(5), "a b c new1 new2", "a b x"),
+    };
+    ASSERT_EQ(clock.await(services().store.add(history, false, {})), 2);
+    services().watchlist.toggle(u"d"_s);
+    const auto bar = model();
+
+    EXPECT_EQ(bar->followerCount(), u"5");
+    EXPECT_EQ(bar->labelNumber(), u"5");
+    ASSERT_EQ(bar->stats().size(), 3);
+    EXPECT_EQ(bar->stats()[0].toMap().value(u"value"_s).toString(), u"8");
+    EXPECT_EQ(bar->stats()[1].toMap().value(u"value"_s).toString(), u"2");
+    EXPECT_EQ(bar->stats()[2].toMap().value(u"value"_s).toString(), u"1");
+    const QVariantList unfollowers = bar->unfollowers();
+    ASSERT_EQ(unfollowers.size(), 5);
+    bool starred = false;
+    for (const QVariant& row : unfollowers) {
+        if (row.toMap().value(u"username"_s) == u"d"_s)
+            starred = row.toMap().value(u"isStarred"_s).toBool();
+    }
+    EXPECT_TRUE(starred);
+    EXPECT_EQ(bar->blips().size(), 10);
+    EXPECT_EQ(bar->toolTip(), u"Quenlith · 5 followers");
+
+    eachLook([&](const QString& look) {
+        ASSERT_TRUE(show(u"import Quenlith.Tray\nIGMenuBarPanel {}"_s));
+        settle();
+        shoot(u"tray-panel-"_s + look);
+    });
+}
