@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Kit
 import Quenlith.Main
 import Quenlith.Navigation
 
@@ -43,37 +44,26 @@ ScrollView {
                     anchors.fill: parent
                     radius: width / 2
                     color: DSTheme.ink
+                    clip: true
+
+                    DSVeskelBackground {
+                        anchors.fill: parent
+                        center: Qt.point(0.5, 0.5)
+                        rings: 4
+                        radius: width / 2
+                        // Seven sample accounts; every third one left.
+                        blips: ["ana", "bia", "caio", "davi", "eva", "fabi", "gil"].map((key, index) => ({
+                            key: key,
+                            color: index % 3 === 0 ? DSTheme.lost : DSTheme.gained
+                        }))
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: "transparent"
                     border.color: DSTheme.violet
                     border.width: 2
-
-                    Repeater {
-                        model: 4
-                        Rectangle {
-                            required property int index
-                            anchors.centerIn: parent
-                            width: parent.width * (index + 1) / 4.5
-                            height: width
-                            radius: width / 2
-                            color: "transparent"
-                            border.color: Qt.rgba(1, 1, 1, 0.22 - index * 0.04)
-                        }
-                    }
-                    Repeater {
-                        // Where the blips of seven sample accounts land.
-                        model: [Qt.point(0.30, 0.34), Qt.point(0.66, 0.27), Qt.point(0.71, 0.62),
-                                Qt.point(0.38, 0.70), Qt.point(0.52, 0.44), Qt.point(0.24, 0.55),
-                                Qt.point(0.60, 0.80)]
-                        Rectangle {
-                            required property var modelData
-                            required property int index
-                            x: modelData.x * 150 - 4
-                            y: modelData.y * 150 - 4
-                            width: 8
-                            height: 8
-                            radius: 4
-                            color: index % 3 === 0 ? DSTheme.lost : DSTheme.gained
-                        }
-                    }
                 }
             }
             DSText {
@@ -98,7 +88,7 @@ ScrollView {
             Layout.fillWidth: true
             spacing: 16
 
-            OptionCard {
+            IGOptionCard {
                 objectName: "downloadOption"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -107,9 +97,9 @@ ScrollView {
                 text: Lang.t("Best for imports estimated under 30 minutes. Check the estimate in the modal.",
                              "Indicado para imports com estimativa abaixo de 30 minutos. Confira a previsão no modal.")
                 badge: Lang.t("Under 30 min", "Menos de 30 min")
-                onActivated: AppModel.openDownload()
+                onClicked: AppModel.openDownload()
             }
-            OptionCard {
+            IGOptionCard {
                 objectName: "exportOption"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -119,7 +109,7 @@ ScrollView {
                              "Arraste aqui o .zip do \"Baixar suas informações\" do Instagram, ou escolha o arquivo.")
                 badge: Lang.t("For large imports", "Para imports longos")
                 prominent: true
-                onActivated: AppModel.openExportFiles()
+                onClicked: AppModel.openExportFiles()
             }
         }
         ListView {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Design
+import Quenlith.Kit
 import Quenlith.Navigation
 
 // One figure: its tile and title, its value, and how it changed since the snapshot before.
@@ -55,6 +56,7 @@ T.AbstractButton {
             spacing: 8
 
             DSText {
+                Layout.alignment: Qt.AlignBottom
                 text: tile.metric.value
                 size: 28
                 weight: Font.Bold
@@ -77,6 +79,12 @@ T.AbstractButton {
                     radius: height / 2
                     color: DS.alpha(tile.metric.isGood ? DSTheme.gained : DSTheme.lost, 0.14)
                 }
+            }
+            IGSparkline {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 30
+                values: tile.metric.series
+                color: tile.tint
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Design
+import Quenlith.Kit
 
 // One account: its initial, its handle and name, and what the page says of it.
 T.AbstractButton {
@@ -27,37 +28,23 @@ T.AbstractButton {
     contentItem: RowLayout {
         spacing: 10
 
-        Item {
-            implicitWidth: 34
-            implicitHeight: 34
-
-            DSFill {
-                anchors.fill: parent
-                radius: width / 2
-                colors: DSTheme.gradient
-            }
-            DSText {
-                anchors.centerIn: parent
-                text: root.row.username.charAt(0).toUpperCase()
-                size: 34 * 0.42
-                weight: Font.DemiBold
-                color: "white"
-            }
+        IGAvatar {
+            username: root.row.username
+            size: 34
         }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 1
 
-            DSText {
+            IGNameLabel {
                 Layout.fillWidth: true
-                text: "@" + root.row.username
+                username: root.row.username
                 weight: Font.DemiBold
-                elide: Text.ElideRight
             }
             DSText {
                 Layout.fillWidth: true
                 visible: text !== ""
-                text: [root.row.name, root.row.detail].filter(part => part !== "").join(" · ")
+                text: root.row.detail
                 textStyle: DS.Caption
                 color: DSTheme.secondaryLabel
                 elide: Text.ElideRight

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Kit
 import Quenlith.Navigation
 
 // Whose history this is, with the language menu.
@@ -48,19 +49,11 @@ Item {
                     radius: width / 2
                     color: DSTheme.canvas
 
-                    DSFill {
-                        anchors.fill: parent
-                        anchors.margins: 2
-                        radius: width / 2
-                        colors: DS.gradientOf(DSTheme.violet)
-                        vertical: true
-                    }
-                    DSText {
+                    IGAvatar {
                         anchors.centerIn: parent
-                        text: header.username.charAt(0).toUpperCase()
-                        size: 15
-                        weight: Font.DemiBold
-                        color: "white"
+                        username: header.username
+                        size: 33
+                        hoverCard: false
                     }
                 }
                 DSIcon {

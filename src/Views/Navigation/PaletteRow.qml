@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Design
+import Quenlith.Kit
 
 // One entry of the palette, under its section's title where a section begins.
 Column {
@@ -48,23 +49,11 @@ Column {
                 size: 28
                 filled: root.isSelected
             }
-            Item {
+            IGAvatar {
                 visible: root.modelData.kind === "account"
-                implicitWidth: 28
-                implicitHeight: 28
-
-                DSFill {
-                    anchors.fill: parent
-                    radius: width / 2
-                    colors: DSTheme.gradient
-                }
-                DSText {
-                    anchors.centerIn: parent
-                    text: root.modelData.title.charAt(0).toUpperCase()
-                    size: 28 * 0.42
-                    weight: Font.DemiBold
-                    color: "white"
-                }
+                username: root.modelData.kind === "account" ? root.modelData.title : ""
+                size: 28
+                hoverCard: false
             }
             ColumnLayout {
                 Layout.fillWidth: true

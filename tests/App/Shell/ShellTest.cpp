@@ -206,6 +206,7 @@ TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
     EXPECT_FALSE(std::ranges::any_of(services().store.snapshots(),
                                      [&](const IGSnapshot& snapshot) { return snapshot.id == newest; }));
 
+    QTest::qWait(300);
     click(item("closeManager"));
     QTest::qWait(300);
     EXPECT_FALSE(shell->appModel().showManager());
