@@ -1,41 +1,23 @@
 import QtQuick
-import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
 
-// The round picture of an account: its photo, or its initial on its own gradient.
-Item {
+// The round picture of an account: its photo, or its initial on its own gradient. Resting the pointer on it shows
+// the profile card, unless `hoverCard` is off.
+IGAvatarFace {
     id: avatar
 
-    property alias username: model.username
-    property real size: 28
     property bool hoverCard: true
 
-    implicitWidth: size
-    implicitHeight: size
-
-    IGAvatarModel {
-        id: model
-    }
-
-    DSFill {
-        anchors.fill: parent
-        visible: !model.hasPhoto
-        radius: width / 2
-        colors: [DSTheme.color(model.firstColor), DSTheme.color(model.secondColor)]
-
-        DSText {
-            anchors.centerIn: parent
-            text: model.initial
-            size: avatar.size * 0.42
-            weight: Font.DemiBold
-            color: "white"
+    IGHoverTip {
+        delay: 0.35
+        tipWidth: 230
+        tipEnabled: avatar.hoverCard
+        tip: Component {
+            IGProfileHoverCard {
+                width: IGTooltip.contentWidth
+                username: avatar.username
+            }
         }
-    }
-    IGRoundImage {
-        anchors.fill: parent
-        visible: model.hasPhoto
-        image: model.photo
-        ringColor: DS.alpha(DSTheme.label, 0.08)
     }
 }

@@ -1,3 +1,4 @@
+#include "Core/IGFmt.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
 #include "Views/Design/DSColor.h"
@@ -5,6 +6,7 @@
 #include "Views/Kit/IGExplain.h"
 #include "Views/Kit/IGFlow.h"
 #include "Views/Kit/IGKitModels.h"
+#include "Views/Kit/IGProfileCardModel.h"
 #include "Views/Kit/IGSparkline.h"
 
 using Kit = ViewTest;
@@ -159,4 +161,39 @@ TEST_F(Kit, TheAccountMenuActsOnItsAccount)
               u"https://www.instagram.com/a%2Fb%3Fc%23d"_s);
     EXPECT_FALSE(IGAccountMenuModel::profileUrl(origin, u".."_s));
     EXPECT_FALSE(IGAccountMenuModel::profileUrl(origin, u""_s));
+}
+
+TEST_F(Kit, TheHoverCardShowsWhatIsKnown)
+{
+    IGProfileCardModel card;
+    card.setUsername(u"ana"_s);
+    card.attach(services());
+    EXPECT_TRUE(card.counts().isEmpty());
+    EXPECT_EQ(card.statusText(), u"No profile data yet"_s);
+    EXPECT_EQ(card.statusSymbol(), u"hourglass"_s);
+
+    // A following count alone brings no counts; a trimmed biography shows.
+    services().directory.upsert({.username = u"ana"_s,
+                                 .picURL = u"https://example.com/a.jpg"_s,
+                                 .biography = u"  hello\n"_s,
+                                 .followingCount = 12});
+    clock.runFor(2s);
+    EXPECT_TRUE(card.counts().isEmpty());
+    EXPECT_EQ(card.biography(), u"hello"_s);
+    EXPECT_TRUE(card.statusText().isEmpty());
+
+    services().directory.upsert({.username = u"ana"_s,
+                                 .followerCount = 1234,
+                                 .followingCount = 12,
+                                 .postCount = 5,
+                                 .unavailable = true,
+                                 .category = u"Artist"_s});
+    clock.runFor(2s);
+    setPortuguese(true);
+    ASSERT_EQ(card.counts().size(), 3);
+    EXPECT_EQ(card.counts()[0].toMap()[u"label"_s], u"posts"_s);
+    EXPECT_EQ(card.counts()[1].toMap()[u"value"_s], IGNum::compact(1234));
+    EXPECT_EQ(card.counts()[2].toMap()[u"label"_s], u"seguindo"_s);
+    EXPECT_EQ(card.category(), u"Artist"_s);
+    EXPECT_EQ(card.statusText(), u"Perfil não encontrado"_s);
 }

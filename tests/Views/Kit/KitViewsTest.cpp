@@ -10,7 +10,7 @@ namespace {
 
 const QString gallery = uR"(
 ColumnLayout {
-    width: 620
+    width: 740
     spacing: 14
     RowLayout {
         spacing: 8
@@ -67,6 +67,18 @@ ColumnLayout {
             text: Lang.t("Log in and read the lists directly.", "Entre e leia as listas diretamente.")
         }
     }
+    RowLayout {
+        spacing: 12
+        Repeater {
+            model: ["ana.lima", "vanished", "nobody"]
+            Rectangle {
+                required property string modelData
+                implicitWidth: 230; implicitHeight: card.implicitHeight
+                radius: 7; color: DSTheme.raised; border.color: DSTheme.stroke
+                IGProfileHoverCard { id: card; width: 230; username: parent.modelData }
+            }
+        }
+    }
     IGEmptyList {
         icon: "person.fill.badge.minus"
         title: Lang.t("Nobody left", "Ninguém saiu")
@@ -85,7 +97,16 @@ TEST_F(KitViews, DrawInEveryLook)
                                  .isVerified = true,
                                  .blockedYou = true});
     services().directory.upsert({.username = u"vanished"_s, .unavailable = true});
-    services().directory.upsert({.username = u"ana.lima"_s, .fullName = u"Ana Lima"_s, .isVerified = true});
+    services().directory.upsert(
+        {.username = u"ana.lima"_s,
+         .fullName = u"Ana Lima"_s,
+         .isVerified = true,
+         .picURL = u"https://example.com/a.jpg"_s,
+         .biography = u"Photographer in Lisbon. Coffee, film cameras and long walks by the river."_s,
+         .followerCount = 12840,
+         .followingCount = 312,
+         .postCount = 87,
+         .category = u"Photographer"_s});
     clock.runFor(2s);
     QQuickItem* shown = show(gallery);
     ASSERT_TRUE(shown);

@@ -1,0 +1,41 @@
+import QtQuick
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+
+// The round picture of an account alone: its photo, or its initial on its own gradient. `IGAvatar` adds the profile
+// card that comes up under the pointer.
+Item {
+    id: avatar
+
+    property alias username: model.username
+    property real size: 28
+
+    implicitWidth: size
+    implicitHeight: size
+
+    IGAvatarModel {
+        id: model
+    }
+
+    DSFill {
+        anchors.fill: parent
+        visible: !model.hasPhoto
+        radius: width / 2
+        colors: [DSTheme.color(model.firstColor), DSTheme.color(model.secondColor)]
+
+        DSText {
+            anchors.centerIn: parent
+            text: model.initial
+            size: avatar.size * 0.42
+            weight: Font.DemiBold
+            color: "white"
+        }
+    }
+    IGRoundImage {
+        anchors.fill: parent
+        visible: model.hasPhoto
+        image: model.photo
+        ringColor: DS.alpha(DSTheme.label, 0.08)
+    }
+}
