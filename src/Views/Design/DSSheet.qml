@@ -76,12 +76,5 @@ T.Popup {
             }
         }
     }
-    exit: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 1
-            to: 0
-            duration: 100
-        }
-    }
+    // Closing is at once: a modal panel that fades out would still take the clicks meant for what is under it.
 }
