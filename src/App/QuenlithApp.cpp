@@ -90,6 +90,8 @@ void QuenlithApp::shareSession()
         if (!isRunning)
             m_profileFetcher.kick();
     });
+    // An automatic download waits while a tracked account is read.
+    m_syncSchedule.setHolds({.trackedCheckRunning = [this] { return m_tracked.runningID().has_value(); }});
 }
 
 LookupContext QuenlithApp::lookupContext()

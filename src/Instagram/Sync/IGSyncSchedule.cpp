@@ -33,6 +33,14 @@ IGSyncSchedule::IGSyncSchedule(Settings& settings, Clock& clock, IGWeb& web, IGD
 {
 }
 
+void IGSyncSchedule::setHolds(Holds holds)
+{
+    if (holds.importSheetShown)
+        m_holds.importSheetShown = std::move(holds.importSheetShown);
+    if (holds.trackedCheckRunning)
+        m_holds.trackedCheckRunning = std::move(holds.trackedCheckRunning);
+}
+
 void IGSyncSchedule::start()
 {
     m_loop.cancel();

@@ -13,7 +13,7 @@ class Settings;
 /// Downloads the user's own lists by themselves every so many hours, and continues an interrupted download at launch.
 class IGSyncSchedule {
 public:
-    /// What else keeps an automatic download from starting. Either may be left empty.
+    /// What else keeps an automatic download from starting.
     struct Holds {
         /// The import sheet is open or about to open.
         std::function<bool()> importSheetShown;
@@ -23,7 +23,8 @@ public:
 
     IGSyncSchedule(Settings& settings, Clock& clock, IGWeb& web, IGDirectDownloader& downloader, InstagramStore& store);
 
-    void setHolds(Holds holds) { m_holds = std::move(holds); }
+    /// Those that are set replace the earlier ones; the others stay.
+    void setHolds(Holds holds);
 
     /// The main window starts the loop when it shows, and stops it when it goes away. Each start resumes an
     /// interrupted download once.

@@ -57,7 +57,8 @@ TEST_F(ScheduleTest, IsDueOnceTheIntervalHasPassedSinceTheLastCaptureOfTheScopeO
 
     bool isSheetShown = true;
     bool isTrackedReading = false;
-    schedule().setHolds({[&] { return isSheetShown; }, [&] { return isTrackedReading; }});
+    schedule().setHolds({.trackedCheckRunning = [&] { return isTrackedReading; }});
+    schedule().setHolds({.importSheetShown = [&] { return isSheetShown; }});
     EXPECT_FALSE(schedule().isDue(24, both));
     std::swap(isSheetShown, isTrackedReading);
     EXPECT_FALSE(schedule().isDue(24, both));
