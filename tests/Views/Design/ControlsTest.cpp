@@ -214,3 +214,41 @@ TEST_F(Controls, TheCalendarCommitsAWholeDateAndKeepsTheTimeOfDay)
     calendar.choose(42);
     EXPECT_EQ(committed.count(), 1);
 }
+
+TEST_F(Controls, ADatePickerCommitsTheDayThatIsClicked)
+{
+    QQuickItem* shown = show(uR"qml(
+Item {
+    id: root
+    width: 320; height: 320
+    property var chosen: []
+    DSDatePicker {
+        objectName: "picker"
+        accessibleName: "date"
+        date: new Date(2026, 2, 10, 15, 30)
+        onCommitted: chosen => root.chosen = root.chosen.concat([chosen])
+    }
+})qml"_s);
+    ASSERT_TRUE(shown);
+    QQuickItem* picker = find(shown, u"picker"_s);
+    ASSERT_TRUE(picker);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, picker->mapToScene(QPointF(20, 10)).toPoint());
+    settle();
+    shoot(u"date-picker"_s);
+
+    // The day "20" of March 2026.
+    QQuickItem* twentieth = nullptr;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (item->inherits("QQuickAbstractButton") && item->property("text").toString() == u"20"_s)
+            twentieth = item;
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(window().contentItem());
+    ASSERT_TRUE(twentieth);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, twentieth->mapToScene(QPointF(8, 8)).toPoint());
+    settle();
+    const QVariantList chosen = shown->property("chosen").toList();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0].toDateTime(), QDateTime(QDate(2026, 3, 20), QTime(15, 30)));
+}
