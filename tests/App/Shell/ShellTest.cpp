@@ -206,10 +206,10 @@ TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
     EXPECT_FALSE(std::ranges::any_of(services().store.snapshots(),
                                      [&](const IGSnapshot& snapshot) { return snapshot.id == newest; }));
 
+    // The confirmation's overlay takes clicks until it has faded out.
     QTest::qWait(300);
     click(item("closeManager"));
-    QTest::qWait(300);
-    EXPECT_FALSE(shell->appModel().showManager());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !shell->appModel().showManager(); }, 2000));
 }
 
 } // namespace
