@@ -21,6 +21,11 @@ IGTooltip* IGTooltip::create(QQmlEngine* engine, QJSEngine*)
 void IGTooltip::attached()
 {
     connect(&services().scroll, &IGScroll::gestureBegan, this, &IGTooltip::dismiss);
+    // The panel goes when the application loses the desktop's attention, as the desktop's own tooltips do.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            dismiss();
+    });
 }
 
 void IGTooltip::hover(int owner, bool inside, bool enabled, qreal delay, QQmlComponent* tip, qreal width)
