@@ -19,9 +19,9 @@ void appendWritten(std::string& key, const std::optional<JsonValue>& member)
         return;
     }
     const std::string_view text = member->utf8();
+    const auto length = quint32(text.size());
     key += '\1';
-    key += std::to_string(text.size());
-    key += ':';
+    key.append(reinterpret_cast<const char*>(&length), sizeof length);
     key += text;
 }
 

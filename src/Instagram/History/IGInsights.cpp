@@ -211,12 +211,19 @@ void deriveCurrentLists(IGInsights& insights, const IGSnapshot& latest)
     insights.currentFollowing = latest.followingSet();
     insights.sortedFollowers = sortedNames(insights.currentFollowers.values());
     insights.sortedFollowing = sortedNames(insights.currentFollowing.values());
-    insights.notFollowingBack = latest.notFollowingBack();
-    insights.fans = latest.fans();
+    if (latest.hasBothLists()) {
+        insights.notFollowingBack = latest.following.filtered(
+            [&insights](const IGAccount& account) { return !insights.currentFollowers.contains(account.username); });
+        insights.fans = latest.followers.filtered(
+            [&insights](const IGAccount& account) { return !insights.currentFollowing.contains(account.username); });
+    }
     // A list that was never captured is empty here, so nobody is mutual without both.
     insights.mutualAccounts = latest.followers.filtered(
         [&insights](const IGAccount& account) { return insights.currentFollowing.contains(account.username); });
+}
 
+void deriveEveryone(IGInsights& insights)
+{
     insights.everyone = insights.currentFollowers + insights.currentFollowing;
     for (const IGEvent& event : std::as_const(insights.events))
         insights.everyone.insert(event.username);
@@ -256,9 +263,12 @@ IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool)
     const auto policy = accountsIn(ordered) >= accountsPerThread ? std::launch::async : std::launch::deferred;
     std::future<RelationStartsOfBoth> starts =
         std::async(policy, gatherRelationStarts, std::cref(ordered), pool.accountCount());
+    // The current lists do not depend on the changes either. Each task fills members of its own.
+    std::future<void> current = std::async(policy, deriveCurrentLists, std::ref(*this), std::cref(*latest()));
     deriveChanges(*this, pool.nameCount());
     deriveEvents(*this);
-    deriveCurrentLists(*this, *latest());
+    current.get();
+    deriveEveryone(*this);
     const RelationStartsOfBoth gathered = starts.get();
     followerSince = gathered.followers.acrossRenames(aliases);
     followingSince = gathered.following.acrossRenames(aliases);
