@@ -164,11 +164,6 @@ QCoro::Task<> IGDirectDownloader::download(IGImportOptions options, SaveStep onD
 {
     try {
         co_await m_loaded.wait(stop);
-        if (m_handover) {
-            const Handover handover = m_handover;
-            co_await handover(stop);
-        }
-        throwIfCancelled(stop);
         IGSnapshot snapshot = co_await readLists(options, stop);
         throwIfCancelled(stop);
         std::optional<QUuid> id;

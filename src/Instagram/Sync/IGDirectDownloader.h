@@ -25,8 +25,6 @@ public:
     using Outcome = InstagramStore::DownloadOutcome;
     /// Stores a finished snapshot.
     using SaveStep = std::function<QCoro::Task<Outcome>(IGSnapshot, std::stop_token)>;
-    /// Run before a download reads anything, so that the other engines give the session up.
-    using Handover = std::function<QCoro::Task<>(std::stop_token)>;
 
     static constexpr WaitRange warmup{4s, 8s};
     static constexpr WaitRange listDelay{15s, 25s};
@@ -36,8 +34,6 @@ public:
     IGDirectDownloader(const IGPaths& paths, Clock& clock, Random& random, IGWeb& web, const DownloadLog& log,
                        IGMCPJournal& journal, IGProfileDirectory& directory, InstagramStore& store);
     ~IGDirectDownloader() override;
-
-    void setHandover(Handover handover) { m_handover = std::move(handover); }
 
     bool isLoaded() const { return m_isLoaded; }
     QCoro::Task<> whenLoaded(std::stop_token stop) const;
@@ -93,7 +89,8 @@ public:
 
 signals:
     void changed();
-    /// A download has begun or ended: while it runs, the session is its own.
+    /// A download has begun or ended. While it runs the session is its own, so the other engines hold back; the
+    /// tracked reader ends a running read.
     void runningChanged(bool isRunning);
 
 private:
@@ -123,7 +120,6 @@ private:
     IGMCPJournal& m_journal;
     IGProfileDirectory& m_directory;
     InstagramStore& m_store;
-    Handover m_handover;
 
     QString m_status;
     bool m_isRunning = false;
