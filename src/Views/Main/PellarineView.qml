@@ -7,6 +7,7 @@ import Quenlith.Design
 import Quenlith.Main
 import Quenlith.Navigation
 import Quenlith.Settings
+import Quenlith.StatusBar
 
 // The detail column: the toolbar, then the settings, the first run or the dashboard, under a drop target for exports.
 Rectangle {
@@ -72,6 +73,11 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             sourceComponent: pellarine.isSettings ? settingsPage : pellarine.showsFirstRun ? firstRun : dashboard
+        }
+        IGStatusBar {
+            Layout.fillWidth: true
+            visible: !pellarine.isSettings && !pellarine.showsFirstRun
+            onOpenImport: AppModel.openDownload()
         }
     }
 

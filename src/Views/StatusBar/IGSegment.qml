@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+
+// One engine in the status bar: its icon, or a spinner while it works, and its state; a click opens its panel.
+T.Button {
+    id: segment
+
+    required property var info
+    property Component panel
+    /// Asked when the pointer comes in: a scroll that just happened must not highlight the segment.
+    property var isScrolling: () => false
+
+    readonly property color tintColor: {
+        switch (info.tint) {
+        case "magenta":
+            return DSTheme.pink
+        case "gained":
+            return DSTheme.gained
+        case "lost":
+            return DSTheme.lost
+        default:
+            return DSTheme.secondaryLabel
+        }
+    }
+    property bool lit: false
+
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    leftPadding: 9
+    rightPadding: 9
+    topPadding: 4
+    bottomPadding: 4
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    Accessible.name: info.text
+    Accessible.description: info.tip
+    onHoveredChanged: {
+        if (!hovered || !isScrolling())
+            lit = hovered
+    }
+    onClicked: {
+        if (popover.opened)
+            popover.close()
+        else if (panel)
+            popover.open()
+    }
+
+    contentItem: RowLayout {
+        spacing: 5
+        DSProgress {
+            visible: segment.info.busy
+            indeterminate: true
+            implicitWidth: 12
+            implicitHeight: 4
+        }
+        DSIcon {
+            visible: !segment.info.busy
+            name: segment.info.icon
+            size: 10.5
+            color: segment.info.alert ? DSTheme.lost : segment.tintColor
+        }
+        DSText {
+            text: segment.info.text
+            size: 11
+            weight: Font.Medium
+            color: segment.info.alert ? DSTheme.lost : DS.alpha(DSTheme.label, 0.8)
+            maximumLineCount: 1
+        }
+    }
+    background: Rectangle {
+        radius: 6
+        color: DS.alpha(DSTheme.label, segment.lit ? 0.07 : 0)
+        DSFocusRing {
+            visible: segment.visualFocus
+            radius: 6
+        }
+    }
+
+    IGTip {
+        text: segment.info.tip
+    }
+
+    DSPopover {
+        id: popover
+        y: -height - 6
+        x: Math.min(0, segment.width - width)
+        contentItem: Loader {
+            active: popover.opened
+            sourceComponent: segment.panel
+        }
+    }
+}

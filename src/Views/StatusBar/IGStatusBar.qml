@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.StatusBar
+
+// The bar of background engines along the foot of the main window. `openImport` opens the import sheet on the
+// download. A segment whose panel is given here opens it on a click.
+Rectangle {
+    id: bar
+
+    signal openImport
+    /// Panels by segment key, for the engines whose panels are shown from here.
+    property var panels: ({})
+
+    implicitHeight: 30
+    color: DSTheme.raised
+
+    IGStatusBarModel {
+        id: status
+    }
+
+    Component {
+        id: syncPanel
+        IGSyncPanel {
+            onOpenImport: bar.openImport()
+        }
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: DSTheme.separator
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 0
+
+        Repeater {
+            model: status.segments
+
+            RowLayout {
+                id: slot
+                required property var modelData
+                required property int index
+                spacing: 0
+
+                Rectangle {
+                    // Between segments; the first has none.
+                    visible: slot.index > 0
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 14
+                    color: DS.alpha(DSTheme.label, 0.1)
+                }
+                IGSegment {
+                    info: slot.modelData
+                    isScrolling: () => status.isScrolling()
+                    panel: slot.modelData.key === "sync" ? syncPanel : (bar.panels[slot.modelData.key] ?? null)
+                }
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+    }
+}

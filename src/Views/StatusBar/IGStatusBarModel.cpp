@@ -1,0 +1,225 @@
+#include "Views/StatusBar/IGStatusBarModel.h"
+
+#include "Core/IGFmt.h"
+#include "Core/IGScroll.h"
+#include "Core/PlatformWords.h"
+#include "Instagram/Actions/IGActionQueue.h"
+#include "Instagram/Lookup/IGCountsWorker.h"
+#include "Instagram/Lookup/IGProfileFetcher.h"
+#include "Instagram/People/IGAvatarPrefetch.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Watcher/IGWatcher.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QVariantMap segment(QString key, QString icon, QString tint, bool busy, bool alert, QString text, QString tip)
+{
+    return {
+        {u"key"_s, std::move(key)}, {u"icon"_s, std::move(icon)}, {u"tint"_s, std::move(tint)}, {u"busy"_s, busy},
+        {u"alert"_s, alert},        {u"text"_s, std::move(text)}, {u"tip"_s, std::move(tip)},
+    };
+}
+
+/// "+3 fol." and "-1 following"
+QString deltaPart(qint64 delta, QStringView english, QStringView portuguese)
+{
+    return (delta > 0 ? u"+"_s : QString()) + QString::number(delta) + localized(english, portuguese);
+}
+
+} // namespace
+
+void IGStatusBarModel::attached()
+{
+    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(services().directory.prefetch(), &IGAvatarPrefetch::progressChanged);
+    refreshOn(services().counts, &IGCountsWorker::changed);
+    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(services().watcher, &IGWatcher::changed);
+    refreshOn(services().actions, &IGActionQueue::changed);
+    // "no change · 5 minutes ago" moves on by itself.
+    refreshEvery(60s);
+}
+
+bool IGStatusBarModel::isScrolling() const
+{
+    return now() - services().scroll.lastScrollAt() < 250ms;
+}
+
+QString IGStatusBarModel::syncText() const
+{
+    const IGDirectDownloader& downloader = services().downloader;
+    const std::optional<IGSyncCheckpoint>& pending = downloader.pendingResume();
+    if (!downloader.isRunning()) {
+        if (downloader.error() && !pending)
+            return localized(u"Sync failed · ", u"Sync falhou · ") + downloader.error()->left(40);
+        if (downloader.error())
+            return localized(u"Sync stopped · resumable", u"Sync parado · retomável");
+        if (pending) {
+            const qint64 saved = pending->followers.size() + pending->following.size();
+            return localized(u"Sync paused · %1 accounts saved", u"Sync pausado · %1 contas salvas")
+                .arg(QLocale::system().toString(saved));
+        }
+    }
+    const qint64 accounts = downloader.downloadedFollowers() + downloader.downloadedFollowing();
+    const int total = downloader.runningScope() == IGImportScope::both ? 2 : 1;
+    const int list = std::min(downloader.completedLists() + 1, total);
+    return localized(u"Syncing · %1 accounts · list %2/%3", u"Sincronizando · %1 contas · lista %2/%3")
+        .arg(QLocale::system().toString(accounts))
+        .arg(list)
+        .arg(total);
+}
+
+QString IGStatusBarModel::photosText() const
+{
+    const IGAvatarPrefetch& prefetch = services().directory.prefetch();
+    const IGProfileDirectory& directory = services().directory;
+    const QString word = localized(u"Photos ", u"Fotos ");
+    if (prefetch.total() < 1)
+        return word + QString::number(directory.cachedAvatarCount()) + u'/' + QString::number(directory.avatarTotal());
+    return word + QString::number(prefetch.done()) + u'/' + QString::number(prefetch.total());
+}
+
+QString IGStatusBarModel::countsText() const
+{
+    using Kind = IGCountsWorker::State::Kind;
+    const IGCountsWorker& counts = services().counts;
+    const IGCountsWorker::State state = counts.state();
+    switch (state.kind) {
+    case Kind::idle:
+        if (counts.never() != 0)
+            break;
+        if (state.until)
+            return localized(u"Followers up to date · next ", u"Seguidores em dia · próx. ")
+                   + IGFmt::day(*state.until, now());
+        return localized(u"Followers up to date", u"Seguidores em dia");
+    case Kind::backoff:
+        return localized(u"Followers · wait until ", u"Seguidores · espera até ")
+               + IGFmt::date(state.until.value_or(now()), u"jm");
+    case Kind::paused: return localized(u"Followers · paused", u"Seguidores · pausado");
+    case Kind::waiting:
+    case Kind::running: break;
+    }
+    return localized(u"Followers %1/%2", u"Seguidores %1/%2").arg(counts.fresh()).arg(counts.total());
+}
+
+QString IGStatusBarModel::lookupText() const
+{
+    using Kind = IGProfileFetcher::State::Kind;
+    const IGProfileFetcher& fetcher = services().profileFetcher;
+    const int remaining = fetcher.remaining();
+    switch (fetcher.state().kind) {
+    case Kind::cooling: return localized(u"Blocks · waiting", u"Bloqueios · aguardando");
+    case Kind::idle:
+        return remaining > 0 ? localized(u"Blocks · %1 queued", u"Bloqueios · %1 na fila").arg(remaining)
+                             : localized(u"Blocks up to date", u"Bloqueios em dia");
+    case Kind::running: return localized(u"Blocks · checking %1", u"Bloqueios · verificando %1").arg(remaining);
+    case Kind::paused: return localized(u"Blocks · paused", u"Bloqueios · pausado");
+    case Kind::waitingDownload: return localized(u"Blocks · after download", u"Bloqueios · após o download");
+    case Kind::dailyLimit: return localized(u"Blocks · today's limit", u"Bloqueios · limite de hoje");
+    case Kind::needsLogin: return localized(u"Blocks · log in to Instagram", u"Bloqueios · entre no Instagram");
+    case Kind::stopped: return localized(u"Blocks · cancelled", u"Bloqueios · cancelado");
+    case Kind::broken: return localized(u"Blocks · stopped", u"Bloqueios · parado");
+    }
+    Q_UNREACHABLE();
+}
+
+QString IGStatusBarModel::watchText() const
+{
+    const IGWatcher& watcher = services().watcher;
+    if (services().downloader.isRunning())
+        return localized(u"Sync in progress", u"Sync em andamento");
+    const std::optional<qint64> followers = watcher.followersDelta();
+    const std::optional<qint64> following = watcher.followingDelta();
+    if (followers || following) {
+        QStringList parts;
+        if (followers)
+            parts.append(deltaPart(*followers, u" fol.", u" seg."));
+        if (following)
+            parts.append(deltaPart(*following, u" following", u" seguindo"));
+        return localized(u"Changed: ", u"Mudou: ") + parts.join(u' ');
+    }
+    if (const std::optional<IGWatcher::Check>& check = watcher.lastCheck())
+        return localized(u"Sync: no change · ", u"Sync: nada mudou · ") + IGFmt::relative(check->at, now());
+    if (!watcher.problem())
+        return localized(u"Sync: checking…", u"Sync: verificando…");
+    return localized(u"Sync: enter your @", u"Sync: informe seu @");
+}
+
+QVariantList IGStatusBarModel::segments() const
+{
+    const IGDirectDownloader& downloader = services().downloader;
+    const IGProfileDirectory& directory = services().directory;
+    const IGCountsWorker& counts = services().counts;
+    const IGProfileFetcher& fetcher = services().profileFetcher;
+    const IGWatcher& watcher = services().watcher;
+    const IGActionQueue& queue = services().actions;
+    QVariantList list;
+
+    if (downloader.isRunning() || downloader.error() || downloader.pendingResume()) {
+        list.append(segment(
+            u"sync"_s, downloader.error() ? u"exclamationmark.triangle.fill"_s : u"arrow.down.circle.fill"_s,
+            u"magenta"_s, downloader.isRunning(), downloader.error().has_value(), syncText(),
+            localized(u"Downloading lists via API in the background. Click to view progress or cancel.",
+                      u"Download das listas pela API, em segundo plano. Clique para ver o progresso ou cancelar.")));
+    }
+
+    list.append(
+        segment(u"photos"_s, u"photo.stack"_s,
+                directory.cachedAvatarCount() < directory.avatarTotal() ? u"secondary"_s : u"gained"_s,
+                directory.prefetch().total() > 0, false, photosText(),
+                localized(u"Profile photos saved %1. Downloaded right after each sync, without using your session.",
+                          u"Fotos de perfil salvas %1. Baixadas logo após cada sync, sem usar a sua sessão.")
+                    .arg(PlatformWords::onThisComputer())));
+
+    using CountsKind = IGCountsWorker::State::Kind;
+    list.append(segment(
+        u"counts"_s, u"person.3.sequence.fill"_s, counts.never() != 0 ? u"secondary"_s : u"gained"_s,
+        counts.state().kind == CountsKind::running, counts.state().kind == CountsKind::backoff, countsText(),
+        localized(
+            u"Followers/following/posts for each account, one every 20–40 s, refreshed roughly every 30 days. "
+            u"No login.",
+            u"Seguidores/seguindo/posts de cada conta, uma a cada 20–40 s, renovados ~a cada 30 dias. Sem login.")));
+
+    using LookupKind = IGProfileFetcher::State::Kind;
+    const LookupKind lookup = fetcher.state().kind;
+    QString lookupIcon = u"hand.raised.fill"_s;
+    if (lookup == LookupKind::paused)
+        lookupIcon = u"pause.circle.fill"_s;
+    else if (lookup == LookupKind::needsLogin)
+        lookupIcon = u"person.crop.circle.badge.exclamationmark"_s;
+    else if (lookup == LookupKind::stopped)
+        lookupIcon = u"stop.circle"_s;
+    else if (lookup == LookupKind::broken)
+        lookupIcon = u"exclamationmark.octagon.fill"_s;
+    list.append(segment(
+        u"lookup"_s, lookupIcon, fetcher.pendingCount() == 0 ? u"gained"_s : u"secondary"_s,
+        lookup == LookupKind::running,
+        lookup == LookupKind::cooling || lookup == LookupKind::needsLogin || lookup == LookupKind::broken, lookupText(),
+        localized(
+            u"Checks, using your session, whether someone who left blocked you or deactivated their account. "
+            u"Click to manage.",
+            u"Verifica, com a sua sessão, se quem saiu te bloqueou ou desativou a conta. Clique para controlar.")));
+
+    const bool hasDelta = watcher.followersDelta() || watcher.followingDelta();
+    const bool showsChange = hasDelta && !downloader.isRunning();
+    list.append(segment(
+        u"watch"_s, showsChange ? u"bell.badge.fill"_s : u"dot.radiowaves.left.and.right"_s,
+        showsChange ? u"magenta"_s : u"secondary"_s, watcher.checking(), false, watchText(),
+        localized(
+            u"Checks your profile numbers roughly every 45 min and compares against the reading right after the "
+            u"last sync.",
+            u"A cada ~45 min confere os números do seu perfil e compara com a leitura logo após o último sync.")));
+
+    if (!queue.items().isEmpty() || queue.running() || queue.halted()) {
+        list.append(segment(
+            u"queue"_s, u"person.2.slash.fill"_s, u"lost"_s, queue.running().has_value(), queue.halted().has_value(),
+            queue.statusText(),
+            localized(u"Follow/unfollow queue, one at a time with pauses. Click to view and manage.",
+                      u"Fila de seguir/deixar de seguir, uma por vez e com pausas. Clique para ver e controlar.")));
+    }
+    return list;
+}

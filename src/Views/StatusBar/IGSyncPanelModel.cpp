@@ -1,0 +1,113 @@
+#include "Views/StatusBar/IGSyncPanelModel.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
+
+#include <QLocale>
+
+using namespace std::chrono_literals;
+
+void IGSyncPanelModel::attached()
+{
+    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    refreshEvery(60s);
+}
+
+bool IGSyncPanelModel::isRunning() const
+{
+    return services().downloader.isRunning();
+}
+
+QString IGSyncPanelModel::title() const
+{
+    return isRunning() ? localized(u"Syncing lists", u"Sincronizando listas") : u"Sync"_s;
+}
+
+QString IGSyncPanelModel::startLine() const
+{
+    const IGDirectDownloader& downloader = services().downloader;
+    if (!downloader.isRunning() || !downloader.startedAt())
+        return {};
+    const std::optional<IGImportScope> scope = downloader.runningScope();
+    return localized(u"Started ", u"Começou ") + IGFmt::relative(*downloader.startedAt(), now()) + u" · "_s
+           + (scope ? summaryOf(*scope) : QString());
+}
+
+QVariantList IGSyncPanelModel::counters() const
+{
+    const IGDirectDownloader& downloader = services().downloader;
+    const std::optional<IGImportScope> scope = downloader.runningScope();
+    const QLocale system = QLocale::system();
+    const auto counter = [](QString value, QString label, QString role) {
+        return QVariantMap{
+            {u"value"_s, std::move(value)}, {u"label"_s, std::move(label)}, {u"role"_s, std::move(role)}};
+    };
+    QVariantList list;
+    if (scope && coversFollowers(*scope)) {
+        list.append(counter(system.toString(downloader.downloadedFollowers()), localized(u"followers", u"seguidores"),
+                            u"magenta"_s));
+    }
+    if (scope && coversFollowing(*scope)) {
+        list.append(counter(system.toString(downloader.downloadedFollowing()), localized(u"following", u"seguindo"),
+                            u"purple"_s));
+    }
+    list.append(counter(system.toString(downloader.completedLists()), localized(u"lists done", u"listas prontas"),
+                        u"secondary"_s));
+    return list;
+}
+
+QString IGSyncPanelModel::status() const
+{
+    return services().downloader.status();
+}
+
+QString IGSyncPanelModel::error() const
+{
+    return services().downloader.error().value_or(QString());
+}
+
+bool IGSyncPanelModel::hasSavedProgress() const
+{
+    return !isRunning() && services().downloader.pendingResume().has_value();
+}
+
+QString IGSyncPanelModel::savedSummary() const
+{
+    const std::optional<IGSyncCheckpoint>& checkpoint = services().downloader.pendingResume();
+    if (!checkpoint)
+        return {};
+    const QLocale system = QLocale::system();
+    const QString followers = system.toString(qint64(checkpoint->followers.size()));
+    const QString following = system.toString(qint64(checkpoint->following.size()));
+    const QString when = IGFmt::relative(checkpoint->updatedAt, now());
+    const bool isFollowing = checkpoint->phase == u"following";
+    return localized(u"%1 followers and %2 following downloaded · stopped %3 on the %4 list, page %5.",
+                     u"%1 seguidores e %2 seguindo já baixados · parou %3 na lista de %4, página %5.")
+        .arg(followers, following, when,
+             isFollowing ? localized(u"following", u"seguindo") : localized(u"followers", u"seguidores"),
+             QString::number(checkpoint->page));
+}
+
+void IGSyncPanelModel::resume()
+{
+    services().downloader.resume();
+}
+
+void IGSyncPanelModel::discard()
+{
+    IGDirectDownloader& downloader = services().downloader;
+    if (downloader.isRunning())
+        return;
+    if (const std::optional<IGSyncCheckpoint>& checkpoint = downloader.pendingResume())
+        downloader.clearCheckpoint(checkpoint->options.scope);
+}
+
+void IGSyncPanelModel::cancel()
+{
+    services().downloader.cancel();
+}
+
+void IGSyncPanelModel::dismiss()
+{
+    services().downloader.clearStatus();
+}

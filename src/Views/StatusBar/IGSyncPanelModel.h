@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Views/Base/ViewModel.h"
+
+#include <QVariantList>
+
+/// The download of the own lists as its panel shows and steers it: progress, the error, a saved checkpoint to
+/// resume or discard.
+class IGSyncPanelModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString startLine READ startLine NOTIFY changed)
+    /// `value`, `label` and `role` ("magenta", "purple" or "secondary") for each counter that shows.
+    Q_PROPERTY(QVariantList counters READ counters NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(bool hasSavedProgress READ hasSavedProgress NOTIFY changed)
+    Q_PROPERTY(QString savedSummary READ savedSummary NOTIFY changed)
+
+public:
+    bool isRunning() const;
+    QString title() const;
+    QString startLine() const;
+    QVariantList counters() const;
+    QString status() const;
+    QString error() const;
+    bool hasSavedProgress() const;
+    QString savedSummary() const;
+
+    Q_INVOKABLE void resume();
+    Q_INVOKABLE void discard();
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void dismiss();
+
+protected:
+    void attached() override;
+};
