@@ -73,6 +73,8 @@ QuenlithApp::QuenlithApp(Environment environment)
           .updater = m_updater,
       }
 {
+    // Light or dark as the desktop is, and live when it switches.
+    m_appearance.followDesktop();
     followHistory();
     shareSession();
     connectTracked();

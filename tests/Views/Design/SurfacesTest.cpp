@@ -1,5 +1,8 @@
 #include "Views/Harness/ViewTest.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <gtest/gtest-spi.h>
 
 using Surfaces = ViewTest;
@@ -122,4 +125,20 @@ TEST_F(Surfaces, AnUnknownIconIsAWarning)
 {
     current = this;
     EXPECT_NONFATAL_FAILURE(current->show(uR"(DSIcon { name: "no.such.symbol" })"_s), "no icon is named");
+}
+
+TEST_F(Surfaces, FollowTheDesktopWhenItTurnsDark)
+{
+    QQuickItem* shown = show(uR"(Rectangle { width: 40; height: 40; color: DSTheme.card })"_s);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(pixelAt(shoot(u"desktop-light"_s), {44, 44}), QColor(Qt::white));
+
+    const QPalette light = QGuiApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QGuiApplication::setPalette(dark);
+    EXPECT_EQ(pixelAt(shoot(u"desktop-dark"_s), {44, 44}), QColor(23, 21, 31));
+    QGuiApplication::setPalette(light);
+    EXPECT_EQ(pixelAt(shoot(u"desktop-light"_s), {44, 44}), QColor(Qt::white));
 }
