@@ -6,6 +6,7 @@ import Quenlith.Import
 import Quenlith.Settings
 import Quenlith.Main
 import Quenlith.Navigation
+import Quenlith.Person
 
 ApplicationWindow {
     id: window
@@ -73,6 +74,16 @@ ApplicationWindow {
             initialPaths: AppModel.importUrls
             Component.onCompleted: open()
             onClosed: AppModel.closeImport()
+        }
+    }
+
+    // The person sheet of whoever `AppModel.person` names; another name replaces its content.
+    Loader {
+        active: AppModel.person !== ""
+        sourceComponent: IGPersonSheet {
+            username: AppModel.person
+            Component.onCompleted: open()
+            onClosed: AppModel.person = ""
         }
     }
 }

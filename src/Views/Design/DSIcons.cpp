@@ -118,6 +118,7 @@ constexpr std::array table{
     Entry{"minus.circle.fill", "dash-circle-fill"},
     Entry{"moon.zzz", "moon-stars"},
     Entry{"network", "diagram-3"},
+    Entry{"number", "hash"},
     Entry{"pause.circle.fill", "pause-circle-fill"},
     Entry{"pause.fill", "pause-fill"},
     Entry{"person", "person"},

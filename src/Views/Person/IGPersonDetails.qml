@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+import Quenlith.Person
+
+// The profile's details on a well: privacy, type, ratio, dates and the account's id.
+ColumnLayout {
+    id: section
+
+    required property IGPersonSheetModel model
+
+    spacing: 8
+
+    DSText {
+        text: section.model.detailsTitle
+        textStyle: DS.Headline
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: rows.implicitHeight
+        radius: 12
+        color: DSTheme.well
+
+        ColumnLayout {
+            id: rows
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+
+            Repeater {
+                model: section.model.details
+
+                RowLayout {
+                    required property var modelData
+
+                    objectName: "detail-" + modelData.symbol
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    Layout.topMargin: 8
+                    Layout.bottomMargin: 8
+                    spacing: 10
+
+                    DSIcon {
+                        Layout.preferredWidth: 18
+                        name: modelData.symbol
+                        size: DS.callout
+                        color: DSTheme.secondaryLabel
+                    }
+                    DSText {
+                        text: modelData.title
+                        textStyle: DS.Callout
+                        color: DSTheme.secondaryLabel
+                    }
+                    IGSelectableText {
+                        Layout.fillWidth: true
+                        text: modelData.value
+                        textStyle: DS.Callout
+                        weight: Font.Medium
+                        horizontalAlignment: TextEdit.AlignRight
+                        wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                        // Two lines at most.
+                        Layout.maximumHeight: Math.ceil(font.pixelSize * 1.3 * 2)
+                        clip: true
+                    }
+                    T.AbstractButton {
+                        visible: modelData.copy
+                        implicitWidth: 18
+                        implicitHeight: 18
+                        Accessible.name: section.model.copyTip
+                        onClicked: section.model.copyValue(modelData.value)
+                        contentItem: DSIcon {
+                            name: "doc.on.doc"
+                            size: DS.callout
+                            color: DSTheme.secondaryLabel
+                        }
+                        IGTip {
+                            text: section.model.copyTip
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

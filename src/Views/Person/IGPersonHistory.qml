@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Person
+
+// The account's changes across the snapshots, oldest first, as a small timeline.
+ColumnLayout {
+    id: section
+
+    required property IGPersonSheetModel model
+
+    spacing: 10
+
+    DSText {
+        text: section.model.historyTitle
+        textStyle: DS.Headline
+    }
+    DSText {
+        Layout.fillWidth: true
+        visible: section.model.history.length === 0
+        text: section.model.historyEmpty
+        textStyle: DS.Callout
+        color: DSTheme.secondaryLabel
+        wrapMode: Text.Wrap
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        visible: section.model.history.length > 0
+        spacing: 0
+
+        Repeater {
+            model: section.model.history
+
+            RowLayout {
+                required property var modelData
+
+                Layout.fillWidth: true
+                spacing: 10
+
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 0
+
+                    Rectangle {
+                        implicitWidth: 26
+                        implicitHeight: 26
+                        radius: 13
+                        color: DS.alpha(DSTheme.color(modelData.color), 0.13)
+
+                        DSIcon {
+                            anchors.centerIn: parent
+                            name: modelData.symbol
+                            size: 13
+                            color: DSTheme.color(modelData.color)
+                        }
+                    }
+                    Rectangle {
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: !modelData.last
+                        implicitWidth: 2
+                        implicitHeight: 14
+                        color: DS.alpha(DSTheme.secondaryLabel, 0.2)
+                    }
+                }
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    spacing: 1
+
+                    DSText {
+                        Layout.fillWidth: true
+                        text: modelData.title
+                        textStyle: DS.Callout
+                        weight: Font.Medium
+                        wrapMode: Text.Wrap
+                    }
+                    DSText {
+                        Layout.fillWidth: true
+                        text: modelData.range
+                        textStyle: DS.Caption
+                        color: DSTheme.secondaryLabel
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+}

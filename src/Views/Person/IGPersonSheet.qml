@@ -1,0 +1,201 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+import Quenlith.Person
+
+// Everything known about one account, over the window: the facts of the history and of its profile, the user's note,
+// and what can be done with the account.
+T.Popup {
+    id: sheet
+
+    property alias username: model.username
+    readonly property alias model: model
+
+    parent: T.Overlay.overlay
+    x: Math.round((parent.width - width) / 2)
+    y: Math.round((parent.height - height) / 2)
+    width: 420
+    height: Math.min(680, parent.height - 20)
+    padding: 0
+    modal: true
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape
+
+    IGPersonSheetModel {
+        id: model
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: DS.alpha("black", DSTheme.dark ? 0.45 : 0.25)
+    }
+
+    background: Item {
+        DSElevation {
+            anchors.fill: parent
+            lifted: true
+            radius: 14
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 14
+            color: DSTheme.card
+            border.width: 0.5
+            border.color: DSTheme.hairline
+        }
+    }
+
+    contentItem: Item {
+        clip: true
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Flickable {
+                id: flick
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentWidth: width
+                contentHeight: column.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                T.ScrollBar.vertical: DSScrollBar {}
+
+                ColumnLayout {
+                    id: column
+
+                    width: flick.width
+                    spacing: 0
+
+                    DSVeskelBackground {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 112
+                        center: Qt.point(0.5, 1.0)
+                        rings: 4
+                        clip: true
+                    }
+
+                    IGPersonIdentity {
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: Number.POSITIVE_INFINITY
+                        Layout.topMargin: 8
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        model: model
+                    }
+
+                    IGPersonStats {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 16
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        visible: model.statsForm !== 0
+                        model: model
+                    }
+
+                    IGSelectableText {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 14
+                        Layout.leftMargin: 28
+                        Layout.rightMargin: 28
+                        visible: model.biography !== ""
+                        text: model.biography
+                        textStyle: DS.Callout
+                        horizontalAlignment: TextEdit.AlignHCenter
+                    }
+
+                    DSLinkButton {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.maximumWidth: column.width - 40
+                        Layout.topMargin: 6
+                        visible: model.linkText !== ""
+                        enabled: model.linkUrl.toString() !== ""
+                        symbol: "link"
+                        text: model.linkText
+                        tint: DSTheme.violet
+                        size: DS.callout
+                        onClicked: model.openLink()
+                    }
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 18
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        spacing: 12
+
+                        Repeater {
+                            model: sheet.model.tiles
+                            IGRelationTile {
+                                required property var modelData
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                tile: modelData
+                            }
+                        }
+                    }
+
+                    IGNoteEditor {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 18
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        username: model.username
+                    }
+
+                    IGPersonDetails {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 18
+                        Layout.leftMargin: 20
+                        Layout.rightMargin: 20
+                        model: model
+                    }
+
+                    IGPersonHistory {
+                        Layout.fillWidth: true
+                        Layout.margins: 20
+                        model: model
+                    }
+                }
+            }
+
+            IGPersonFooter {
+                Layout.fillWidth: true
+                model: model
+            }
+        }
+
+        T.AbstractButton {
+            id: closeButton
+
+            objectName: "person-close"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 10
+            width: 26
+            height: 26
+            Accessible.name: model.closeTip
+            onClicked: sheet.close()
+
+            background: Rectangle {
+                radius: width / 2
+                color: DS.alpha(DSTheme.raised, 0.92)
+                border.width: 1
+                border.color: DS.alpha(DSTheme.label, 0.1)
+            }
+            contentItem: DSIcon {
+                name: "xmark"
+                size: 11
+                color: DSTheme.label
+            }
+
+            IGTip {
+                text: model.closeTip
+            }
+        }
+    }
+}

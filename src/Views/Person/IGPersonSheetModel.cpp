@@ -1,0 +1,458 @@
+#include "Views/Person/IGPersonSheetModel.h"
+
+#include "Core/IGFmt.h"
+#include "Core/ServiceAddress.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/Lookup/IGProfileFetcher.h"
+#include "Instagram/People/IGProfile.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGWatchlist.h"
+#include "Platform/Desktop/Desktop.h"
+#include "Views/Kit/IGKitModels.h"
+
+#include <QLocale>
+
+namespace {
+
+QVariantMap detailRow(const QString& symbol, const QString& title, const QString& value, bool copy = false)
+{
+    return {{u"symbol"_s, symbol}, {u"title"_s, title}, {u"value"_s, value}, {u"copy"_s, copy}};
+}
+
+QVariantMap tile(const QString& title, bool value, bool known, const std::optional<IGSince>& since, Instant now)
+{
+    QString symbol = u"checkmark.circle.fill"_s;
+    QString color = u"Style.gained"_s;
+    QString word = localized(u"Yes", u"Sim");
+    if (!known) {
+        symbol = u"questionmark.circle"_s;
+        color = u"Label.secondary"_s;
+        word = localized(u"Not imported", u"Não importado");
+    } else if (!value) {
+        symbol = u"xmark.circle.fill"_s;
+        color = u"Style.lost"_s;
+        word = localized(u"No", u"Não");
+    }
+    // A single space keeps both tiles at one height.
+    QString sinceText = u" "_s;
+    if (since) {
+        sinceText = (since->exact ? localized(u"since", u"desde") : localized(u"in list since", u"na lista desde"))
+                    + u" "_s + IGFmt::day(since->date, now) + u" · "_s + IGFmt::duration(since->date, now);
+    }
+    return {{u"title"_s, title.toUpper()},
+            {u"symbol"_s, symbol},
+            {u"color"_s, color},
+            {u"word"_s, word},
+            {u"since"_s, sinceText}};
+}
+
+QVariantMap stat(std::optional<qint64> value, const QString& label)
+{
+    return {{u"value"_s, value ? IGNum::compact(*value) : u"—"_s},
+            {u"label"_s, label},
+            {u"tip"_s, value ? QLocale::system().toString(*value) + u" "_s + label : QString()}};
+}
+
+} // namespace
+
+void IGPersonSheetModel::setUsername(const QString& username)
+{
+    if (!setInput(m_username, username))
+        return;
+    emit usernameChanged();
+    if (isAttached())
+        lookUp();
+}
+
+void IGPersonSheetModel::attached()
+{
+    const Services& services = this->services();
+    refreshOn(services.directory, &IGProfileDirectory::changed);
+    refreshOn(services.profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(services.store, &InstagramStore::insightsChanged);
+    refreshOn(services.watchlist, &IGWatchlist::starChanged);
+    lookUp();
+}
+
+void IGPersonSheetModel::update()
+{
+    m_person =
+        isAttached() && !m_username.isEmpty() ? services().store.insights()->person(m_username) : IGPersonDetail{};
+}
+
+void IGPersonSheetModel::lookUp()
+{
+    // Another username withdraws the request for the one before.
+    m_lookup.cancel();
+    if (m_username.isEmpty())
+        return;
+    m_lookup.start([this, username = m_username](std::stop_token stop) -> QCoro::Task<> {
+        co_await services().profileFetcher.ensure(username, true, stop);
+    });
+}
+
+const IGProfile* IGPersonSheetModel::profile() const
+{
+    return isAttached() && !m_username.isEmpty() ? services().directory.profile(m_username) : nullptr;
+}
+
+bool IGPersonSheetModel::loading() const
+{
+    return isAttached() && !m_username.isEmpty() && services().profileFetcher.current() == m_username;
+}
+
+QString IGPersonSheetModel::closeTip() const
+{
+    return localized(u"Close (Esc)", u"Fechar (Esc)");
+}
+
+QString IGPersonSheetModel::photoTip() const
+{
+    return localized(u"Click or Force Touch to view full-size photo", u"Clique ou Force Touch para ver a foto grande");
+}
+
+bool IGPersonSheetModel::starred() const
+{
+    return isAttached() && services().watchlist.isStarred(m_username);
+}
+
+QString IGPersonSheetModel::starTip() const
+{
+    return IGWatchlist::starTip(starred());
+}
+
+QString IGPersonSheetModel::displayName() const
+{
+    const IGProfile* profile = this->profile();
+    return profile ? profile->displayName().value_or(QString()) : QString();
+}
+
+QString IGPersonSheetModel::category() const
+{
+    const IGProfile* profile = this->profile();
+    return profile ? profile->category.value_or(QString()).trimmed() : QString();
+}
+
+QStringList IGPersonSheetModel::olds() const
+{
+    QStringList names = m_person.previousUsernames;
+    if (const IGProfile* profile = this->profile())
+        names += profile->previousUsernames.value_or(QStringList());
+    names.removeDuplicates();
+    names.removeAll(QString());
+    return names;
+}
+
+QString IGPersonSheetModel::formerly() const
+{
+    const QStringList names = olds();
+    if (names.isEmpty())
+        return {};
+    QStringList handles;
+    for (const QString& name : names)
+        handles.append(u"@"_s + name);
+    return localized(u"formerly: ", u"antes: ") + handles.join(u", ");
+}
+
+QString IGPersonSheetModel::badgeText() const
+{
+    if (!m_person.followersKnown || !m_person.followingKnown)
+        return localized(u"Relationship available after importing both lists",
+                         u"Relação disponível após importar as duas listas");
+    if (m_person.followsYou && m_person.youFollow)
+        return localized(u"Mutual · you follow each other", u"Mútuo · vocês se seguem");
+    if (m_person.followsYou)
+        return localized(u"Follows you · you don't follow", u"Te segue · você não segue");
+    if (m_person.youFollow)
+        return localized(u"Doesn't follow you back", u"Não te segue de volta");
+    return localized(u"No current relationship", u"Sem relação atual");
+}
+
+QString IGPersonSheetModel::badgeColor() const
+{
+    if (!m_person.followersKnown || !m_person.followingKnown)
+        return u"Label.secondary"_s;
+    if (m_person.followsYou && m_person.youFollow)
+        return u"Style.mutual"_s;
+    if (m_person.followsYou)
+        return u"Style.fans"_s;
+    if (m_person.youFollow)
+        return u"Style.notBack"_s;
+    return u"Label.secondary"_s;
+}
+
+QString IGPersonSheetModel::badgeIcon() const
+{
+    if (!m_person.followersKnown || !m_person.followingKnown)
+        return u"info.circle"_s;
+    if (m_person.followsYou && m_person.youFollow)
+        return u"arrow.left.arrow.right"_s;
+    if (m_person.followsYou)
+        return u"heart.fill"_s;
+    if (m_person.youFollow)
+        return u"person.fill.xmark"_s;
+    return {};
+}
+
+int IGPersonSheetModel::statsForm() const
+{
+    const IGProfile* profile = this->profile();
+    if (profile && (profile->followerCount || profile->postCount))
+        return 1;
+    return loading() ? 2 : 0;
+}
+
+QString IGPersonSheetModel::fetchingText() const
+{
+    return localized(u"Fetching profile details…", u"Buscando dados do perfil…");
+}
+
+QVariantList IGPersonSheetModel::stats() const
+{
+    const IGProfile* profile = this->profile();
+    if (!profile)
+        return {};
+    return {stat(profile->postCount, u"posts"_s), stat(profile->followerCount, localized(u"followers", u"seguidores")),
+            stat(profile->followingCount, localized(u"following", u"seguindo"))};
+}
+
+bool IGPersonSheetModel::hasFollowerDelta() const
+{
+    const IGProfile* profile = this->profile();
+    return profile && profile->followerCount && profile->prevFollowerCount
+           && *profile->followerCount != *profile->prevFollowerCount;
+}
+
+int IGPersonSheetModel::followerDelta() const
+{
+    const IGProfile* profile = this->profile();
+    return hasFollowerDelta() ? int(*profile->followerCount - *profile->prevFollowerCount) : 0;
+}
+
+QString IGPersonSheetModel::followerDeltaTip() const
+{
+    if (!hasFollowerDelta())
+        return {};
+    const int delta = followerDelta();
+    return (delta > 0 ? u"+"_s : QString()) + QString::number(delta)
+           + localized(u" followers since last read", u" seguidores desde a leitura anterior");
+}
+
+QString IGPersonSheetModel::biography() const
+{
+    const IGProfile* profile = this->profile();
+    return profile ? profile->biography.value_or(QString()).trimmed() : QString();
+}
+
+std::optional<QString> IGPersonSheetModel::linkLabel(const QString& text)
+{
+    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    if (text.trimmed().isEmpty() || !url.isValid())
+        return std::nullopt;
+    QString host = url.host(QUrl::FullyDecoded);
+    if (host.isEmpty())
+        return text;
+    if (host.startsWith(u"www.", Qt::CaseInsensitive))
+        host = host.mid(4);
+    return host;
+}
+
+bool IGPersonSheetModel::isOpenable(const QUrl& url)
+{
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
+}
+
+QString IGPersonSheetModel::linkText() const
+{
+    const IGProfile* profile = this->profile();
+    if (!profile || !profile->externalURL)
+        return {};
+    return linkLabel(*profile->externalURL).value_or(QString());
+}
+
+QUrl IGPersonSheetModel::linkUrl() const
+{
+    const IGProfile* profile = this->profile();
+    if (!profile || !profile->externalURL || !linkLabel(*profile->externalURL))
+        return {};
+    const QUrl url(profile->externalURL->trimmed(), QUrl::StrictMode);
+    return isOpenable(url) ? url : QUrl();
+}
+
+QVariantList IGPersonSheetModel::tiles() const
+{
+    const Instant now = this->now();
+    return {tile(localized(u"Follows you", u"Te segue"), m_person.followsYou, m_person.followersKnown,
+                 m_person.followsYou ? m_person.followerSince : std::nullopt, now),
+            tile(localized(u"You follow", u"Você segue"), m_person.youFollow, m_person.followingKnown,
+                 m_person.youFollow ? m_person.followingSince : std::nullopt, now)};
+}
+
+QString IGPersonSheetModel::detailsTitle() const
+{
+    return localized(u"Details", u"Detalhes");
+}
+
+std::optional<QString> IGPersonSheetModel::ratioText(qint64 followers, qint64 following)
+{
+    // Nobody following leaves no ratio to tell, nor does an account that follows nobody.
+    if (followers <= 0 || following <= 0)
+        return std::nullopt;
+    const double x = double(followers) / double(following);
+    const auto number = [](double value) {
+        QString text = IGNum::fixed(value, 1);
+        if (currentLanguage() == IGLanguage::pt)
+            text.replace(u'.', u',');
+        return text;
+    };
+    if (x >= 1.5)
+        return number(x) + localized(u"× more followers than following", u"× mais seguidores que seguindo");
+    if (x <= 0.67)
+        return localized(u"follows ", u"segue ") + number(1 / x)
+               + localized(u"× more than followed", u"× mais do que é seguido");
+    return localized(u"balanced", u"equilibrada");
+}
+
+QVariantList IGPersonSheetModel::details() const
+{
+    const IGProfile* profile = this->profile();
+    if (!profile) {
+        return {detailRow(u"questionmark.circle"_s, localized(u"Profile", u"Perfil"),
+                          loading() ? localized(u"Fetching…", u"Buscando…")
+                                    : localized(u"No data yet (from export)", u"Ainda sem dados (vem de um export)"))};
+    }
+    QVariantList rows;
+    if (profile->isPrivate) {
+        const bool isPrivate = *profile->isPrivate;
+        rows.append(detailRow(isPrivate ? u"lock.fill"_s : u"globe"_s, localized(u"Account", u"Conta"),
+                              isPrivate ? localized(u"Private", u"Privada") : localized(u"Public", u"Pública")));
+    }
+    if (profile->isBusiness == true)
+        rows.append(detailRow(u"briefcase.fill"_s, localized(u"Type", u"Tipo"),
+                              localized(u"Business / creator", u"Comercial / criador de conteúdo")));
+    if (profile->followerCount && profile->followingCount) {
+        if (const auto ratio = ratioText(*profile->followerCount, *profile->followingCount))
+            rows.append(detailRow(u"scalemass"_s, localized(u"Ratio", u"Proporção"), *ratio));
+    }
+    rows.append(detailRow(u"eye"_s, localized(u"In your lists since", u"Nas suas listas desde"),
+                          IGFmt::dayLong(profile->firstSeen)));
+    if (profile->checkedAt)
+        rows.append(detailRow(u"arrow.clockwise"_s, localized(u"Profile updated", u"Perfil atualizado"),
+                              IGFmt::relative(*profile->checkedAt, now())));
+    if (profile->pk)
+        rows.append(detailRow(u"number"_s, localized(u"Account ID", u"ID da conta"), *profile->pk, true));
+    return rows;
+}
+
+QString IGPersonSheetModel::copyTip() const
+{
+    return localized(u"Copy", u"Copiar");
+}
+
+QString IGPersonSheetModel::historyTitle() const
+{
+    return localized(u"History", u"Histórico");
+}
+
+QString IGPersonSheetModel::historyEmpty() const
+{
+    return localized(u"No changes recorded across your snapshots.",
+                     u"Nenhuma mudança registrada entre as suas listagens.");
+}
+
+QVariantList IGPersonSheetModel::history() const
+{
+    QVariantList rows;
+    const Instant now = this->now();
+    for (qsizetype index = 0; index < m_person.events.size(); ++index) {
+        const IGEvent& event = m_person.events[index];
+        QString symbol, color, title = titleOf(event.kind);
+        switch (event.kind) {
+        case IGEventKind::gainedFollower: symbol = u"person.fill.badge.plus"_s, color = u"Style.gained"_s; break;
+        case IGEventKind::lostFollower: symbol = u"person.fill.badge.minus"_s, color = u"Style.lost"_s; break;
+        case IGEventKind::startedFollowing: symbol = u"plus.circle.fill"_s, color = u"Signal.info"_s; break;
+        case IGEventKind::stoppedFollowing: symbol = u"minus.circle.fill"_s, color = u"Signal.neutral"_s; break;
+        case IGEventKind::renamed:
+            symbol = u"at.circle.fill"_s, color = u"Signal.rename"_s;
+            title = localized(u"Changed from @", u"Mudou de @") + event.oldUsername.value_or(u"?"_s)
+                    + localized(u" to @", u" para @") + event.username;
+            break;
+        }
+        rows.append(QVariantMap{{u"id"_s, event.id()},
+                                {u"symbol"_s, symbol},
+                                {u"color"_s, color},
+                                {u"title"_s, title},
+                                {u"range"_s, IGFmt::range(event.fromDate, event.date, now)},
+                                {u"last"_s, index == m_person.events.size() - 1}});
+    }
+    return rows;
+}
+
+QString IGPersonSheetModel::copyMenuText() const
+{
+    return localized(u"Copy", u"Copiar");
+}
+
+QString IGPersonSheetModel::copyUsernameText() const
+{
+    return localized(u"Copy @", u"Copiar @") + m_username;
+}
+
+QString IGPersonSheetModel::copyLinkText() const
+{
+    return localized(u"Copy profile link", u"Copiar link do perfil");
+}
+
+QString IGPersonSheetModel::copyNameText() const
+{
+    return displayName().isEmpty() ? QString() : localized(u"Copy name", u"Copiar nome");
+}
+
+QString IGPersonSheetModel::openText() const
+{
+    return localized(u"Open on Instagram", u"Abrir no Instagram");
+}
+
+bool IGPersonSheetModel::showsFollow() const
+{
+    return m_person.followingKnown && (m_person.youFollow || m_person.followsYou);
+}
+
+void IGPersonSheetModel::copyUsername()
+{
+    services().desktop.copyText(u"@"_s + m_username);
+}
+
+void IGPersonSheetModel::copyLink()
+{
+    if (const auto url = IGAccountMenuModel::profileUrl(services().service.origin, m_username))
+        services().desktop.copyText(url->toString() + u"/"_s);
+}
+
+void IGPersonSheetModel::copyName()
+{
+    if (const QString name = displayName(); !name.isEmpty())
+        services().desktop.copyText(name);
+}
+
+void IGPersonSheetModel::copyValue(const QString& value)
+{
+    services().desktop.copyText(value);
+}
+
+void IGPersonSheetModel::openProfile()
+{
+    if (const auto url = IGAccountMenuModel::profileUrl(services().service.origin, m_username))
+        services().desktop.openWebPage(*url);
+}
+
+void IGPersonSheetModel::openLink()
+{
+    if (const QUrl url = linkUrl(); isOpenable(url))
+        services().desktop.openWebPage(url);
+}
+
+void IGPersonSheetModel::toggleStar()
+{
+    services().watchlist.toggle(m_username);
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Base
+import Quenlith.Design
+
+// Whether one relation holds, and since when.
+Rectangle {
+    id: tile
+
+    required property var tile
+
+    implicitHeight: column.implicitHeight + 28
+    radius: 14
+    color: DSTheme.well
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 4
+
+        DSText {
+            Layout.fillWidth: true
+            text: tile.tile.title
+            textStyle: DS.Caption2
+            weight: Font.Bold
+            font.letterSpacing: 1
+            color: DSTheme.secondaryLabel
+            elide: Text.ElideRight
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            DSIcon {
+                name: tile.tile.symbol
+                size: DS.title3
+                color: DSTheme.color(tile.tile.color)
+            }
+            DSText {
+                Layout.fillWidth: true
+                text: tile.tile.word
+                textStyle: DS.Title3
+                weight: Font.Bold
+                elide: Text.ElideRight
+            }
+        }
+        DSText {
+            Layout.fillWidth: true
+            text: tile.tile.since
+            textStyle: DS.Caption
+            color: DSTheme.secondaryLabel
+            elide: Text.ElideRight
+        }
+    }
+}
