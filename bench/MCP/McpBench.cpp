@@ -35,6 +35,7 @@ struct Audience : TestApp {
         tools.emplace(IGMCPTools::Services{.store = services().store,
                                            .watchlist = services().watchlist,
                                            .directory = services().directory,
+                                           .queue = services().actions,
                                            .downloader = services().downloader,
                                            .journal = services().journal,
                                            .settings = services().settings,

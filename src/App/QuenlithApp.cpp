@@ -39,6 +39,7 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_mcpTools(IGMCPTools::Services{.store = m_store,
                                       .watchlist = m_watchlist,
                                       .directory = m_directory,
+                                      .queue = m_actions,
                                       .downloader = m_downloader,
                                       .journal = m_journal,
                                       .settings = m_settings,

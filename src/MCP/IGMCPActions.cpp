@@ -1,4 +1,5 @@
 #include "Core/Language.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/IGSyncDefaults.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/People/IGWatchlist.h"
@@ -106,4 +107,81 @@ IGMCPTools::Answer IGMCPTools::startSync(const Arguments& arguments, IGMCPClient
     if (!joined)
         downloader.startMCP(options, operation.id, m_services.store);
     return operationValue(m_services.journal.operation(operation.id).value_or(operation));
+}
+
+IGMCPTools::Answer IGMCPTools::queueAction(const Arguments& arguments, IGMCPClient client)
+{
+    const std::optional<QString> action = textArgument(arguments, u"action"_s);
+    const std::optional<IGActionKind> kind = action ? fromRawValue<IGActionKind>(*action) : std::nullopt;
+    const QJsonValue list = arguments.value(u"usernames"_s);
+    const std::optional<QString> key = textArgument(arguments, u"idempotency_key"_s);
+    if (!kind || !list.isArray() || !key)
+        return Failure(invalidArguments());
+
+    QStringList usernames;
+    for (const QJsonValue element : list.toArray()) {
+        const auto name = username(element.isString() ? std::optional(element.toString()) : std::nullopt);
+        if (!name)
+            return Failure(name.error());
+        if (!usernames.contains(*name))
+            usernames.append(*name);
+    }
+
+    const QJsonObject request{{u"tool"_s, rawValue(IGMCPTool::queueAction)},
+                              {u"action"_s, *action},
+                              {u"usernames"_s, QJsonArray::fromStringList(usernames)}};
+    const auto earlier = m_services.journal.request(client, *key, request);
+    if (!earlier)
+        return Failure(earlier.error());
+    if (*earlier)
+        return repeated(IGMCPTool::queueAction, **earlier, client);
+
+    const QList<IGMCPAdmission> admissions = m_services.queue.admission(usernames, *kind);
+    const auto accepted = std::ranges::count(admissions, IGMCPStatus::queued, &IGMCPAdmission::status);
+    IGMCPOperation operation =
+        IGMCPOperation::make(IGMCPOperation::Kind::actions, *action,
+                             accepted > 0 ? IGMCPStatus::queued : IGMCPStatus::skipped, m_services.clock.now());
+    operation.accounts = admissions;
+
+    QStringList handles;
+    for (const QString& name : std::as_const(usernames))
+        handles.append(u'@' + name);
+    const QString result = QString::number(accepted) + localized(u" of ", u" de ") + QString::number(usernames.size())
+                           + localized(u" queued", u" na fila");
+    IGMCPActivity queued =
+        entry(IGMCPTool::queueAction, client, *action + u" · "_s + handles.join(u", "), result, operation.status);
+    queued.operationID = operation.id;
+    if (const auto recorded = record(queued, operation, *key, QJsonValue(request)); !recorded)
+        return Failure(recorded.error());
+
+    if (const auto enqueued = m_services.queue.enqueueMCP(operation, *kind); !enqueued) {
+        for (const IGMCPAdmission& admission : admissions) {
+            if (isPending(admission.status))
+                (void)m_services.journal.actionStatus(operation.id, admission.username, IGMCPStatus::failed);
+        }
+        return Failure(enqueued.error());
+    }
+    return operationValue(m_services.journal.operation(operation.id).value_or(operation));
+}
+
+IGMCPTools::Answer IGMCPTools::cancelAction(const Arguments& arguments, IGMCPClient client)
+{
+    const auto operation = findOperation(textArgument(arguments, u"operation_id"_s));
+    if (!operation)
+        return Failure(operation.error());
+    const auto name = username(textArgument(arguments, u"username"_s));
+    if (!name)
+        return Failure(name.error());
+    if (operation->kind != IGMCPOperation::Kind::actions)
+        return Failure(invalidArguments());
+
+    const auto cancelled = m_services.queue.cancelMCP(operation->id, *name);
+    if (!cancelled)
+        return Failure(cancelled.error());
+    const QString result =
+        *cancelled ? localized(u"Action cancelled", u"Ação cancelada")
+                   : localized(u"Action unavailable for cancellation", u"Ação indisponível para cancelamento");
+    if (const auto recorded = record(entry(IGMCPTool::cancelAction, client, u'@' + *name, result)); !recorded)
+        return Failure(recorded.error());
+    return QJsonObject{{u"operation_id"_s, operation->id}, {u"username"_s, *name}, {u"cancelled"_s, *cancelled}};
 }

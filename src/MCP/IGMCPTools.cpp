@@ -166,8 +166,8 @@ IGMCPTools::Answer IGMCPTools::execute(IGMCPTool tool, const Arguments& argument
     case IGMCPTool::getOperation: return getOperation(arguments, client);
     case IGMCPTool::updateWatchlist: return updateWatchlist(arguments, client);
     case IGMCPTool::startSync: return startSync(arguments, client);
-    case IGMCPTool::queueAction:
-    case IGMCPTool::cancelAction:
+    case IGMCPTool::queueAction: return queueAction(arguments, client);
+    case IGMCPTool::cancelAction: return cancelAction(arguments, client);
     case IGMCPTool::listTracked:
     case IGMCPTool::trackedActivity:
     case IGMCPTool::addTracked:

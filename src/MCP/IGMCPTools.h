@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 class Clock;
+class IGActionQueue;
 class IGDirectDownloader;
 class IGMCPJournal;
 class IGProfileDirectory;
@@ -24,6 +25,7 @@ public:
         InstagramStore& store;
         IGWatchlist& watchlist;
         IGProfileDirectory& directory;
+        IGActionQueue& queue;
         IGDirectDownloader& downloader;
         IGMCPJournal& journal;
         Settings& settings;
@@ -67,6 +69,8 @@ private:
 
     // Changing
     Answer updateWatchlist(const Arguments& arguments, IGMCPClient client);
+    Answer queueAction(const Arguments& arguments, IGMCPClient client);
+    Answer cancelAction(const Arguments& arguments, IGMCPClient client);
     Answer startSync(const Arguments& arguments, IGMCPClient client);
 
     /// An earlier request with this key: answered as it stands now, and journalled as a repeat.
@@ -87,6 +91,7 @@ private:
 
     // Values
     QJsonObject summary() const;
+    QJsonObject queueValue() const;
     QJsonObject syncValue() const;
     Result<IGMCPOperation, IGMCPError> findOperation(const std::optional<QString>& id) const;
     Result<QJsonObject, IGMCPError> operationValue(const IGMCPOperation& operation) const;

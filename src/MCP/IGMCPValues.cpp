@@ -1,6 +1,7 @@
 #include "Core/JsonReader.h"
 #include "Core/JsonWriter.h"
 #include "Core/Language.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/People/IGWatchlist.h"
@@ -54,7 +55,19 @@ QJsonObject IGMCPTools::summary() const
         {u"followers_at"_s, dateValue(followersAt)},
         {u"following_at"_s, dateValue(followingAt)},
         {u"latest_change"_s, latestChange},
+        {u"queue"_s, queueValue()},
         {u"sync"_s, syncValue()},
+    };
+}
+
+QJsonObject IGMCPTools::queueValue() const
+{
+    const IGActionQueue& queue = m_services.queue;
+    const IGActionState state = queue.state();
+    return {
+        {u"state"_s, rawValue(state.phase)},          {u"until"_s, dateValue(state.until)},
+        {u"pending"_s, qint64(queue.items().size())}, {u"completed_today"_s, queue.doneToday()},
+        {u"daily_limit"_s, queue.dailyLimit()},
     };
 }
 
@@ -102,6 +115,8 @@ Result<QJsonObject, IGMCPError> IGMCPTools::operationValue(const IGMCPOperation&
     value.insert(u"operation_id"_s, operation.id);
     if (operation.kind == IGMCPOperation::Kind::tracked)
         value.insert(u"account_id"_s, operation.target);
+    if (isPending(operation.status) && operation.kind == IGMCPOperation::Kind::actions)
+        value.insert(u"queue"_s, queueValue());
     if (isPending(operation.status) && operation.kind == IGMCPOperation::Kind::sync)
         value.insert(u"progress"_s, syncValue());
     return value;

@@ -1,5 +1,7 @@
 #include "App/QuenlithApp.h"
 #include "Core/JsonWriter.h"
+#include "Core/SettingsKeys.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "MCP/IGMCPTools.h"
@@ -24,6 +26,7 @@ struct ToolsTest : OnlineAppTest {
         tools.emplace(IGMCPTools::Services{.store = services().store,
                                            .watchlist = services().watchlist,
                                            .directory = services().directory,
+                                           .queue = services().actions,
                                            .downloader = services().downloader,
                                            .journal = services().journal,
                                            .settings = services().settings,
@@ -301,6 +304,76 @@ TEST_F(ToolsTest, ASyncRequestIsStartedOnceForItsKeyAndSettledByTheDownload)
     EXPECT_EQ(settled[u"status"_s], u"saved"_s);
     EXPECT_FALSE(settled.contains(u"progress"_s));
     EXPECT_EQ(lastEntry().target, started[u"id"_s].toString());
+}
+
+TEST_F(ToolsTest, ActionsAreQueuedOncePerKeyAndCancelledWhileTheyWait)
+{
+    start({});
+    const QJsonObject queued =
+        value(u"queue_instagram_action"_s,
+              R"({"action":"follow","usernames":["@Dora"," dora ","eva"],"idempotency_key":"q"})");
+    EXPECT_EQ(queued[u"status"_s], u"queued"_s);
+    EXPECT_EQ(queued[u"accounts"_s].toArray(),
+              parseJson(R"([{"username":"dora","admission":"accepted","status":"queued"},)"
+                        R"({"username":"eva","admission":"accepted","status":"queued"}])")
+                  .toArray());
+    EXPECT_EQ(queued[u"queue"_s][u"pending"_s], 2);
+    EXPECT_EQ(queued[u"queue"_s][u"daily_limit"_s], 60);
+    EXPECT_EQ(lastEntry().result, u"2 of 2 queued"_s);
+    EXPECT_EQ(lastEntry().target, u"follow · @dora, @eva"_s);
+    EXPECT_EQ(services().actions.items().size(), 2);
+    const QByteArray id = queued[u"id"_s].toString().toUtf8();
+
+    // Another order of the usernames is another request.
+    EXPECT_EQ(
+        failure(u"queue_instagram_action"_s, R"({"action":"follow","usernames":["eva","DORA"],"idempotency_key":"q"})")
+            .first,
+        u"idempotency_conflict"_s);
+    EXPECT_EQ(
+        failure(u"queue_instagram_action"_s, R"({"action":"follow","usernames":["dora"],"idempotency_key":"q"})").first,
+        u"idempotency_conflict"_s);
+    EXPECT_EQ(value(u"queue_instagram_action"_s,
+                    R"({"action":"follow","usernames":["dora","eva"],"idempotency_key":"q"})")[u"id"_s],
+              queued[u"id"_s]);
+    EXPECT_EQ(lastEntry().result, u"Repeated request"_s);
+    EXPECT_EQ(failure(u"start_sync"_s, R"({"idempotency_key":"q"})").first, u"idempotency_conflict"_s);
+
+    const QJsonObject opposite =
+        value(u"queue_instagram_action"_s, R"({"action":"unfollow","usernames":["dora"],"idempotency_key":"u"})");
+    EXPECT_EQ(opposite[u"status"_s], u"skipped"_s);
+    EXPECT_EQ(opposite[u"accounts"_s][0][u"admission"_s], u"opposite_action_pending"_s);
+    EXPECT_FALSE(opposite.contains(u"queue"_s));
+    EXPECT_EQ(lastEntry().result, u"0 of 1 queued"_s);
+    EXPECT_EQ(
+        failure(u"queue_instagram_action"_s, R"({"action":"follow","usernames":["ok","no way"],"idempotency_key":"x"})")
+            .first,
+        u"invalid_username"_s);
+    EXPECT_EQ(services().actions.items().size(), 2);
+
+    const QByteArray cancel = R"({"operation_id":")" + id + R"(","username":"@DORA"})";
+    EXPECT_EQ(value(u"cancel_queued_action"_s, cancel),
+              parseJson(R"({"operation_id":")" + id + R"(","username":"dora","cancelled":true})").toObject());
+    EXPECT_EQ(lastEntry().result, u"Action cancelled"_s);
+    EXPECT_EQ(value(u"cancel_queued_action"_s, cancel)[u"cancelled"_s], false);
+    EXPECT_EQ(lastEntry().result, u"Action unavailable for cancellation"_s);
+    const QJsonObject after = value(u"get_operation"_s, R"({"operation_id":")" + id + R"("})");
+    EXPECT_EQ(after[u"accounts"_s][0][u"status"_s], u"cancelled"_s);
+    EXPECT_EQ(after[u"status"_s], u"queued"_s);
+    EXPECT_EQ(services().actions.items().size(), 1);
+
+    const QJsonObject sync = value(u"start_sync"_s, R"({"idempotency_key":"s"})");
+    EXPECT_EQ(failure(u"cancel_queued_action"_s,
+                      R"({"operation_id":")" + sync[u"id"_s].toString().toUtf8() + R"(","username":"dora"})"),
+              std::pair(u"invalid_arguments"_s, u"Invalid arguments."_s));
+}
+
+TEST_F(ToolsTest, TheQueuesDailyLimitIsKeptWithinItsBounds)
+{
+    for (const auto& [stored, limit] : {std::pair(0, 60), std::pair(5, 10), std::pair(500, 150), std::pair(80, 80)}) {
+        Settings(paths.settingsFile).set(Keys::Number{u"igActionLimit"}, stored);
+        start({});
+        EXPECT_EQ(value(u"get_summary"_s)[u"queue"_s][u"daily_limit"_s], limit) << stored;
+    }
 }
 
 } // namespace

@@ -42,8 +42,10 @@ if (watched) assert.deepEqual(watched, { username: "ana", watched: true, has_not
 
 const queued = await call("queue_instagram_action", { action: "follow", usernames: ["dora"], idempotency_key: "k1" });
 if (queued) state.operation = queued.operation_id;
-await call("get_operation", { operation_id: state.operation ?? "none" });
-await call("cancel_queued_action", { operation_id: state.operation ?? "none", username: "dora" });
+const operation = await call("get_operation", { operation_id: state.operation ?? "none" });
+if (operation) assert.equal(operation.kind, "actions");
+const cancelled = await call("cancel_queued_action", { operation_id: state.operation ?? "none", username: "dora" });
+if (cancelled) assert.equal(cancelled.cancelled, true);
 await call("start_sync", { idempotency_key: "k2" });
 
 const added = await call("add_tracked_account", { username: "https://www.instagram.com/carla/" });
