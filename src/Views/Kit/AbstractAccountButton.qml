@@ -5,7 +5,7 @@ import Quenlith.Design
 import Quenlith.Kit
 
 // What a chip and a mini row share: a click selects the account, a right click opens its menu, and the pointer
-// lights it unless a scroll just moved it there.
+// lights it unless a scroll just moved it there; the account under the pointer is the one that Space peeks at.
 T.AbstractButton {
     id: button
 
@@ -19,9 +19,12 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.name: "@" + username
     onClicked: selected(username)
+    Component.onDestruction: IGPeek.hover(username, false)
 
     IGHoverRow {
         id: hover
+
+        onHoveredChanged: IGPeek.hover(button.username, hovered)
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
