@@ -37,6 +37,7 @@ struct Audience : TestApp {
                                            .directory = services().directory,
                                            .queue = services().actions,
                                            .downloader = services().downloader,
+                                           .tracked = services().tracked,
                                            .journal = services().journal,
                                            .settings = services().settings,
                                            .clock = clock});

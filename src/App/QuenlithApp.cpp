@@ -41,6 +41,7 @@ QuenlithApp::QuenlithApp(Environment environment)
                                       .directory = m_directory,
                                       .queue = m_actions,
                                       .downloader = m_downloader,
+                                      .tracked = m_tracked,
                                       .journal = m_journal,
                                       .settings = m_settings,
                                       .clock = m_environment.clock})

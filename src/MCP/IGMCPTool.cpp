@@ -2,6 +2,7 @@
 
 #include "Core/Language.h"
 #include "Instagram/History/IGImportScope.h"
+#include "Instagram/Tracked/IGTrackedAccount.h"
 
 #include <QJsonArray>
 #include <QTextBoundaryFinder>
@@ -24,7 +25,10 @@ QStringList changeTypeNames()
 
 QStringList trackedEventNames()
 {
-    return {u"followed"_s, u"unfollowed"_s, u"newFollower"_s, u"lostFollower"_s};
+    QStringList names;
+    for (const IGTrackedEvent::Kind kind : allCases<IGTrackedEvent::Kind>())
+        names.append(rawValue(kind));
+    return names;
 }
 
 QStringList scopeNames()

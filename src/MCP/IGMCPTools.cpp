@@ -168,10 +168,10 @@ IGMCPTools::Answer IGMCPTools::execute(IGMCPTool tool, const Arguments& argument
     case IGMCPTool::startSync: return startSync(arguments, client);
     case IGMCPTool::queueAction: return queueAction(arguments, client);
     case IGMCPTool::cancelAction: return cancelAction(arguments, client);
-    case IGMCPTool::listTracked:
-    case IGMCPTool::trackedActivity:
-    case IGMCPTool::addTracked:
-    case IGMCPTool::checkTracked: break;
+    case IGMCPTool::listTracked: return listTracked(arguments, client);
+    case IGMCPTool::trackedActivity: return trackedActivity(arguments, client);
+    case IGMCPTool::addTracked: return addTracked(arguments, client);
+    case IGMCPTool::checkTracked: return checkTracked(arguments, client);
     }
     return Failure(IGMCPError::operationFailed());
 }

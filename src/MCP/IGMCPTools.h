@@ -13,6 +13,8 @@ class IGActionQueue;
 class IGDirectDownloader;
 class IGMCPJournal;
 class IGProfileDirectory;
+class IGTrackedSync;
+struct IGTrackedAccount;
 class IGWatchlist;
 class InstagramStore;
 class Settings;
@@ -27,6 +29,7 @@ public:
         IGProfileDirectory& directory;
         IGActionQueue& queue;
         IGDirectDownloader& downloader;
+        IGTrackedSync& tracked;
         IGMCPJournal& journal;
         Settings& settings;
         Clock& clock;
@@ -72,6 +75,15 @@ private:
     Answer queueAction(const Arguments& arguments, IGMCPClient client);
     Answer cancelAction(const Arguments& arguments, IGMCPClient client);
     Answer startSync(const Arguments& arguments, IGMCPClient client);
+
+    // Tracked accounts
+    Answer listTracked(const Arguments& arguments, IGMCPClient client);
+    Answer trackedActivity(const Arguments& arguments, IGMCPClient client);
+    Answer addTracked(const Arguments& arguments, IGMCPClient client);
+    Answer checkTracked(const Arguments& arguments, IGMCPClient client);
+    Result<const IGTrackedAccount*, IGMCPError> findTracked(const std::optional<QString>& id) const;
+    QJsonObject trackedValue(const IGTrackedAccount& account) const;
+    QJsonObject trackedProgress(const IGMCPOperation& operation) const;
 
     /// An earlier request with this key: answered as it stands now, and journalled as a repeat.
     Answer repeated(IGMCPTool tool, const IGMCPOperation& earlier, IGMCPClient client);

@@ -6,6 +6,7 @@
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/People/IGWatchlist.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
 #include "MCP/IGMCPTools.h"
 
 namespace {
@@ -52,6 +53,7 @@ QJsonObject IGMCPTools::summary() const
         {u"fans"_s, countValue(hasBoth, insights->fans.size())},
         {u"mutual"_s, countValue(hasBoth, mutual)},
         {u"watched"_s, qint64(m_services.watchlist.starred().size())},
+        {u"tracked_accounts"_s, qint64(m_services.tracked.accounts().size())},
         {u"followers_at"_s, dateValue(followersAt)},
         {u"following_at"_s, dateValue(followingAt)},
         {u"latest_change"_s, latestChange},
@@ -119,5 +121,23 @@ Result<QJsonObject, IGMCPError> IGMCPTools::operationValue(const IGMCPOperation&
         value.insert(u"queue"_s, queueValue());
     if (isPending(operation.status) && operation.kind == IGMCPOperation::Kind::sync)
         value.insert(u"progress"_s, syncValue());
+    if (isPending(operation.status) && operation.kind == IGMCPOperation::Kind::tracked)
+        value.insert(u"progress"_s, trackedProgress(operation));
     return value;
+}
+
+QJsonObject IGMCPTools::trackedProgress(const IGMCPOperation& operation) const
+{
+    const IGTrackedSync& tracked = m_services.tracked;
+    const bool isRunning = tracked.runningID() == operation.target;
+    const std::optional<int> total = tracked.progressTotal();
+    return {
+        {u"running"_s, isRunning},
+        {u"paused"_s, tracked.isPaused()},
+        {u"read"_s, isRunning ? QJsonValue(tracked.progress()) : QJsonValue(QJsonValue::Null)},
+        {u"total"_s, isRunning && total ? QJsonValue(*total) : QJsonValue(QJsonValue::Null)},
+        {u"cooldown_until"_s, dateValue(tracked.coolDownUntil())},
+        {u"daily_limit_reached"_s, tracked.requestsToday() >= tracked.dailyLimit()},
+        {u"main_sync_running"_s, m_services.downloader.isRunning()},
+    };
 }

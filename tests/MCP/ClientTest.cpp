@@ -113,16 +113,17 @@ TEST_F(ClientTest, TheOfficialClientCallsTheToolsWithATokenKeptInTheKeyring)
     client.setProcessEnvironment(environment);
     client.setWorkingDirectory(QStringLiteral(CLIENT_FOLDER));
     client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(u"node"_s,
-                 {u"everyTool.mjs"_s, u"get_summary"_s, u"list_accounts"_s, u"list_changes"_s, u"update_watchlist"_s,
-                  u"queue_instagram_action"_s, u"get_operation"_s, u"cancel_queued_action"_s, u"start_sync"_s});
+    client.start(u"node"_s, {u"everyTool.mjs"_s, u"get_summary"_s, u"list_accounts"_s, u"list_changes"_s,
+                             u"update_watchlist"_s, u"queue_instagram_action"_s, u"get_operation"_s,
+                             u"cancel_queued_action"_s, u"start_sync"_s, u"add_tracked_account"_s,
+                             u"list_tracked_accounts"_s, u"get_tracked_activity"_s, u"check_tracked_account"_s});
     ASSERT_TRUE(waitUntil([&client] { return client.state() == QProcess::NotRunning; }, 120s));
     const QByteArray output = client.readAll();
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.exitCode(), 0) << output.toStdString();
 
     EXPECT_TRUE(services().watchlist.isStarred(u"ana"_s));
-    EXPECT_EQ(services().journal.activity().size(), 8); // One for each call; the unknown name leaves none.
+    EXPECT_EQ(services().journal.activity().size(), 12); // One for each call; the unknown name leaves none.
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
 #include "MCP/IGMCPTools.h"
 #include "McpTestSupport.h"
 #include "support/App/OnlineApp.h"
@@ -28,6 +29,7 @@ struct ToolsTest : OnlineAppTest {
                                            .directory = services().directory,
                                            .queue = services().actions,
                                            .downloader = services().downloader,
+                                           .tracked = services().tracked,
                                            .journal = services().journal,
                                            .settings = services().settings,
                                            .clock = clock});
@@ -374,6 +376,74 @@ TEST_F(ToolsTest, TheQueuesDailyLimitIsKeptWithinItsBounds)
         start({});
         EXPECT_EQ(value(u"get_summary"_s)[u"queue"_s][u"daily_limit"_s], limit) << stored;
     }
+}
+
+TEST_F(ToolsTest, ATrackedAccountIsRegisteredOnceAndCheckedOnce)
+{
+    Settings(paths.settingsFile).set(Keys::igTrackedPaused, true);
+    Settings(paths.settingsFile).set(Keys::igOwnUsername, u"me"_s);
+    IGTrackedAccount dora{.id = u"T1"_s, .username = u"dora"_s, .addedAt = march(1), .followingReads = 3};
+    dora.events = {
+        {.kind = IGTrackedEvent::Kind::newFollower, .username = u"eva"_s, .date = march(8), .fromDate = march(7)},
+        {.kind = IGTrackedEvent::Kind::followed, .username = u"fabio"_s, .date = march(8), .fromDate = march(7)},
+        {.kind = IGTrackedEvent::Kind::followed, .username = u"gil"_s, .date = march(1), .fromDate = march(1)}};
+    ASSERT_TRUE(QDir().mkpath(paths.file(u"tracked"_s)));
+    ASSERT_TRUE(IGMCPDisk::write(dora, paths.file(u"tracked/T1.json"_s)));
+    start({});
+
+    const QByteArray link = "https://" + service.domain.toUtf8() + "/Carla/?hl=en";
+    const QJsonObject added = value(u"add_tracked_account"_s, R"({"username":")" + link + R"("})");
+    EXPECT_EQ(added[u"existing"_s], false);
+    const QJsonObject account = added[u"account"_s].toObject();
+    EXPECT_EQ(account[u"username"_s], u"carla"_s);
+    EXPECT_EQ(account[u"lists"_s].toArray(), QJsonArray{u"following"_s});
+    EXPECT_EQ(account[u"forming_baseline"_s], true);
+    EXPECT_TRUE(account[u"last_check"_s].isNull());
+    EXPECT_EQ(lastEntry().result, u"First check queued"_s);
+    const QJsonValue check = added[u"operation_id"_s];
+
+    const QJsonObject again = value(u"add_tracked_account"_s, R"({"username":"@carla","include_followers":true})");
+    EXPECT_EQ(again[u"existing"_s], true);
+    EXPECT_EQ(again[u"operation_id"_s], check);
+    EXPECT_EQ(again[u"account"_s][u"include_followers"_s], false);
+    EXPECT_EQ(lastEntry().result, u"Account already tracked"_s);
+
+    const QByteArray accountID = account[u"id"_s].toString().toUtf8();
+    const QJsonObject checked = value(u"check_tracked_account"_s, R"({"account_id":")" + accountID + R"("})");
+    EXPECT_EQ(checked[u"id"_s], check);
+    EXPECT_EQ(checked[u"account_id"_s], account[u"id"_s]);
+    EXPECT_EQ(checked[u"progress"_s].toObject(),
+              parseJson(R"({"running":false,"paused":true,"read":null,"total":null,"cooldown_until":null,)"
+                        R"("daily_limit_reached":false,"main_sync_running":false})")
+                  .toObject());
+    EXPECT_EQ(lastEntry().result, u"Check already requested"_s);
+    EXPECT_EQ(lastEntry().target, u"@carla"_s);
+
+    EXPECT_EQ(value(u"list_tracked_accounts"_s)[u"total"_s], 2);
+    EXPECT_EQ(usernamesIn(value(u"list_tracked_accounts"_s, R"({"search":"@CARL"})")), QStringList{u"carla"_s});
+    EXPECT_EQ(value(u"get_summary"_s)[u"tracked_accounts"_s], 2);
+
+    // A new check of an account that has none pending.
+    const QJsonObject fresh = value(u"check_tracked_account"_s, R"({"account_id":"T1"})");
+    EXPECT_EQ(fresh[u"status"_s], u"queued"_s);
+    EXPECT_EQ(lastEntry().result, u"Check queued"_s);
+
+    const QJsonObject activity =
+        value(u"get_tracked_activity"_s, R"({"account_id":"T1","since":"2026-03-02","until":"2026-03-09"})");
+    EXPECT_EQ(usernamesIn(activity), QStringList({u"eva"_s, u"fabio"_s}));
+    EXPECT_EQ(activity[u"account"_s][u"forming_baseline"_s], false);
+    EXPECT_EQ(lastEntry().target, u"@dora"_s);
+    EXPECT_EQ(usernamesIn(
+                  value(u"get_tracked_activity"_s, R"({"account_id":"T1","since":"2026-03-01","type":"newFollower"})")),
+              QStringList{u"eva"_s});
+
+    EXPECT_EQ(failure(u"get_tracked_activity"_s, R"({"account_id":"T2","since":"bad"})").first, u"account_not_found"_s);
+    EXPECT_EQ(failure(u"add_tracked_account"_s, R"({"username":"@"})"),
+              std::pair(u"invalid_username"_s, u"Enter the account @handle."_s));
+    EXPECT_EQ(failure(u"add_tracked_account"_s, R"({"username":"a b"})"),
+              std::pair(u"invalid_username"_s, u"Invalid @handle."_s));
+    EXPECT_EQ(failure(u"add_tracked_account"_s, R"({"username":"me"})"),
+              std::pair(u"operation_failed"_s, u"That's your own account: it's already tracked by your sync."_s));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ const cancelled = await call("cancel_queued_action", { operation_id: state.opera
 if (cancelled) assert.equal(cancelled.cancelled, true);
 await call("start_sync", { idempotency_key: "k2" });
 
-const added = await call("add_tracked_account", { username: "https://www.instagram.com/carla/" });
+const added = await call("add_tracked_account", { username: "@Carla" });
 if (added) state.account = added.account.id;
 await call("list_tracked_accounts", {});
 await call("get_tracked_activity", { account_id: state.account ?? "none" });
