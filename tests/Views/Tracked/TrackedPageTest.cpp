@@ -1,37 +1,12 @@
-#include "Core/JsonWriter.h"
-#include "Instagram/Tracked/IGTrackedSync.h"
-#include "Instagram/Tracked/TrackedFolder.h"
+#include "TrackedViewTest.h"
 #include "Views/Tracked/IGTrackedCardModel.h"
 #include "Views/Tracked/IGTrackedPageModel.h"
-#include "support/App/TestApp.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-/// The application with scheduled reads off, so that nothing is read unless a test asks.
-struct TrackedPageTest : AppTest {
-    TrackedPageTest() { writeFile(paths.settingsFile, R"({"igTrackedAutomatic":false})"); }
-
-    template <typename Model>
-    std::unique_ptr<Model> make()
-    {
-        auto model = std::make_unique<Model>();
-        model->attach(services());
-        return model;
-    }
-
-    /// Lays out an account file before the application starts.
-    void store(IGTrackedAccount account)
-    {
-        if (!TrackedFolder(paths.file(u"tracked"_s)).save(account))
-            throw std::runtime_error("could not write");
-    }
-
-    IGTrackedSync& tracked() { return services().tracked; }
-};
-
-TEST_F(TrackedPageTest, AddingKeepsTheTextUntilItSucceedsAndTheFollowersChoiceForTheNext)
+TEST_F(TrackedViewTest, AddingKeepsTheTextUntilItSucceedsAndTheFollowersChoiceForTheNext)
 {
     const auto page = make<IGTrackedPageModel>();
     EXPECT_FALSE(page->hasAccounts());
@@ -64,7 +39,7 @@ TEST_F(TrackedPageTest, AddingKeepsTheTextUntilItSucceedsAndTheFollowersChoiceFo
     EXPECT_FALSE(page->withFollowers());
 }
 
-TEST_F(TrackedPageTest, TheSearchFindsUsernamesAndFullNamesAndAnOpenAccountThatGoesShowsTheList)
+TEST_F(TrackedViewTest, TheSearchFindsUsernamesAndFullNamesAndAnOpenAccountThatGoesShowsTheList)
 {
     store({.id = u"A"_s, .username = u"ana"_s, .addedAt = at("2026-03-01T00:00:00Z"), .fullName = u"Rio Team"_s});
     store({.id = u"B"_s, .username = u"rio.fan"_s, .addedAt = at("2026-03-02T00:00:00Z")});
@@ -83,7 +58,7 @@ TEST_F(TrackedPageTest, TheSearchFindsUsernamesAndFullNamesAndAnOpenAccountThatG
     EXPECT_EQ(page->openID(), u"");
 }
 
-TEST_F(TrackedPageTest, TheStripSaysWhatHoldsTheReadsBack)
+TEST_F(TrackedViewTest, TheStripSaysWhatHoldsTheReadsBack)
 {
     store({.id = u"A"_s, .username = u"ana"_s, .addedAt = at("2026-03-01T00:00:00Z")});
     const auto page = make<IGTrackedPageModel>();
@@ -119,7 +94,7 @@ TEST_F(TrackedPageTest, TheStripSaysWhatHoldsTheReadsBack)
               u"per list.");
 }
 
-TEST_F(TrackedPageTest, ACardCountsTheLastSevenDaysAndShowsTheWorstOfItsState)
+TEST_F(TrackedViewTest, ACardCountsTheLastSevenDaysAndShowsTheWorstOfItsState)
 {
     const Instant now = clock.now();
     IGTrackedAccount account{.id = u"A"_s,

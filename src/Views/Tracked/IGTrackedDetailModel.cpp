@@ -1,0 +1,543 @@
+#include "Views/Tracked/IGTrackedDetailModel.h"
+
+#include "Core/IGFmt.h"
+#include "Core/ServiceAddress.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/Sync/IGSyncSchedule.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
+#include "Instagram/Watcher/IGWatcher.h"
+#include "Platform/Desktop/Desktop.h"
+
+namespace {
+
+using Kind = IGTrackedEvent::Kind;
+
+QString symbolOf(Kind kind)
+{
+    static const std::array symbols{u"plus.circle.fill"_s, u"minus.circle.fill"_s, u"person.fill.badge.plus"_s,
+                                    u"person.fill.badge.minus"_s};
+    return symbols[size_t(kind)];
+}
+
+QString colorOf(Kind kind)
+{
+    static const std::array colors{u"Signal.gained"_s, u"Signal.lost"_s, u"Signal.info"_s, u"Signal.warn"_s};
+    return colors[size_t(kind)];
+}
+
+constexpr std::array hourEntries{6, 12, 24, 48, 72, 168};
+
+} // namespace
+
+void IGTrackedDetailModel::attached()
+{
+    refreshOn(services().tracked, &IGTrackedSync::accountsChanged);
+    refreshOn(services().tracked, &IGTrackedSync::stateChanged);
+    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshEvery(1min);
+}
+
+void IGTrackedDetailModel::setAccountID(const QString& id)
+{
+    if (id == m_accountID)
+        return;
+    // Another account starts from the view's first state.
+    m_filter.reset();
+    m_showList = false;
+    m_listLimit = listStep;
+    m_confirmRemove = false;
+    m_hasPublished = false;
+    m_listKey.clear();
+    m_accountID = id;
+    refresh();
+    emit accountIDChanged();
+}
+
+void IGTrackedDetailModel::setQuery(const QString& query)
+{
+    if (setInput(m_query, query))
+        emit queryChanged();
+}
+
+const IGTrackedAccount* IGTrackedDetailModel::account() const
+{
+    return services().tracked.account(m_accountID);
+}
+
+// The header.
+
+QString IGTrackedDetailModel::backLabel()
+{
+    return localized(u"Tracked Accounts", u"Outras contas");
+}
+
+QString IGTrackedDetailModel::handle() const
+{
+    const IGTrackedAccount* tracked = account();
+    return tracked ? u'@' + tracked->username : QString();
+}
+
+QString IGTrackedDetailModel::fullName() const
+{
+    const IGTrackedAccount* tracked = account();
+    return tracked ? tracked->fullName.value_or(QString()) : QString();
+}
+
+bool IGTrackedDetailModel::isPrivate() const
+{
+    const IGTrackedAccount* tracked = account();
+    return tracked && tracked->isPrivate == true;
+}
+
+QString IGTrackedDetailModel::figure(std::optional<int> count, const std::optional<QList<IGAccount>>& list) const
+{
+    if (!count && list)
+        count = int(list->size());
+    return count ? IGNum::compact(*count) : u"—"_s;
+}
+
+QString IGTrackedDetailModel::followingText() const
+{
+    const IGTrackedAccount* tracked = account();
+    if (!tracked)
+        return {};
+    return figure(tracked->followingCount, tracked->following) + localized(u" following", u" seguindo");
+}
+
+QString IGTrackedDetailModel::followingTip() const
+{
+    const IGTrackedAccount* tracked = account();
+    if (!tracked || !tracked->following)
+        return {};
+    return systemGrouped(tracked->following->size())
+           + localized(u" visible in the list. The profile count includes deactivated, restricted, or blocked accounts "
+                       u"that Instagram omits.",
+                       u" aparecem para você na lista. O número do perfil inclui contas desativadas, restritas ou que "
+                       u"te bloquearam, que o Instagram não lista.");
+}
+
+QString IGTrackedDetailModel::followersText() const
+{
+    const IGTrackedAccount* tracked = account();
+    if (!tracked)
+        return {};
+    return figure(tracked->followerCount, tracked->followers) + localized(u" followers", u" seguidores");
+}
+
+QString IGTrackedDetailModel::trackedSince() const
+{
+    const IGTrackedAccount* tracked = account();
+    return tracked ? localized(u"tracked since ", u"acompanhada desde ") + IGFmt::day(tracked->addedAt, now())
+                   : QString();
+}
+
+bool IGTrackedDetailModel::running() const
+{
+    return !m_accountID.isEmpty() && services().tracked.runningID() == m_accountID;
+}
+
+QString IGTrackedDetailModel::statusText() const
+{
+    const IGTrackedAccount* tracked = account();
+    if (!tracked)
+        return {};
+    if (running())
+        return services().tracked.status();
+    if (tracked->lastError)
+        return *tracked->lastError;
+    if (tracked->lastWarning)
+        return *tracked->lastWarning;
+    if (!tracked->lastCheck)
+        return services().tracked.firstReadStatus(*tracked);
+    QString text = localized(u"Checked ", u"Lido ") + IGFmt::relative(*tracked->lastCheck, now());
+    if (const auto next = services().tracked.nextCheck(*tracked))
+        text += localized(u" · next read ", u" · próxima leitura ") + IGFmt::relative(*next, now());
+    return text;
+}
+
+QString IGTrackedDetailModel::statusColor() const
+{
+    const IGTrackedAccount* tracked = account();
+    if (!tracked || running())
+        return {};
+    if (tracked->lastError)
+        return u"Style.lost"_s;
+    return tracked->lastWarning ? u"Style.notBack"_s : QString();
+}
+
+QString IGTrackedDetailModel::checkLabel()
+{
+    return localized(u"Check now", u"Verificar agora");
+}
+
+QStringList IGTrackedDetailModel::menu()
+{
+    return {localized(u"Open profile on Instagram", u"Abrir perfil no Instagram"),
+            localized(u"View profile sheet", u"Ver ficha"), localized(u"Stop tracking…", u"Parar de acompanhar…")};
+}
+
+void IGTrackedDetailModel::checkNow()
+{
+    services().tracked.checkNow(m_accountID);
+}
+
+void IGTrackedDetailModel::openProfile()
+{
+    const IGTrackedAccount* tracked = account();
+    if (!tracked)
+        return;
+    if (const auto path = ServiceAddress::profilePath(tracked->username))
+        services().desktop.openWebPage(services().service.url(*path));
+}
+
+bool IGTrackedDetailModel::trackFollowers() const
+{
+    const IGTrackedAccount* tracked = account();
+    return tracked && tracked->trackFollowers;
+}
+
+void IGTrackedDetailModel::setTrackFollowers(bool on)
+{
+    services().tracked.setTrackFollowers(m_accountID, on);
+}
+
+QString IGTrackedDetailModel::followersSwitchLabel()
+{
+    return localized(u"Also read followers", u"Ler seguidores também");
+}
+
+QString IGTrackedDetailModel::frequencyLabel()
+{
+    return localized(u"Frequency", u"Frequência");
+}
+
+QVariantList IGTrackedDetailModel::frequencies()
+{
+    QVariantList entries{
+        QVariantMap{{u"value"_s, -1}, {u"label"_s, localized(u"Use global schedule", u"Usar agenda geral")}},
+        QVariantMap{{u"value"_s, 0}, {u"label"_s, localized(u"Only when I ask", u"Só quando eu pedir")}}};
+    for (const int hours : hourEntries)
+        entries.append(QVariantMap{{u"value"_s, hours}, {u"label"_s, IGSyncSchedule::intervalLabel(hours)}});
+    return entries;
+}
+
+int IGTrackedDetailModel::frequency() const
+{
+    const IGTrackedAccount* tracked = account();
+    return tracked ? tracked->automaticIntervalHours.value_or(-1) : -1;
+}
+
+void IGTrackedDetailModel::setFrequency(int value)
+{
+    services().tracked.setAutomaticInterval(m_accountID, value == -1 ? std::nullopt : std::optional(value));
+}
+
+void IGTrackedDetailModel::askToRemove()
+{
+    m_confirmRemove = true;
+    emit changed();
+}
+
+void IGTrackedDetailModel::dismissRemove()
+{
+    m_confirmRemove = false;
+    emit changed();
+}
+
+void IGTrackedDetailModel::remove()
+{
+    m_confirmRemove = false;
+    services().tracked.remove(m_accountID);
+}
+
+QString IGTrackedDetailModel::confirmTitle() const
+{
+    const IGTrackedAccount* tracked = account();
+    const QString username = tracked ? tracked->username : QString();
+    return localized(u"Stop tracking @%1?", u"Parar de acompanhar @%1?").arg(username);
+}
+
+QString IGTrackedDetailModel::confirmMessage()
+{
+    return localized(u"Recorded reads and changes for this account will be deleted.",
+                     u"As leituras e as mudanças registradas desta conta serão apagadas.");
+}
+
+QString IGTrackedDetailModel::confirmAction()
+{
+    return localized(u"Stop and clear history", u"Parar e apagar o histórico");
+}
+
+// The chips and the feed.
+
+QList<IGTrackedEvent> IGTrackedDetailModel::events() const
+{
+    QList<IGTrackedEvent> kept;
+    if (const IGTrackedAccount* tracked = account()) {
+        for (const IGTrackedEvent& event : tracked->events) {
+            if ((!m_filter || *m_filter == event.kind) && (m_query.isEmpty() || event.username.contains(m_query)))
+                kept.append(event);
+        }
+    }
+    return kept;
+}
+
+QVariantList IGTrackedDetailModel::chips() const
+{
+    const IGTrackedAccount* tracked = account();
+    if (!tracked)
+        return {};
+    std::array<qsizetype, 4> counts{};
+    for (const IGTrackedEvent& event : tracked->events)
+        ++counts[size_t(event.kind)];
+    QVariantList chips{QVariantMap{{u"kind"_s, -1},
+                                   {u"title"_s, localized(u"All", u"Tudo")},
+                                   {u"count"_s, systemGrouped(tracked->events.size())},
+                                   {u"symbol"_s, QString()},
+                                   {u"color"_s, u"Brand.pink"_s},
+                                   {u"selected"_s, !m_filter}}};
+    for (const Kind kind : allCases<Kind>()) {
+        const bool isFollowerKind = kind == Kind::newFollower || kind == Kind::lostFollower;
+        if (isFollowerKind && !tracked->trackFollowers && counts[size_t(kind)] == 0)
+            continue;
+        chips.append(QVariantMap{{u"kind"_s, int(kind)},
+                                 {u"title"_s, IGTrackedEvent::title(kind)},
+                                 {u"count"_s, systemGrouped(counts[size_t(kind)])},
+                                 {u"symbol"_s, symbolOf(kind)},
+                                 {u"color"_s, colorOf(kind)},
+                                 {u"selected"_s, m_filter == kind}});
+    }
+    return chips;
+}
+
+void IGTrackedDetailModel::setFilter(int kind)
+{
+    m_filter = kind >= 0 && kind < int(allCases<Kind>().size()) ? std::optional(Kind(kind)) : std::nullopt;
+    refresh();
+}
+
+void IGTrackedDetailModel::toggleList()
+{
+    m_showList = !m_showList;
+    refresh();
+}
+
+void IGTrackedDetailModel::showMore()
+{
+    m_listLimit += listStep;
+    refresh();
+}
+
+std::optional<std::pair<QString, QString>> IGTrackedDetailModel::relation(const QString& username) const
+{
+    const QString own = services().watcher.ownUsername().toLower();
+    if (!own.isEmpty() && username == own)
+        return std::pair(localized(u"you", u"você"), u"Brand.pink"_s);
+    const IGInsights& insights = *services().store.insights();
+    const bool followsYou = insights.currentFollowers.contains(username);
+    const bool youFollow = insights.currentFollowing.contains(username);
+    if (followsYou && youFollow)
+        return std::pair(localized(u"mutual with you", u"mútuo com você"), u"Style.mutual"_s);
+    if (followsYou)
+        return std::pair(localized(u"follows you", u"te segue"), u"Style.fans"_s);
+    if (youFollow)
+        return std::pair(localized(u"you follow", u"você segue"), u"Style.notBack"_s);
+    return std::nullopt;
+}
+
+QVariantMap IGTrackedDetailModel::personRow(const QString& username) const
+{
+    const auto found = relation(username);
+    return {{u"username"_s, username},
+            {u"detail"_s, found ? found->first : QString()},
+            {u"detailColor"_s, found ? found->second : QString()}};
+}
+
+void IGTrackedDetailModel::update()
+{
+    const IGTrackedAccount* tracked = account();
+    m_events = events();
+    m_cards.clear();
+    m_boxes.clear();
+    m_personEvents.clear();
+    m_entries.clear();
+    m_placeholder.clear();
+    std::vector<RowModel::Key> keys;
+    if (!tracked) {
+        m_rows.setRows({}, {});
+        return;
+    }
+
+    if (!tracked->lastCheck || !tracked->following)
+        m_placeholder = u"waiting"_s;
+    else if (!tracked->events.isEmpty() && m_events.isEmpty())
+        m_placeholder = u"nomatch"_s;
+    else if (tracked->events.isEmpty())
+        m_placeholder = tracked->followingReads.value_or(0) < 2 ? u"baseline"_s : u"nothing"_s;
+
+    if (!m_placeholder.isEmpty()) {
+        RowModel::appendKeys(keys, QLatin1StringView("placeholder"), 1);
+    } else {
+        // One card a read, newest first; within it one box a kind, in the kinds' order.
+        std::map<Instant, QList<qsizetype>, std::greater<>> byRead;
+        for (qsizetype index = 0; index < m_events.size(); ++index)
+            byRead[m_events[index].date].append(index);
+        for (const auto& [date, indexes] : byRead) {
+            keys.push_back({QLatin1StringView("read"), m_cards.size()});
+            m_cards.append(ReadCard{date, m_events[indexes.first()].fromDate});
+            for (const Kind kind : allCases<Kind>()) {
+                QList<qsizetype> ofKind;
+                for (const qsizetype index : indexes) {
+                    if (m_events[index].kind == kind)
+                        ofKind.append(index);
+                }
+                if (ofKind.isEmpty())
+                    continue;
+                keys.push_back({QLatin1StringView("kind"), m_boxes.size()});
+                m_boxes.append(KindBox{kind, ofKind.size()});
+                for (const qsizetype index : std::as_const(ofKind)) {
+                    keys.push_back({QLatin1StringView("person"), m_personEvents.size()});
+                    m_personEvents.append(index);
+                }
+            }
+        }
+    }
+
+    if (tracked->following) {
+        RowModel::appendKeys(keys, QLatin1StringView("listHeading"), 1);
+        const QList<IGAccount>& following = *tracked->following;
+        for (qsizetype index = 0; index < following.size(); ++index) {
+            const QString& username = following[index].username;
+            bool matches = m_query.isEmpty() || username.contains(m_query);
+            if (!matches) {
+                const auto profile = tracked->profiles.constFind(username);
+                matches = profile != tracked->profiles.cend() && profile->displayName()
+                          && profile->displayName()->toLower().contains(m_query);
+            }
+            if (matches)
+                m_entries.append(index);
+        }
+        if (m_showList) {
+            RowModel::appendKeys(keys, QLatin1StringView("entry"), std::min<qsizetype>(m_listLimit, m_entries.size()));
+            if (m_listLimit < m_entries.size())
+                RowModel::appendKeys(keys, QLatin1StringView("more"), 1);
+        }
+    }
+    m_rows.setRows(std::move(keys), [this](RowModel::Key key) { return buildRow(key); });
+
+    publishOnOpening();
+    publishListRows();
+}
+
+QVariant IGTrackedDetailModel::buildRow(RowModel::Key key) const
+{
+    const IGTrackedAccount* tracked = account();
+    if (!tracked)
+        return {};
+    const QLatin1StringView kind = key.kind;
+    if (kind == u"placeholder") {
+        if (m_placeholder == u"waiting") {
+            return QVariantMap{
+                {u"symbol"_s, u"hourglass"_s},
+                {u"title"_s, localized(u"Waiting for first read", u"Esperando a primeira leitura")},
+                {u"text"_s, localized(u"The first read establishes the baseline. Changes appear starting from the "
+                                      u"second read.",
+                                      u"A primeira leitura é o ponto de partida. As mudanças aparecem a partir da "
+                                      u"segunda.")}};
+        }
+        if (m_placeholder == u"nomatch") {
+            return QVariantMap{{u"symbol"_s, u"magnifyingglass"_s},
+                               {u"title"_s, localized(u"Nothing matches this filter", u"Nada com esse filtro")},
+                               {u"text"_s, localized(u"Try another filter or clear your search.",
+                                                     u"Tente outro filtro ou limpe a busca.")}};
+        }
+        if (m_placeholder == u"baseline") {
+            const int reads = tracked->followingReads.value_or(0);
+            return QVariantMap{
+                {u"symbol"_s, u"hourglass"_s},
+                {u"title"_s, localized(u"Building baseline (%1 of 2 reads)", u"Montando o ponto de partida (%1 de 2 "
+                                                                             u"leituras)")
+                                 .arg(reads)},
+                {u"text"_s,
+                 localized(u"Instagram shuffles list order between pages, so the app combines a couple of reads "
+                           u"before recording changes. That prevents false follow or unfollow events.",
+                           u"O Instagram embaralha a lista entre uma página e outra, então o app soma algumas leituras "
+                           u"antes de começar a registrar mudanças. Assim não aparece \"seguiu\" ou \"deixou de "
+                           u"seguir\" que não aconteceu.")}};
+        }
+        const QString day = IGFmt::day(tracked->followingAt.value_or(tracked->addedAt), now());
+        return QVariantMap{
+            {u"symbol"_s, u"checkmark.seal.fill"_s},
+            {u"title"_s, localized(u"Nothing changed yet", u"Nada mudou ainda")},
+            {u"text"_s,
+             localized(u"Baseline from %1. When @%2 follows or unfollows someone, it will appear here.",
+                       u"Ponto de partida em %1. Quando @%2 seguir ou deixar de seguir alguém, aparece aqui.")
+                 .arg(day, tracked->username)}};
+    }
+    if (kind == u"read") {
+        const ReadCard& card = m_cards[key.index];
+        return QVariantMap{{u"title"_s, IGFmt::dayLong(card.date)},
+                           {u"range"_s, IGFmt::range(card.fromDate, card.date, now())}};
+    }
+    if (kind == u"kind") {
+        const KindBox& box = m_boxes[key.index];
+        return QVariantMap{{u"kind"_s, int(box.kind)},
+                           {u"title"_s, IGTrackedEvent::title(box.kind)},
+                           {u"symbol"_s, symbolOf(box.kind)},
+                           {u"color"_s, colorOf(box.kind)},
+                           {u"count"_s, systemGrouped(box.count)}};
+    }
+    if (kind == u"person")
+        return personRow(m_events[m_personEvents[key.index]].username);
+    if (kind == u"listHeading") {
+        const QList<IGAccount>& following = *tracked->following;
+        const QSet<QString>& yours = services().store.insights()->currentFollowing;
+        const auto alsoFollowed = std::ranges::count_if(
+            following, [&yours](const IGAccount& entry) { return yours.contains(entry.username); });
+        return QVariantMap{
+            {u"title"_s, localized(u"Who @%1 follows now", u"Quem @%1 segue agora").arg(tracked->username)},
+            {u"count"_s, systemGrouped(following.size())},
+            {u"alsoFollowed"_s, alsoFollowed > 0
+                                    ? localized(u"%1 you also follow", u"%1 que você também segue").arg(alsoFollowed)
+                                    : QString()},
+            {u"open"_s, m_showList}};
+    }
+    if (kind == u"entry")
+        return personRow((*tracked->following)[m_entries[key.index]].username);
+    const qsizetype more = std::min<qsizetype>(m_entries.size() - m_listLimit, listStep);
+    return QVariantMap{{u"text"_s, localized(u"Show %1 more", u"Mostrar mais %1").arg(more)}};
+}
+
+void IGTrackedDetailModel::publishOnOpening()
+{
+    // When the view opens, and again after each finished read of the account.
+    const IGTrackedAccount* tracked = account();
+    if (!tracked || (m_hasPublished && m_publishedFor == tracked->lastCheck))
+        return;
+    m_hasPublished = true;
+    m_publishedFor = tracked->lastCheck;
+    QStringList usernames{tracked->username};
+    for (const IGTrackedEvent& event :
+         tracked->events.first(std::min<qsizetype>(tracked->events.size(), profilesOnOpening)))
+        usernames.append(event.username);
+    const QString id = tracked->id;
+    services().tracked.publishProfiles(id, usernames);
+}
+
+void IGTrackedDetailModel::publishListRows()
+{
+    const IGTrackedAccount* tracked = account();
+    if (!tracked || !tracked->following || !m_showList) {
+        m_listKey.clear();
+        return;
+    }
+    const QString key = QString::number(m_listLimit) + u'|' + m_query;
+    if (key == m_listKey)
+        return;
+    m_listKey = key;
+    QStringList usernames;
+    for (const qsizetype index : m_entries.first(std::min<qsizetype>(m_listLimit, m_entries.size())))
+        usernames.append((*tracked->following)[index].username);
+    const QString id = tracked->id;
+    services().tracked.publishProfiles(id, usernames);
+}
