@@ -4,6 +4,8 @@
 #include "support/App/OnlineApp.h"
 #include "support/History/Histories.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDirIterator>
@@ -70,6 +72,23 @@ QString tokenIn(const QString& configuration)
 {
     static const QRegularExpression bearer(u"Bearer ([0-9a-f]{64})'"_s);
     return bearer.match(configuration).captured(1);
+}
+
+using MissingKeyringTest = AppTest;
+
+TEST_F(MissingKeyringTest, ShowsItsErrorAndLeavesTheServerRunning)
+{
+    if (QDBusConnection::sessionBus().interface()->isServiceRegistered(u"org.freedesktop.secrets"_s))
+        GTEST_SKIP() << "this program started a keyring already";
+    Settings(paths.settingsFile).set(Keys::igMCPEnabled, true);
+    IGMCPService& mcp = services().mcp;
+    ASSERT_TRUE(clock.runUntil([&mcp] { return !mcp.isBusy(); }));
+    mcp.generate(IGMCPClient::codex);
+    ASSERT_TRUE(clock.runUntil([&mcp] { return !mcp.isBusy(); }));
+    EXPECT_TRUE(mcp.keychainError().value_or(QString()).startsWith(u"Could not access Keychain ("_s))
+        << mcp.keychainError().value_or(QString()).toStdString();
+    EXPECT_TRUE(mcp.authorized().isEmpty());
+    EXPECT_EQ(mcp.state().kind(), IGMCPService::State::Kind::listening);
 }
 
 struct ClientTest : OnlineAppTest {
