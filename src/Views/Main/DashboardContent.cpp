@@ -19,6 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 constexpr QLatin1StringView latestImportKind("latestImport");
 constexpr QLatin1StringView activityKind("importActivity");
 constexpr QLatin1StringView headerKind("header");
+constexpr QLatin1StringView heroKind("hero");
 constexpr QLatin1StringView metricsKind("metrics");
 constexpr QLatin1StringView relationshipKind("relationship");
 constexpr QLatin1StringView noticeKind("notice");
@@ -218,6 +219,10 @@ private:
             }
             return values;
         };
+
+        // The hero card reads the history itself.
+        if (last)
+            m_rows.add(heroKind, QVariantMap());
 
         std::optional<int> followersDelta;
         if (previous && previous->followersDate())

@@ -6,6 +6,7 @@ import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Main
 import Quenlith.Navigation
+import Quenlith.Overview
 
 // The banners and the page of the current tab, as one list at most 1100 points wide, centred.
 ListView {
@@ -75,6 +76,20 @@ ListView {
                     id: inner
                     row: parent.row
                     activeFilter: root.detail.activeFilterTitle
+                    width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "hero"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                IGHero {
+                    id: inner
                     width: parent.width
                 }
             }

@@ -1,6 +1,7 @@
 #include "Views/Person/IGPersonSheetModel.h"
 
 #include "Core/IGFmt.h"
+#include "Core/PlatformWords.h"
 #include "Core/ServiceAddress.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Lookup/IGProfileFetcher.h"
@@ -108,7 +109,8 @@ QString IGPersonSheetModel::closeTip() const
 
 QString IGPersonSheetModel::photoTip() const
 {
-    return localized(u"Click or Force Touch to view full-size photo", u"Clique ou Force Touch para ver a foto grande");
+    return localized(u"Click or %1 to view full-size photo", u"Clique ou %1 para ver a foto grande")
+        .arg(PlatformWords::forceTouch());
 }
 
 bool IGPersonSheetModel::starred() const
