@@ -31,7 +31,7 @@ Result<const IGTrackedAccount*, IGMCPError> IGMCPTools::findTracked(const std::o
 
 QJsonObject IGMCPTools::trackedValue(const IGTrackedAccount& account) const
 {
-    const bool isForming_ =
+    const bool forming =
         isForming(account.followingReads) || (account.trackFollowers && isForming(account.followersReads));
     return {
         {u"id"_s, account.id},
@@ -41,7 +41,7 @@ QJsonObject IGMCPTools::trackedValue(const IGTrackedAccount& account) const
         {u"last_check"_s, dateValue(account.lastCheck)},
         {u"following_at"_s, dateValue(account.followingAt)},
         {u"followers_at"_s, dateValue(account.followersAt)},
-        {u"forming_baseline"_s, isForming_},
+        {u"forming_baseline"_s, forming},
         {u"warning"_s, account.lastWarning ? QJsonValue(*account.lastWarning) : QJsonValue(QJsonValue::Null)},
         {u"last_error"_s, account.lastError
                               ? QJsonValue(localized(u"The last attempt failed.", u"A última tentativa falhou."))
