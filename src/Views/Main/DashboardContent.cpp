@@ -488,24 +488,28 @@ RowList dashboardRows(const Services& services, const DashboardState& state, Ins
 
 IGGoneAccounts goneAccounts(const IGInsights& insights, const IGProfileTable& profiles)
 {
-    QSet<QString> candidates = insights.currentFollowers;
-    candidates.unite(insights.currentFollowing);
+    // Few profiles carry a mark, so they are found first and only they are looked for among those who left.
+    QSet<QString> left;
     for (const IGEvent& event : insights.events) {
         if (event.kind == IGEventKind::lostFollower || event.kind == IGEventKind::stoppedFollowing)
-            candidates.insert(event.username);
+            left.insert(event.username);
     }
-    QStringList sorted(candidates.begin(), candidates.end());
-    std::ranges::sort(sorted);
+    QStringList marked;
+    profiles.forEach([&](const IGProfile& profile) {
+        if (!profile.blockedYou.value_or(false) && !profile.unavailable.value_or(false))
+            return;
+        if (left.contains(profile.username) || insights.currentFollowers.contains(profile.username)
+            || insights.currentFollowing.contains(profile.username))
+            marked.append(profile.username);
+    });
+    std::ranges::sort(marked);
 
     std::vector<IGAccount> blocked;
     std::vector<IGAccount> missing;
-    for (const QString& username : sorted) {
-        const IGProfile* profile = profiles.find(username);
-        if (!profile)
-            continue;
-        if (profile->blockedYou.value_or(false))
+    for (const QString& username : marked) {
+        if (profiles.find(username)->blockedYou.value_or(false))
             blocked.push_back({.username = username});
-        else if (profile->unavailable.value_or(false))
+        else
             missing.push_back({.username = username});
     }
     return {std::move(blocked), std::move(missing)};
