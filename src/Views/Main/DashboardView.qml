@@ -7,6 +7,7 @@ import Quenlith.Design
 import Quenlith.Main
 import Quenlith.Navigation
 import Quenlith.Overview
+import Quenlith.Watchlist
 
 // The banners and the page of the current tab, as one list at most 1100 points wide, centred.
 ListView {
@@ -91,6 +92,22 @@ ListView {
                 IGHero {
                     id: inner
                     width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "watchlist"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                IGWatchlistPage {
+                    id: inner
+                    width: parent.width
+                    query: parent.row.query
+                    onSelected: username => root.detail.openPerson(username)
                 }
             }
         }

@@ -1,0 +1,133 @@
+#include "Views/Watchlist/IGWatchlistPageModel.h"
+
+#include "Core/IGFmt.h"
+#include "Core/PlatformWords.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfile.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGWatchlist.h"
+
+namespace {
+
+QVariantMap pill(const QString& text, bool value, bool known)
+{
+    return {{u"text"_s, text},
+            {u"symbol"_s, !known  ? u"questionmark.circle.fill"_s
+                          : value ? u"checkmark.circle.fill"_s
+                                  : u"xmark.circle.fill"_s},
+            {u"color"_s, !known  ? u"Label.secondary"_s
+                         : value ? u"Style.gained"_s
+                                 : u"Style.lost"_s}};
+}
+
+} // namespace
+
+void IGWatchlistPageModel::attached()
+{
+    const Services& services = this->services();
+    refreshOn(services.watchlist, &IGWatchlist::starChanged);
+    refreshOn(services.watchlist, &IGWatchlist::noteChanged);
+    refreshOn(services.directory, &IGProfileDirectory::changed);
+    refreshOn(services.store, &InstagramStore::insightsChanged);
+}
+
+QStringList IGWatchlistPageModel::usernames() const
+{
+    if (!isAttached())
+        return {};
+    const QHash<QString, Instant>& starred = services().watchlist.starred();
+    QStringList names;
+    for (auto it = starred.begin(); it != starred.end(); ++it) {
+        if (m_query.isEmpty() || services().directory.matches(it.key(), m_query))
+            names.append(it.key());
+    }
+    // Equal dates fall back to the username, so that the order is the same at every redraw.
+    std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const Instant first = starred.value(a), second = starred.value(b);
+        return first != second ? first > second : a < b;
+    });
+    return names;
+}
+
+QString IGWatchlistPageModel::state() const
+{
+    if (!isAttached() || services().watchlist.starred().isEmpty())
+        return u"empty"_s;
+    return m_cards.isEmpty() ? u"none"_s : u"cards"_s;
+}
+
+void IGWatchlistPageModel::update()
+{
+    m_cards.clear();
+    if (!isAttached())
+        return;
+    const IGInsightsPtr insights = services().store.insights();
+    const Instant now = this->now();
+    for (const QString& username : usernames()) {
+        const IGPersonDetail person = insights->person(username);
+        const IGEvent* latest = person.events.isEmpty() ? nullptr : &person.events.last();
+        QVariantMap card{
+            {u"username"_s, username},
+            {u"lost"_s, latest && latest->kind == IGEventKind::lostFollower && !person.followsYou},
+            {u"follows"_s, pill(localized(u"Follows you", u"Te segue"), person.followsYou, person.followersKnown)},
+            {u"followed"_s, pill(localized(u"You follow", u"Você segue"), person.youFollow, person.followingKnown)},
+            {u"note"_s, services().watchlist.notes().value(username)},
+        };
+        const IGProfile* profile = services().directory.profile(username);
+        card.insert(u"count"_s, profile && profile->followerCount
+                                    ? IGNum::compact(*profile->followerCount) + localized(u" fol.", u" seg.")
+                                    : QString());
+        if (latest) {
+            QString symbol, color, text = titleOf(latest->kind);
+            switch (latest->kind) {
+            case IGEventKind::gainedFollower: symbol = u"person.fill.badge.plus"_s, color = u"Style.gained"_s; break;
+            case IGEventKind::lostFollower: symbol = u"person.fill.badge.minus"_s, color = u"Style.lost"_s; break;
+            case IGEventKind::startedFollowing: symbol = u"plus.circle.fill"_s, color = u"Signal.info"_s; break;
+            case IGEventKind::stoppedFollowing: symbol = u"minus.circle.fill"_s, color = u"Signal.neutral"_s; break;
+            case IGEventKind::renamed:
+                symbol = u"at.circle.fill"_s, color = u"Signal.rename"_s;
+                text = localized(u"Changed from @", u"Trocou de @") + latest->oldUsername.value_or(u"?"_s);
+                break;
+            }
+            card.insert(u"change"_s, text);
+            card.insert(u"changeSymbol"_s, symbol);
+            card.insert(u"changeColor"_s, color);
+            card.insert(u"changeDay"_s, u"· "_s + IGFmt::day(latest->date, now));
+        } else {
+            card.insert(u"change"_s, QString());
+        }
+        m_cards.append(card);
+    }
+}
+
+QString IGWatchlistPageModel::emptyTitle() const
+{
+    return localized(u"No one watched yet", u"Ninguém observado ainda");
+}
+
+QString IGWatchlistPageModel::emptyText() const
+{
+    return localized(
+               u"Star ★ the accounts that matter to you: from their profile sheet, by right-clicking any row, or "
+               u"via the command palette (%1). They appear here with your current relationship, and the app "
+               u"notifies you if any unfollow you.",
+               u"Marque com ★ as contas que importam: na ficha da pessoa, no clique direito de qualquer linha ou "
+               u"pela paleta (%1). Elas aparecem aqui com a relação de vocês, e o app avisa se alguma parar de te "
+               u"seguir.")
+        .arg(PlatformWords::shortcut(u'K'));
+}
+
+QString IGWatchlistPageModel::findText() const
+{
+    return localized(u"Find account (%1)", u"Procurar conta (%1)").arg(PlatformWords::shortcut(u'K'));
+}
+
+QString IGWatchlistPageModel::noneTitle() const
+{
+    return localized(u"No accounts", u"Nenhuma conta");
+}
+
+QString IGWatchlistPageModel::noneText() const
+{
+    return localized(u"Nothing found matching this search.", u"Nada encontrado com essa busca.");
+}
