@@ -19,8 +19,9 @@ QString figure(std::optional<int> count, const std::optional<QList<IGAccount>>& 
 void IGTrackedCardModel::attached()
 {
     refreshOn(services().tracked, &IGTrackedSync::accountsChanged);
-    refreshOn(services().tracked, &IGTrackedSync::stateChanged);
-    refreshOn(services().tracked, &IGTrackedSync::progressChanged);
+    // The read's status and progress change at every page; the week's counts do not.
+    connect(&services().tracked, &IGTrackedSync::stateChanged, this, &ViewModel::changed);
+    connect(&services().tracked, &IGTrackedSync::progressChanged, this, &ViewModel::changed);
     refreshEvery(1min);
 }
 

@@ -32,8 +32,9 @@ constexpr std::array hourEntries{6, 12, 24, 48, 72, 168};
 void IGTrackedDetailModel::attached()
 {
     refreshOn(services().tracked, &IGTrackedSync::accountsChanged);
-    refreshOn(services().tracked, &IGTrackedSync::stateChanged);
     refreshOn(services().store, &InstagramStore::insightsChanged);
+    // A running read changes its status at every page: the header follows it, and the feed stays as it is.
+    connect(&services().tracked, &IGTrackedSync::stateChanged, this, &ViewModel::changed);
     refreshEvery(1min);
 }
 
