@@ -4,6 +4,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
 #include "Views/Navigation/PageBadges.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -41,6 +42,8 @@ void IGSidebarModel::attached()
     refreshOn(services().directory, &IGProfileDirectory::changed);
     refreshOn(services().watchlist, &IGWatchlist::starChanged);
     refreshOn(services().actions, &IGActionQueue::changed);
+    // Additions and removals both change the number.
+    refreshOn(services().tracked, &IGTrackedSync::accountsChanged);
 }
 
 void IGSidebarModel::update()

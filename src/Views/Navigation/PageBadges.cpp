@@ -5,6 +5,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
 #include "Views/Base/Services.h"
 
 #include <QLocale>
@@ -34,6 +35,8 @@ std::optional<int> pageCount(const Services& services, IGTab tab)
         return int(services.watchlist.starred().size());
     if (tab == IGTab::activity)
         return int(services.actions.items().size());
+    if (tab == IGTab::tracked)
+        return int(services.tracked.accounts().size());
 
     const IGInsightsPtr insights = services.store.insights();
     const IGSnapshot* last = insights->latest();

@@ -1,5 +1,6 @@
 #include "App/Shell/Shell.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Platform/Desktop/Appearance.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
@@ -164,6 +165,17 @@ TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
         EXPECT_GT(dashboard.property("count").toInt(), 1) << rawValue(tab).toStdString();
         shoot(u"main-"_s + QString::number(int(tab)));
     }
+}
+
+TEST_F(ShellHistoryTest, SwitchesToPortugueseAndToDarkWhileOpen)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    services().localization.setLanguage(IGLanguage::pt);
+    services().appearance.setDark(true);
+    EXPECT_EQ(window().title(), u"Visão geral — 3 listagens · última ontem");
+    shell->appModel().go(int(IGTab::lost));
+    EXPECT_EQ(window().title(), u"Pararam de seguir — 3 listagens · última ontem");
+    shoot(u"main-lost-pt-dark"_s);
 }
 
 TEST_F(ShellHistoryTest, ThePaletteFindsAnAccountAndOpensIt)

@@ -2,6 +2,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
 #include "Views/Navigation/AppModel.h"
 #include "Views/Navigation/IGAccountHeaderModel.h"
 #include "Views/Navigation/IGCommandPaletteModel.h"
@@ -68,9 +69,10 @@ TEST_F(NavigationTest, AnEmptyHistoryCountsOnlyStarsAndQueuedActions)
     services().watchlist.toggle(u"ana"_s);
 
     for (const auto& [tab, count] : badges()) {
-        const std::optional<int> expected = tab == IGTab::watchlist  ? std::optional(1)
-                                            : tab == IGTab::activity ? std::optional(0)
-                                                                     : std::nullopt;
+        const bool isCounted = tab == IGTab::activity || tab == IGTab::tracked;
+        const std::optional<int> expected = tab == IGTab::watchlist ? std::optional(1)
+                                            : isCounted             ? std::optional(0)
+                                                                    : std::nullopt;
         EXPECT_EQ(count, expected) << rawValue(tab).toStdString();
     }
     EXPECT_THAT(app.alerts(), IsEmpty());
@@ -179,6 +181,28 @@ TEST_F(NavigationTest, TheSidebarMarksOnlyABadgeThatShows)
     EXPECT_TRUE(lost.isAlert);
     const IGSidebarRow watchlist = IGSidebarModel::rowOf(services(), IGTab::watchlist, {IGTab::watchlist});
     EXPECT_EQ(watchlist.badge, u"") << "no stars, so no number to mark";
+}
+
+TEST_F(NavigationTest, TheTrackedBadgeFollowsAdditionsAndRemovals)
+{
+    start({});
+    services().settings.set(Keys::igTrackedReadNow, false);
+    IGSidebarModel sidebar;
+    sidebar.attach(services());
+    const auto trackedBadge = [&sidebar] {
+        for (int row = 0; row < sidebar.rows()->count(); ++row) {
+            const auto page = sidebar.rows()->rowAt(row).value<IGSidebarRow>();
+            if (sidebar.rows()->kindAt(row) == u"page" && page.tab == int(IGTab::tracked))
+                return page.badge;
+        }
+        return u"?"_s;
+    };
+    EXPECT_EQ(trackedBadge(), u"");
+    const std::optional<QString> added = services().tracked.add(u"someone.else"_s, false);
+    ASSERT_FALSE(added.has_value()) << added->toStdString();
+    EXPECT_EQ(trackedBadge(), u"1");
+    services().tracked.remove(services().tracked.accounts().first().id);
+    EXPECT_EQ(trackedBadge(), u"");
 }
 
 TEST_F(NavigationTest, KeepsOnePageAndMakesEveryImportRequestNew)
