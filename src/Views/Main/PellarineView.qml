@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Quenlith.Activity
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Main
@@ -77,8 +78,14 @@ Rectangle {
         IGStatusBar {
             Layout.fillWidth: true
             visible: !pellarine.isSettings && !pellarine.showsFirstRun
+            panels: enginePanels.byKey
             onOpenImport: AppModel.openDownload()
         }
+    }
+
+    IGEnginePanels {
+        id: enginePanels
+        onSync: AppModel.openDownload()
     }
 
     Component {

@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+import Quenlith.Activity
+
+// The checks for blocks and gone accounts: who blocked, who is gone, what waits and the latest checks; the lookup
+// can be paused, resumed, cancelled or asked to check the gone accounts again.
+Item {
+    id: panel
+
+    implicitWidth: 360
+    implicitHeight: column.implicitHeight + 32
+
+    IGBlocksPanelModel {
+        id: blocks
+    }
+
+    component ChipRow: IGFlow {
+        property var names: []
+        Layout.fillWidth: true
+        spacing: 6
+        Repeater {
+            model: parent.names
+            IGUserChip {
+                required property string modelData
+                username: modelData
+                onSelected: name => IGPeek.shown = name
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 14
+
+        IGPanelHeader {
+            icon: "hand.raised.fill"
+            color: DSTheme.lost
+            title: Lang.t("Blocks and gone accounts", "Bloqueios e contas sumidas")
+            subtitle: blocks.subtitle
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            IGStat {
+                value: blocks.blockedCount
+                label: Lang.t("blocked you", "te bloquearam")
+                color: DSTheme.lost
+            }
+            IGStat {
+                value: blocks.goneCount
+                label: Lang.t("gone", "sumiram")
+            }
+            IGStat {
+                value: blocks.queued
+                label: Lang.t("queued", "na fila")
+            }
+        }
+        IGSectionTitle {
+            visible: blocks.blocked.length > 0
+            text: Lang.t("Likely blocked you", "Provavelmente te bloquearam")
+        }
+        ChipRow {
+            visible: blocks.blocked.length > 0
+            names: blocks.blocked
+        }
+        IGSectionTitle {
+            visible: blocks.gone.length > 0
+            text: Lang.t("Deactivated, deleted, or changed @", "Desativadas, apagadas ou trocaram de @")
+        }
+        ChipRow {
+            visible: blocks.gone.length > 0
+            names: blocks.gone
+        }
+        DSText {
+            visible: blocks.blocked.length === 0 && blocks.gone.length === 0
+            Layout.fillWidth: true
+            text: Lang.t("No one so far. Checks run for accounts that unfollowed you.",
+                         "Ninguém por enquanto. A verificação roda para quem sai dos seus seguidores.")
+            textStyle: DS.Callout
+            color: DSTheme.secondaryLabel
+            wrapMode: Text.Wrap
+        }
+        ColumnLayout {
+            visible: blocks.recentChecks.length > 0
+            spacing: 6
+            Layout.fillWidth: true
+            IGSectionTitle {
+                text: Lang.t("Recent checks", "Últimas verificações")
+            }
+            Repeater {
+                model: blocks.recentChecks
+                RowLayout {
+                    required property var modelData
+                    spacing: 8
+                    Layout.fillWidth: true
+                    IGAvatar {
+                        username: parent.modelData.username
+                        size: 22
+                    }
+                    DSText {
+                        Layout.fillWidth: true
+                        text: "@" + parent.modelData.username
+                        textStyle: DS.Caption
+                        elide: Text.ElideRight
+                    }
+                    DSText {
+                        text: parent.modelData.word
+                        textStyle: DS.Caption2
+                        weight: Font.DemiBold
+                        color: parent.modelData.tone === "gained" ? DSTheme.gained
+                             : parent.modelData.tone === "lost" ? DSTheme.lost
+                             : parent.modelData.tone === "warn" ? DSTheme.warn : DSTheme.secondaryLabel
+                    }
+                    DSText {
+                        text: parent.modelData.time
+                        textStyle: DS.Caption2
+                        color: DSTheme.tertiaryLabel
+                    }
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            DSSecondaryButton {
+                readonly property bool resumes: blocks.offersRestart || blocks.isPaused
+                text: resumes ? Lang.t("Resume", "Retomar") : Lang.t("Pause", "Pausar")
+                symbol: resumes ? "play.fill" : "pause.fill"
+                onClicked: blocks.run()
+            }
+            DSSecondaryButton {
+                visible: blocks.gone.length > 0
+                text: Lang.t("Re-check gone", "Reverificar sumidas")
+                onClicked: blocks.recheckGone()
+                IGTip {
+                    text: Lang.t("Checks unavailable accounts again (someone may have reactivated)",
+                                 "Consulta de novo as contas sumidas (alguém pode ter reativado)")
+                }
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            DSSecondaryButton {
+                symbol: "stop.fill"
+                tint: DSTheme.lost
+                enabled: !blocks.isStopped
+                Accessible.name: Lang.t("Cancel check queue", "Cancelar a fila de verificação")
+                onClicked: blocks.cancel()
+                IGTip {
+                    text: Lang.t("Cancel check queue", "Cancelar a fila de verificação")
+                }
+            }
+        }
+        DSText {
+            Layout.fillWidth: true
+            text: Lang.t("Checks the profile with your account and, if not visible, as a logged-out visitor. Visible only when logged out = block.",
+                         "Abre o perfil com a sua conta e, se não vir, como visitante sem login. Só o visitante vê = bloqueio.")
+            textStyle: DS.Caption2
+            color: DSTheme.tertiaryLabel
+            wrapMode: Text.Wrap
+        }
+    }
+}

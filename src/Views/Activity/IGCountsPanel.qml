@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+import Quenlith.Activity
+
+// The reader of the listed accounts' follower counts: watched, paused and resumed, with its due weeks, biggest
+// changes and recent reads.
+Item {
+    id: panel
+
+    implicitWidth: 380
+    implicitHeight: column.implicitHeight + 32
+
+    IGCountsPanelModel {
+        id: counts
+    }
+
+    ColumnLayout {
+        id: column
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 14
+
+        IGPanelHeader {
+            icon: "person.3.sequence.fill"
+            color: DSTheme.violet
+            title: Lang.t("Account followers", "Seguidores das contas")
+            subtitle: counts.subtitle
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            IGStat {
+                value: counts.fresh
+                label: Lang.t("up to date", "em dia")
+                color: DSTheme.gained
+            }
+            IGStat {
+                value: counts.never
+                label: Lang.t("never read", "nunca lidas")
+            }
+            IGStat {
+                value: counts.readNow
+                label: Lang.t("read now", "lidas agora")
+            }
+        }
+        DSProgress {
+            Layout.fillWidth: true
+            value: counts.progress
+            tint: DSTheme.violet
+            accessibleName: Lang.t("up to date", "em dia")
+        }
+        ColumnLayout {
+            visible: counts.dueWeeks.length > 0
+            spacing: 8
+            Layout.fillWidth: true
+            IGSectionTitle {
+                text: Lang.t("Refreshes in coming weeks", "Renovações nas próximas semanas")
+            }
+            RowLayout {
+                id: chart
+                readonly property int highest: Math.max(1, ...counts.dueWeeks.map(week => week.count))
+                Layout.fillWidth: true
+                Layout.preferredHeight: 70
+                spacing: 8
+                Repeater {
+                    model: counts.dueWeeks
+                    ColumnLayout {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: 1
+                        spacing: 2
+                        Item {
+                            Layout.fillHeight: true
+                        }
+                        DSText {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: parent.modelData.count
+                            textStyle: DS.Caption2
+                            color: DSTheme.secondaryLabel
+                        }
+                        DSFill {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: Math.max(2, 34 * parent.modelData.count / chart.highest)
+                            radius: 4
+                            colors: [Qt.lighter(DSTheme.violet, 1.25), DSTheme.violet]
+                        }
+                        DSText {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: parent.modelData.label
+                            textStyle: DS.Caption2
+                            color: DSTheme.secondaryLabel
+                        }
+                    }
+                }
+            }
+        }
+        ColumnLayout {
+            visible: counts.topGrowers.length > 0
+            spacing: 4
+            Layout.fillWidth: true
+            IGSectionTitle {
+                text: Lang.t("Biggest changes since last read", "Quem mais cresceu desde a leitura anterior")
+            }
+            Repeater {
+                model: counts.topGrowers
+                IGMiniRow {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    username: modelData.username
+                    detail: modelData.detail
+                    detailColor: modelData.tone === "lost" ? DSTheme.lost : DSTheme.gained
+                    onSelected: name => IGPeek.shown = name
+                }
+            }
+        }
+        ColumnLayout {
+            visible: counts.recentReads.length > 0
+            spacing: 4
+            Layout.fillWidth: true
+            IGSectionTitle {
+                text: Lang.t("Recent reads", "Últimas leituras")
+            }
+            Repeater {
+                model: counts.recentReads
+                IGMiniRow {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    username: modelData.username
+                    detail: modelData.detail
+                    detailColor: modelData.tone === "lost" ? DSTheme.lost
+                               : modelData.tone === "gained" ? DSTheme.gained : DSTheme.secondaryLabel
+                    onSelected: name => IGPeek.shown = name
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            DSSecondaryButton {
+                text: counts.isPaused ? Lang.t("Resume", "Retomar") : Lang.t("Pause", "Pausar")
+                symbol: counts.isPaused ? "play.fill" : "pause.fill"
+                onClicked: counts.togglePause()
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            DSText {
+                text: Lang.t("1 account every 20–40 s · no login", "1 conta a cada 20–40 s · sem login")
+                textStyle: DS.Caption2
+                color: DSTheme.tertiaryLabel
+            }
+        }
+    }
+}

@@ -1,0 +1,601 @@
+#include "Views/Activity/IGEnginePanelModels.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/Actions/IGActionQueue.h"
+#include "Instagram/Lookup/IGCountsWorker.h"
+#include "Instagram/Lookup/IGProfileFetcher.h"
+#include "Instagram/People/IGAvatarPrefetch.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Watcher/IGWatcher.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QString grouped(qint64 value)
+{
+    return QLocale::system().toString(value);
+}
+
+/// "+12", "-3", "0": no grouping.
+QString signedDelta(std::optional<qint64> delta)
+{
+    if (!delta)
+        return u"0"_s;
+    return (*delta > 0 ? u"+"_s : QString()) + QString::number(*delta);
+}
+
+QVariantMap row(const QString& username, QString detail, QString tone)
+{
+    return {{u"username"_s, username}, {u"detail"_s, std::move(detail)}, {u"tone"_s, std::move(tone)}};
+}
+
+double fraction(qint64 value, qint64 total)
+{
+    return std::clamp(double(value) / double(std::max<qint64>(total, 1)), 0.0, 1.0);
+}
+
+} // namespace
+
+// Photos
+
+void IGPhotosPanelModel::attached()
+{
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(services().directory.prefetch(), &IGAvatarPrefetch::progressChanged);
+    measure();
+}
+
+void IGPhotosPanelModel::measure()
+{
+    auto count = [this](std::stop_token stop) -> QCoro::Task<> {
+        const IGAvatarCacheSize size = co_await services().directory.avatarCacheSize(stop);
+        if (stop.stop_requested())
+            co_return;
+        m_size = std::pair{size.bytes, size.count};
+        refresh();
+    };
+    m_tasks.start(std::move(count));
+}
+
+bool IGPhotosPanelModel::isRunning() const
+{
+    return services().directory.prefetch().total() >= 1;
+}
+
+QString IGPhotosPanelModel::subtitle() const
+{
+    const IGProfileDirectory& directory = services().directory;
+    const IGAvatarPrefetch& prefetch = directory.prefetch();
+    if (isRunning()) {
+        return localized(u"Downloading %1 of %2…", u"Baixando %1 de %2…")
+            .arg(QString::number(prefetch.done()), QString::number(prefetch.total()));
+    }
+    if (directory.cachedAvatarCount() < directory.avatarTotal()) {
+        return localized(u"%1 missing", u"%1 faltando")
+            .arg(QString::number(directory.avatarTotal() - directory.cachedAvatarCount()));
+    }
+    return localized(u"All saved on Mac", u"Todas salvas no Mac");
+}
+
+QString IGPhotosPanelModel::savedText() const
+{
+    return grouped(services().directory.cachedAvatarCount());
+}
+
+QString IGPhotosPanelModel::missingText() const
+{
+    const IGProfileDirectory& directory = services().directory;
+    return grouped(std::max(directory.avatarTotal() - directory.cachedAvatarCount(), 0));
+}
+
+QString IGPhotosPanelModel::failedText() const
+{
+    return grouped(services().directory.failed().size());
+}
+
+bool IGPhotosPanelModel::hasFailures() const
+{
+    return !services().directory.failed().isEmpty();
+}
+
+double IGPhotosPanelModel::progress() const
+{
+    const IGProfileDirectory& directory = services().directory;
+    return fraction(directory.cachedAvatarCount(), directory.avatarTotal());
+}
+
+QString IGPhotosPanelModel::sizeLine() const
+{
+    if (!m_size)
+        return {};
+    return localized(u"%1 across %2 files · one per person; photo updates replace the file",
+                     u"%1 em %2 arquivos · uma por pessoa; trocou de foto, o arquivo é substituído")
+        .arg(QLocale::system().formattedDataSize(m_size->first), QString::number(m_size->second));
+}
+
+QStringList IGPhotosPanelModel::recent() const
+{
+    return services().directory.prefetch().recent().mid(0, 16);
+}
+
+bool IGPhotosPanelModel::canDownload() const
+{
+    const IGProfileDirectory& directory = services().directory;
+    return !isRunning() && directory.cachedAvatarCount() < directory.avatarTotal();
+}
+
+void IGPhotosPanelModel::downloadMissing()
+{
+    services().directory.prefetchAvatars();
+}
+
+void IGPhotosPanelModel::stop()
+{
+    services().directory.cancelPrefetch();
+}
+
+void IGPhotosPanelModel::clear()
+{
+    services().directory.clearAvatars();
+    measure();
+}
+
+// Counts
+
+void IGCountsPanelModel::attached()
+{
+    refreshOn(services().counts, &IGCountsWorker::changed);
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+    // "resumes in 3 minutes"
+    refreshEvery(60s);
+}
+
+void IGCountsPanelModel::update()
+{
+    // Once per change of the directory rather than per redraw.
+    struct Entry {
+        QString username;
+        qint64 delta;
+        qint64 count;
+    };
+    std::vector<Entry> entries;
+    services().directory.profiles().forEach([&](const IGProfile& profile) {
+        if (profile.followerCount && profile.prevFollowerCount && *profile.followerCount != *profile.prevFollowerCount)
+            entries.push_back(
+                {profile.username, *profile.followerCount - *profile.prevFollowerCount, *profile.followerCount});
+    });
+    const auto bigger = [](const Entry& a, const Entry& b) { return std::abs(a.delta) > std::abs(b.delta); };
+    const size_t kept = std::min<size_t>(entries.size(), 5);
+    std::partial_sort(entries.begin(), entries.begin() + qsizetype(kept), entries.end(), bigger);
+    QVariantList top;
+    for (size_t i = 0; i < kept; ++i) {
+        const Entry& entry = entries[i];
+        top.append(row(entry.username,
+                       (entry.delta >= 1 ? u"+"_s : QString()) + IGNum::compact(entry.delta) + u" · "_s
+                           + IGNum::compact(entry.count),
+                       entry.delta < 0 ? u"lost"_s : u"gained"_s));
+    }
+    if (top != m_topGrowers) {
+        m_topGrowers = std::move(top);
+        emit listsChanged();
+    }
+}
+
+QString IGCountsPanelModel::subtitle() const
+{
+    using Kind = IGCountsWorker::State::Kind;
+    const IGCountsWorker& counts = services().counts;
+    const IGCountsWorker::State state = counts.state();
+    switch (state.kind) {
+    case Kind::running: return localized(u"Reading @", u"Lendo @") + counts.current().value_or(QString()) + u"…"_s;
+    case Kind::paused: return localized(u"Paused", u"Pausado");
+    case Kind::backoff:
+        return localized(u"Instagram limited reads · resumes ", u"O Instagram limitou as leituras · volto ")
+               + IGFmt::relative(state.until.value_or(now()), now());
+    case Kind::waiting:
+        return localized(u"Next read at ", u"Próxima leitura às ") + IGFmt::date(state.until.value_or(now()), u"jms");
+    case Kind::idle:
+        if (counts.never() >= 1)
+            return localized(u"Waiting", u"Aguardando");
+        if (state.until)
+            return localized(u"All caught up · next refresh ", u"Tudo em dia · próxima renovação ")
+                   + IGFmt::day(*state.until, now());
+        return localized(u"All caught up", u"Tudo em dia");
+    }
+    Q_UNREACHABLE();
+}
+
+QString IGCountsPanelModel::freshText() const
+{
+    return grouped(services().counts.fresh());
+}
+
+QString IGCountsPanelModel::neverText() const
+{
+    return grouped(services().counts.never());
+}
+
+QString IGCountsPanelModel::readNowText() const
+{
+    return grouped(services().counts.readsThisSession());
+}
+
+double IGCountsPanelModel::progress() const
+{
+    return fraction(services().counts.fresh(), services().counts.total());
+}
+
+QVariantList IGCountsPanelModel::dueWeeks() const
+{
+    const QList<int> weeks = services().counts.dueByWeek(5);
+    int sum = 0;
+    for (int count : weeks)
+        sum += count;
+    QVariantList list;
+    if (sum < 1)
+        return list;
+    for (qsizetype i = 0; i < weeks.size(); ++i) {
+        list.append(QVariantMap{{u"label"_s, i == 0 ? localized(u"this", u"esta") : u"+"_s + QString::number(i)},
+                                {u"count"_s, weeks[i]}});
+    }
+    return list;
+}
+
+QVariantList IGCountsPanelModel::recentReads() const
+{
+    QVariantList list;
+    for (const IGCountsWorker::Read& read : services().counts.recent().mid(0, 6)) {
+        QStringList parts;
+        if (read.followers)
+            parts.append(IGNum::compact(*read.followers) + localized(u" fol.", u" seg."));
+        if (read.delta && *read.delta != 0)
+            parts.append(signedDelta(read.delta));
+        const qint64 delta = read.delta.value_or(0);
+        list.append(row(read.username, parts.join(u" · "_s),
+                        delta < 0   ? u"lost"_s
+                        : delta > 0 ? u"gained"_s
+                                    : u"secondary"_s));
+    }
+    return list;
+}
+
+bool IGCountsPanelModel::isPaused() const
+{
+    return services().counts.isPaused();
+}
+
+void IGCountsPanelModel::togglePause()
+{
+    services().counts.setPaused(!services().counts.isPaused());
+}
+
+// Blocks
+
+void IGBlocksPanelModel::attached()
+{
+    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+}
+
+void IGBlocksPanelModel::update()
+{
+    struct Found {
+        QString username;
+        Instant checkedAt;
+    };
+    std::vector<Found> blocked;
+    std::vector<Found> gone;
+    const IGProfileTable& profiles = services().directory.profiles();
+    // The table counts both kinds, so most changes need no pass over it.
+    if (profiles.counts().blocked > 0 || profiles.counts().unavailable > 0) {
+        profiles.forEach([&](const IGProfile& profile) {
+            const Instant at = profile.statusCheckedAt.value_or(Instant::min());
+            if (profile.blockedYou.value_or(false))
+                blocked.push_back({profile.username, at});
+            if (profile.unavailable.value_or(false))
+                gone.push_back({profile.username, at});
+        });
+    }
+    const auto firstOf = [](std::vector<Found>& list) {
+        const auto newer = [](const Found& a, const Found& b) {
+            return a.checkedAt != b.checkedAt ? a.checkedAt > b.checkedAt : a.username < b.username;
+        };
+        const size_t kept = std::min<size_t>(list.size(), 24);
+        std::partial_sort(list.begin(), list.begin() + qsizetype(kept), list.end(), newer);
+        QStringList names;
+        for (size_t i = 0; i < kept; ++i)
+            names.append(list[i].username);
+        return names;
+    };
+    m_blockedTotal = int(blocked.size());
+    m_goneTotal = int(gone.size());
+    QStringList firstBlocked = firstOf(blocked);
+    QStringList firstGone = firstOf(gone);
+    if (firstBlocked != m_blocked || firstGone != m_gone) {
+        m_blocked = std::move(firstBlocked);
+        m_gone = std::move(firstGone);
+        emit listsChanged();
+    }
+}
+
+QString IGBlocksPanelModel::subtitle() const
+{
+    return services().profileFetcher.statusText();
+}
+
+QString IGBlocksPanelModel::blockedCount() const
+{
+    return grouped(m_blockedTotal);
+}
+
+QString IGBlocksPanelModel::goneCount() const
+{
+    return grouped(m_goneTotal);
+}
+
+QString IGBlocksPanelModel::queued() const
+{
+    return grouped(services().profileFetcher.remaining());
+}
+
+QVariantList IGBlocksPanelModel::recentChecks() const
+{
+    using Outcome = IGProfileFetcher::Recent::Outcome;
+    QVariantList list;
+    for (const IGProfileFetcher::Recent& recent : services().profileFetcher.recent().mid(0, 5)) {
+        QString tone;
+        switch (recent.outcome) {
+        case Outcome::found: tone = u"gained"_s; break;
+        case Outcome::unavailable: tone = u"secondary"_s; break;
+        case Outcome::blocked: tone = u"lost"_s; break;
+        case Outcome::failed: tone = u"warn"_s; break;
+        }
+        list.append(QVariantMap{{u"username"_s, recent.username},
+                                {u"word"_s, IGProfileFetcher::label(recent.outcome)},
+                                {u"tone"_s, tone},
+                                {u"time"_s, IGFmt::date(recent.at, u"jm")}});
+    }
+    return list;
+}
+
+bool IGBlocksPanelModel::offersRestart() const
+{
+    using Kind = IGProfileFetcher::State::Kind;
+    const Kind kind = services().profileFetcher.state().kind;
+    return kind == Kind::cooling || kind == Kind::needsLogin || kind == Kind::stopped || kind == Kind::broken;
+}
+
+bool IGBlocksPanelModel::isPaused() const
+{
+    return services().profileFetcher.isPausedByUser();
+}
+
+bool IGBlocksPanelModel::isStopped() const
+{
+    return services().profileFetcher.state().kind == IGProfileFetcher::State::Kind::stopped;
+}
+
+void IGBlocksPanelModel::run()
+{
+    IGProfileFetcher& fetcher = services().profileFetcher;
+    if (offersRestart())
+        fetcher.restart();
+    else
+        fetcher.setPausedByUser(!fetcher.isPausedByUser());
+}
+
+void IGBlocksPanelModel::recheckGone()
+{
+    services().profileFetcher.retryUnavailable();
+}
+
+void IGBlocksPanelModel::cancel()
+{
+    services().profileFetcher.cancel();
+}
+
+// Watch
+
+void IGWatchPanelModel::attached()
+{
+    refreshOn(services().watcher, &IGWatcher::changed);
+    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    // "Checked 5 minutes ago"
+    refreshEvery(60s);
+}
+
+bool IGWatchPanelModel::syncing() const
+{
+    return services().downloader.isRunning();
+}
+
+bool IGWatchPanelModel::checking() const
+{
+    return services().watcher.checking();
+}
+
+QString IGWatchPanelModel::subtitle() const
+{
+    if (syncing())
+        return localized(u"Sync in progress", u"Sync em andamento");
+    if (const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck())
+        return localized(u"Checked ", u"Verificado ") + IGFmt::relative(check->at, now());
+    return localized(u"Not checked yet", u"Ainda não verificado");
+}
+
+QString IGWatchPanelModel::followersNow() const
+{
+    const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck();
+    if (!check || !check->followers)
+        return u"—"_s;
+    return grouped(*check->followers);
+}
+
+QString IGWatchPanelModel::followersDelta() const
+{
+    return signedDelta(services().watcher.followersDelta());
+}
+
+QString IGWatchPanelModel::followersTone() const
+{
+    const qint64 delta = services().watcher.followersDelta().value_or(0);
+    return delta > 0 ? u"gained"_s : delta < 0 ? u"lost"_s : u"primary"_s;
+}
+
+QString IGWatchPanelModel::followingDelta() const
+{
+    return signedDelta(services().watcher.followingDelta());
+}
+
+QVariantList IGWatchPanelModel::points() const
+{
+    QVariantList list;
+    for (const IGWatcher::Check& check : services().watcher.history()) {
+        if (check.followers) {
+            list.append(QVariantMap{{u"value"_s, double(*check.followers)},
+                                    {u"time"_s, double(toDateTime(check.at).toMSecsSinceEpoch())},
+                                    {u"label"_s, IGFmt::date(check.at, u"jm")}});
+        }
+    }
+    return list;
+}
+
+double IGWatchPanelModel::baselineFollowers() const
+{
+    const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
+    return baseline && baseline->followers ? double(*baseline->followers) : -1.0;
+}
+
+QString IGWatchPanelModel::baselineNote() const
+{
+    const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
+    if (!baseline || !baseline->followers)
+        return {};
+    return localized(u"Baseline: ", u"Referência: ") + grouped(*baseline->followers)
+           + localized(u" followers, read ", u" seguidores, lida ") + IGFmt::relative(baseline->at, now())
+           + localized(u" right after sync. Public counts also include deactivated accounts, so I always compare "
+                       u"against this number.",
+                       u" logo após o sync. O número público conta também desativadas, então comparo sempre com ele "
+                       u"mesmo.");
+}
+
+QString IGWatchPanelModel::problem() const
+{
+    return services().watcher.problem().value_or(QString());
+}
+
+QString IGWatchPanelModel::ownUsername() const
+{
+    return services().watcher.ownUsername();
+}
+
+QString IGWatchPanelModel::handle() const
+{
+    const QString username = ownUsername();
+    return username.isEmpty() ? localized(u"not set", u"não definido") : u"@"_s + username;
+}
+
+void IGWatchPanelModel::checkNow()
+{
+    services().watcher.checkNow(false);
+}
+
+void IGWatchPanelModel::setHandle(const QString& username)
+{
+    services().watcher.setOwnUsername(username);
+}
+
+// Action queue
+
+void IGActionQueuePanelModel::attached()
+{
+    refreshOn(services().actions, &IGActionQueue::changed);
+    // "next 3:04:05 PM" and the day's count move on by themselves.
+    refreshEvery(60s);
+}
+
+QString IGActionQueuePanelModel::subtitle() const
+{
+    return services().actions.statusText();
+}
+
+QString IGActionQueuePanelModel::halted() const
+{
+    return services().actions.halted().value_or(QString());
+}
+
+QString IGActionQueuePanelModel::todayLine() const
+{
+    const IGActionQueue& queue = services().actions;
+    return localized(u"%1 of %2 today", u"%1 de %2 hoje").arg(grouped(queue.doneToday()), grouped(queue.dailyLimit()));
+}
+
+double IGActionQueuePanelModel::todayProgress() const
+{
+    const IGActionQueue& queue = services().actions;
+    return fraction(queue.doneToday(), queue.dailyLimit());
+}
+
+QVariantList IGActionQueuePanelModel::queued() const
+{
+    const IGActionQueue& queue = services().actions;
+    QVariantList list;
+    for (const IGActionItem& item : queue.items()) {
+        const bool follows = item.kind == IGActionKind::follow;
+        QVariantMap entry =
+            row(item.username, follows ? localized(u"follow", u"seguir") : localized(u"unfollow", u"deixar de seguir"),
+                follows ? u"gained"_s : u"lost"_s);
+        entry.insert(u"running"_s, queue.running() == item.username);
+        entry.insert(u"error"_s, item.lastError.value_or(QString()));
+        list.append(entry);
+    }
+    return list;
+}
+
+QVariantList IGActionQueuePanelModel::failures() const
+{
+    QVariantList list;
+    const QMap<QString, IGActionFailure>& failed = services().actions.failed();
+    for (auto it = failed.begin(); it != failed.end(); ++it)
+        list.append(row(it.key(), it.value().text, u"lost"_s));
+    return list;
+}
+
+bool IGActionQueuePanelModel::isPaused() const
+{
+    return services().actions.isPaused();
+}
+
+void IGActionQueuePanelModel::togglePause()
+{
+    IGActionQueue& queue = services().actions;
+    if (queue.isPaused())
+        queue.resume();
+    else
+        queue.pause();
+}
+
+void IGActionQueuePanelModel::remove(const QString& username)
+{
+    services().actions.remove(username);
+}
+
+void IGActionQueuePanelModel::retry(const QString& username)
+{
+    IGActionQueue& queue = services().actions;
+    const auto it = queue.failed().constFind(username);
+    if (it == queue.failed().constEnd() || !it->kind)
+        return;
+    queue.enqueue({username}, *it->kind);
+}
+
+void IGActionQueuePanelModel::dismiss(const QString& username)
+{
+    services().actions.dismissFailure(username);
+}

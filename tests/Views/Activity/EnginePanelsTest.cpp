@@ -1,0 +1,149 @@
+#include "Instagram/Actions/IGActionQueue.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/Watcher/IGWatcher.h"
+#include "Views/Activity/IGEnginePanelModels.h"
+#include "Views/Harness/ViewTest.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct EnginePanelsTest : ViewTest {
+    template <typename Model>
+    std::unique_ptr<Model> make()
+    {
+        auto made = std::make_unique<Model>();
+        made->attach(services());
+        return made;
+    }
+
+    static QStringList usernames(const QVariantList& rows)
+    {
+        QStringList list;
+        for (const QVariant& row : rows)
+            list.append(row.toMap().value(u"username"_s).toString() + u' ' + row.toMap().value(u"detail"_s).toString());
+        return list;
+    }
+};
+
+} // namespace
+
+TEST_F(EnginePanelsTest, PhotosWithNoProfilesAreAllSavedAndOfferNoDownload)
+{
+    const auto photos = make<IGPhotosPanelModel>();
+    EXPECT_EQ(photos->subtitle(), u"All saved on Mac");
+    EXPECT_EQ(photos->savedText(), u"0");
+    EXPECT_EQ(photos->missingText(), u"0");
+    EXPECT_EQ(photos->progress(), 0.0);
+    EXPECT_FALSE(photos->canDownload());
+    EXPECT_TRUE(photos->recent().isEmpty());
+
+    services().directory.upsert({.username = u"ana"_s, .picURL = u"https://example.com/a.jpg"_s});
+    services().directory.upsert({.username = u"bea"_s, .picURL = u"https://example.com/b.jpg"_s});
+    clock.runFor(2s);
+    EXPECT_EQ(photos->subtitle(), u"2 missing");
+    EXPECT_EQ(photos->missingText(), u"2");
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(photos->subtitle(), u"2 faltando");
+}
+
+TEST_F(EnginePanelsTest, BlocksListTheLatestCheckedFirstAndCountThemAll)
+{
+    const Instant base = clock.now();
+    for (int i = 0; i < 30; ++i) {
+        services().directory.upsert({.username = u"gone"_s + QString::number(i),
+                                     .unavailable = true,
+                                     .statusCheckedAt = i == 0 ? std::nullopt : std::optional(base + i * 1min)});
+    }
+    services().directory.upsert({.username = u"blocker"_s, .blockedYou = true});
+    clock.runFor(2s);
+    const auto blocks = make<IGBlocksPanelModel>();
+    EXPECT_EQ(blocks->goneCount(), u"30");
+    EXPECT_EQ(blocks->blockedCount(), u"1");
+    ASSERT_EQ(blocks->gone().size(), 24);
+    EXPECT_EQ(blocks->gone().first(), u"gone29");
+    EXPECT_EQ(blocks->gone().last(), u"gone6");
+    EXPECT_EQ(blocks->blocked(), QStringList{u"blocker"_s});
+
+    EXPECT_FALSE(blocks->isStopped());
+    blocks->cancel();
+    EXPECT_TRUE(blocks->isStopped());
+    EXPECT_TRUE(blocks->offersRestart());
+    EXPECT_EQ(blocks->queued(), u"0");
+}
+
+TEST_F(EnginePanelsTest, CountsRankTheBiggestChangesEitherWay)
+{
+    const qint64 changes[][2] = {{100, 90}, {50, 80}, {10, 9}, {7, 7}, {1000, 995}, {300, 340}, {20, 22}};
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        services().directory.upsert({.username = u"p"_s + QString::number(i),
+                                     .followerCount = changes[i][0],
+                                     .prevFollowerCount = changes[i][1]});
+    }
+    clock.runFor(2s);
+    const auto counts = make<IGCountsPanelModel>();
+    EXPECT_EQ(usernames(counts->topGrowers()),
+              (QStringList{u"p5 -40 · 300"_s, u"p1 -30 · 50"_s, u"p0 +10 · 100"_s, u"p4 +5 · 1K"_s, u"p6 -2 · 20"_s}));
+    EXPECT_EQ(counts->topGrowers().first().toMap().value(u"tone"_s), u"lost"_s);
+    EXPECT_TRUE(counts->dueWeeks().isEmpty() || counts->dueWeeks().size() == 5);
+
+    const bool paused = counts->isPaused();
+    counts->togglePause();
+    EXPECT_NE(counts->isPaused(), paused);
+    if (counts->isPaused()) {
+        EXPECT_EQ(counts->subtitle(), u"Paused");
+    }
+}
+
+TEST_F(EnginePanelsTest, WatchWithoutChecksShowsDashesAndStoresTheHandleAsTyped)
+{
+    const auto watch = make<IGWatchPanelModel>();
+    EXPECT_EQ(watch->subtitle(), u"Not checked yet");
+    EXPECT_EQ(watch->followersNow(), u"—");
+    EXPECT_EQ(watch->followersDelta(), u"0");
+    EXPECT_EQ(watch->followingDelta(), u"0");
+    EXPECT_EQ(watch->followersTone(), u"primary");
+    EXPECT_TRUE(watch->points().isEmpty());
+    EXPECT_EQ(watch->baselineNote(), u"");
+
+    EXPECT_EQ(watch->handle(), u"not set");
+    watch->setHandle(u" me "_s);
+    EXPECT_EQ(services().watcher.ownUsername(), u" me ");
+    EXPECT_EQ(watch->handle(), u"@ me ");
+    watch->setHandle(QString());
+    EXPECT_EQ(watch->handle(), u"not set");
+}
+
+TEST_F(EnginePanelsTest, TheQueueListsWaitingActionsAndSwitchesItsPause)
+{
+    services().actions.pause();
+    services().actions.enqueue({u"ana"_s, u"bea"_s}, IGActionKind::unfollow);
+    const auto queue = make<IGActionQueuePanelModel>();
+    EXPECT_TRUE(queue->isPaused());
+    EXPECT_EQ(usernames(queue->queued()), (QStringList{u"ana unfollow"_s, u"bea unfollow"_s}));
+    queue->remove(u"ana"_s);
+    EXPECT_EQ(usernames(queue->queued()), QStringList{u"bea unfollow"_s});
+    queue->togglePause();
+    EXPECT_FALSE(queue->isPaused());
+}
+
+TEST_F(EnginePanelsTest, DrawEveryPanel)
+{
+    services().directory.upsert({.username = u"blocker"_s, .blockedYou = true});
+    services().directory.upsert({.username = u"vanished"_s, .unavailable = true});
+    services().directory.upsert({.username = u"ana"_s, .followerCount = 1200, .prevFollowerCount = 1100});
+    services().actions.pause();
+    services().actions.enqueue({u"ana"_s}, IGActionKind::follow);
+    clock.runFor(2s);
+    const QStringList panels = {u"IGPhotosPanel"_s, u"IGCountsPanel"_s, u"IGBlocksPanel"_s, u"IGWatchPanel"_s,
+                                u"IGActionQueuePanel"_s};
+    eachLook([&](const QString& look) {
+        for (const QString& panel : panels) {
+            ASSERT_TRUE(show(u"import Quenlith.Activity\n"_s + panel + u" {}"_s));
+            settle();
+            // The chips and the wrapped lines settle their heights over a frame or two.
+            shoot(u"panel"_s);
+            shoot(panel + u'-' + look);
+        }
+    });
+}
