@@ -20,6 +20,7 @@ constexpr QLatin1StringView latestImportKind("latestImport");
 constexpr QLatin1StringView activityKind("importActivity");
 constexpr QLatin1StringView headerKind("header");
 constexpr QLatin1StringView heroKind("hero");
+constexpr QLatin1StringView insightsKind("insights");
 constexpr QLatin1StringView watchlistKind("watchlist");
 constexpr QLatin1StringView metricsKind("metrics");
 constexpr QLatin1StringView relationshipKind("relationship");
@@ -179,6 +180,7 @@ private:
         case IGTab::following:
             addRelation(latest() && latest()->followingDate(), latest() ? latest()->following : IGAccountList(), true);
             break;
+        case IGTab::insights: m_rows.add(insightsKind, QVariantMap()); break;
         case IGTab::watchlist: m_rows.add(watchlistKind, QVariantMap{{u"query"_s, m_state.query.search}}); break;
         case IGTab::history:
             addNote(localized(u"@ changes are recognized in snapshots downloaded by the app (via account ID). In "

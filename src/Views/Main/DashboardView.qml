@@ -7,6 +7,7 @@ import Quenlith.Design
 import Quenlith.Main
 import Quenlith.Navigation
 import Quenlith.Overview
+import Quenlith.Insights
 import Quenlith.Watchlist
 
 // The banners and the page of the current tab, as one list at most 1100 points wide, centred.
@@ -107,6 +108,21 @@ ListView {
                     id: inner
                     width: parent.width
                     query: parent.row.query
+                    onSelected: username => root.detail.openPerson(username)
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "insights"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                IGInsightsPage {
+                    id: inner
+                    width: parent.width
                     onSelected: username => root.detail.openPerson(username)
                 }
             }

@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+import Quenlith.Insights
+
+// The highlights: four key figures, the inflows and outflows per comparison, and six ranked lists of people.
+ColumnLayout {
+    id: page
+
+    readonly property int kpiColumns: Math.max(1, Math.floor((width + 16) / (200 + 16)))
+    readonly property int listColumns: Math.max(1, Math.floor((width + 16) / (320 + 16)))
+
+    signal selected(string username)
+
+    spacing: 20
+
+    IGInsightsPageModel {
+        id: pageModel
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: page.kpiColumns
+        columnSpacing: 16
+        rowSpacing: 16
+
+        Repeater {
+            model: pageModel.kpis
+
+            IGKPITile {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+                kpi: modelData
+            }
+        }
+    }
+
+    IGEmptyList {
+        Layout.fillWidth: true
+        visible: !pageModel.hasPeriods
+        icon: "chart.bar.xaxis"
+        title: pageModel.texts.placeholderTitle
+        subtitle: pageModel.texts.placeholderText
+    }
+
+    IGCard {
+        Layout.fillWidth: true
+        visible: pageModel.hasPeriods
+        padding: 20
+
+        ColumnLayout {
+            spacing: 16
+
+            DSSectionHeader {
+                Layout.fillWidth: true
+                title: pageModel.texts.flowTitle
+                subtitle: pageModel.texts.flowSubtitle
+
+                Row {
+                    spacing: 12
+
+                    Repeater {
+                        model: [{ text: pageModel.texts.gained, color: DSTheme.gained },
+                                { text: pageModel.texts.lost, color: DSTheme.lost }]
+
+                        Row {
+                            required property var modelData
+                            spacing: 5
+
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 10
+                                height: 10
+                                radius: 2
+                                color: modelData.color
+                            }
+                            DSText {
+                                text: modelData.text
+                                textStyle: DS.Caption
+                                color: DSTheme.secondaryLabel
+                            }
+                        }
+                    }
+                }
+            }
+            IGFlowChart {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 200
+                model: pageModel
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: pageModel.callouts.length > 0
+                spacing: 12
+
+                Repeater {
+                    model: pageModel.callouts
+
+                    DSCard {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        cardStyle: DSCard.Well
+                        padding: 12
+                        radius: 12
+
+                        RowLayout {
+                            spacing: 12
+
+                            DSIconTile {
+                                icon: modelData.icon
+                                color: DSTheme.color(modelData.color)
+                                size: 32
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 1
+
+                                DSEyebrow {
+                                    text: modelData.title
+                                }
+                                DSText {
+                                    Layout.fillWidth: true
+                                    text: modelData.net
+                                    textStyle: DS.Callout
+                                    weight: Font.DemiBold
+                                    elide: Text.ElideRight
+                                }
+                                DSText {
+                                    Layout.fillWidth: true
+                                    text: modelData.detail
+                                    textStyle: DS.Caption
+                                    color: DSTheme.secondaryLabel
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: page.listColumns
+        columnSpacing: 16
+        rowSpacing: 16
+
+        Repeater {
+            model: pageModel.lists
+
+            IGHighlightList {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                list: modelData
+                onSelected: username => page.selected(username)
+            }
+        }
+    }
+}

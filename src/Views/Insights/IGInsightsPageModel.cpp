@@ -1,0 +1,291 @@
+#include "Views/Insights/IGInsightsPageModel.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfile.h"
+#include "Instagram/People/IGProfileDirectory.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString grouped(qint64 value)
+{
+    return QLocale::system().toString(value);
+}
+
+QVariantMap kpi(const QString& icon, const QString& color, const QString& title, const QString& value,
+                const QString& caption, double progress = -1)
+{
+    return {{u"icon"_s, icon},   {u"color"_s, color},     {u"title"_s, title},
+            {u"value"_s, value}, {u"caption"_s, caption}, {u"progress"_s, progress}};
+}
+
+QVariantMap item(const QString& username, const QString& detail, const QString& color)
+{
+    return {{u"username"_s, username}, {u"detail"_s, detail}, {u"color"_s, color}};
+}
+
+QVariantMap list(const QString& icon, const QString& color, const QString& title, const QString& subtitle,
+                 const QString& empty, const QVariantList& items)
+{
+    return {{u"icon"_s, icon},
+            {u"color"_s, color},
+            {u"title"_s, title},
+            {u"subtitle"_s, subtitle},
+            {u"empty"_s, empty},
+            {u"count"_s, grouped(items.size())},
+            {u"items"_s, items},
+            {u"more"_s, IGInsightsPageModel::moreText(int(items.size()), 6, false)},
+            {u"less"_s, IGInsightsPageModel::moreText(int(items.size()), 6, true)}};
+}
+
+QString followersText(qint64 count)
+{
+    return IGNum::compact(count) + localized(u" fol.", u" seg.");
+}
+
+} // namespace
+
+QString IGInsightsPageModel::rateText(std::optional<double> rate)
+{
+    if (!rate)
+        return u"—"_s;
+    if (*rate >= 10 || *rate == 0)
+        return grouped(qint64(std::round(*rate)));
+    QString text = IGNum::fixed(*rate, 1);
+    if (currentLanguage() == IGLanguage::pt)
+        text.replace(u'.', u',');
+    return text;
+}
+
+int IGInsightsPageModel::tickStep(int range)
+{
+    if (range <= 4)
+        return 1;
+    const double raw = range / 4.0;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (raw <= factor * magnitude)
+            return std::max(1, int(factor * magnitude));
+    }
+    return int(10 * magnitude);
+}
+
+QString IGInsightsPageModel::moreText(int count, int limit, bool expanded)
+{
+    if (expanded)
+        return localized(u"Show less", u"Mostrar menos");
+    const int more = std::min(count, 60) - limit;
+    return currentLanguage() == IGLanguage::pt ? u"Ver mais "_s + QString::number(more)
+                                               : u"See "_s + QString::number(more) + u" more"_s;
+}
+
+QVariantMap IGInsightsPageModel::texts() const
+{
+    return {
+        {u"placeholderTitle"_s, localized(u"Highlights appear over time", u"Os destaques aparecem com o tempo")},
+        {u"placeholderText"_s,
+         localized(u"Take at least two follower snapshots to compare who joined, left, came back, or stayed.",
+                   u"Faça pelo menos duas listagens de seguidores para comparar quem entrou, saiu, voltou ou ficou.")},
+        {u"flowTitle"_s, localized(u"Inflows & Outflows", u"Entradas e saídas")},
+        {u"flowSubtitle"_s, localized(u"By follower snapshot · ", u"Por listagem de seguidores · ")
+                                + QString::number(m_bars.size()) + localized(u" comparisons", u" comparações")},
+        {u"gained"_s, localized(u"Gained", u"Chegaram")},
+        {u"lost"_s, localized(u"Lost", u"Saíram")},
+    };
+}
+
+void IGInsightsPageModel::attached()
+{
+    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+}
+
+void IGInsightsPageModel::update()
+{
+    m_kpis.clear();
+    m_bars.clear();
+    m_yTicks.clear();
+    m_xTicks.clear();
+    m_callouts.clear();
+    m_lists.clear();
+    if (!isAttached())
+        return;
+    const IGInsightsPtr insights = services().store.insights();
+    const IGHighlights& h = insights->highlights;
+    const IGProfileDirectory& directory = services().directory;
+    const Instant now = this->now();
+
+    // The key figures
+    QString retentionCaption = localized(u"Needs two follower snapshots", u"Precisa de duas coletas de seguidores");
+    if (h.retentionBase)
+        retentionCaption = grouped(h.retentionBase->kept) + localized(u" of ", u" de ")
+                           + grouped(h.retentionBase->count) + localized(u" since ", u" desde ")
+                           + IGFmt::day(h.retentionBase->date, now);
+    m_kpis.append(kpi(u"lock.shield.fill"_s, u"Brand.violet"_s, localized(u"Retention", u"Retenção"),
+                      h.retention ? IGFmt::pct(*h.retention) : u"—"_s, retentionCaption, h.retention.value_or(-1)));
+
+    QString net = u"—"_s;
+    if (h.netSinceStart)
+        net = *h.netSinceStart > 0 ? u"+"_s + grouped(*h.netSinceStart) : grouped(*h.netSinceStart);
+    m_kpis.append(
+        kpi(u"chart.line.uptrend.xyaxis"_s, h.netSinceStart.value_or(0) >= 0 ? u"Style.gained"_s : u"Style.lost"_s,
+            localized(u"Net Since Start", u"Saldo desde o início"), net,
+            h.startDate ? localized(u"since ", u"desde ") + IGFmt::day(*h.startDate, now) + u" · "_s
+                              + IGFmt::duration(*h.startDate, now)
+                        : localized(u"Appears from the second snapshot", u"Aparece a partir da segunda coleta")));
+
+    qint64 lostSum = 0, gainedSum = 0;
+    for (const IGHighlights::Period& period : h.periods)
+        lostSum += period.lost, gainedSum += period.gained;
+    const auto rateCaption = [&](qint64 sum) {
+        return h.periods.isEmpty() ? localized(u"30-day average", u"Média por 30 dias")
+                                   : grouped(sum) + localized(u" total · 30-day avg", u" no total · média por 30 dias");
+    };
+    m_kpis.append(kpi(u"person.fill.badge.minus"_s, u"Style.lost"_s,
+                      localized(u"Unfollows per Month", u"Saídas por mês"), rateText(h.lostPer30Days),
+                      rateCaption(lostSum)));
+    m_kpis.append(kpi(u"person.fill.badge.plus"_s, u"Style.gained"_s,
+                      localized(u"New Followers per Month", u"Chegadas por mês"), rateText(h.gainedPer30Days),
+                      rateCaption(gainedSum)));
+
+    // The chart and its scales
+    if (!h.periods.isEmpty()) {
+        int up = 0, down = 0;
+        for (const IGHighlights::Period& period : h.periods)
+            up = std::max(up, period.gained), down = std::max(down, period.lost);
+        const int step = tickStep(std::max(1, up + down));
+        const int top = std::max(step, int(std::ceil(double(up) / step)) * step);
+        const int bottom = down == 0 ? 0 : int(std::ceil(double(down) / step)) * step;
+        const double span = top + bottom;
+        m_zero = top / span;
+        for (int value = -bottom; value <= top; value += step)
+            m_yTicks.append(
+                QVariantMap{{u"y"_s, (top - value) / span}, {u"label"_s, QString::number(std::abs(value))}});
+
+        const qint64 first = h.periods.first().date.time_since_epoch().count();
+        const qint64 last = h.periods.last().date.time_since_epoch().count();
+        // A lone comparison stands in the middle; the others spread between margins of half a slot.
+        const auto xOf = [&](const Instant& date) {
+            if (last == first)
+                return 0.5;
+            const double slot = 1.0 / h.periods.size();
+            return slot / 2 + (1 - slot) * double(date.time_since_epoch().count() - first) / double(last - first);
+        };
+        for (const IGHighlights::Period& period : h.periods)
+            m_bars.append(QVariantMap{
+                {u"x"_s, xOf(period.date)}, {u"up"_s, period.gained / span}, {u"down"_s, period.lost / span}});
+        const qsizetype labels = std::min<qsizetype>(6, h.periods.size());
+        for (qsizetype index = 0; index < labels; ++index) {
+            const qsizetype at = labels == 1 ? 0 : index * (h.periods.size() - 1) / (labels - 1);
+            m_xTicks.append(
+                QVariantMap{{u"x"_s, xOf(h.periods[at].date)}, {u"label"_s, IGFmt::date(h.periods[at].date, u"MMMd")}});
+        }
+    }
+    const auto callout = [&](const QString& title, const IGHighlights::Period& period, const QString& color,
+                             const QString& icon) {
+        const int net = period.gained - period.lost;
+        return QVariantMap{
+            {u"title"_s, title},
+            {u"icon"_s, icon},
+            {u"color"_s, color},
+            {u"net"_s, (net >= 1 ? u"+"_s : QString()) + QString::number(net) + u" · "_s
+                           + IGFmt::range(period.fromDate, period.date, now)},
+            {u"detail"_s, u"+"_s + QString::number(period.gained)
+                              + localized(u" gained · \u2212", u" chegaram · \u2212") + QString::number(period.lost)
+                              + localized(u" lost", u" saíram")},
+        };
+    };
+    if (const auto best = h.best())
+        m_callouts.append(callout(localized(u"Best period", u"Melhor período"), *best, u"Style.gained"_s,
+                                  u"arrow.up.right.circle.fill"_s));
+    if (const auto worst = h.worst())
+        m_callouts.append(callout(localized(u"Worst period", u"Pior período"), *worst, u"Style.lost"_s,
+                                  u"arrow.down.right.circle.fill"_s));
+
+    // The lists
+    QVariantList followAndLeave;
+    for (const IGHighlights::FollowAndLeave& entry : h.followAndLeave) {
+        const int days = entry.days();
+        followAndLeave.append(
+            item(entry.username,
+                 days < 1 ? localized(u"same day", u"mesmo dia") : localized(u"stayed %1d", u"ficou %1 d").arg(days),
+                 u"Style.lost"_s));
+    }
+    QVariantList returned;
+    for (const QString& username : h.returned)
+        returned.append(item(username, localized(u"returned", u"voltou"), u"Style.gained"_s));
+    QVariantList repeat;
+    for (const IGHighlights::RepeatLeaver& entry : h.repeatLeavers)
+        repeat.append(item(entry.username, localized(u"left %1×", u"%1× saiu").arg(entry.times), u"Style.notBack"_s));
+    QVariantList loyal;
+    for (const IGHighlights::Loyal& entry : h.loyal)
+        loyal.append(item(entry.username, IGFmt::duration(entry.since, now), u"Signal.star"_s));
+
+    struct Counted {
+        QString username;
+        qint64 count = 0;
+    };
+    QList<Counted> counted, verified;
+    for (const QString& username : insights->currentFollowers) {
+        const IGProfile* profile = directory.profile(username);
+        if (!profile)
+            continue;
+        if (profile->followerCount)
+            counted.append({username, *profile->followerCount});
+        if (profile->isVerified == true)
+            verified.append({username, profile->followerCount.value_or(0)});
+    }
+    const auto larger = [](const Counted& a, const Counted& b) {
+        return a.count != b.count ? a.count > b.count : a.username < b.username;
+    };
+    const qsizetype biggest = std::min<qsizetype>(12, counted.size());
+    std::partial_sort(counted.begin(), counted.begin() + biggest, counted.end(), larger);
+    QVariantList big;
+    for (qsizetype index = 0; index < biggest; ++index)
+        big.append(item(counted[index].username, followersText(counted[index].count), u"Brand.violet"_s));
+    std::sort(verified.begin(), verified.end(), larger);
+    QVariantList blue;
+    for (const Counted& entry : verified) {
+        const IGProfile* profile = directory.profile(entry.username);
+        blue.append(item(entry.username, profile->followerCount ? followersText(*profile->followerCount) : QString(),
+                         u"Signal.info"_s));
+    }
+
+    m_lists = {
+        list(u"arrow.uturn.left.circle.fill"_s, u"Style.lost"_s, localized(u"Followed and Left", u"Seguiram e saíram"),
+             localized(u"Started following you and left in a later snapshot. Typical follow/unfollow pattern.",
+                       u"Começaram a te seguir e saíram numa listagem seguinte. Padrão típico de follow/unfollow."),
+             localized(u"No one has done this yet.", u"Ninguém fez isso por enquanto."), followAndLeave),
+        list(u"arrow.triangle.2.circlepath.circle.fill"_s, u"Style.gained"_s,
+             localized(u"Followed You Back Again", u"Voltaram a te seguir"),
+             localized(u"Unfollowed at some point and are following you again.",
+                       u"Saíram em algum momento e te seguem de novo."),
+             localized(u"No one has returned yet.", u"Ninguém voltou ainda."), returned),
+        list(u"repeat.circle.fill"_s, u"Style.notBack"_s, localized(u"On-and-Off Followers", u"Saem e voltam"),
+             localized(u"Left your followers list more than once.", u"Saíram mais de uma vez dos seus seguidores."),
+             localized(u"No one has left more than once.", u"Ninguém saiu mais de uma vez."), repeat),
+        list(u"medal.fill"_s, u"Signal.star"_s, localized(u"Most Loyal", u"Mais fiéis"),
+             localized(u"Following you the longest (official export date).",
+                       u"Te seguem há mais tempo (data do export oficial)."),
+             localized(u"Import an official Instagram export to see since when each person follows you.",
+                       u"Importe um export oficial do Instagram para saber desde quando cada um te segue."),
+             loyal),
+        list(u"chart.bar.fill"_s, u"Brand.violet"_s,
+             localized(u"Biggest Accounts Following You", u"Maiores contas que te seguem"),
+             localized(u"Based on each profile's followers (fetched gradually in the background).",
+                       u"Pelos seguidores de cada perfil (lidos aos poucos em segundo plano)."),
+             localized(u"Profile numbers are still being fetched.", u"Os números dos perfis ainda estão sendo lidos."),
+             big),
+        list(u"checkmark.seal.fill"_s, u"Signal.info"_s,
+             localized(u"Verified Following You", u"Verificadas que te seguem"),
+             localized(u"Blue-check accounts among your followers.", u"Contas com selo azul entre os seus seguidores."),
+             localized(u"No verified accounts follow you (or profiles haven't been fetched yet).",
+                       u"Nenhuma conta verificada te segue (ou os perfis ainda não foram lidos)."),
+             blue),
+    };
+}

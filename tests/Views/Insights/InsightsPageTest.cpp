@@ -1,0 +1,126 @@
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfile.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Harness/ViewTest.h"
+#include "Views/Insights/IGInsightsPageModel.h"
+#include "support/History/Histories.h"
+
+namespace {
+
+struct InsightsPage : ViewTest {
+    void start(const QList<IGSnapshot>& snapshots)
+    {
+        writeHistory(paths, snapshots);
+        ::settle(clock, services().store);
+        page.attach(services());
+    }
+
+    QStringList kpi(const QString& field)
+    {
+        QStringList values;
+        for (const QVariant& kpi : page.kpis())
+            values.append(kpi.toMap().value(field).toString());
+        return values;
+    }
+
+    QStringList usernames(int list)
+    {
+        QStringList names;
+        for (const QVariant& item : page.lists()[list].toMap()[u"items"_s].toList())
+            names.append(item.toMap()[u"username"_s].toString());
+        return names;
+    }
+
+    IGInsightsPageModel page;
+};
+
+} // namespace
+
+TEST(InsightsRates, RoundFromTenAndKeepADecimalBelow)
+{
+    const QList<std::pair<std::optional<double>, QString>> cases{
+        {std::nullopt, u"—"_s}, {0.0, u"0"_s},   {0.04, u"0.0"_s}, {2.46, u"2.5"_s},
+        {9.94, u"9.9"_s},       {10.4, u"10"_s}, {12.5, u"13"_s},
+    };
+    for (const auto& [rate, text] : cases)
+        EXPECT_EQ(IGInsightsPageModel::rateText(rate), text) << text.toStdString();
+    EXPECT_EQ(IGInsightsPageModel::moreText(8, 6, false), u"See 2 more");
+    EXPECT_EQ(IGInsightsPageModel::moreText(100, 6, false), u"See 54 more") << "sixty rows at most";
+    EXPECT_EQ(IGInsightsPageModel::moreText(100, 6, true), u"Show less");
+}
+
+TEST_F(InsightsPage, OneSnapshotHasNoFiguresYet)
+{
+    start({snapshotOf(march(1), "ana bob", "ana")});
+    EXPECT_EQ(kpi(u"value"_s), (QStringList{u"—"_s, u"—"_s, u"—"_s, u"—"_s}));
+    EXPECT_EQ(kpi(u"caption"_s), (QStringList{u"Needs two follower snapshots"_s, u"Appears from the second snapshot"_s,
+                                              u"30-day average"_s, u"30-day average"_s}));
+    EXPECT_FALSE(page.hasPeriods());
+    EXPECT_TRUE(page.callouts().isEmpty());
+    ASSERT_EQ(page.lists().size(), 6);
+    EXPECT_EQ(page.lists()[0].toMap()[u"count"_s].toString(), u"0");
+}
+
+TEST_F(InsightsPage, PeriodsMakeBarsOnScalesAndCallouts)
+{
+    start({snapshotOf(march(1), "ana bob cid", "ana"), snapshotOf(march(2), "ana dan eve fay", "ana"),
+           snapshotOf(march(3), "ana", "ana"), snapshotOf(march(4), "ana bob", "ana")});
+    ASSERT_EQ(page.bars().size(), 3);
+    // Gains of 3, 0 and 1, losses of 2, 3 and 0: marks every 2 from -4 to 4.
+    EXPECT_DOUBLE_EQ(page.zero(), 0.5);
+    EXPECT_EQ(page.yTicks().size(), 5);
+    EXPECT_EQ(page.yTicks().first().toMap()[u"label"_s].toString(), u"4") << "losses read as positive counts";
+    EXPECT_DOUBLE_EQ(page.bars()[0].toMap()[u"up"_s].toDouble(), 3.0 / 8);
+    EXPECT_DOUBLE_EQ(page.bars()[1].toMap()[u"down"_s].toDouble(), 3.0 / 8);
+    EXPECT_LT(page.bars()[0].toMap()[u"x"_s].toDouble(), page.bars()[2].toMap()[u"x"_s].toDouble());
+    EXPECT_EQ(page.texts()[u"flowSubtitle"_s].toString(), u"By follower snapshot · 3 comparisons");
+
+    ASSERT_EQ(page.callouts().size(), 2);
+    EXPECT_TRUE(page.callouts()[0].toMap()[u"net"_s].toString().startsWith(u"+1 · "_s));
+    EXPECT_EQ(page.callouts()[0].toMap()[u"detail"_s].toString(), u"+3 gained · \u22122 lost");
+    EXPECT_TRUE(page.callouts()[1].toMap()[u"net"_s].toString().startsWith(u"-3 · "_s));
+    EXPECT_EQ(usernames(2), QStringList{}) << "nobody left twice";
+    EXPECT_EQ(usernames(1), QStringList{u"bob"_s}) << "bob came back";
+}
+
+TEST_F(InsightsPage, TheBiggestAccountsAreTwelveAndVerifiedOnesListedWithoutACount)
+{
+    std::string followers;
+    for (int index = 0; index < 15; ++index)
+        followers += "f" + std::to_string(index) + " ";
+    start({snapshotOf(march(1), followers + "blue", "")});
+    for (int index = 0; index < 15; ++index) {
+        IGProfile profile;
+        profile.username = u"f%1"_s.arg(index);
+        profile.followerCount = 100 * (index + 1);
+        profile.isVerified = index == 3;
+        services().directory.upsert(profile);
+    }
+    IGProfile blue;
+    blue.username = u"blue"_s;
+    blue.isVerified = true;
+    services().directory.upsert(blue);
+
+    ASSERT_TRUE(clock.runUntil([&] { return usernames(5).size() == 2; })) << "the directory's change redraws the page";
+    const QStringList big = usernames(4);
+    ASSERT_EQ(big.size(), 12);
+    EXPECT_EQ(big.first(), u"f14");
+    EXPECT_EQ(page.lists()[4].toMap()[u"more"_s].toString(), u"See 6 more");
+    EXPECT_EQ(usernames(5), (QStringList{u"f3"_s, u"blue"_s})) << "a missing count counts as none";
+    EXPECT_EQ(page.lists()[5].toMap()[u"items"_s].toList()[1].toMap()[u"detail"_s].toString(), u"");
+}
+
+TEST_F(InsightsPage, DrawsInEveryLook)
+{
+    start({snapshotOf(march(1), "ana bob cid", "ana"), snapshotOf(march(2), "ana dan eve fay", "ana"),
+           snapshotOf(march(3), "ana", "ana"), snapshotOf(march(4), "ana bob", "ana")});
+    for (const int width : {700, 1052}) {
+        eachLook([&](const QString& look) {
+            ASSERT_TRUE(
+                show(u"import Quenlith.Insights\nItem { IGInsightsPage { x: 24; y: 24; width: %1 } }"_s.arg(width),
+                     {width + 48, 1100}));
+            settle();
+            shoot(u"insights-%1-"_s.arg(width) + look);
+        });
+    }
+}
