@@ -5,7 +5,13 @@
 
 #include <QtEndian>
 
+#include <future>
+#include <thread>
+
 namespace {
+
+constexpr qsizetype rowsForThreads = 20'000;
+constexpr int mostThreads = 4;
 
 /// Gathers a key of bytes for each row and orders the rows by it; equal keys keep their order.
 class KeyedRows {
@@ -22,17 +28,32 @@ public:
                           position});
     }
 
-    std::vector<qsizetype> sortedPositions()
+    void sort()
     {
-        std::ranges::sort(m_rows, [this](const Row& a, const Row& b) {
-            if (a.head != b.head)
-                return a.head < b.head;
-            const int order = keyOf(a).compare(keyOf(b));
-            return order != 0 ? order < 0 : a.position < b.position;
-        });
-        std::vector<qsizetype> positions(m_rows.size());
-        std::ranges::transform(m_rows, positions.begin(), &Row::position);
-        return positions;
+        std::ranges::sort(m_rows, [this](const Row& a, const Row& b) { return isBefore(*this, a, *this, b); });
+    }
+
+    /// Merges rows that each part has sorted. The parts hold consecutive stretches of the list, in order.
+    static std::vector<qsizetype> merged(const std::vector<KeyedRows>& parts)
+    {
+        std::vector<size_t> next(parts.size(), 0);
+        std::vector<qsizetype> positions;
+        for (const KeyedRows& part : parts)
+            positions.reserve(positions.size() + part.m_rows.size());
+        while (true) {
+            std::optional<size_t> first;
+            for (size_t part = 0; part < parts.size(); ++part) {
+                if (next[part] == parts[part].m_rows.size())
+                    continue;
+                if (!first
+                    || isBefore(parts[part], parts[part].m_rows[next[part]], parts[*first],
+                                parts[*first].m_rows[next[*first]]))
+                    first = part;
+            }
+            if (!first)
+                return positions;
+            positions.push_back(parts[*first].m_rows[next[*first]++].position);
+        }
     }
 
 private:
@@ -43,6 +64,14 @@ private:
         quint32 length;
         qsizetype position;
     };
+
+    static bool isBefore(const KeyedRows& aRows, const Row& a, const KeyedRows& bRows, const Row& b)
+    {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int order = aRows.keyOf(a).compare(bRows.keyOf(b));
+        return order != 0 ? order < 0 : a.position < b.position;
+    }
 
     std::string_view keyOf(const Row& row) const { return {m_keys.data() + row.begin, row.length}; }
 
@@ -93,30 +122,59 @@ IGAccountList IGListQuery::apply(const IGAccountList& accounts, const IGProfileT
     if (*this == IGListQuery())
         return accounts;
 
-    // Each profile is looked up at most once, and only when the row needs it: the lookups cost more than the rest.
     const IGProfileSearch text(search);
-    std::vector<qsizetype> kept;
-    KeyedRows rows;
-    for (qsizetype position = 0; position < accounts.size(); ++position) {
-        const IGAccount& account = accounts[position];
-        std::optional<const IGProfileTable::Entry*> found;
-        const auto entry = [&] {
-            if (!found)
-                found = profiles.entry(account.username);
-            return *found;
-        };
-        if (!text.isEmpty() && !text.matchesUsername(account.username) && !text.matchesProfile(entry()))
-            continue;
-        if (kind != IGKindFilter::all && !accepts(kind, entry() ? &entry()->profile : nullptr))
-            continue;
-        if (sort == IGSort::standard)
-            kept.push_back(position);
-        else
-            rows.add(position, [&](std::string& keys) {
-                appendKey(keys, sort, account, needsProfileForKey(sort) ? entry() : nullptr);
-            });
+    struct Part {
+        std::vector<qsizetype> kept;
+        KeyedRows rows;
+    };
+    // Each profile is looked up at most once, and only when the row needs it: the lookups cost more than the rest.
+    const auto fill = [&](Part& part, qsizetype begin, qsizetype end) {
+        for (qsizetype position = begin; position < end; ++position) {
+            const IGAccount& account = accounts[position];
+            std::optional<const IGProfileTable::Entry*> found;
+            const auto entry = [&] {
+                if (!found)
+                    found = profiles.entry(account.username);
+                return *found;
+            };
+            if (!text.isEmpty() && !text.matchesUsername(account.username) && !text.matchesProfile(entry()))
+                continue;
+            if (kind != IGKindFilter::all && !accepts(kind, entry() ? &entry()->profile : nullptr))
+                continue;
+            if (sort == IGSort::standard)
+                part.kept.push_back(position);
+            else
+                part.rows.add(position, [&](std::string& keys) {
+                    appendKey(keys, sort, account, needsProfileForKey(sort) ? entry() : nullptr);
+                });
+        }
+        if (sort != IGSort::standard)
+            part.rows.sort();
+    };
+
+    // A long list waits mostly for memory, so several threads that each take a stretch of it finish sooner.
+    const qsizetype size = accounts.size();
+    const int partCount =
+        size < rowsForThreads ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, mostThreads);
+    std::vector<Part> parts(static_cast<size_t>(partCount));
+    std::vector<std::future<void>> helpers;
+    for (int part = 1; part < partCount; ++part)
+        helpers.push_back(std::async(std::launch::async, fill, std::ref(parts[size_t(part)]), size * part / partCount,
+                                     size * (part + 1) / partCount));
+    fill(parts[0], 0, size / partCount);
+    for (auto& helper : helpers)
+        helper.get();
+
+    if (sort != IGSort::standard) {
+        std::vector<KeyedRows> rows;
+        for (Part& part : parts)
+            rows.push_back(std::move(part.rows));
+        return accounts.picked(KeyedRows::merged(rows));
     }
-    return accounts.picked(sort == IGSort::standard ? kept : rows.sortedPositions());
+    std::vector<qsizetype> kept;
+    for (const Part& part : parts)
+        kept.insert(kept.end(), part.kept.begin(), part.kept.end());
+    return accounts.picked(kept);
 }
 
 bool IGListQuery::dependsOnProfiles() const

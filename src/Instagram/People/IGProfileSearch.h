@@ -2,6 +2,8 @@
 
 #include "Instagram/People/IGProfileTable.h"
 
+#include <QStringMatcher>
+
 /// A search text, prepared once to be tried on many accounts. It finds a username, a display name whatever its case
 /// and diacritics, and an earlier username. The empty text finds everyone.
 class IGProfileSearch {
@@ -18,6 +20,11 @@ public:
     bool matchesProfile(const IGProfileTable::Entry* entry) const;
 
 private:
+    static bool isIn(const QStringMatcher& matcher, QStringView text) { return matcher.indexIn(text) >= 0; }
+
     QString m_query;
     QString m_foldedQuery;
+    // Prepared once for the many texts that a list holds.
+    QStringMatcher m_queryMatcher;
+    QStringMatcher m_foldedMatcher;
 };

@@ -138,6 +138,43 @@ TEST_F(SortTest, SearchesThenFiltersThenSorts)
     EXPECT_EQ(query(u"l"_s, IGKindFilter::verified), (QStringList{u"jl"_s, u"new.handle"_s}));
 }
 
+TEST_F(SortTest, ALongListSortsAndFiltersAsAShortOne)
+{
+    // Long enough to be cut into stretches, with ties that cross from one stretch into the next.
+    std::vector<IGAccount> list;
+    for (int n = 0; n < 30'000; ++n) {
+        const QString username = u"u%1"_s.arg(n);
+        list.push_back({.username = username});
+        if (n % 7 != 0)
+            add(username, [n](IGProfile& p) {
+                p.followerCount = (n * 7919) % 13;
+                p.isPrivate = n % 3 == 0;
+            });
+    }
+    std::vector<IGAccount> expected = list;
+    const auto followers = [this](const IGAccount& account) {
+        const IGProfile* profile = profiles.find(account.username);
+        return profile ? profile->followerCount.value_or(-1) : -1;
+    };
+    std::ranges::stable_sort(expected, std::greater(), followers);
+    EXPECT_EQ(IGListQuery{.sort = IGSort::followers}.apply(list, profiles), IGAccountList(expected));
+
+    std::erase_if(expected, [this](const IGAccount& account) {
+        const IGProfile* profile = profiles.find(account.username);
+        return !profile || profile->isPrivate != true || !account.username.contains(u'1');
+    });
+    EXPECT_EQ(IGListQuery({.search = u"1"_s, .kind = IGKindFilter::privateOnly, .sort = IGSort::followers})
+                  .apply(list, profiles),
+              IGAccountList(expected));
+    const auto isPublic = [this](const IGAccount& account) {
+        const IGProfile* profile = profiles.find(account.username);
+        return profile && profile->isPrivate == false;
+    };
+    std::vector<IGAccount> publicOnes;
+    std::ranges::copy_if(list, std::back_inserter(publicOnes), isPublic);
+    EXPECT_EQ(IGListQuery{.kind = IGKindFilter::publicOnly}.apply(list, profiles), IGAccountList(publicOnes));
+}
+
 TEST_F(SortTest, TitlesFollowTheLanguage)
 {
     localization.setLanguage(IGLanguage::en);
