@@ -20,6 +20,7 @@ constexpr QLatin1StringView latestImportKind("latestImport");
 constexpr QLatin1StringView activityKind("importActivity");
 constexpr QLatin1StringView headerKind("header");
 constexpr QLatin1StringView heroKind("hero");
+constexpr QLatin1StringView sinceLastKind("sinceLast");
 constexpr QLatin1StringView insightsKind("insights");
 constexpr QLatin1StringView watchlistKind("watchlist");
 constexpr QLatin1StringView metricsKind("metrics");
@@ -224,9 +225,11 @@ private:
             return values;
         };
 
-        // The hero card reads the history itself.
-        if (last)
+        // The hero and since-last cards read the history themselves.
+        if (last) {
             m_rows.add(heroKind, QVariantMap());
+            m_rows.add(sinceLastKind, QVariantMap());
+        }
 
         std::optional<int> followersDelta;
         if (previous && previous->followersDate())

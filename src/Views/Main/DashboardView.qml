@@ -128,6 +128,21 @@ ListView {
             }
         }
         DelegateChoice {
+            roleValue: "sinceLast"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                IGSinceLastCard {
+                    id: inner
+                    width: parent.width
+                    onSelected: username => root.detail.openPerson(username)
+                }
+            }
+        }
+        DelegateChoice {
             roleValue: "metrics"
             delegate: Item {
                 required property var row

@@ -1,6 +1,7 @@
 #include "Views/Harness/ViewTest.h"
 #include "Views/Navigation/IGTab.h"
 #include "Views/Overview/IGHeroModel.h"
+#include "Views/Overview/IGSinceLastModel.h"
 #include "support/History/Histories.h"
 
 namespace {
@@ -101,6 +102,101 @@ TEST_F(HeroView, DrawsWideAndNarrowInEveryLook)
             ASSERT_TRUE(show(u"import Quenlith.Overview\nIGHero { width: %1 }"_s.arg(width)));
             settle();
             shoot(u"hero-%1-"_s.arg(width) + look);
+        });
+    }
+}
+
+namespace {
+
+struct SinceLastTest : AppTest {
+    IGSinceLastModel& card(const QList<IGSnapshot>& snapshots)
+    {
+        model.attach(services());
+        model.setInsights(insightsOf(snapshots));
+        return model;
+    }
+
+    QStringList titles()
+    {
+        QStringList titles;
+        for (const QVariant& column : model.columns())
+            titles.append(column.toMap()[u"title"_s].toString());
+        return titles;
+    }
+
+    QStringList details(int column)
+    {
+        QStringList details;
+        for (const QVariant& row : model.columns()[column].toMap()[u"rows"_s].toList())
+            details.append(row.toMap()[u"detail"_s].toString());
+        return details;
+    }
+
+    IGSinceLastModel model;
+};
+
+} // namespace
+
+TEST_F(SinceLastTest, OneSnapshotShowsTheBaseline)
+{
+    card({snapshotOf(march(9), "ana", "ana")});
+    EXPECT_FALSE(model.hasChange());
+    EXPECT_EQ(model.subtitle(), u"Changes appear starting from the second snapshot");
+    EXPECT_TRUE(model.columns().isEmpty());
+    EXPECT_EQ(model.renamesText(), u"");
+}
+
+TEST_F(SinceLastTest, ColumnsFollowTheListsThatWereCompared)
+{
+    card({snapshotOf(march(1), "ana bob cid dan eve fay gus", "ana bob"),
+          snapshotOf(march(9), "ana hal", "ana hal ivy")});
+    EXPECT_EQ(model.subtitle(), u"Mar 1 → Mar 9 · 8 days");
+    EXPECT_EQ(titles(), (QStringList{u"Unfollowed you"_s, u"New followers"_s, u"You unfollowed"_s, u"You followed"_s}));
+    const QVariantMap lost = model.columns()[0].toMap();
+    EXPECT_EQ(lost[u"count"_s].toString(), u"6");
+    EXPECT_EQ(lost[u"rows"_s].toList().size(), 5);
+    EXPECT_EQ(lost[u"seeAll"_s].toString(), u"See all (6)");
+    EXPECT_EQ(details(1), QStringList{u"mutual"_s});
+    EXPECT_EQ(details(3), (QStringList{u"follows you"_s, u""_s}));
+    EXPECT_EQ(model.columns()[2].toMap()[u"seeAll"_s].toString(), u"") << "exactly five or fewer show all";
+
+    card({snapshotOf(march(1), "ana", "ana"), followersOnly(march(9), "bob")});
+    EXPECT_EQ(titles(), (QStringList{u"Unfollowed you"_s, u"New followers"_s}));
+    card({snapshotOf(march(1), "ana", "ana"), followingOnly(march(9), "bob")});
+    EXPECT_EQ(titles(), (QStringList{u"You unfollowed"_s, u"You followed"_s}));
+}
+
+TEST_F(SinceLastTest, ASpanUnderADayIsTheSameDay)
+{
+    IGSnapshot late = snapshotOf(march(8), "ana", "ana");
+    late.date = march(8) + std::chrono::hours(11);
+    IGSnapshot early = snapshotOf(march(9), "bob", "ana");
+    early.date = march(9) + std::chrono::hours(1) - std::chrono::hours(12);
+    card({late, early});
+    EXPECT_TRUE(model.subtitle().endsWith(u" · same day"_s)) << model.subtitle().toStdString();
+}
+
+TEST_F(SinceLastTest, RenamesAreCountedAndListedUpToThree)
+{
+    card({snapshotOf(march(1), "a:1", ""), snapshotOf(march(9), "b:1", "")});
+    EXPECT_EQ(model.renamesText(), u"1 account changed @handle (don't count as unfollows): @a → @b");
+    card({snapshotOf(march(1), "a:1 c:2 e:3 g:4", ""), snapshotOf(march(9), "b:1 d:2 f:3 h:4", "")});
+    EXPECT_EQ(model.renamesText(),
+              u"4 accounts changed @handle (don't count as unfollows): @a → @b, @c → @d, @e → @f…");
+}
+
+TEST_F(HeroView, DrawsTheSinceLastCardInEveryLook)
+{
+    writeHistory(paths, {snapshotOf(march(1), "ana bob cid dan eve fay gus a:1", "ana bob"),
+                         snapshotOf(march(9), "ana hal b:1", "ana hal ivy")});
+    ::settle(clock, services().store);
+    for (const int width : {700, 1052}) {
+        eachLook([&](const QString& look) {
+            ASSERT_TRUE(
+                show(u"import Quenlith.Overview\nItem { IGSinceLastCard { x: 24; y: 24; width: %1 } }"_s.arg(width),
+                     {width + 48, 620}));
+            settle();
+            shoot(u"since-last-%1-"_s.arg(width) + look);
         });
     }
 }

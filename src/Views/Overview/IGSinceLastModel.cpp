@@ -1,0 +1,154 @@
+#include "Views/Overview/IGSinceLastModel.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Views/Kit/IGExplain.h"
+#include "Views/Navigation/IGTab.h"
+
+#include <functional>
+
+void IGSinceLastModel::setInsights(IGInsightsPtr insights)
+{
+    m_insights = std::move(insights);
+    m_ownInsights = true;
+    refresh();
+}
+
+void IGSinceLastModel::attached()
+{
+    refreshOn(services().store, &InstagramStore::insightsChanged);
+}
+
+void IGSinceLastModel::update()
+{
+    if (!m_ownInsights && isAttached())
+        m_insights = services().store.insights();
+}
+
+QString IGSinceLastModel::title() const
+{
+    return localized(u"Since last snapshot", u"Desde a última listagem");
+}
+
+QString IGSinceLastModel::subtitle() const
+{
+    const IGChange* change = m_insights->latestChange();
+    if (!change || !change->previous)
+        return localized(u"Changes appear starting from the second snapshot",
+                         u"As mudanças aparecem a partir da segunda listagem");
+    const Instant from = change->previous->date, to = change->snapshot.date;
+    const Instant now = this->now();
+    // Whole elapsed days, not midnights: 23:00 to 01:00 is the same day.
+    const bool sameDay = to - from < std::chrono::hours(24);
+    return IGFmt::day(from, now) + u" → "_s + IGFmt::day(to, now) + u" · "_s
+           + (sameDay ? localized(u"same day", u"mesmo dia") : IGFmt::duration(from, to));
+}
+
+QVariantMap IGSinceLastModel::baseline() const
+{
+    return {{u"title"_s, localized(u"Nothing to compare yet", u"Ainda não há com o que comparar")},
+            {u"text"_s, localized(u"This is the first snapshot for the selected lists. Import these lists again later "
+                                  u"to discover what changed.",
+                                  u"Esta é a primeira coleta das listas selecionadas. Importe essas listas novamente "
+                                  u"para descobrir o que mudou.")},
+            {u"button"_s, localized(u"Refresh now", u"Atualizar agora")}};
+}
+
+QString IGSinceLastModel::nobodyText() const
+{
+    return localized(u"Nobody", u"Ninguém");
+}
+
+int IGSinceLastModel::historyTab() const
+{
+    return int(IGTab::history);
+}
+
+QVariantList IGSinceLastModel::columns() const
+{
+    const IGChange* change = m_insights->latestChange();
+    if (!change)
+        return {};
+    using Remark = std::function<std::pair<QString, QString>(const QString&)>;
+    const auto column = [&](IGEventKind kind, const QString& icon, const QString& color, const QString& title,
+                            const QStringList& users, const Remark& remark, IGTab tab) {
+        QVariantList rows;
+        for (qsizetype index = 0; index < std::min<qsizetype>(limit, users.size()); ++index) {
+            const auto [detail, detailColor] = remark ? remark(users[index]) : std::pair<QString, QString>();
+            rows.append(QVariantMap{{u"username"_s, users[index]},
+                                    {u"detail"_s, detail},
+                                    {u"color"_s, detailColor.isEmpty() ? u"Label.secondary"_s : detailColor}});
+        }
+        return QVariantMap{
+            {u"icon"_s, icon},
+            {u"color"_s, color},
+            {u"title"_s, title},
+            {u"tipTitle"_s, titleOf(kind)},
+            {u"tip"_s, IGExplain::event(kind)},
+            {u"count"_s, QString::number(users.size())},
+            {u"empty"_s, users.isEmpty()},
+            {u"rows"_s, rows},
+            {u"seeAll"_s,
+             users.size() > limit ? localized(u"See all (%1)", u"Ver todos (%1)").arg(users.size()) : QString()},
+            {u"tab"_s, int(tab)},
+        };
+    };
+    const QSet<QString>& following = m_insights->currentFollowing;
+    const QSet<QString>& followers = m_insights->currentFollowers;
+    const IGSnapshot* newest = m_insights->latest();
+    const bool newestHasFollowing = newest && newest->followingDate();
+    const IGImportScope scope = change->snapshot.scope();
+    QVariantList columns;
+    if (scope != IGImportScope::following && change->previous && change->previous->followersDate()) {
+        columns.append(column(
+            IGEventKind::lostFollower, u"person.fill.badge.minus"_s, u"Style.lost"_s,
+            localized(u"Unfollowed you", u"Pararam de te seguir"), change->lostFollowers,
+            [&](const QString& u) {
+                return following.contains(u)
+                           ? std::pair(localized(u"you still follow", u"você ainda segue"), u"Style.notBack"_s)
+                           : std::pair<QString, QString>();
+            },
+            IGTab::lost));
+        columns.append(column(
+            IGEventKind::gainedFollower, u"person.fill.badge.plus"_s, u"Style.gained"_s,
+            localized(u"New followers", u"Novos seguidores"), change->gainedFollowers,
+            [&](const QString& u) {
+                if (!newestHasFollowing)
+                    return std::pair<QString, QString>();
+                return following.contains(u)
+                           ? std::pair(localized(u"mutual", u"mútuo"), u"Style.mutual"_s)
+                           : std::pair(localized(u"you don't follow", u"você não segue"), u"Label.secondary"_s);
+            },
+            IGTab::gained));
+    }
+    if (scope != IGImportScope::followers && change->previous && change->previous->followingDate()) {
+        columns.append(column(IGEventKind::stoppedFollowing, u"minus.circle.fill"_s, u"Signal.neutral"_s,
+                              localized(u"You unfollowed", u"Você deixou de seguir"), change->stoppedFollowing, {},
+                              IGTab::history));
+        columns.append(column(
+            IGEventKind::startedFollowing, u"plus.circle.fill"_s, u"Signal.info"_s,
+            localized(u"You followed", u"Você começou a seguir"), change->startedFollowing,
+            [&](const QString& u) {
+                return followers.contains(u) ? std::pair(localized(u"follows you", u"te segue"), u"Style.gained"_s)
+                                             : std::pair<QString, QString>();
+            },
+            IGTab::history));
+    }
+    return columns;
+}
+
+QString IGSinceLastModel::renamesText() const
+{
+    const IGChange* change = m_insights->latestChange();
+    if (!change || change->renames.isEmpty())
+        return {};
+    const qsizetype count = change->renames.size();
+    QStringList pairs;
+    for (qsizetype index = 0; index < std::min<qsizetype>(3, count); ++index)
+        pairs.append(u"@"_s + change->renames[index].from + u" → @"_s + change->renames[index].to);
+    const QString head = count == 1 ? localized(u"account changed", u"conta trocou")
+                                    : localized(u"accounts changed", u"contas trocaram");
+    return QString::number(count) + u" "_s + head
+           + localized(u" @handle (don't count as unfollows): ", u" de @ (não contam como saída): ") + pairs.join(u", ")
+           + (count >= 4 ? u"…"_s : QString());
+}
