@@ -174,7 +174,8 @@ QCoro::Task<Result<Nothing, TrackedFailure>> IGTrackedSync::readFromWeb(IGTracke
     if (info.following > IGTrackedError::listLimit)
         co_return Failure(TrackedFailure(IGTrackedError::tooBig(info.following)));
 
-    const Instant readTime = m_context.clock.now();
+    // At whole seconds, as the file keeps it, so that the events and their ids are the same after a restart.
+    const Instant readTime = std::chrono::floor<std::chrono::seconds>(m_context.clock.now());
     const bool readsFollowers = copy.trackFollowers;
     const int total = info.following + (readsFollowers ? std::min(info.followers, IGTrackedError::listLimit) : 0);
     setProgressTotal(total >= 1 ? std::optional(total) : std::nullopt);

@@ -62,7 +62,7 @@ TEST_F(TrackedReadTest, ABaselineMaturesBeforeConfirmedChangesBecomeEvents)
     StandInAccounts::unfollow(star, standIn.accounts[u"zoe"_s]);
     StandInAccounts::follow(star, standIn.accounts[u"fabi"_s]);
     clock.advance(1h);
-    const Instant secondRead = clock.now();
+    const Instant secondRead = std::chrono::floor<std::chrono::seconds>(clock.now());
     const IGTrackedAccount& widened = read(id);
     EXPECT_EQ(widened.followingReads, 2);
     EXPECT_TRUE(widened.events.isEmpty());
@@ -93,12 +93,11 @@ TEST_F(TrackedReadTest, ABaselineMaturesBeforeConfirmedChangesBecomeEvents)
     EXPECT_THAT(announced.last().followed, ElementsAre(u"gil"_s));
     EXPECT_THAT(announced.last().unfollowed, ElementsAre(u"ana"_s, u"zoe"_s));
 
-    // What was saved is what the next start loads, at whole seconds.
+    // What was saved is what the next start loads, ids included.
     const auto reloaded = TrackedFolder(folder()).load();
     ASSERT_EQ(reloaded.size(), 1);
-    ASSERT_EQ(reloaded[0].events.size(), 3);
-    EXPECT_EQ(reloaded[0].events[2].username, u"zoe"_s);
-    EXPECT_EQ(reloaded[0].events[2].date, std::chrono::floor<std::chrono::seconds>(mature.events[2].date));
+    EXPECT_EQ(reloaded[0].events, mature.events);
+    EXPECT_EQ(reloaded[0].events[2].id(), mature.events[2].id());
 }
 
 TEST_F(TrackedReadTest, FollowersSwitchedOffDuringTheReadAreNotSaved)
