@@ -20,6 +20,7 @@ constexpr QLatin1StringView latestImportKind("latestImport");
 constexpr QLatin1StringView activityKind("importActivity");
 constexpr QLatin1StringView headerKind("header");
 constexpr QLatin1StringView heroKind("hero");
+constexpr QLatin1StringView audienceKind("audience");
 constexpr QLatin1StringView sinceLastKind("sinceLast");
 constexpr QLatin1StringView insightsKind("insights");
 constexpr QLatin1StringView watchlistKind("watchlist");
@@ -271,6 +272,8 @@ private:
                    seriesOf(bothFlags, fansOf)),
         };
         m_rows.add(metricsKind, metrics);
+        if (last)
+            m_rows.add(audienceKind, QVariantMap());
 
         if (hasBoth) {
             const int mutual = ins.series.isEmpty() ? 0 : ins.series.last().mutual;

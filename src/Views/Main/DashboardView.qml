@@ -143,6 +143,25 @@ ListView {
             }
         }
         DelegateChoice {
+            roleValue: "audience"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                IGAudienceCard {
+                    id: inner
+                    width: Math.min(parent.width, 540)
+                    onSelected: username => root.detail.openPerson(username)
+                    onFiltered: (tab, kind) => {
+                        AppModel.go(tab)
+                        root.detail.kind = kind
+                    }
+                }
+            }
+        }
+        DelegateChoice {
             roleValue: "metrics"
             delegate: Item {
                 required property var row

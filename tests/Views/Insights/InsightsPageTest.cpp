@@ -2,6 +2,7 @@
 #include "Instagram/People/IGProfile.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Harness/ViewTest.h"
+#include "Views/Insights/IGAudienceModel.h"
 #include "Views/Insights/IGInsightsPageModel.h"
 #include "support/History/Histories.h"
 
@@ -123,4 +124,93 @@ TEST_F(InsightsPage, DrawsInEveryLook)
             shoot(u"insights-%1-"_s.arg(width) + look);
         });
     }
+}
+
+namespace {
+
+struct AudienceCard : ViewTest {
+    void start(const QList<IGSnapshot>& snapshots)
+    {
+        writeHistory(paths, snapshots);
+        ::settle(clock, services().store);
+    }
+
+    void store(const QString& username, std::function<void(IGProfile&)> fill)
+    {
+        IGProfile profile;
+        profile.username = username;
+        fill(profile);
+        services().directory.upsert(profile);
+    }
+
+    static QStringList names(const QVariantList& rows)
+    {
+        QStringList names;
+        for (const QVariant& row : rows)
+            names.append(row.toMap()[u"username"_s].toString());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(AudienceCard, CountsKnownProfilesAndTheLargestOnEitherSide)
+{
+    start({snapshotOf(march(1), "a b c d e f g gone1 gone2 big", ""), snapshotOf(march(2), "a b c d e f g h", ""),
+           snapshotOf(march(3), "a b c d e f g h big", "")});
+    const QStringList known{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s};
+    for (int index = 0; index < known.size(); ++index)
+        store(known[index], [&](IGProfile& p) {
+            p.checkedAt = march(3);
+            p.followerCount = 100 * (index + 1);
+            p.isPrivate = index == 0;
+            p.category = index == 1 ? std::optional(QString()) : std::nullopt;
+        });
+    // A count without a photo or a lookup does not make a known profile.
+    store(u"g"_s, [](IGProfile& p) { p.followerCount = 99999; });
+    store(u"gone1"_s, [](IGProfile& p) { p.unavailable = true; });
+    store(u"gone2"_s, [](IGProfile& p) { p.followerCount = 5; });
+    store(u"big"_s, [](IGProfile& p) { p.picURL = u"https://example.com/big.jpg"_s, p.followerCount = 1000; });
+
+    IGAudienceModel model;
+    model.attach(services());
+    EXPECT_EQ(model.subtitle(), u"7 of 9 followers with known profile");
+    EXPECT_EQ(model.gaugeText(), u"78%");
+    EXPECT_EQ(names(model.top()), (QStringList{u"big"_s, u"f"_s, u"e"_s, u"d"_s, u"c"_s}));
+    ASSERT_EQ(model.tiles().size(), 3);
+    EXPECT_EQ(model.tiles()[0].toMap()[u"value"_s].toString(), u"14%");
+    EXPECT_EQ(model.tiles()[2].toMap()[u"value"_s].toString(), u"1") << "a category makes a business";
+    EXPECT_EQ(names(model.lostTop()), (QStringList{u"big"_s, u"gone2"_s}))
+        << "big left and came back: still among who left";
+    EXPECT_EQ(model.unavailableText(), u"1 unfollower no longer exists (deactivated, renamed, or blocked you)");
+    EXPECT_EQ(model.hint(), u"");
+}
+
+TEST_F(AudienceCard, WithoutProfilesItHintsAndWithoutFollowersItAsks)
+{
+    start({snapshotOf(march(1), "a b", "")});
+    IGAudienceModel model;
+    model.attach(services());
+    EXPECT_EQ(model.subtitle(), u"0 of 2 followers with known profile");
+    EXPECT_TRUE(model.tiles().isEmpty());
+    EXPECT_NE(model.hint(), u"");
+
+    addSnapshots(clock, services().store, {followingOnly(march(2), "a")});
+    addSnapshots(clock, services().store, {snapshotOf(march(3), "", "a")});
+    EXPECT_EQ(model.subtitle(), u"Import your followers to view");
+    EXPECT_EQ(model.hint(), u"");
+}
+
+TEST_F(AudienceCard, DrawsInEveryLook)
+{
+    start({snapshotOf(march(1), "ana bob cid dan", ""), snapshotOf(march(2), "ana bob cid", "")});
+    store(u"ana"_s, [](IGProfile& p) { p.checkedAt = march(2), p.followerCount = 12000, p.isVerified = true; });
+    store(u"bob"_s, [](IGProfile& p) { p.checkedAt = march(2), p.followerCount = 800, p.isPrivate = true; });
+    store(u"dan"_s, [](IGProfile& p) { p.followerCount = 45000; });
+    eachLook([&](const QString& look) {
+        ASSERT_TRUE(
+            show(u"import Quenlith.Insights\nItem { IGAudienceCard { x: 24; y: 24; width: 520 } }"_s, {568, 520}));
+        settle();
+        shoot(u"audience-"_s + look);
+    });
 }

@@ -1,0 +1,176 @@
+#include "Views/Insights/IGAudienceModel.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGKindFilter.h"
+#include "Instagram/People/IGProfile.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Design/DSColor.h"
+#include "Views/Navigation/IGTab.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+struct Counted {
+    QString username;
+    qint64 count = 0;
+};
+
+/// The `limit` largest, of equal counts the first username.
+QVariantList largest(QList<Counted> counted, qsizetype limit)
+{
+    const auto larger = [](const Counted& a, const Counted& b) {
+        return a.count != b.count ? a.count > b.count : a.username < b.username;
+    };
+    const qsizetype kept = std::min(limit, counted.size());
+    std::partial_sort(counted.begin(), counted.begin() + kept, counted.end(), larger);
+    QVariantList rows;
+    for (qsizetype index = 0; index < kept; ++index)
+        rows.append(QVariantMap{
+            {u"username"_s, counted[index].username},
+            {u"detail"_s, IGNum::compact(counted[index].count) + localized(u" followers", u" seguidores")}});
+    return rows;
+}
+
+QString grouped(int value)
+{
+    return QLocale::system().toString(value);
+}
+
+} // namespace
+
+void IGAudienceModel::attached()
+{
+    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+}
+
+void IGAudienceModel::update()
+{
+    m_total = m_known = m_private = m_verified = m_business = m_lostUnavailable = 0;
+    m_top.clear();
+    m_lostTop.clear();
+    if (!isAttached())
+        return;
+    const IGInsightsPtr insights = services().store.insights();
+    const IGProfileDirectory& directory = services().directory;
+    m_total = int(insights->currentFollowers.size());
+    QList<Counted> top;
+    for (const QString& username : insights->currentFollowers) {
+        const IGProfile* profile = directory.profile(username);
+        if (!profile || (!profile->picURL && !profile->checkedAt))
+            continue;
+        ++m_known;
+        m_private += profile->isPrivate == true;
+        m_verified += profile->isVerified == true;
+        m_business += profile->isBusiness == true || profile->category.has_value();
+        if (profile->followerCount)
+            top.append({username, *profile->followerCount});
+    }
+    m_top = largest(top, 5);
+
+    QSet<QString> lost;
+    for (const IGEvent& event : insights->eventsByKind.value(IGEventKind::lostFollower))
+        lost.insert(event.username);
+    QList<Counted> lostTop;
+    for (const QString& username : lost) {
+        const IGProfile* profile = directory.profile(username);
+        if (!profile)
+            continue;
+        m_lostUnavailable += profile->unavailable == true;
+        if (profile->followerCount)
+            lostTop.append({username, *profile->followerCount});
+    }
+    m_lostTop = largest(lostTop, 3);
+}
+
+QString IGAudienceModel::title() const
+{
+    return localized(u"Your audience", u"Sua audiência");
+}
+
+QString IGAudienceModel::subtitle() const
+{
+    if (m_total == 0)
+        return localized(u"Import your followers to view", u"Importe seus seguidores para ver");
+    return localized(u"%1 of %2 followers with known profile", u"%1 de %2 seguidores com perfil conhecido")
+        .arg(grouped(m_known), grouped(m_total));
+}
+
+double IGAudienceModel::gauge() const
+{
+    return double(m_known) / double(m_total < 2 ? 1 : m_total);
+}
+
+QString IGAudienceModel::gaugeText() const
+{
+    return IGFmt::pct(gauge());
+}
+
+QString IGAudienceModel::gaugeTip() const
+{
+    return localized(u"Completed profiles. The rest are fetched in the background.",
+                     u"Perfis completos. O resto vai sendo completado em segundo plano.");
+}
+
+QVariantList IGAudienceModel::tiles() const
+{
+    if (m_known == 0)
+        return {};
+    const auto tile = [](const QString& symbol, const QVariant& color, const QString& value, const QString& name,
+                         IGKindFilter filter) {
+        return QVariantMap{
+            {u"symbol"_s, symbol},
+            {u"color"_s, color},
+            {u"value"_s, value},
+            {u"name"_s, name},
+            {u"tip"_s,
+             localized(u"Show only %1 accounts among your followers", u"Ver só as %1 entre seus seguidores").arg(name)},
+            {u"filter"_s, int(filter)}};
+    };
+    return {tile(u"lock.fill"_s, u"Label.secondary"_s, IGFmt::pct(double(m_private) / m_known),
+                 localized(u"private", u"privadas"), IGKindFilter::privateOnly),
+            tile(u"checkmark.seal.fill"_s, int(DSColor::SystemBlue), grouped(m_verified),
+                 localized(u"verified", u"verificadas"), IGKindFilter::verified),
+            tile(u"briefcase.fill"_s, u"Style.orange"_s, grouped(m_business), localized(u"business", u"comerciais"),
+                 IGKindFilter::business)};
+}
+
+QString IGAudienceModel::topTitle() const
+{
+    return localized(u"LARGEST REACH AMONG FOLLOWERS", u"MAIOR ALCANCE ENTRE SEUS SEGUIDORES");
+}
+
+QString IGAudienceModel::lostTitle() const
+{
+    return localized(u"WHO LEFT", u"QUEM SAIU");
+}
+
+QString IGAudienceModel::unavailableText() const
+{
+    if (m_lostUnavailable == 0)
+        return {};
+    const QString head = m_lostUnavailable == 1
+                             ? localized(u"unfollower no longer exists", u"conta que saiu não existe mais")
+                             : localized(u"unfollowers no longer exist", u"contas que saíram não existem mais");
+    return QString::number(m_lostUnavailable) + u" "_s + head
+           + localized(u" (deactivated, renamed, or blocked you)", u" (desativadas, trocaram de @ ou te bloquearam)");
+}
+
+QString IGAudienceModel::hint() const
+{
+    if (m_known != 0 || m_total == 0)
+        return {};
+    return localized(
+        u"Profiles are fetched gradually (photo, name, followers). Follow progress in the status pill above.",
+        u"Os perfis vão sendo completados aos poucos (foto, nome, seguidores). Acompanhe pela pílula no "
+        u"topo.");
+}
+
+int IGAudienceModel::followersTab() const
+{
+    return int(IGTab::followers);
+}
