@@ -1,3 +1,4 @@
+#include "App/Shell/Shell.h"
 #include "Bench.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Views/Main/PellarineModel.h"
@@ -6,7 +7,7 @@
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace {
 
@@ -69,11 +70,25 @@ void benchKeystrokes(BigWindow& window)
     Bench::report(u"Palette, slowest key"_s, longest, "ms", mostKeystrokeMilliseconds);
 }
 
+void benchStart()
+{
+    Bench::heading("Start-up with an empty history");
+    TestApp empty;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    settle(empty.clock, empty.services().store);
+    Shell shell(empty.services());
+    while (shell.mainWindow() && !shell.mainWindow()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    Bench::report(u"Until the main window shows"_s, double(elapsed.nsecsElapsed()) / 1e6, "ms", 1000);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const QGuiApplication application(argc, argv);
+    const QApplication application(argc, argv);
+    benchStart();
     BigWindow window;
     benchPages(window);
     benchKeystrokes(window);
