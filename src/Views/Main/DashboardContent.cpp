@@ -24,6 +24,7 @@ constexpr QLatin1StringView audienceKind("audience");
 constexpr QLatin1StringView sinceLastKind("sinceLast");
 constexpr QLatin1StringView insightsKind("insights");
 constexpr QLatin1StringView watchlistKind("watchlist");
+constexpr QLatin1StringView activityPageKind("activityPage");
 constexpr QLatin1StringView metricsKind("metrics");
 constexpr QLatin1StringView relationshipKind("relationship");
 constexpr QLatin1StringView noticeKind("notice");
@@ -184,6 +185,7 @@ private:
             break;
         case IGTab::insights: m_rows.add(insightsKind, QVariantMap()); break;
         case IGTab::watchlist: m_rows.add(watchlistKind, QVariantMap{{u"query"_s, m_state.query.search}}); break;
+        case IGTab::activity: m_rows.add(activityPageKind, QVariantMap()); break;
         case IGTab::history:
             addNote(localized(u"@ changes are recognized in snapshots downloaded by the app (via account ID). In "
                               u"Instagram exports, they appear as a leave and a join. Deactivated accounts or accounts "

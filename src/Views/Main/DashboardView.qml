@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.qmlmodels
+import Quenlith.Activity
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Main
@@ -109,6 +110,21 @@ ListView {
                     width: parent.width
                     query: parent.row.query
                     onSelected: username => root.detail.openPerson(username)
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "activityPage"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                IGActivityPage {
+                    id: inner
+                    width: parent.width
+                    onSync: AppModel.openDownload()
                 }
             }
         }

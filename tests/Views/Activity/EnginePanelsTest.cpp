@@ -1,8 +1,11 @@
+#include "Core/SettingsKeys.h"
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Watcher/IGWatcher.h"
+#include "Platform/Settings.h"
 #include "Views/Activity/IGEnginePanelModels.h"
 #include "Views/Harness/ViewTest.h"
+#include "Views/Navigation/AppModel.h"
 
 using namespace std::chrono_literals;
 
@@ -146,4 +149,45 @@ TEST_F(EnginePanelsTest, DrawEveryPanel)
             shoot(panel + u'-' + look);
         }
     });
+}
+
+TEST_F(EnginePanelsTest, TheActivityPageFlowsItsPanelsAndOpensTheSettingsSections)
+{
+    QQuickItem* page = show(u"import Quenlith.Activity\nIGActivityPage { width: 600 }"_s);
+    ASSERT_TRUE(page);
+    settle();
+    QQuickItem* grid = find(page, u"panelGrid"_s);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(page->property("columns").toInt(), 1);
+    const QList<QQuickItem*> cards = grid->childItems();
+    ASSERT_EQ(cards.size(), 6);
+    for (qsizetype i = 1; i < cards.size(); ++i)
+        EXPECT_GT(cards[i]->y(), cards[i - 1]->y());
+
+    page->setWidth(820);
+    settle();
+    EXPECT_EQ(page->property("columns").toInt(), 2);
+    EXPECT_EQ(cards[0]->y(), cards[1]->y());
+    EXPECT_LT(cards[0]->x(), cards[1]->x());
+    EXPECT_GT(cards[2]->y(), cards[0]->y());
+    shoot(u"activity-page"_s);
+    shoot(u"activity-page"_s);
+
+    auto* app = engine().singletonInstance<AppModel*>(qmlTypeId("Quenlith.Navigation", 1, 0, "AppModel"));
+    ASSERT_TRUE(app);
+    QQuickItem* schedule = find(page, u"configureSchedule"_s);
+    ASSERT_TRUE(schedule);
+    QMetaObject::invokeMethod(schedule, "clicked");
+    EXPECT_EQ(services().settings.get(Keys::igSettingsTab), u"agenda");
+    EXPECT_EQ(app->tab(), IGTab::settings);
+    app->setTab(IGTab::activity);
+    QMetaObject::invokeMethod(find(page, u"adjustLimits"_s), "clicked");
+    EXPECT_EQ(services().settings.get(Keys::igSettingsTab), u"background");
+    EXPECT_EQ(app->tab(), IGTab::settings);
+
+    page->setProperty("showMCP", true);
+    settle();
+    EXPECT_FALSE(grid->isVisible());
+    page->setProperty("showMCP", false);
+    EXPECT_TRUE(grid->isVisible());
 }
