@@ -114,11 +114,12 @@ ColumnLayout {
         }
         IGSelectableText {
             Layout.fillWidth: true
-            Layout.maximumWidth: handleWidth.implicitWidth + 1
+            Layout.maximumWidth: handleWidth.implicitWidth + 4
             text: "@" + identity.model.username
             textStyle: DS.Title2
             weight: Font.Bold
-            wrapMode: TextEdit.WrapAnywhere
+            // One line while it fits beside the marks and the star; a longer handle breaks anywhere.
+            wrapMode: handleWidth.implicitWidth + 4 + 60 <= identity.width ? TextEdit.NoWrap : TextEdit.WrapAnywhere
             horizontalAlignment: TextEdit.AlignHCenter
         }
         IGAccountMarks {

@@ -133,6 +133,7 @@ T.Popup {
                             IGRelationTile {
                                 required property var modelData
                                 Layout.fillWidth: true
+                                Layout.fillHeight: true
                                 Layout.preferredWidth: 1
                                 tile: modelData
                             }

@@ -16,7 +16,9 @@ Rectangle {
     ColumnLayout {
         id: column
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: 14
         spacing: 4
 
@@ -51,7 +53,8 @@ Rectangle {
             text: tile.tile.since
             textStyle: DS.Caption
             color: DSTheme.secondaryLabel
-            elide: Text.ElideRight
+            // A long span takes a second line rather than being cut; the row keeps both tiles at one height.
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -225,3 +225,23 @@ TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
 }
 
 } // namespace
+
+TEST_F(ShellHistoryTest, APersonOpensInASheetThatEscapeCloses)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    AppModel& app = shell->appModel();
+    for (const QSize size : {QSize(1000, 680), QSize(1280, 840)}) {
+        window().resize(size);
+        app.setPerson(generatedUsername(3));
+        QTest::qWait(50);
+        EXPECT_TRUE(item("person-close").isVisible());
+        shoot(u"main-person-%1x%2"_s.arg(size.width()).arg(size.height()));
+
+        // Another name replaces the content of the open sheet.
+        app.setPerson(generatedUsername(4));
+        QTest::qWait(20);
+        press(Qt::Key_Escape, {});
+        QTest::qWait(20);
+        EXPECT_EQ(app.person(), u"") << "closing clears the person";
+    }
+}
