@@ -270,6 +270,19 @@ TEST_F(JourneyTest, FromAnExportToAWeekOfUseThatSurvivesARestart)
     ASSERT_TRUE(services().tracked.account(id));
     EXPECT_EQ(services().tracked.account(id)->events.size(), 2);
     EXPECT_TRUE(listsRow(IGTab::lost, u"duda"_s));
+    const QList<IGMCPActivity>& activity = services().journal.activity();
+    ASSERT_FALSE(activity.isEmpty());
+    EXPECT_EQ(activity.last().tool, u"queue_instagram_action"_s);
+    EXPECT_EQ(activity.last().status, IGMCPStatus::completed);
+    // The download needs no new login.
+    QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(app().isImportPresented());
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QQuickItem* start = showing(u"Start import"_s);
+            return start && start->isEnabled();
+        },
+        20s));
     shell.reset();
 }
 
