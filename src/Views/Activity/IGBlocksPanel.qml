@@ -163,5 +163,13 @@ Item {
             color: DSTheme.tertiaryLabel
             wrapMode: Text.Wrap
         }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: DSTheme.separator
+        }
+        IGWatcherSection {
+            Layout.fillWidth: true
+        }
     }
 }

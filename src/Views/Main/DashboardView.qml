@@ -30,6 +30,18 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
+    header: Item {
+        width: root.width
+        height: changeBanner.visible ? changeBanner.height + 16 : 0
+
+        IGChangeBanner {
+            id: changeBanner
+            x: root.columnX
+            width: root.columnWidth
+            onSync: AppModel.openDownload()
+        }
+    }
+
     delegate: DelegateChooser {
         role: "kind"
 

@@ -4,6 +4,7 @@
 #include "Instagram/Watcher/IGWatcher.h"
 #include "Platform/Settings.h"
 #include "Views/Activity/IGEnginePanelModels.h"
+#include "Views/Activity/IGWatcherViewModels.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Navigation/AppModel.h"
 
@@ -190,4 +191,29 @@ TEST_F(EnginePanelsTest, TheActivityPageFlowsItsPanelsAndOpensTheSettingsSection
     EXPECT_FALSE(grid->isVisible());
     page->setProperty("showMCP", false);
     EXPECT_TRUE(grid->isVisible());
+}
+
+TEST_F(EnginePanelsTest, TheWatcherSectionDescribesTheQuickCheckAndTheBannerWaitsForAChange)
+{
+    auto banner = std::make_unique<IGChangeBannerModel>();
+    banner->attach(services());
+    EXPECT_FALSE(banner->shown());
+
+    auto section = std::make_unique<IGWatcherSectionModel>();
+    section->attach(services());
+    EXPECT_EQ(section->photos(), u"0 of 0 saved");
+    EXPECT_EQ(section->pending(), u"none");
+    EXPECT_EQ(section->baselineText(), u"");
+    EXPECT_FALSE(section->checkText().isEmpty());
+    EXPECT_EQ(section->handle(), u"not set");
+    section->setHandle(u"@me"_s);
+    EXPECT_EQ(services().watcher.ownUsername(), u"@me");
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(section->pending(), u"nenhuma");
+    EXPECT_EQ(section->photos(), u"0 de 0 salvas");
+
+    ASSERT_TRUE(show(u"import Quenlith.Activity\nIGBlocksPanel {}"_s));
+    settle();
+    shoot(u"blocks-with-section"_s);
+    shoot(u"blocks-with-section"_s);
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Views/Base/ViewModel.h"
+
+/// The card that says the own counts changed since the last sync, and offers a sync to see who.
+class IGChangeBannerModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString detail READ detail NOTIFY changed)
+    Q_PROPERTY(QString checked READ checked NOTIFY changed)
+
+public:
+    bool shown() const;
+    QString detail() const;
+    QString checked() const;
+
+protected:
+    void attached() override;
+};
+
+/// The background work in a few rows: photos, pending lookups, the quick check with its baseline and problem.
+class IGWatcherSectionModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString photos READ photos NOTIFY changed)
+    Q_PROPERTY(QString pending READ pending NOTIFY changed)
+    Q_PROPERTY(QString checkText READ checkText NOTIFY changed)
+    Q_PROPERTY(QString baselineText READ baselineText NOTIFY changed)
+    Q_PROPERTY(QString problem READ problem NOTIFY changed)
+    Q_PROPERTY(bool checking READ checking NOTIFY changed)
+    Q_PROPERTY(QString handle READ handle NOTIFY changed)
+    Q_PROPERTY(QString ownUsername READ ownUsername NOTIFY changed)
+
+public:
+    QString photos() const;
+    QString pending() const;
+    QString checkText() const;
+    QString baselineText() const;
+    QString problem() const;
+    bool checking() const;
+    QString handle() const;
+    QString ownUsername() const;
+
+    Q_INVOKABLE void checkNow();
+    /// Stored as typed, even when unchanged.
+    Q_INVOKABLE void setHandle(const QString& username);
+
+protected:
+    void attached() override;
+};
