@@ -204,6 +204,11 @@ bool PellarineModel::isSettings() const
     return tab() == IGTab::settings;
 }
 
+bool PellarineModel::isTracked() const
+{
+    return tab() == IGTab::tracked;
+}
+
 bool PellarineModel::showsFirstRun() const
 {
     return !isSettings() && services().store.snapshots().isEmpty();

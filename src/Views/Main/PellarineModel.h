@@ -31,6 +31,8 @@ class PellarineModel : public ViewModel {
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool isSettings READ isSettings NOTIFY changed)
+    /// The tracked accounts' page, which has its own list.
+    Q_PROPERTY(bool isTracked READ isTracked NOTIFY changed)
     Q_PROPERTY(bool isList READ isListPage NOTIFY changed)
     Q_PROPERTY(bool showsFirstRun READ showsFirstRun NOTIFY changed)
     /// The first-run screen's own banners, while an import runs or has just ended.
@@ -89,6 +91,7 @@ public:
     /// "12 snapshots · last 2 days ago"; empty on the settings page.
     QString subtitle() const;
     bool isSettings() const;
+    bool isTracked() const;
     bool isListPage() const { return isList(tab()); }
     /// The default sort and every kind.
     Q_INVOKABLE void clearFilters();

@@ -9,6 +9,7 @@ import Quenlith.Main
 import Quenlith.Navigation
 import Quenlith.Settings
 import Quenlith.StatusBar
+import Quenlith.Tracked
 
 // The detail column: the toolbar, then the settings, the first run or the dashboard, under a drop target for exports.
 Rectangle {
@@ -73,7 +74,7 @@ Rectangle {
         Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: pellarine.isSettings ? settingsPage : pellarine.showsFirstRun ? firstRun : dashboard
+            sourceComponent: pellarine.isSettings ? settingsPage : pellarine.isTracked ? trackedPage : pellarine.showsFirstRun ? firstRun : dashboard
         }
         IGStatusBar {
             Layout.fillWidth: true
@@ -91,6 +92,12 @@ Rectangle {
     Component {
         id: settingsPage
         IGSettingsPage {}
+    }
+    Component {
+        id: trackedPage
+        IGTrackedPage {
+            onPersonSelected: username => pellarine.openPerson(username)
+        }
     }
     Component {
         id: firstRun

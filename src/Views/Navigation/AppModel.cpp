@@ -2,6 +2,8 @@
 
 #include "Views/Navigation/PageBadges.h"
 
+#include <QTimer>
+
 void AppModel::setTab(IGTab tab)
 {
     if (m_tab == tab)
@@ -26,7 +28,24 @@ void AppModel::setImportPresentation(std::optional<IGImportPresentation> present
 
 void AppModel::openImport(IGImportSource source, QStringList urls)
 {
-    setImportPresentation(IGImportPresentation{QUuid::createUuid(), source, std::move(urls)});
+    IGImportPresentation presentation{QUuid::createUuid(), source, std::move(urls)};
+    if (m_importPresentation) {
+        m_waitingImport = std::move(presentation);
+        return;
+    }
+    setImportPresentation(std::move(presentation));
+}
+
+void AppModel::closeImport()
+{
+    setImportPresentation(std::nullopt);
+    if (!m_waitingImport)
+        return;
+    // The sheet that closed is still on its way out: the next one opens once it has gone.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_importPresentation && m_waitingImport)
+            setImportPresentation(std::exchange(m_waitingImport, std::nullopt));
+    });
 }
 
 QString AppModel::importId() const

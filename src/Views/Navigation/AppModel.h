@@ -48,12 +48,12 @@ public:
 
     const std::optional<IGImportPresentation>& importPresentation() const { return m_importPresentation; }
     void setImportPresentation(std::optional<IGImportPresentation> presentation);
-    /// A new request, which replaces one that is pending.
+    /// A new request. While a sheet shows, the request waits until it has closed; a later one replaces it.
     void openImport(IGImportSource source, QStringList urls = {});
     Q_INVOKABLE void openDownload() { openImport(IGImportSource::api); }
     Q_INVOKABLE void openExportFiles() { openImport(IGImportSource::files); }
     /// The sheet calls this when it closes.
-    Q_INVOKABLE void closeImport() { setImportPresentation(std::nullopt); }
+    Q_INVOKABLE void closeImport();
     bool isImportPresented() const { return m_importPresentation.has_value(); }
     QString importId() const;
     bool importsFiles() const;
@@ -88,6 +88,7 @@ signals:
 private:
     IGTab m_tab = IGTab::overview;
     std::optional<IGImportPresentation> m_importPresentation;
+    std::optional<IGImportPresentation> m_waitingImport;
     bool m_showManager = false;
     int m_focusSearch = 0;
     QString m_person;

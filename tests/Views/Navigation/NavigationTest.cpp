@@ -345,3 +345,23 @@ TEST_F(PaletteTest, KeysMoveWithinTheListAndRunTheSelection)
 }
 
 } // namespace
+
+TEST_F(NavigationTest, AnImportRequestedWhileTheSheetShowsWaitsForItToClose)
+{
+    app.openImport(IGImportSource::api);
+    const QString first = app.importId();
+    app.openImport(IGImportSource::files, {u"a.zip"_s});
+    EXPECT_EQ(app.importId(), first);
+    EXPECT_FALSE(app.importsFiles());
+
+    app.closeImport();
+    EXPECT_FALSE(app.isImportPresented());
+    ASSERT_TRUE(waitUntil([this] { return app.isImportPresented(); }, 5s));
+    EXPECT_NE(app.importId(), first);
+    EXPECT_TRUE(app.importsFiles());
+    EXPECT_EQ(app.importUrls(), QStringList{u"a.zip"_s});
+
+    app.closeImport();
+    clock.runFor(1s);
+    EXPECT_FALSE(app.isImportPresented());
+}
