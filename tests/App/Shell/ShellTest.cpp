@@ -107,8 +107,11 @@ TEST_F(ShellTest, SearchFocusesTheFieldAndShortcutsStillWorkThere)
     press(Qt::Key_R);
     EXPECT_TRUE(app.isImportPresented());
     EXPECT_FALSE(app.importsFiles());
+    // One sheet at a time: the export files wait until the download's sheet has closed.
     press(Qt::Key_O);
-    EXPECT_TRUE(app.importsFiles());
+    EXPECT_FALSE(app.importsFiles());
+    app.closeImport();
+    EXPECT_TRUE(QTest::qWaitFor([&app] { return app.importsFiles(); }, 2000));
 }
 
 TEST_F(ShellTest, TheGoMenuListsThePagesWithTheirDividersInEitherLanguage)

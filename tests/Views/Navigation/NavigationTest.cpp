@@ -215,11 +215,12 @@ TEST_F(NavigationTest, KeepsOnePageAndMakesEveryImportRequestNew)
 
     app.openDownload();
     const QString first = app.importId();
+    app.closeImport();
+    EXPECT_FALSE(app.isImportPresented());
     app.openDownload();
     EXPECT_NE(app.importId(), first);
     EXPECT_FALSE(app.importsFiles());
     app.closeImport();
-    EXPECT_FALSE(app.isImportPresented());
 
     app.togglePalette();
     EXPECT_TRUE(app.showPalette());
