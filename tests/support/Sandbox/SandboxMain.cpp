@@ -1,8 +1,12 @@
 #include "App/QuenlithApp.h"
 #include "App/Shell/Shell.h"
+#include "Core/SettingsKeys.h"
+#include "MCP/IGMCPService.h"
 #include "Platform/Desktop/SystemDesktop.h"
+#include "Platform/Keyring.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/Random.h"
+#include "Platform/Settings.h"
 #include "Platform/SingleInstance.h"
 #include "Platform/SystemClock.h"
 #include "Platform/Web/WebEngine.h"
@@ -12,17 +16,47 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QHash>
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
 
+/// Secrets in memory only, so that a sandbox never touches the desktop's keyring.
+class MemoryKeyring final : public Keyring {
+public:
+    Outcome<std::optional<QByteArray>> read(QString service, QString key, std::stop_token) override
+    {
+        const auto found = m_secrets.constFind(service + u'/' + key);
+        co_return found == m_secrets.cend() ? std::nullopt : std::optional(*found);
+    }
+
+    Outcome<Nothing> write(QString service, QString key, QString text, std::stop_token) override
+    {
+        m_secrets.insert(service + u'/' + key, text.toUtf8());
+        co_return Nothing{};
+    }
+
+    Outcome<Nothing> remove(QString service, QString key, std::stop_token) override
+    {
+        m_secrets.remove(service + u'/' + key);
+        co_return Nothing{};
+    }
+
+private:
+    QHash<QString, QByteArray> m_secrets;
+};
+
 struct Options {
     QString home;
     std::optional<ServiceAddress> origin;
     int speed = 1;
+    /// The assistants' endpoint, switched on with this Codex token, which stays in memory.
+    std::optional<QString> mcpToken;
+    quint16 mcpPort = IGMCPService::defaultPort;
     bool isLoggedOut = false;
 };
 
@@ -53,7 +87,13 @@ Options parse(const QApplication& application)
     const QCommandLineOption origin(u"origin"_s, u"Use another stand-in at URL."_s, u"URL"_s);
     const QCommandLineOption speed(u"speed"_s, u"Run the clock N times as fast."_s, u"N"_s, u"1"_s);
     const QCommandLineOption loggedOut(u"logged-out"_s, u"Start without a session."_s);
-    parser.addOptions({home, origin, speed, loggedOut});
+    const QCommandLineOption mcpToken(
+        u"mcp-token"_s,
+        u"Switch the assistants' endpoint on, with this Codex token (64 hexadecimal digits), "
+        u"kept in memory."_s,
+        u"HEX"_s);
+    const QCommandLineOption mcpPort(u"mcp-port"_s, u"Serve the assistants' endpoint on port N."_s, u"N"_s);
+    parser.addOptions({home, origin, speed, loggedOut, mcpToken, mcpPort});
     parser.process(application);
 
     Options options;
@@ -65,6 +105,18 @@ Options parse(const QApplication& application)
     if (!isNumber || options.speed < 1 || options.speed > 10'000)
         refuse(u"--speed takes a whole number from 1 to 10000."_s);
     options.isLoggedOut = parser.isSet(loggedOut);
+    if (parser.isSet(mcpToken)) {
+        static const QRegularExpression hex(uR"(^[0-9a-f]{64}$)"_s);
+        if (!hex.match(parser.value(mcpToken)).hasMatch())
+            refuse(u"--mcp-token takes 64 lower-case hexadecimal digits."_s);
+        options.mcpToken = parser.value(mcpToken);
+    }
+    if (parser.isSet(mcpPort)) {
+        const int port = parser.value(mcpPort).toInt(&isNumber);
+        if (!isNumber || port < 1024 || port > 65535)
+            refuse(u"--mcp-port takes a port number from 1024 to 65535."_s);
+        options.mcpPort = quint16(port);
+    }
     return options;
 }
 
@@ -92,6 +144,14 @@ int main(int argc, char** argv)
     }
     Random random;
     SystemDesktop desktop;
+    MemoryKeyring keyring;
+    if (options.mcpToken) {
+        // A memory keyring answers at once.
+        const auto stored = QCoro::waitFor(
+            keyring.write(QStringView(IGMCPService::keychainService).toString(), u"Codex"_s, *options.mcpToken, {}));
+        Q_ASSERT(stored.ok());
+        Settings(paths.settingsFile).set(Keys::igMCPEnabled, true);
+    }
     QuenlithApp app(Environment{
         .paths = paths,
         .service = options.origin.value_or(standIn ? standIn->address() : ServiceAddress{}),
@@ -99,6 +159,8 @@ int main(int argc, char** argv)
         .random = random,
         .desktop = desktop,
         .updates = {UpdateSource::ofThisBuild().version, {}},
+        .keyring = &keyring,
+        .mcpPort = options.mcpPort,
     });
 
     TaskScope login;
