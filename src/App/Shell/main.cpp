@@ -15,6 +15,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Quenlith"_s);
     QApplication::setApplicationDisplayName(u"Quenlith"_s);
+    // Ties the windows to the installed desktop entry, and so to its icon.
+    QGuiApplication::setDesktopFileName(u"quenlith"_s);
 
     const IGPaths paths = IGPaths::standard();
     SingleInstance instance(paths.base);
