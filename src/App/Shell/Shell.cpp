@@ -89,7 +89,8 @@ void Shell::showMainWindow()
 
 bool Shell::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::Close) {
+    // The type comes first: a window on its way out is no longer a QQuickWindow to compare with.
+    if (event->type() == QEvent::Close && watched == m_window) {
         if (m_tray->isVisible()) {
             event->ignore();
             m_window->hide();
