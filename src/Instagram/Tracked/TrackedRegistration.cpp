@@ -99,9 +99,11 @@ void IGTrackedSync::remove(const QString& id)
     if (const auto operation = mcpCheck(id))
         m_context.journal.finish(operation->id, IGMCPStatus::cancelled,
                                  localized(u"Account removed.", u"Conta removida."));
-    m_accounts.removeIf([&id](const IGTrackedAccount& account) { return account.id == id; });
+    // `id` may be the account's own, which the removal destroys.
+    const QString removedID = id;
+    m_accounts.removeIf([&removedID](const IGTrackedAccount& account) { return account.id == removedID; });
     emit accountsChanged();
-    if (m_forced.removeAll(id) > 0)
+    if (m_forced.removeAll(removedID) > 0)
         emit stateChanged();
 }
 

@@ -202,7 +202,8 @@ TEST_F(TrackedEngineTest, AnAccountWhoseFileCannotBeDeletedStaysAndSaysWhy)
     EXPECT_TRUE(engine->account(id)->lastError->startsWith(u"Could not stop tracking"));
 
     QDir(file).removeRecursively();
-    engine->remove(id);
+    // Callers may hand over the account's own id, which the removal destroys.
+    engine->remove(engine->accounts().first().id);
     EXPECT_FALSE(engine->account(id)) << "a file already gone counts as deleted";
 }
 
