@@ -9,12 +9,12 @@
 #include "Instagram/Tracked/IGTrackedSync.h"
 #include "Instagram/Web/IGWeb.h"
 #include "MCP/IGMCPService.h"
-#include "MCP/McpTestSupport.h"
 #include "Platform/Settings.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/OnlineApp.h"
 #include "support/History/Exports.h"
 #include "support/History/Histories.h"
+#include "support/MCP/McpTestSupport.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,5 +1,5 @@
 #include "MCP/IGMCPTool.h"
-#include "McpTestSupport.h"
+#include "support/MCP/McpTestSupport.h"
 #include "support/TestHome.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #include "Core/SettingsKeys.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "MCP/IGMCPService.h"
-#include "McpTestSupport.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
+#include "support/MCP/McpTestSupport.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #include "Core/SettingsKeys.h"
 #include "MCP/IGMCPService.h"
-#include "McpTestSupport.h"
 #include "support/App/TestApp.h"
+#include "support/MCP/McpTestSupport.h"
 
 #include <QTcpServer>
 

@@ -6,9 +6,9 @@
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Tracked/IGTrackedSync.h"
 #include "MCP/IGMCPTools.h"
-#include "McpTestSupport.h"
 #include "support/App/OnlineApp.h"
 #include "support/History/Histories.h"
+#include "support/MCP/McpTestSupport.h"
 
 #include <QJsonArray>
 

@@ -1,10 +1,10 @@
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "MCP/IGMCPService.h"
 #include "MCP/IGMCPTool.h"
-#include "McpTestSupport.h"
 #include "Views/MCP/IGMCPActivityModel.h"
 #include "Views/MCP/IGMCPSettingsModel.h"
 #include "support/App/TestApp.h"
+#include "support/MCP/McpTestSupport.h"
 
 #include <QTcpServer>
 

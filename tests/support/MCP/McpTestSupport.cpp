@@ -1,6 +1,9 @@
-#include "McpTestSupport.h"
+#include "support/MCP/McpTestSupport.h"
 
 #include "Core/JsonReader.h"
+#include "support/TestClock.h"
+
+#include <sys/socket.h>
 
 QJsonValue parseJson(QByteArrayView json)
 {
@@ -9,10 +12,6 @@ QJsonValue parseJson(QByteArrayView json)
     (void)parser.parse(json, [&value](JsonValue parsed) { value = parsed.as<QJsonValue>(); });
     return value;
 }
-
-#include "support/TestClock.h"
-
-#include <sys/socket.h>
 
 RawClient::RawClient(quint16 port)
     : m_socket(std::make_unique<QTcpSocket>())

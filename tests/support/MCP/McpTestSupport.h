@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QByteArray>
-#include <QJsonValue>
-
+#include "Platform/Keyring.h"
 #include "Platform/Time.h"
 
-/// Read as the endpoint reads a body, which tells integers from other numbers.
-QJsonValue parseJson(QByteArrayView json);
-
+#include <QByteArray>
+#include <QHash>
+#include <QJsonValue>
 #include <QTcpSocket>
 
 #include <memory>
+
+/// Read as the endpoint reads a body, which tells integers from other numbers.
+QJsonValue parseJson(QByteArrayView json);
 
 /// A client that speaks raw HTTP/1.1, to send what a well-behaved one never would.
 class RawClient {
@@ -38,10 +39,6 @@ QByteArray post(QByteArrayView headers, QByteArrayView body);
 /// The status of an answer, or 0.
 int statusOf(QByteArrayView answer);
 QByteArray bodyOf(QByteArrayView answer);
-
-#include "Platform/Keyring.h"
-
-#include <QHash>
 
 /// A keyring in memory, which can be made to fail.
 class FakeKeyring : public Keyring {
