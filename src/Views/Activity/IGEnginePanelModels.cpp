@@ -35,6 +35,30 @@ QVariantMap row(const QString& username, QString detail, QString tone)
     return {{u"username"_s, username}, {u"detail"_s, std::move(detail)}, {u"tone"_s, std::move(tone)}};
 }
 
+/// What the counts reader does now: "Reading @ana…", "Paused", "Next read at 14:05:10"…
+QString countsStatus(const IGCountsWorker& counts, Instant now)
+{
+    using Kind = IGCountsWorker::State::Kind;
+    const IGCountsWorker::State state = counts.state();
+    switch (state.kind) {
+    case Kind::running: return localized(u"Reading @", u"Lendo @") + counts.current().value_or(QString()) + u"…"_s;
+    case Kind::paused: return localized(u"Paused", u"Pausado");
+    case Kind::backoff:
+        return localized(u"Instagram limited reads · resumes ", u"O Instagram limitou as leituras · volto ")
+               + IGFmt::relative(state.until.value_or(now), now);
+    case Kind::waiting:
+        return localized(u"Next read at ", u"Próxima leitura às ") + IGFmt::date(state.until.value_or(now), u"jms");
+    case Kind::idle:
+        if (counts.never() >= 1)
+            return localized(u"Waiting", u"Aguardando");
+        if (state.until)
+            return localized(u"All caught up · next refresh ", u"Tudo em dia · próxima renovação ")
+                   + IGFmt::day(*state.until, now);
+        return localized(u"All caught up", u"Tudo em dia");
+    }
+    Q_UNREACHABLE();
+}
+
 double fraction(qint64 value, qint64 total)
 {
     return std::clamp(double(value) / double(std::max<qint64>(total, 1)), 0.0, 1.0);
@@ -189,26 +213,7 @@ void IGCountsPanelModel::update()
 
 QString IGCountsPanelModel::subtitle() const
 {
-    using Kind = IGCountsWorker::State::Kind;
-    const IGCountsWorker& counts = services().counts;
-    const IGCountsWorker::State state = counts.state();
-    switch (state.kind) {
-    case Kind::running: return localized(u"Reading @", u"Lendo @") + counts.current().value_or(QString()) + u"…"_s;
-    case Kind::paused: return localized(u"Paused", u"Pausado");
-    case Kind::backoff:
-        return localized(u"Instagram limited reads · resumes ", u"O Instagram limitou as leituras · volto ")
-               + IGFmt::relative(state.until.value_or(now()), now());
-    case Kind::waiting:
-        return localized(u"Next read at ", u"Próxima leitura às ") + IGFmt::date(state.until.value_or(now()), u"jms");
-    case Kind::idle:
-        if (counts.never() >= 1)
-            return localized(u"Waiting", u"Aguardando");
-        if (state.until)
-            return localized(u"All caught up · next refresh ", u"Tudo em dia · próxima renovação ")
-                   + IGFmt::day(*state.until, now());
-        return localized(u"All caught up", u"Tudo em dia");
-    }
-    Q_UNREACHABLE();
+    return countsStatus(services().counts, now());
 }
 
 QString IGCountsPanelModel::freshText() const
@@ -271,6 +276,28 @@ bool IGCountsPanelModel::isPaused() const
 }
 
 void IGCountsPanelModel::togglePause()
+{
+    services().counts.setPaused(!services().counts.isPaused());
+}
+
+void IGCountsRowModel::attached()
+{
+    refreshOn(services().counts, &IGCountsWorker::changed);
+    // "resumes in 3 minutes"
+    refreshEvery(60s);
+}
+
+QString IGCountsRowModel::status() const
+{
+    return countsStatus(services().counts, now());
+}
+
+bool IGCountsRowModel::isPaused() const
+{
+    return services().counts.isPaused();
+}
+
+void IGCountsRowModel::togglePause()
 {
     services().counts.setPaused(!services().counts.isPaused());
 }

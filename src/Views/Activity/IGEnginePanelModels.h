@@ -93,6 +93,24 @@ private:
     QVariantList m_topGrowers;
 };
 
+/// The counts reader in one line of the watcher section: what it does now, and its pause switch. It reads only the
+/// reader's own tallies, never the directory.
+class IGCountsRowModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(bool isPaused READ isPaused NOTIFY changed)
+
+public:
+    QString status() const;
+    bool isPaused() const;
+
+    Q_INVOKABLE void togglePause();
+
+protected:
+    void attached() override;
+};
+
 /// The checks for blocks and gone accounts: who blocked the user, who is gone, what waits, the latest checks, and the
 /// engine's pause, resume, re-check and cancel.
 class IGBlocksPanelModel : public ViewModel {

@@ -5,8 +5,8 @@ import Quenlith.Design
 import Quenlith.Kit
 import Quenlith.Activity
 
-// The background work in a few rows: saved photos, pending lookups, the quick check, its baseline and problem, and
-// the own handle.
+// The background work in a few rows: saved photos, pending lookups, the counts reader, the quick check, its baseline
+// and problem, and the own handle.
 ColumnLayout {
     id: section
 
@@ -56,6 +56,9 @@ ColumnLayout {
         icon: "tray.full"
         title: Lang.t("Pending since sync", "Pendências desde o sync")
         value: model.pending
+    }
+    IGCountsRow {
+        Layout.fillWidth: true
     }
     RowLayout {
         spacing: 8

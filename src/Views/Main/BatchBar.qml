@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Kit
 import Quenlith.Main
 
 // Above a list whose accounts can be queued together: the way into selection mode, then the selection's controls.
@@ -26,10 +27,10 @@ Item {
             enabled: root.row.eligible.length > 0
             symbol: "checklist"
             text: Lang.t("Batch select", "Selecionar em lote")
-            ToolTip.visible: hovered
-            ToolTip.delay: 250
-            ToolTip.text: root.row.tip
             onClicked: root.pellarine.selecting = true
+            IGTip {
+                text: root.row.tip
+            }
         }
         DSText {
             visible: root.row.queued !== ""
@@ -76,11 +77,11 @@ Item {
                 objectName: "selectAll"
                 text: Lang.t("All (", "Todas (") + root.row.eligible.length + ")"
                 size: DS.callout
-                ToolTip.visible: hovered
-                ToolTip.delay: 250
-                ToolTip.text: Lang.t("Selects all visible accounts (respects search and filters)",
-                                     "Seleciona todas as contas visíveis (respeita busca e filtros)")
                 onClicked: root.pellarine.selectAll(root.row.eligible)
+                IGTip {
+                    text: Lang.t("Selects all visible accounts (respects search and filters)",
+                                 "Seleciona todas as contas visíveis (respeita busca e filtros)")
+                }
             }
             DSLinkButton {
                 visible: root.pellarine.selectedCount > 0

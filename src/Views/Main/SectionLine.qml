@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Quenlith.Design
+import Quenlith.Kit
 
 // A heading inside a page.
 RowLayout {
@@ -23,9 +24,8 @@ RowLayout {
         textStyle: DS.Headline
         color: root.row.isAlert ? DSTheme.lost : DSTheme.secondaryLabel
 
-        HoverHandler { id: hover }
-        ToolTip.visible: hover.hovered && root.row.tip !== ""
-        ToolTip.delay: 250
-        ToolTip.text: root.row.tip
+        IGTip {
+            text: root.row.tip
+        }
     }
 }

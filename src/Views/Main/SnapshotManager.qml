@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Kit
 import Quenlith.Main
 
 // Every snapshot, newest first: its date to correct and a way to remove it, with the data folder and the photo cache.
@@ -104,10 +105,10 @@ DSSheet {
                 date: modelData.date
                 accessibleName: Lang.t("Snapshot date (fix if the filename didn't include a date)",
                                        "Data da listagem (corrija se o nome do arquivo não tinha a data)")
-                ToolTip.visible: hovered
-                ToolTip.delay: 500
-                ToolTip.text: accessibleName
                 onCommitted: (day) => manager.setDate(modelData.id, day)
+                IGTip {
+                    text: parent.accessibleName
+                }
             }
             ColumnLayout {
                 Layout.fillWidth: true

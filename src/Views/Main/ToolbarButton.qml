@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Quenlith.Design
+import Quenlith.Kit
 
 // A quiet toolbar control: a symbol and an optional text, with a tooltip.
 T.Button {
@@ -22,9 +23,9 @@ T.Button {
     Accessible.name: text !== "" ? text : tip
     opacity: enabled ? 1 : 0.45
 
-    ToolTip.visible: hovered && tip !== ""
-    ToolTip.delay: 500
-    ToolTip.text: tip
+    IGTip {
+        text: button.tip
+    }
 
     contentItem: DSButtonLabel {
         text: button.text

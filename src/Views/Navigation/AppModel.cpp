@@ -1,7 +1,5 @@
 #include "Views/Navigation/AppModel.h"
 
-#include "Views/Navigation/PageBadges.h"
-
 #include <QTimer>
 
 void AppModel::setTab(IGTab tab)
@@ -91,14 +89,4 @@ void AppModel::setShowPalette(bool show)
         return;
     m_showPalette = show;
     emit showPaletteChanged();
-}
-
-std::optional<int> AppModel::count(IGTab tab) const
-{
-    return pageCount(services(), tab);
-}
-
-QSet<IGTab> AppModel::alerts() const
-{
-    return pageAlerts(services());
 }

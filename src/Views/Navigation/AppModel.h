@@ -4,7 +4,6 @@
 #include "Views/Base/ViewModel.h"
 #include "Views/Navigation/IGTab.h"
 
-#include <QSet>
 #include <QUuid>
 
 /// A request to open the import sheet. Each has its own id, and the sheet is keyed by it.
@@ -73,9 +72,6 @@ public:
     bool showPalette() const { return m_showPalette; }
     void setShowPalette(bool show);
     Q_INVOKABLE void togglePalette() { setShowPalette(!m_showPalette); }
-
-    std::optional<int> count(IGTab tab) const;
-    QSet<IGTab> alerts() const;
 
 signals:
     void tabChanged();

@@ -93,10 +93,10 @@ Item {
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 hoverEnabled: true
                 Accessible.name: Lang.t("Change app language", "Alterar idioma do app")
-                ToolTip.visible: hovered
-                ToolTip.delay: 500
-                ToolTip.text: Accessible.name
                 onClicked: languages.open()
+                IGTip {
+                    text: languageButton.Accessible.name
+                }
 
                 contentItem: Row {
                     spacing: 3
@@ -122,17 +122,17 @@ Item {
                     border.width: 1
                 }
 
-                Menu {
+                DSMenu {
                     id: languages
                     y: parent.height + 4
 
-                    MenuItem {
+                    DSMenuItem {
                         text: "English"
                         checkable: true
                         checked: !language.isPortuguese
                         onTriggered: language.isPortuguese = false
                     }
-                    MenuItem {
+                    DSMenuItem {
                         text: "Português (Brasil)"
                         checkable: true
                         checked: language.isPortuguese
@@ -142,9 +142,8 @@ Item {
             }
         }
 
-        HoverHandler { id: hover }
-        ToolTip.visible: hover.hovered && header.tip !== "" && !languageButton.hovered
-        ToolTip.delay: 250
-        ToolTip.text: header.tip
+        IGTip {
+            text: header.tip
+        }
     }
 }

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Kit
 import Quenlith.Navigation
 
 // One page: its tile, its title and its number. Choosing it shows the page.
@@ -25,9 +26,9 @@ T.ItemDelegate {
     Accessible.description: row.tip
     Accessible.selected: isCurrent
 
-    ToolTip.visible: hovered
-    ToolTip.delay: 250
-    ToolTip.text: row.tip
+    IGTip {
+        text: root.row.tip
+    }
 
     background: Rectangle {
         anchors.fill: parent

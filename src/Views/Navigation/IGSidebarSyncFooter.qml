@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Kit
 import Quenlith.Navigation
 
 // The update offer, the sync button, the way to the palette and the age of the latest snapshot.
@@ -33,9 +34,10 @@ Item {
             large: true
             symbol: "arrow.down.circle.fill"
             text: footer.updateLabel
-            ToolTip.visible: hovered
-            ToolTip.text: Lang.t("A new version of Quenlith is available", "Há uma nova versão do Quenlith")
             onClicked: footer.checkForUpdates()
+            IGTip {
+                text: Lang.t("A new version of Quenlith is available", "Há uma nova versão do Quenlith")
+            }
             contentItem: Item {
                 implicitWidth: updateLabel.implicitWidth
                 implicitHeight: updateLabel.implicitHeight
@@ -105,10 +107,10 @@ Item {
             large: true
             symbol: "arrow.triangle.2.circlepath"
             text: Lang.t("Sync", "Sincronizar")
-            ToolTip.visible: hovered
-            ToolTip.delay: 500
-            ToolTip.text: footer.syncTip
             onClicked: AppModel.openDownload()
+            IGTip {
+                text: footer.syncTip
+            }
             contentItem: Item {
                 implicitWidth: syncLabel.implicitWidth
                 implicitHeight: syncLabel.implicitHeight

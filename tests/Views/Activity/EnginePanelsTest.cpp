@@ -1,5 +1,6 @@
 #include "Core/SettingsKeys.h"
 #include "Instagram/Actions/IGActionQueue.h"
+#include "Instagram/Lookup/IGCountsWorker.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Watcher/IGWatcher.h"
 #include "Platform/Settings.h"
@@ -7,6 +8,8 @@
 #include "Views/Activity/IGWatcherViewModels.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Navigation/AppModel.h"
+
+#include <QTest>
 
 using namespace std::chrono_literals;
 
@@ -216,4 +219,32 @@ TEST_F(EnginePanelsTest, TheWatcherSectionDescribesTheQuickCheckAndTheBannerWait
     settle();
     shoot(u"blocks-with-section"_s);
     shoot(u"blocks-with-section"_s);
+}
+
+TEST_F(EnginePanelsTest, TheCountsRowOfTheWatcherSectionPausesAndResumesTheReader)
+{
+    QQuickItem* section = show(u"import Quenlith.Activity\nIGWatcherSection { width: 340 }"_s);
+    ASSERT_TRUE(section);
+    settle();
+    QQuickItem* pause = find(section, u"countsPause"_s);
+    ASSERT_TRUE(pause);
+    const auto click = [&] {
+        QTest::mouseClick(&window(), Qt::LeftButton, {},
+                          pause->mapToScene(QPointF(pause->width() / 2, pause->height() / 2)).toPoint());
+        settle();
+    };
+    ASSERT_FALSE(services().counts.isPaused());
+
+    IGCountsRowModel row;
+    row.attach(services());
+    EXPECT_NE(row.status(), u"Paused");
+    click();
+    EXPECT_TRUE(services().counts.isPaused());
+    EXPECT_EQ(row.status(), u"Paused");
+    setPortuguese(true);
+    EXPECT_EQ(row.status(), u"Pausado");
+    shoot(u"watcher-section-paused-pt"_s);
+    click();
+    EXPECT_FALSE(services().counts.isPaused());
+    EXPECT_NE(row.status(), u"Pausado");
 }

@@ -28,11 +28,11 @@ struct NavigationTest : AppTest {
         app.attach(services());
     }
 
-    std::map<IGTab, std::optional<int>> badges() const
+    std::map<IGTab, std::optional<int>> badges()
     {
         std::map<IGTab, std::optional<int>> all;
         for (const IGTab tab : allCases<IGTab>())
-            all[tab] = app.count(tab);
+            all[tab] = pageCount(services(), tab);
         return all;
     }
 
@@ -75,7 +75,7 @@ TEST_F(NavigationTest, AnEmptyHistoryCountsOnlyStarsAndQueuedActions)
                                                                     : std::nullopt;
         EXPECT_EQ(count, expected) << rawValue(tab).toStdString();
     }
-    EXPECT_THAT(app.alerts(), IsEmpty());
+    EXPECT_THAT(pageAlerts(services()), IsEmpty());
 }
 
 TEST_F(NavigationTest, CountsEveryPageOfAHistoryWithBothLists)
@@ -113,21 +113,21 @@ TEST_F(NavigationTest, AFollowersOnlyHistoryCountsNoRelations)
     EXPECT_EQ(all.at(IGTab::gained), 0);
     for (const IGTab tab : {IGTab::following, IGTab::notBack, IGTab::fans, IGTab::mutual})
         EXPECT_EQ(all.at(tab), std::nullopt) << rawValue(tab).toStdString();
-    EXPECT_THAT(app.alerts(), IsEmpty());
+    EXPECT_THAT(pageAlerts(services()), IsEmpty());
 }
 
 TEST_F(NavigationTest, AlertsFollowOnlyTheNewestChange)
 {
     start({snapshotOf(march(1), "ana bob", "ana"), snapshotOf(march(2), "ana", "ana"),
            snapshotOf(march(3), "ana cid", "ana")});
-    EXPECT_THAT(app.alerts(), IsEmpty()) << "an older change lost bob, the newest nobody";
+    EXPECT_THAT(pageAlerts(services()), IsEmpty()) << "an older change lost bob, the newest nobody";
 
     services().watchlist.toggle(u"cid"_s);
     addSnapshots(clock, services().store, {snapshotOf(march(4), "dan", "ana")});
-    EXPECT_THAT(app.alerts(), UnorderedElementsAre(IGTab::lost, IGTab::watchlist));
+    EXPECT_THAT(pageAlerts(services()), UnorderedElementsAre(IGTab::lost, IGTab::watchlist));
 
     services().watchlist.toggle(u"cid"_s);
-    EXPECT_THAT(app.alerts(), UnorderedElementsAre(IGTab::lost));
+    EXPECT_THAT(pageAlerts(services()), UnorderedElementsAre(IGTab::lost));
 }
 
 TEST(BadgeTextTest, IsWrittenInFullBelowTenThousandAndCompactFromThere)
@@ -176,7 +176,7 @@ TEST_F(NavigationTest, TheSidebarMarksOnlyABadgeThatShows)
 {
     start({snapshotOf(march(1), "ana bob", "ana"), snapshotOf(march(2), "ana", "ana")});
 
-    const IGSidebarRow lost = IGSidebarModel::rowOf(services(), IGTab::lost, app.alerts());
+    const IGSidebarRow lost = IGSidebarModel::rowOf(services(), IGTab::lost, pageAlerts(services()));
     EXPECT_EQ(lost.badge, u"1");
     EXPECT_TRUE(lost.isAlert);
     const IGSidebarRow watchlist = IGSidebarModel::rowOf(services(), IGTab::watchlist, {IGTab::watchlist});
