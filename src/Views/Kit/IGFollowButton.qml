@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Templates as T
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+
+// Follows or unfollows one account through the action queue, and while the queue holds the account, shows where it
+// stands there. Unfollowing takes a second click within three seconds, a double click or a deep press. `compact`
+// is the round form with the label in its tooltip; `since` is the date of the newest snapshot.
+T.AbstractButton {
+    id: button
+
+    property alias username: model.username
+    property alias youFollow: model.youFollow
+    property alias since: model.since
+    property bool compact: false
+
+    readonly property alias confirming: model.confirming
+    readonly property color tint: DSTheme.color(model.tint)
+    // The width of the offer, kept while it asks for confirmation so that the second click lands on it too.
+    property real heldWidth: 0
+
+    // A deep press on the unfollow form queues the unfollow at once.
+    function forceClick() {
+        model.forceClick();
+    }
+
+    objectName: "follow-" + username
+    leftPadding: compact ? 0 : 10
+    rightPadding: compact ? 0 : 10
+    topPadding: compact ? 0 : 4
+    bottomPadding: compact ? 0 : 4
+    implicitWidth: compact ? 24 : Math.max(implicitContentWidth + leftPadding + rightPadding,
+                                           model.confirming ? heldWidth : 0)
+    implicitHeight: compact ? 24 : implicitContentHeight + topPadding + bottomPadding
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: model.text
+    Accessible.description: model.tip
+
+    onClicked: {
+        // The release of a deep press is not a click of its own.
+        if (IGForce.consumeTap())
+            return;
+        heldWidth = width;
+        model.click();
+    }
+
+    IGFollowButtonModel {
+        id: model
+    }
+
+    scale: pressed && model.actionable ? 0.96 : 1
+    Behavior on scale {
+        DSSpring {
+            response: 0.15
+            damping: 0.85
+        }
+    }
+
+    contentItem: Item {
+        implicitWidth: button.compact ? 24 : label.implicitWidth
+        implicitHeight: button.compact ? 24 : label.implicitHeight
+
+        DSButtonLabel {
+            id: label
+
+            anchors.centerIn: parent
+            text: button.compact ? "" : model.text
+            symbol: model.symbol
+            size: button.compact ? 11 : 11.5
+            color: button.tint
+        }
+    }
+
+    background: Rectangle {
+        radius: height / 2
+        color: DS.alpha(button.tint, model.confirming ? 0.2 : button.hovered && model.actionable ? 0.16 : 0.1)
+        border.width: 1
+        border.color: DS.alpha(button.tint, model.confirming ? 0.55 : 0.22)
+
+        Behavior on color {
+            ColorAnimation {
+                duration: 120
+            }
+        }
+
+        DSFocusRing {
+            visible: button.visualFocus
+            radius: height / 2
+        }
+    }
+
+    IGTip {
+        text: button.compact ? model.text + " · " + model.tip : model.tip
+    }
+}
