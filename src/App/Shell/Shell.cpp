@@ -4,6 +4,8 @@
 #include "Instagram/Sync/IGSyncSchedule.h"
 #include "Instagram/Watcher/WatcherFeed.h"
 #include "Views/Base/Services.h"
+#include "Views/Kit/IGForce.h"
+#include "Views/Kit/IGPeek.h"
 #include "Views/Navigation/AppModel.h"
 
 #include <QCloseEvent>
@@ -38,10 +40,13 @@ Shell::~Shell()
 
 void Shell::windowShown(bool visible)
 {
+    IGPeek& peek = *m_engine.singletonInstance<IGPeek*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGPeek"));
     if (!visible) {
+        peek.uninstall();
         m_services.syncSchedule.stop();
         return;
     }
+    peek.install(m_window, *m_engine.singletonInstance<IGForce*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGForce")));
     m_services.watcherFeed.start();
     AppModel* app = &appModel();
     m_services.syncSchedule.setHolds({.importSheetShown = [app] { return app->isImportPresented(); }});

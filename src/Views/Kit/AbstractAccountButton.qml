@@ -5,7 +5,7 @@ import Quenlith.Design
 import Quenlith.Kit
 
 // What a chip and a mini row share: a click selects the account, a right click opens its menu, and the pointer
-// lights it unless a scroll just moved it there; the account under the pointer is the one that Space peeks at.
+// lights it unless a scroll just moved it there; Space over it, or a deep press, peeks at the account.
 T.AbstractButton {
     id: button
 
@@ -18,13 +18,14 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     focusPolicy: Qt.StrongFocus
     Accessible.name: "@" + username
-    onClicked: selected(username)
-    Component.onDestruction: IGPeek.hover(username, false)
+    // The click that ends a deep press on the button is not one.
+    onClicked: if (!IGForce.consumeTap()) selected(username)
 
     IGHoverRow {
         id: hover
-
-        onHoveredChanged: IGPeek.hover(button.username, hovered)
+    }
+    IGPeekable {
+        username: button.username
     }
     TapHandler {
         acceptedButtons: Qt.RightButton

@@ -49,6 +49,10 @@ T.AbstractButton {
     IGFollowButtonModel {
         id: model
     }
+    IGForceTouch {
+        enabled: model.forceable
+        onFired: button.forceClick()
+    }
 
     scale: pressed && model.actionable ? 0.96 : 1
     Behavior on scale {

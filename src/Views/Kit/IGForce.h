@@ -2,31 +2,59 @@
 
 #include "Views/Base/ViewModel.h"
 
-/// A deep press ends with the release of the button, which arrives as an ordinary click on whatever lies under the
-/// pointer, often the very view that the press has just opened. After a deep press fires, the first click that asks
-/// here within `tapWindow` is swallowed; every control whose click could be that release asks before it acts.
+#include <QPointer>
+
+class QQuickItem;
+
+/// The deep-press targets under the pointer, and the rule of which one a deep press fires: the one entered last, or
+/// the innermost of those that the pointer entered together. The click that the end of a deep press delivers is
+/// swallowed once, by the first control that asks `consumeTap()`.
+///
+/// A target is any object with a `fire()` method; `IGForceTouch` is the one that views attach.
 class IGForce : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
+    /// How long after a deep press its releasing click may come.
     static constexpr Duration tapWindow = 1200ms;
 
-    /// QML makes the one instance through this, which gives it the services. (QML prefers a default constructor to
-    /// a factory, so there is none.)
     static IGForce* create(QQmlEngine* engine, QJSEngine*);
 
-    /// True when a deep press fired less than `tapWindow` ago and no click has been swallowed since: the caller then
-    /// ignores its click. Only one click is swallowed for each deep press.
+    /// The stage of a press: not pressed, an ordinary press, a deep press.
+    enum Stage { Released = 0, Pressed = 1, Deep = 2 };
+
+    /// The pointer entered or left `target`, whose item is its `parent`. An entry right after a scroll counts as
+    /// leaving, so that rows that slid under a resting pointer do not become targets.
+    Q_INVOKABLE void hover(QObject* target, bool inside);
+
+    /// `target` is a target now, the last one unless it contains one that is already.
+    void enter(QObject* target);
+    /// Forgets `target`, which the pointer left or which went off screen.
+    Q_INVOKABLE void leave(QObject* target);
+
+    /// A change of the press. The first deep stage of a press fires the last target, if there is one, and opens the
+    /// window in which the releasing click is swallowed; the press must be released before it fires again.
+    void pressure(Stage stage);
+
+    /// Whether the click being handled is the one that ends a deep press. True at most once for each deep press, and
+    /// only within `tapWindow` of it; the caller then does nothing.
     Q_INVOKABLE bool consumeTap();
 
-    /// A deep press fired now.
+    /// A deep press fired now: the window of its releasing click opens.
     void fired();
+
+    /// The targets in the order that a deep press looks at them, the one it fires last.
+    QList<QObject*> targets() const;
 
 private:
     struct Once {};
     explicit IGForce(Once) {}
 
-    std::optional<Instant> m_swallowUntil;
+    static QQuickItem* itemOf(QObject* target);
+
+    QList<QPointer<QObject>> m_stack;
+    bool m_fired = false;
+    std::optional<Duration> m_suppressUntil;
 };

@@ -18,7 +18,11 @@ T.AbstractButton {
     leftPadding: 12
     rightPadding: 12
     Accessible.name: "@" + row.username
-    onClicked: opened(row.username)
+    onClicked: if (!IGForce.consumeTap()) opened(row.username)
+
+    IGPeekable {
+        username: root.row.username
+    }
 
     background: Rectangle {
         radius: 12

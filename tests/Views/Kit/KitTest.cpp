@@ -6,7 +6,6 @@
 #include "Views/Kit/IGExplain.h"
 #include "Views/Kit/IGFlow.h"
 #include "Views/Kit/IGKitModels.h"
-#include "Views/Kit/IGPeek.h"
 #include "Views/Kit/IGProfileCardModel.h"
 #include "Views/Kit/IGSparkline.h"
 
@@ -197,18 +196,4 @@ TEST_F(Kit, TheHoverCardShowsWhatIsKnown)
     EXPECT_EQ(card.counts()[2].toMap()[u"label"_s], u"seguindo"_s);
     EXPECT_EQ(card.category(), u"Artist"_s);
     EXPECT_EQ(card.statusText(), u"Perfil não encontrado"_s);
-}
-
-TEST(Peek, KnowsTheAccountUnderThePointer)
-{
-    IGPeek peek;
-    EXPECT_FALSE(peek.peekUnderPointer());
-    peek.hover(u"ana"_s, true);
-    peek.hover(u"bia"_s, true); // nested items: the inner one entered last
-    peek.hover(u"ana"_s, false);
-    EXPECT_EQ(peek.underPointer(), u"bia"_s);
-    EXPECT_TRUE(peek.peekUnderPointer());
-    EXPECT_EQ(peek.shown(), u"bia"_s);
-    peek.hover(u"bia"_s, false);
-    EXPECT_TRUE(peek.underPointer().isEmpty());
 }

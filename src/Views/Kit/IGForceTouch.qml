@@ -1,0 +1,21 @@
+import QtQuick
+import Quenlith.Kit
+
+// Makes the item that holds it a target of the deep press: `fired` comes when one lands on it. Of nested targets the
+// innermost fires, and the click that ends the press is for `IGForce.consumeTap()` to swallow.
+HoverHandler {
+    id: force
+
+    signal fired
+
+    // Called by IGForce.
+    function fire() {
+        fired()
+    }
+
+    readonly property bool live: enabled && parent !== null && parent.visible
+
+    onHoveredChanged: IGForce.hover(force, hovered && live)
+    onLiveChanged: if (!live) IGForce.leave(force)
+    Component.onDestruction: IGForce.leave(force)
+}
