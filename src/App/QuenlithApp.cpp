@@ -47,6 +47,8 @@ QuenlithApp::QuenlithApp(Environment environment)
                                       .clock = m_environment.clock})
     , m_syncSchedule(m_settings, m_environment.clock, m_web, m_downloader, m_store)
     , m_updater(m_environment.updates, m_settings, m_environment.clock, m_http, m_environment.desktop)
+    , m_photoProbe(m_web, m_environment.clock, m_downloadLog)
+    , m_hdPhotos(m_photoProbe, m_http)
     , m_services{
           .paths = m_environment.paths,
           .service = m_environment.service,
@@ -73,6 +75,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .syncSchedule = m_syncSchedule,
           .actions = m_actions,
           .updater = m_updater,
+          .hdPhotos = m_hdPhotos,
       }
 {
     // Light or dark as the desktop is, and live when it switches.

@@ -14,6 +14,8 @@
 #include "Instagram/Notifier/IGNotifier.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Photos/IGHDPhotos.h"
+#include "Instagram/Photos/IGPhotoProbe.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Sync/IGSyncSchedule.h"
 #include "Instagram/Tracked/IGTrackedSync.h"
@@ -79,6 +81,8 @@ private:
     IGMCPTools m_mcpTools;
     IGSyncSchedule m_syncSchedule;
     IGUpdater m_updater;
+    IGPhotoProbe m_photoProbe;
+    IGHDPhotos m_hdPhotos;
 
     Services m_services;
 };

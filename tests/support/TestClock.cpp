@@ -74,6 +74,14 @@ void TestClock::runFor(Duration duration)
     (void)runUntil([] { return false; }, duration);
 }
 
+std::optional<Duration> TestClock::nextIdleWait() const
+{
+    const auto next = nextDeadline();
+    if (!next || isRealWorkUnderWay())
+        return std::nullopt;
+    return *next - uptime();
+}
+
 bool TestClock::isRealWorkUnderWay() const
 {
     return hasTimeouts() || Worker::isAnyBusy();

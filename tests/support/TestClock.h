@@ -28,6 +28,9 @@ public:
     /// Lets the application live for `duration`.
     void runFor(Duration duration);
 
+    /// How long until the next alarm rings, while nothing waits for the outside world; none otherwise.
+    std::optional<Duration> nextIdleWait() const;
+
     /// Lets the application live until `task` has ended, and returns its result or throws its exception.
     template <typename T>
     T await(QCoro::Task<T> task)

@@ -6,6 +6,7 @@ class Clock;
 class Desktop;
 class DownloadLog;
 class IGDirectDownloader;
+class IGHDPhotos;
 class IGLocalization;
 class IGMCPJournal;
 class IGMCPService;
@@ -55,4 +56,5 @@ struct Services {
     IGSyncSchedule& syncSchedule;
     IGActionQueue& actions;
     IGUpdater& updater;
+    IGHDPhotos& hdPhotos;
 };

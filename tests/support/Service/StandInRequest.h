@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Completion.h"
 #include "Platform/Http.h"
 #include "Platform/Time.h"
 
@@ -34,8 +35,13 @@ struct Hang {};
 struct Reset {};
 /// Lets the routes answer as usual, to place a scripted answer after some normal ones.
 struct Usual {};
+/// Answers `response` once the test resolves `release`.
+struct Held {
+    Completion<> release;
+    HttpResponse response;
+};
 
-using Any = std::variant<HttpResponse, Hang, Reset, Usual>;
+using Any = std::variant<HttpResponse, Hang, Reset, Usual, Held>;
 
 HttpResponse json(const QJsonObject& object, int status = 200);
 HttpResponse html(const QString& document, int status = 200);

@@ -133,6 +133,11 @@ QCoro::Task<HttpResponse> StandInService::serve(HttpRequest received, std::stop_
         reply = routed(*request);
     if (const auto* response = std::get_if<HttpResponse>(&reply))
         co_return *response;
+    if (const auto* held = std::get_if<Reply::Held>(&reply)) {
+        const Reply::Held answer = *held;
+        co_await answer.release.wait(stop);
+        co_return answer.response;
+    }
 
     if (std::holds_alternative<Reply::Hang>(reply)) {
         const auto noteAbort = qScopeGuard([request] { request->wasAborted = true; });
