@@ -7,12 +7,18 @@ struct TestDesktop final : Desktop {
     QList<QUrl> openedPages;
     QStringList openedPaths;
     QString clipboard;
+    QImage clipboardImage;
     QString suggestedName;
     QStringList choice;
 
     void openWebPage(const QUrl& url) override { openedPages.append(url); }
     void openPath(const QString& path) override { openedPaths.append(path); }
     void copyText(const QString& text) override { clipboard = text; }
+    void copyImage(const QImage& image) override
+    {
+        clipboard.clear();
+        clipboardImage = image;
+    }
     void chooseFiles(const QString&, Chosen chosen) override { answer(chosen); }
     void chooseFolder(Chosen chosen) override { answer(chosen); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QStringList>
 #include <QUrl>
 
@@ -20,6 +21,8 @@ public:
     virtual void openPath(const QString& path) = 0;
 
     virtual void copyText(const QString& text) = 0;
+    /// Puts the picture alone on the clipboard, in place of whatever was there.
+    virtual void copyImage(const QImage& image) = 0;
 
     /// A filter reads like "CSV (*.csv)".
     virtual void chooseSavePath(const QString& suggestedName, const QString& filter, Chosen chosen) = 0;

@@ -53,6 +53,11 @@ void SystemDesktop::copyText(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
+void SystemDesktop::copyImage(const QImage& image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
 void SystemDesktop::chooseSavePath(const QString& suggestedName, const QString& filter, Chosen chosen)
 {
     QFileDialog* dialog = makeDialog(QFileDialog::AnyFile, filter);

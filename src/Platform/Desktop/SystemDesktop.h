@@ -7,6 +7,7 @@ public:
     void openWebPage(const QUrl& url) override;
     void openPath(const QString& path) override;
     void copyText(const QString& text) override;
+    void copyImage(const QImage& image) override;
     void chooseSavePath(const QString& suggestedName, const QString& filter, Chosen chosen) override;
     void chooseFiles(const QString& filter, Chosen chosen) override;
     void chooseFolder(Chosen chosen) override;
