@@ -51,12 +51,16 @@ TEST_F(DirectoryTest, IngestRecognisesARenameByTheAccountId)
     directory->upsert(profile(u"a"_s, [](IGProfile& p) {
         p.pk = u"7"_s;
         p.cachedPicID = u"key"_s;
+        p.picURL = u"https://127.0.0.1/7.jpg"_s;
         p.previousUsernames = QStringList{u"older"_s};
     }));
     writeFile(photoPath(u"a"_s), "photo of a");
     clock.advance(1h);
 
-    directory->ingest({profile(u"b"_s, [](IGProfile& p) { p.pk = u"7"_s; })});
+    directory->ingest({profile(u"b"_s, [](IGProfile& p) {
+        p.pk = u"7"_s;
+        p.picURL = u"https://127.0.0.1/7.jpg"_s;
+    })});
     for (const IGProfileTable& profiles : {directory->profiles(), saved()}) {
         EXPECT_EQ(profiles.find(u"a"_s)->renamedTo, u"b"_s);
         const IGProfile& b = *profiles.find(u"b"_s);
@@ -67,6 +71,9 @@ TEST_F(DirectoryTest, IngestRecognisesARenameByTheAccountId)
     }
     EXPECT_EQ(readFile(photoPath(u"b"_s)), "photo of a");
     EXPECT_EQ(directory->usernameForPK(u"7"_s), u"b"_s);
+    // One person, one photo: the old name's record keeps its key, but counts for neither side of "saved of total".
+    EXPECT_EQ(directory->avatarTotal(), 1);
+    EXPECT_EQ(directory->cachedAvatarCount(), 1);
 
     // And back again.
     directory->ingest({profile(u"a"_s, [](IGProfile& p) { p.pk = u"7"_s; })});
