@@ -286,4 +286,53 @@ TEST_F(JourneyTest, FromAnExportToAWeekOfUseThatSurvivesARestart)
     shell.reset();
 }
 
+TEST_F(JourneyTest, LogsInOnTheServicesOwnPageAndSyncs)
+{
+    open();
+    QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(app().isImportPresented());
+    clickText(u"Connect"_s);
+
+    // The service's page, typed into as a person does.
+    QQuickItem* page = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            page = find([](QQuickItem& item) { return item.inherits("QQuickWebEngineView"); });
+            return page && !page->property("loading").toBool() && page->property("title").toString() == u"Log in";
+        },
+        30s));
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, page->mapToScene({12, 12}).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return page->hasActiveFocus(); }));
+    const auto type = [&](const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(&window(), *c);
+    };
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    type("me");
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    type("a password");
+    QTest::keyClick(&window(), Qt::Key_Return);
+
+    // The sheet sees the session, closes the page and offers the download.
+    ASSERT_TRUE(clock.runUntil([&] { return services().web.loggedUserID().has_value(); }));
+    EXPECT_EQ(services().web.loggedUserID(), u"1000"_s);
+    const QList<StandInRequest> posted = standIn.requests("/accounts/login/");
+    ASSERT_FALSE(posted.isEmpty());
+    EXPECT_EQ(posted.last().body, "username=me&password=a+password");
+    ASSERT_TRUE(clock.runUntil([&] { return showing(u"Account connected"_s) != nullptr; }));
+    EXPECT_FALSE(find([](QQuickItem& item) { return item.inherits("QQuickWebEngineView"); }));
+    clickText(u"Start import"_s);
+    finishImport(u"1 new snapshot was added to your history."_s);
+
+    ASSERT_EQ(services().store.snapshots().size(), 1);
+    const IGSnapshot& snapshot = services().store.snapshots().front();
+    QStringList followers;
+    for (const IGAccount& account : snapshot.followers)
+        followers.append(account.username);
+    followers.sort();
+    EXPECT_EQ(followers, (QStringList{u"ana"_s, u"bia"_s, u"caio"_s, u"duda"_s, u"enzo"_s}));
+    EXPECT_EQ(snapshot.following.size(), 4);
+    shell.reset();
+}
+
 } // namespace

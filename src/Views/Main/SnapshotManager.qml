@@ -102,6 +102,7 @@ DSSheet {
             spacing: 12
 
             DSDatePicker {
+                objectName: "date-" + modelData.id
                 date: modelData.date
                 accessibleName: Lang.t("Snapshot date (fix if the filename didn't include a date)",
                                        "Data da listagem (corrija se o nome do arquivo não tinha a data)")

@@ -64,6 +64,64 @@ struct ShellTest : AppTest {
         QTest::keyClick(&window(), key, modifiers);
     }
 
+    void type(const QString& text) const
+    {
+        for (const QChar c : text)
+            QTest::keyClick(&window(), c.toLatin1());
+    }
+
+    /// The shown items, popups included, that `matches`, in the order of the tree.
+    QList<QQuickItem*> shown(const std::function<bool(QQuickItem&)>& matches) const
+    {
+        QQuickItem* root = window().contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        QList<QQuickItem*> found;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (matches(*item))
+                found.append(item);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(root);
+        return found;
+    }
+
+    QQuickItem& showing(const QString& text) const
+    {
+        const QList<QQuickItem*> found = shown([&](QQuickItem& item) {
+            return item.inherits("QQuickAbstractButton") && item.property("text").toString() == text;
+        });
+        if (found.isEmpty())
+            throw std::runtime_error("nothing shows " + text.toStdString());
+        return *found.first();
+    }
+
+    /// The usernames of the rows that the page's list has made, top to bottom.
+    QStringList rowsShown() const
+    {
+        QQuickItem& list = item("dashboard");
+        std::function<QQuickItem*(QQuickItem*)> person = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName().startsWith(u"person-"_s))
+                return item;
+            for (QQuickItem* child : item->childItems()) {
+                if (QQuickItem* found = person(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        QStringList names;
+        for (int index = 0; index < list.property("count").toInt(); ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            if (QQuickItem* found = row ? person(row) : nullptr)
+                names.append(found->objectName().mid(7));
+        }
+        return names;
+    }
+
     std::unique_ptr<Shell> shell;
 };
 
@@ -225,6 +283,72 @@ TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
     QTest::qWait(300);
     click(item("closeManager"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !shell->appModel().showManager(); }, 2000));
+}
+
+TEST_F(ShellHistoryTest, SearchSortAndExportAListWithMouseAndKeys)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    press(Qt::Key_F);
+    QTest::qWait(50);
+    const QQuickItem& dashboard = item("dashboard");
+    const int everyone = dashboard.property("count").toInt();
+    ASSERT_FALSE(rowsShown().isEmpty());
+
+    // Ten of the followers have a number from 10 to 19.
+    type(u"user_000001"_s);
+    QTest::qWait(50);
+    EXPECT_LT(dashboard.property("count").toInt(), everyone);
+    const QStringList found = rowsShown();
+    ASSERT_FALSE(found.isEmpty());
+    for (const QString& username : found)
+        EXPECT_TRUE(username.startsWith(u"user_000001"_s)) << username.toStdString();
+
+    // Those who followed last come first.
+    EXPECT_TRUE(std::ranges::is_sorted(found)) << found.join(u' ').toStdString();
+    click(item("listMenu"));
+    QTest::qWait(200);
+    click(showing(u"Most recent"_s));
+    QTest::qWait(200);
+    const QStringList sorted = rowsShown();
+    EXPECT_EQ(sorted.size(), found.size());
+    EXPECT_TRUE(std::ranges::is_sorted(sorted, std::greater<>())) << sorted.join(u' ').toStdString();
+    EXPECT_EQ(item("listMenu").property("text").toString(), u"Most recent");
+
+    // The whole list goes to the file that the user picks.
+    const QString target = home.filePath(u"chosen.csv"_s);
+    desktop.choice = {target};
+    click(item("exportMenu"));
+    QTest::qWait(200);
+    click(showing(u"Followers…"_s));
+    QTest::qWait(50);
+    EXPECT_EQ(desktop.suggestedName, u"followers.csv");
+    const QList<QByteArray> lines = readFile(target).split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith("\xEF\xBB\xBFusername,"));
+    EXPECT_EQ(lines.size(), services().store.insights()->latest()->followers.size() + 2)
+        << "a header, a line for each follower and the final line feed";
+}
+
+TEST_F(ShellHistoryTest, TheSnapshotManagerRedatesASnapshotKeepingItsTimeOfDay)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    const IGSnapshot oldest = services().store.snapshots().front();
+    const QDateTime before = toDateTime(oldest.date).toLocalTime();
+    press(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::qWait(300);
+    click(item(("date-" + oldest.id.toString(QUuid::WithoutBraces)).toLatin1().constData()));
+    QTest::qWait(300);
+    shoot(u"main-snapshot-date"_s);
+
+    const int day = before.date().day() == 1 ? 2 : 1;
+    click(showing(QString::number(day)));
+    settle(clock, services().store);
+    const auto redated = std::ranges::find(services().store.snapshots(), oldest.id, &IGSnapshot::id);
+    ASSERT_NE(redated, services().store.snapshots().end());
+    const QDateTime after = toDateTime(redated->date).toLocalTime();
+    EXPECT_EQ(after.date(), QDate(before.date().year(), before.date().month(), day));
+    EXPECT_EQ(after.time(), before.time());
+    EXPECT_EQ(redated->followers, oldest.followers) << "only the date changes";
 }
 
 } // namespace
