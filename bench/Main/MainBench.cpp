@@ -1,73 +1,250 @@
 #include "App/Shell/Shell.h"
 #include "Bench.h"
 #include "Instagram/History/InstagramStore.h"
-#include "Views/Main/PellarineModel.h"
-#include "Views/Navigation/IGCommandPaletteModel.h"
-#include "Views/Navigation/IGSidebarModel.h"
-#include "support/App/TestApp.h"
+#include "Instagram/People/IGAvatarPrefetch.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Navigation/AppModel.h"
+#include "support/App/OnlineApp.h"
 #include "support/History/Histories.h"
 
 #include <QApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <atomic>
 
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr int people = 100'000;
 constexpr double mostPageMilliseconds = 100;
 constexpr double mostKeystrokeMilliseconds = 50;
+constexpr double mostBusyMilliseconds = 50;
+constexpr double mostRows = 199;
 
-/// The application over a history of 100,000 followers, with the detail column, the sidebar and the palette.
-struct BigWindow : TestApp {
+/// The main window over a history of 100,000 followers who all have profiles, whose photos the stand-in serves.
+struct BigWindow : OnlineApp {
     BigWindow()
     {
-        writeHistory(paths, generateHistory({.snapshots = 4, .followers = 100'000, .following = 5'000}));
+        writeHistory(paths, generateHistory({.snapshots = 4, .followers = people, .following = 5'000}));
         settle(clock, services().store);
-        app.attach(services());
-        detail.attach(services());
-        detail.setApp(&app);
-        sidebar.attach(services());
-        palette.attach(services());
-        palette.setApp(&app);
+        QList<IGProfile> profiles;
+        profiles.reserve(people);
+        for (int n = 0; n < people; ++n) {
+            profiles.append({
+                .username = generatedUsername(n),
+                .pk = QString::number(1'000'000 + n),
+                .fullName = u"Person %1"_s.arg(n),
+                .picURL = standIn.address().url(u"/photos/s150x150/%1.jpg"_s.arg(n + 1)).toString(),
+                .followerCount = 100 + n % 5'000,
+                .lastSeen = clock.now() - std::chrono::minutes(n),
+            });
+        }
+        services().directory.ingest(profiles);
+        clock.runFor(5s);
+        shell = std::make_unique<Shell>(services());
+        if (!waitUntil([this] { return window().isExposed(); }))
+            qFatal("the main window did not show");
+        idle(500ms);
     }
 
-    AppModel app;
-    PellarineModel detail;
-    IGSidebarModel sidebar;
-    IGCommandPaletteModel palette;
+    ~BigWindow() override { shell.reset(); }
+
+    QQuickWindow& window() const { return *shell->mainWindow(); }
+    AppModel& app() const { return shell->appModel(); }
+
+    /// Lets the window work for a while of real time, as the user would wait.
+    static void idle(std::chrono::milliseconds time)
+    {
+        (void)waitUntil([] { return false; }, time);
+    }
+
+    /// Runs the event loop until the window has drawn a frame begun after this call.
+    void drawn()
+    {
+        std::atomic<bool> swapped = false;
+        const auto connection = QObject::connect(
+            &window(), &QQuickWindow::frameSwapped, &window(), [&swapped] { swapped = true; }, Qt::DirectConnection);
+        window().update();
+        if (!waitUntil([&swapped] { return swapped.load(); }, 10s))
+            qFatal("no frame was drawn");
+        QObject::disconnect(connection);
+    }
+
+    QQuickItem* named(const QString& name) const
+    {
+        std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == name && item->isVisible())
+                return item;
+            for (QQuickItem* child : item->childItems()) {
+                if (QQuickItem* found = search(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        QQuickItem* root = window().contentItem();
+        while (root->parentItem())
+            root = root->parentItem();
+        return search(root);
+    }
+
+    /// The page's list.
+    QQuickItem& list() const
+    {
+        QQuickItem* found = named(u"dashboard"_s);
+        if (!found)
+            qFatal("the page has no list");
+        return *found;
+    }
+
+    /// The rows that exist in the page's list, shown or kept aside for reuse.
+    static qsizetype rowsOf(const QQuickItem& list)
+    {
+        return list.property("contentItem").value<QQuickItem*>()->childItems().size();
+    }
+
+    void type(const QString& text, double& slowest)
+    {
+        for (const QChar c : text) {
+            const Bench::StallMeter meter;
+            QTest::keyClick(&window(), c.toLatin1());
+            drawn();
+            slowest = std::max(slowest, meter.longestMilliseconds());
+        }
+    }
+
+    std::unique_ptr<Shell> shell;
 };
 
 void benchPages(BigWindow& window)
 {
-    Bench::heading("Opening a page of a history of 100,000 followers");
+    Bench::heading("Opening a page at 100,000 followers and profiles: main thread busy until it is drawn");
+    double slowest = 0;
     for (const IGTab tab : allCases<IGTab>()) {
-        window.app.go(int(tab == IGTab::history ? IGTab::settings : IGTab::history));
-        const double time = Bench::millisecondsOf([&] { window.app.go(int(tab)); });
-        Bench::report(titleOf(tab), time, "ms", mostPageMilliseconds);
+        window.app().go(int(tab == IGTab::history ? IGTab::settings : IGTab::history));
+        window.drawn();
+        BigWindow::idle(300ms);
+        const Bench::StallMeter meter;
+        window.app().go(int(tab));
+        window.drawn();
+        const double busy = meter.longestMilliseconds();
+        slowest = std::max(slowest, busy);
+        Bench::report(titleOf(tab), busy, "ms", mostPageMilliseconds);
     }
-    Bench::report(u"Sidebar, every badge"_s, Bench::millisecondsOf([&] { window.sidebar.attach(window.services()); }),
-                  "ms", mostPageMilliseconds);
+    Bench::report(u"Slowest page"_s, slowest, "ms", mostPageMilliseconds);
 }
 
 void benchKeystrokes(BigWindow& window)
 {
-    Bench::heading("A keystroke at 100,000 followers");
-    window.app.go(int(IGTab::followers));
-    QString typed;
-    double longest = 0;
-    for (const QChar c : u"user_00012"_s) {
-        typed += c;
-        longest = std::max(longest, Bench::millisecondsOf([&] { window.detail.setSearch(typed); }));
-    }
-    Bench::report(u"Search on the followers page, slowest key"_s, longest, "ms", mostKeystrokeMilliseconds);
+    Bench::heading("A keystroke at 100,000 followers and profiles: main thread busy until it is drawn");
+    QTest::keyClick(&window.window(), Qt::Key_F, Qt::ControlModifier);
+    window.drawn();
+    double search = 0;
+    window.type(u"user_00012"_s, search);
+    Bench::report(u"Search on the followers page, slowest key"_s, search, "ms", mostKeystrokeMilliseconds);
+    QTest::keyClick(&window.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window.window(), Qt::Key_Backspace);
+    window.drawn();
 
-    typed.clear();
-    longest = 0;
-    for (const QChar c : u"user_00012"_s) {
-        typed += c;
-        longest = std::max(longest, Bench::millisecondsOf([&] {
-                               window.palette.setQuery(typed);
-                               (void)window.palette.entries();
-                           }));
+    QTest::keyClick(&window.window(), Qt::Key_K, Qt::ControlModifier);
+    window.drawn();
+    double palette = 0;
+    window.type(u"user_00012"_s, palette);
+    Bench::report(u"Palette, slowest key"_s, palette, "ms", mostKeystrokeMilliseconds);
+    QTest::keyClick(&window.window(), Qt::Key_Escape);
+    window.drawn();
+}
+
+void benchScrolling(BigWindow& window)
+{
+    Bench::heading("Scrolling the 100,000 followers");
+    window.app().go(int(IGTab::followers));
+    window.drawn();
+    QQuickItem& list = window.list();
+    const int count = list.property("count").toInt();
+    Bench::report(u"Rows of the followers page"_s, count, "");
+
+    qsizetype most = BigWindow::rowsOf(list);
+    double slowest = 0;
+    // Jumps to places across the list, then a long flick by small steps from the middle.
+    for (const double place : {0.0, 0.1, 0.25, 0.5, 0.75, 0.9, 1.0}) {
+        const Bench::StallMeter meter;
+        QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, int(place * (count - 1))),
+                                  Q_ARG(int, 1 /* the beginning */));
+        window.drawn();
+        slowest = std::max(slowest, meter.longestMilliseconds());
+        most = std::max(most, BigWindow::rowsOf(list));
     }
-    Bench::report(u"Palette, slowest key"_s, longest, "ms", mostKeystrokeMilliseconds);
+    QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, count / 2), Q_ARG(int, 1));
+    window.drawn();
+    for (int step = 0; step < 120; ++step) {
+        const Bench::StallMeter meter;
+        list.setProperty("contentY", list.property("contentY").toDouble() + 240);
+        window.drawn();
+        slowest = std::max(slowest, meter.longestMilliseconds());
+        most = std::max(most, BigWindow::rowsOf(list));
+    }
+    Bench::report(u"Rows that exist, the most at any place"_s, double(most), "", mostRows);
+    Bench::report(u"A jump or a scroll step: main thread busy until it is drawn"_s, slowest, "ms",
+                  mostBusyMilliseconds);
+
+    // Profiles change behind the list: the rows in view and many others.
+    QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, count / 3), Q_ARG(int, 1));
+    window.drawn();
+    BigWindow::idle(300ms);
+    const double top = list.property("contentY").toDouble();
+    int topIndex = -1;
+    QMetaObject::invokeMethod(&list, "indexAt", Q_RETURN_ARG(int, topIndex), Q_ARG(qreal, 10), Q_ARG(qreal, top + 1));
+    QList<IGProfile> changed;
+    for (int n = 0; n < people; n += 7) {
+        IGProfile profile = *window.services().directory.profile(generatedUsername(n));
+        profile.followerCount = *profile.followerCount + 1;
+        profile.fullName = u"Someone %1"_s.arg(n);
+        changed.append(std::move(profile));
+    }
+    double update = 0;
+    {
+        const Bench::StallMeter meter;
+        window.services().directory.ingest(changed);
+        window.clock.runFor(5s);
+        window.drawn();
+        update = meter.longestMilliseconds();
+    }
+    int topIndexAfter = -1;
+    const double topAfter = list.property("contentY").toDouble();
+    QMetaObject::invokeMethod(&list, "indexAt", Q_RETURN_ARG(int, topIndexAfter), Q_ARG(qreal, 10),
+                              Q_ARG(qreal, topAfter + 1));
+    Bench::report(u"Profile updates in the background: the list moved by"_s, std::abs(topAfter - top), "px", 0);
+    Bench::report(u"  rows the top of the list moved by"_s, std::abs(topIndexAfter - topIndex), "", 0);
+    Bench::report(u"  main thread busy for a batch of %1 changed profiles"_s.arg(changed.size()), update, "ms",
+                  mostBusyMilliseconds);
+}
+
+void benchActivity(BigWindow& window)
+{
+    Bench::heading("The activity page open at 100,000 profiles while the photos download");
+    window.app().go(int(IGTab::activity));
+    window.drawn();
+    IGProfileDirectory& directory = window.services().directory;
+    const int before = directory.cachedAvatarCount();
+    double busy = 0;
+    {
+        const Bench::StallMeter meter;
+        directory.prefetch().setEnabled(true);
+        directory.prefetchAvatars();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        // Half a minute of real time, the clock running on as the downloads wait for it.
+        while (elapsed.elapsed() < 30'000)
+            window.clock.runFor(1s);
+        window.drawn();
+        busy = meter.longestMilliseconds();
+    }
+    directory.cancelPrefetch();
+    Bench::report(u"Photos saved meanwhile"_s, directory.cachedAvatarCount() - before, "");
+    Bench::report(u"Main thread, its longest busy stretch"_s, busy, "ms", mostBusyMilliseconds);
 }
 
 void benchStart()
@@ -88,9 +265,19 @@ void benchStart()
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
-    benchStart();
+    // Arguments pick sections by name; without any, all run.
+    const QStringList chosen = QCoreApplication::arguments().mid(1);
+    const auto wanted = [&chosen](const QString& name) { return chosen.isEmpty() || chosen.contains(name); };
+    if (wanted(u"start"_s))
+        benchStart();
     BigWindow window;
-    benchPages(window);
-    benchKeystrokes(window);
+    if (wanted(u"pages"_s))
+        benchPages(window);
+    if (wanted(u"keys"_s))
+        benchKeystrokes(window);
+    if (wanted(u"scrolling"_s))
+        benchScrolling(window);
+    if (wanted(u"activity"_s))
+        benchActivity(window);
     return EXIT_SUCCESS;
 }

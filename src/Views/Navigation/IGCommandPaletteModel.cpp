@@ -3,14 +3,21 @@
 #include "Core/PlatformWords.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGProfileSearch.h"
 #include "Instagram/People/IGWatchlist.h"
 #include "Views/Navigation/AppModel.h"
+
+#include <future>
+#include <numeric>
+#include <thread>
 
 namespace {
 
 constexpr qsizetype mostPages = 4;
 constexpr qsizetype mostAccounts = 40;
 constexpr qsizetype mostStarred = 6;
+constexpr size_t accountsForThreads = 20'000;
+constexpr size_t mostThreads = 4;
 
 QList<IGCommandPaletteModel::Action> actions()
 {
@@ -62,7 +69,94 @@ QString IGCommandPaletteModel::normalizedQuery() const
     return m_query.mid(first, last - first).toLower().remove(u'@');
 }
 
-QList<IGCommandPaletteModel::Item> IGCommandPaletteModel::items() const
+QStringList IGCommandPaletteModel::matchingAccounts(const QString& q)
+{
+    const IGInsightsPtr insights = services().store.insights();
+    const IGProfileTable& profiles = services().directory.profiles();
+    if (m_pool.insights != insights || m_pool.profiles != m_profilesVersion) {
+        m_pool = {.insights = insights, .profiles = m_profilesVersion};
+        m_pool.candidates.reserve(size_t(insights->everyone.size()));
+        for (const QString& username : insights->everyone)
+            m_pool.candidates.push_back({username});
+    }
+    // Who matches a longer text matched the shorter one too, so the next key searches only those.
+    if (!m_pool.query || !q.contains(*m_pool.query)) {
+        m_pool.matched.resize(m_pool.candidates.size());
+        std::iota(m_pool.matched.begin(), m_pool.matched.end(), qsizetype(0));
+    }
+
+    const IGWatchlist& watchlist = services().watchlist;
+    const IGProfileSearch search(q);
+    struct Match {
+        qsizetype candidate;
+        bool isPrefix;
+        bool isStarred;
+        qint64 followers;
+    };
+    const auto before = [](const Match& a, const Match& b) {
+        return std::tuple(!a.isPrefix, !a.isStarred, -a.followers, a.candidate)
+               < std::tuple(!b.isPrefix, !b.isStarred, -b.followers, b.candidate);
+    };
+    struct Part {
+        std::vector<qsizetype> matched;
+        std::vector<Match> best;
+    };
+    std::vector<Candidate>& candidates = m_pool.candidates;
+    const std::vector<qsizetype>& pool = m_pool.matched;
+    const auto scan = [&](Part& part, size_t begin, size_t end) {
+        for (size_t at = begin; at < end; ++at) {
+            // Each thread has candidates of its own, so it may fill in their counts.
+            Candidate& candidate = candidates[size_t(pool[at])];
+            if (!search.matchesUsername(candidate.username)
+                && !search.matchesProfile(profiles.entry(candidate.username)))
+                continue;
+            part.matched.push_back(pool[at]);
+            if (!candidate.followers) {
+                const IGProfile* profile = profiles.find(candidate.username);
+                candidate.followers = profile && profile->followerCount ? *profile->followerCount : -1;
+            }
+            part.best.push_back({
+                .candidate = pool[at],
+                .isPrefix = candidate.username.startsWith(q, Qt::CaseInsensitive),
+                .isStarred = watchlist.isStarred(candidate.username),
+                .followers = *candidate.followers,
+            });
+        }
+        const auto kept = std::min(size_t(mostAccounts), part.best.size());
+        std::partial_sort(part.best.begin(), part.best.begin() + qsizetype(kept), part.best.end(), before);
+        part.best.resize(kept);
+    };
+    // A long list waits mostly for memory, so several threads that each take a stretch of it finish sooner. They
+    // only read, and the main thread waits for them.
+    const size_t size = pool.size();
+    const size_t partCount =
+        size < accountsForThreads ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, mostThreads);
+    std::vector<Part> parts(partCount);
+    std::vector<std::future<void>> helpers;
+    for (size_t part = 1; part < partCount; ++part)
+        helpers.push_back(std::async(std::launch::async, scan, std::ref(parts[part]), size * part / partCount,
+                                     size * (part + 1) / partCount));
+    scan(parts[0], 0, size / partCount);
+    for (std::future<void>& helper : helpers)
+        helper.get();
+
+    std::vector<qsizetype> narrowed;
+    std::vector<Match> best;
+    for (const Part& part : parts) {
+        narrowed.insert(narrowed.end(), part.matched.begin(), part.matched.end());
+        best.insert(best.end(), part.best.begin(), part.best.end());
+    }
+    const auto kept = std::min(size_t(mostAccounts), best.size());
+    std::partial_sort(best.begin(), best.begin() + qsizetype(kept), best.end(), before);
+    QStringList found;
+    for (size_t index = 0; index < kept; ++index)
+        found.append(candidates[size_t(best[index].candidate)].username);
+    m_pool.query = q;
+    m_pool.matched = std::move(narrowed);
+    return found;
+}
+
+QList<IGCommandPaletteModel::Item> IGCommandPaletteModel::itemsNow()
 {
     const QString q = normalizedQuery();
     QList<Item> items;
@@ -92,34 +186,8 @@ QList<IGCommandPaletteModel::Item> IGCommandPaletteModel::items() const
             items.append(action);
     }
 
-    const IGProfileDirectory& directory = services().directory;
-    struct Match {
-        QString username;
-        bool isPrefix;
-        bool isStarred;
-        qint64 followers;
-    };
-    std::vector<Match> matches;
-    const IGInsightsPtr insights = services().store.insights();
-    for (const QString& username : insights->everyone) {
-        if (!directory.matches(username, q))
-            continue;
-        const IGProfile* profile = directory.profile(username);
-        matches.push_back({
-            .username = username,
-            .isPrefix = username.toLower().startsWith(q),
-            .isStarred = watchlist.isStarred(username),
-            .followers = profile && profile->followerCount ? *profile->followerCount : -1,
-        });
-    }
-    const auto before = [](const Match& a, const Match& b) {
-        return std::tuple(!a.isPrefix, !a.isStarred, -a.followers)
-               < std::tuple(!b.isPrefix, !b.isStarred, -b.followers);
-    };
-    const auto kept = std::min<qsizetype>(mostAccounts, qsizetype(matches.size()));
-    std::partial_sort(matches.begin(), matches.begin() + kept, matches.end(), before);
-    for (qsizetype index = 0; index < kept; ++index)
-        items.append(Account{matches[size_t(index)].username});
+    for (const QString& username : matchingAccounts(q))
+        items.append(Account{username});
     return items;
 }
 
@@ -148,11 +216,17 @@ IGCommandPaletteModel::Relation IGCommandPaletteModel::relation(const QString& u
     return {localized(u"not in lists", u"fora das listas"), std::nullopt};
 }
 
-QVariantList IGCommandPaletteModel::entries() const
+void IGCommandPaletteModel::update()
+{
+    m_items = itemsNow();
+    m_entries = entriesOf(m_items);
+}
+
+QVariantList IGCommandPaletteModel::entriesOf(const QList<Item>& items) const
 {
     QVariantList entries;
     QString previousSection;
-    for (const Item& item : items()) {
+    for (const Item& item : items) {
         const QString title = section(item);
         QVariantMap entry{{u"header"_s, entries.isEmpty() || title != previousSection ? title : QString()}};
         previousSection = title;
@@ -211,7 +285,7 @@ void IGCommandPaletteModel::moveUp()
 
 void IGCommandPaletteModel::run()
 {
-    const QList<Item> items = this->items();
+    const QList<Item> items = m_items;
     if (m_index < 0 || m_index >= items.size() || !m_app)
         return;
     const Item item = items[m_index];
@@ -232,7 +306,7 @@ void IGCommandPaletteModel::run()
 
 bool IGCommandPaletteModel::toggleStar()
 {
-    const QList<Item> items = this->items();
+    const QList<Item> items = m_items;
     if (m_index < 0 || m_index >= items.size() || !std::holds_alternative<Account>(items[m_index]))
         return false;
     services().watchlist.toggle(std::get<Account>(items[m_index]).username);
@@ -248,6 +322,8 @@ void IGCommandPaletteModel::close()
 void IGCommandPaletteModel::attached()
 {
     refreshOn(services().store, &InstagramStore::insightsChanged);
+    // A changed name can match where it did not before.
+    connect(&services().directory, &IGProfileDirectory::changed, this, [this] { ++m_profilesVersion; });
     refreshOn(services().directory, &IGProfileDirectory::changed);
     refreshOn(services().watchlist, &IGWatchlist::starChanged);
 }

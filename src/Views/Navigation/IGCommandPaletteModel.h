@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Instagram/History/IGInsights.h"
 #include "Views/Base/ViewModel.h"
 #include "Views/Navigation/IGTab.h"
 
@@ -54,12 +55,12 @@ public:
     int index() const { return m_index; }
     void setIndex(int index);
 
-    /// Derived from the query at every call.
-    QList<Item> items() const;
+    /// Derived from the query, the lists, the profiles and the stars at each change of one of them.
+    const QList<Item>& items() const { return m_items; }
     QString section(const Item& item) const;
     Relation relation(const QString& username) const;
 
-    QVariantList entries() const;
+    const QVariantList& entries() const { return m_entries; }
     /// "Nothing found for “…”.", with the query as typed; empty while there are entries.
     QString emptyText() const;
     QString openShortcut() const;
@@ -80,11 +81,34 @@ signals:
 
 protected:
     void attached() override;
+    void update() override;
 
 private:
     QString normalizedQuery() const;
+    QList<Item> itemsNow();
+    /// The accounts that `q` finds, the best first: a username that starts with it, a starred one, more followers.
+    QStringList matchingAccounts(const QString& q);
+    QVariantList entriesOf(const QList<Item>& items) const;
 
     QPointer<AppModel> m_app;
     QString m_query;
     int m_index = 0;
+    QList<Item> m_items;
+    QVariantList m_entries;
+    int m_profilesVersion = 0;
+    struct Candidate {
+        QString username;
+        /// Looked up once the account matches; -1 when not known.
+        std::optional<qint64> followers;
+    };
+    /// Everyone in the lists, with their follower counts, and which of them the latest query found.
+    struct Pool {
+        IGInsightsPtr insights;
+        int profiles = -1;
+        std::vector<Candidate> candidates;
+        std::optional<QString> query;
+        /// Positions in `candidates`, ascending.
+        std::vector<qsizetype> matched;
+    };
+    Pool m_pool;
 };

@@ -12,6 +12,7 @@
 #include "support/History/Histories.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -318,6 +319,33 @@ TEST_F(PaletteTest, ASearchTakesFourPagesTheActionsAndRankedAccounts)
     services().localization.setLanguage(IGLanguage::pt);
     EXPECT_THAT(listed(), IsEmpty());
     EXPECT_EQ(palette.emptyText(), u"Nada encontrado para “sync”.");
+}
+
+TEST_F(PaletteTest, EachKeyNarrowsTheAccountsAndAChangedNameOrAShorterTextWidensThemAgain)
+{
+    open({snapshotOf(march(1), "ana anabel bruno carla", "")});
+    const auto accounts = [this] { return listed().filter(QRegularExpression(u"^@"_s)); };
+    const std::pair<const char*, QStringList> typed[] = {
+        {"a", {u"@ana"_s, u"@anabel"_s, u"@carla"_s}},
+        {"an", {u"@ana"_s, u"@anabel"_s}},
+        {"ana", {u"@ana"_s, u"@anabel"_s}},
+        {"anab", {u"@anabel"_s}},
+        {"ana", {u"@ana"_s, u"@anabel"_s}},
+    };
+    for (const auto& [query, expected] : typed) {
+        palette.setQuery(QString::fromLatin1(query));
+        EXPECT_EQ(accounts(), expected) << query;
+    }
+
+    IGProfile renamed{.username = u"bruno"_s};
+    renamed.fullName = u"Ána Bruna"_s;
+    services().directory.upsert(renamed);
+    clock.runFor(5s);
+    EXPECT_EQ(accounts(), (QStringList{u"@ana"_s, u"@anabel"_s, u"@bruno"_s})) << "found by the new name";
+    palette.setQuery(u"anab"_s);
+    EXPECT_EQ(accounts(), QStringList{u"@anabel"_s});
+    palette.setQuery(u"b"_s);
+    EXPECT_EQ(accounts(), (QStringList{u"@bruno"_s, u"@anabel"_s}));
 }
 
 TEST_F(PaletteTest, KeysMoveWithinTheListAndRunTheSelection)
