@@ -138,7 +138,9 @@ struct JourneyTest : OnlineAppTest {
     bool listsRow(IGTab tab, const QString& username)
     {
         app().go(int(tab));
-        return waitUntil([&] { return named(u"person-"_s + username) != nullptr; }, 20s);
+        return waitUntil(
+            [&] { return named(u"event-"_s + username) != nullptr || named(u"account-"_s + username) != nullptr; },
+            20s);
     }
 
     const IGChange& latestChange()
@@ -228,7 +230,7 @@ TEST_F(JourneyTest, FromAnExportToAWeekOfUseThatSurvivesARestart)
     // Unfollowing from a list, and through an assistant.
     ASSERT_TRUE(listsRow(IGTab::notBack, u"gil"_s));
     clickNamed(u"batchSelect"_s);
-    clickNamed(u"person-gil"_s);
+    clickNamed(u"account-gil"_s);
     clickNamed(u"confirmBatch"_s);
     clickNamed(u"confirm"_s);
     ASSERT_TRUE(clock.runUntil([&] { return !follows(u"gil"_s) && !services().actions.running(); }));

@@ -11,8 +11,12 @@ T.AbstractButton {
 
     property string username
     readonly property bool lit: hover.lit
+    // The entry that the list adds to the account's menu; none when empty.
+    property alias menuAction: menu.action
+    property alias menuActionDestructive: menu.actionDestructive
 
     signal selected(string username)
+    signal menuActionTriggered(string username)
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -35,6 +39,7 @@ T.AbstractButton {
         id: menu
 
         username: button.username
+        onActionTriggered: button.menuActionTriggered(button.username)
     }
     DSFocusRing {
         visible: button.visualFocus

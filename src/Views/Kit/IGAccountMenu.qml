@@ -4,11 +4,16 @@ import Quenlith.Design
 import Quenlith.Kit
 
 // The context menu of an account: quick look, its profile in the browser, copy its handle, and watch or unwatch it.
-// Open it with `popup()` on a right click.
+// Open it with `popup()` on a right click. A list may add one entry of its own after them: `action` names it, and
+// choosing it sends `actionTriggered`.
 DSMenu {
     id: menu
 
     property alias username: model.username
+    property string action
+    property bool actionDestructive: false
+
+    signal actionTriggered()
 
     onAboutToShow: model.reload()
 
@@ -34,5 +39,17 @@ DSMenu {
         text: model.watchText
         symbol: model.watchSymbol
         onTriggered: model.toggleWatch()
+    }
+    DSMenuSeparator {
+        visible: menu.action !== ""
+        height: visible ? implicitHeight : 0
+    }
+    DSMenuItem {
+        objectName: "action"
+        visible: menu.action !== ""
+        height: visible ? implicitHeight : 0
+        text: menu.action
+        destructive: menu.actionDestructive
+        onTriggered: menu.actionTriggered()
     }
 }

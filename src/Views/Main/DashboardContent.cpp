@@ -7,6 +7,7 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Base/Services.h"
 #include "Views/Main/DashboardRows.h"
+#include "Views/Main/ListRows.h"
 
 #include <QLocale>
 
@@ -29,7 +30,9 @@ constexpr QLatin1StringView metricsKind("metrics");
 constexpr QLatin1StringView relationshipKind("relationship");
 constexpr QLatin1StringView noticeKind("notice");
 constexpr QLatin1StringView sectionKind("section");
-constexpr QLatin1StringView personKind("person");
+constexpr QLatin1StringView eventGroupKind("eventGroup");
+constexpr QLatin1StringView eventKind("event");
+constexpr QLatin1StringView accountKind("account");
 constexpr QLatin1StringView noteKind("note");
 constexpr QLatin1StringView batchKind("batch");
 
@@ -329,28 +332,25 @@ private:
         // Groups by the exact date of the snapshot that showed them, newest first, keeping the order inside.
         std::stable_sort(events.begin(), events.end(),
                          [](const IGEvent& a, const IGEvent& b) { return a.date > b.date; });
+        const auto renames = std::make_shared<const IGRenameTrail>(*m_insights);
         qsizetype start = 0;
         while (start < events.size()) {
             qsizetype end = start;
             while (end < events.size() && events[end].date == events[start].date)
                 ++end;
-            m_rows.add(sectionKind, IGSectionRow{
-                                        .icon = {},
-                                        .title = IGFmt::dayLong(events[start].date) + u" · "_s + grouped(end - start),
-                                    });
             const QList<IGEvent> group = events.mid(start, end - start);
+            m_rows.add(eventGroupKind, eventGroupRow(kind, group, m_now));
             m_rows.addRun(
-                personKind, group.size(),
-                [directory = &m_services.directory, group, kind, insights = m_insights](qsizetype index) {
-                    const IGEvent& event = group[index];
-                    const bool stillFollowing =
-                        kind == IGEventKind::lostFollower && insights->currentFollowing.contains(event.username);
-                    return QVariant::fromValue(IGPersonRow{
-                        .username = event.username,
-                        .name = directory->name(event.username).value_or(QString()),
-                        .detail = event.oldUsername ? u"@"_s + *event.oldUsername : QString(),
-                        .mark = stillFollowing ? localized(u"Still following", u"Você ainda segue") : QString(),
-                    });
+                eventKind, group.size(),
+                [services = &m_services, group, insights = m_insights, renames, now = m_now](qsizetype index) {
+                    IGEventRowData row = eventRow(group[index], {.insights = *insights,
+                                                                 .renames = *renames,
+                                                                 .directory = services->directory,
+                                                                 .queue = services->actions,
+                                                                 .now = now});
+                    row.isFirst = index == 0;
+                    row.isLast = index == group.size() - 1;
+                    return QVariant::fromValue(row);
                 });
             start = end;
         }
@@ -369,7 +369,7 @@ private:
                    });
     }
 
-    void addAccounts(const IGAccountList& accounts, QString sinceLabel, bool selectable)
+    void addAccounts(const IGAccountList& accounts, QString sinceLabel, bool selectable, bool alwaysShowAction)
     {
         if (accounts.isEmpty()) {
             m_rows.add(noticeKind, IGNoticeRow{
@@ -380,22 +380,23 @@ private:
                                    });
             return;
         }
-        const bool selecting = selectable && m_state.selecting;
-        m_rows.addRun(personKind, accounts.size(),
-                      [directory = &m_services.directory, accounts, sinceLabel, selecting, selected = m_state.selected,
-                       now = m_now](qsizetype index) {
-                          const IGAccount& account = accounts[index];
-                          QString detail;
-                          if (account.since && !sinceLabel.isEmpty())
-                              detail = sinceLabel + u' ' + IGFmt::day(*account.since, now);
-                          return QVariant::fromValue(IGPersonRow{
-                              .username = account.username,
-                              .name = directory->name(account.username).value_or(QString()),
-                              .detail = detail,
-                              .mark = {},
-                              .isSelected = selecting && selected.contains(account.username),
-                          });
-                      });
+        const auto context = std::make_shared<const IGAccountRowContext>(IGAccountRowContext{
+            .insights = *m_insights,
+            .directory = m_services.directory,
+            .queue = m_services.actions,
+            .sinceLabel = sinceLabel,
+            .alwaysShowAction = alwaysShowAction,
+            .selecting = selectable && m_state.selecting,
+            .selected = m_state.selected,
+            .now = m_now,
+        });
+        // The context refers to the insights, which the closure keeps alive with it.
+        m_rows.addRun(accountKind, accounts.size(), [context, accounts, insights = m_insights](qsizetype index) {
+            IGAccountRowData row = accountRow(accounts[index], *context);
+            row.isFirst = index == 0;
+            row.isLast = index == accounts.size() - 1;
+            return QVariant::fromValue(row);
+        });
     }
 
     void addRelation(bool shows, const IGAccountList& source, bool youFollowThem)
@@ -408,10 +409,12 @@ private:
         const bool selectable = m_state.tab != IGTab::mutual && m_state.tab != IGTab::followers;
         if (selectable)
             addBatchBar(accounts, m_state.tab == IGTab::fans);
+        // The pages of one-sided relations offer the follow control on every row.
+        const bool alwaysShowAction = m_state.tab == IGTab::notBack || m_state.tab == IGTab::fans;
         addAccounts(accounts,
                     youFollowThem ? localized(u"following since", u"você segue desde")
                                   : localized(u"follows since", u"te segue desde"),
-                    selectable);
+                    selectable, alwaysShowAction);
     }
 
     void addGone()
@@ -445,7 +448,7 @@ private:
         if (accounts.isEmpty())
             addNote(localized(u"Nobody for now.", u"Ninguém por enquanto."));
         else
-            addAccounts(m_state.query.apply(accounts, m_profiles), {}, false);
+            addAccounts(m_state.query.apply(accounts, m_profiles), {}, false, false);
     }
 
     void addBatchBar(const IGAccountList& accounts, bool isFollow)

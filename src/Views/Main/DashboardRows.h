@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -105,23 +106,119 @@ public:
     bool isAlert = false;
 };
 
-/// One account, in an event list or an account list.
-struct IGPersonRow {
+/// The head of one snapshot's group of events.
+struct IGEventGroupRow {
+    Q_GADGET
+    Q_PROPERTY(QString day MEMBER day CONSTANT)
+    Q_PROPERTY(QString range MEMBER range CONSTANT)
+    Q_PROPERTY(QString count MEMBER count CONSTANT)
+    Q_PROPERTY(QString tint MEMBER tint CONSTANT)
+
+public:
+    /// "March 1, 2026"
+    QString day;
+    /// "between Feb 20 and Mar 1"
+    QString range;
+    /// "3 people"
+    QString count;
+    /// The colour of the list's kind, a name for `DSTheme.color`.
+    QString tint;
+};
+
+/// One event of a group, on its slice of the group's card.
+struct IGEventRowData {
     Q_GADGET
     Q_PROPERTY(QString username MEMBER username CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(QString detail MEMBER detail CONSTANT)
+    Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT)
+    Q_PROPERTY(QString tint MEMBER tint CONSTANT)
     Q_PROPERTY(QString mark MEMBER mark CONSTANT)
-    Q_PROPERTY(bool isSelected MEMBER isSelected CONSTANT)
+    Q_PROPERTY(QString markIcon MEMBER markIcon CONSTANT)
+    Q_PROPERTY(QString markTitle MEMBER markTitle CONSTANT)
+    Q_PROPERTY(QString markText MEMBER markText CONSTANT)
+    Q_PROPERTY(QString count MEMBER count CONSTANT)
+    Q_PROPERTY(bool showsStatus MEMBER showsStatus CONSTANT)
+    Q_PROPERTY(QString relation MEMBER relation CONSTANT)
+    Q_PROPERTY(QString relationTint MEMBER relationTint CONSTANT)
+    Q_PROPERTY(QString relationIcon MEMBER relationIcon CONSTANT)
+    Q_PROPERTY(bool offersUnfollow MEMBER offersUnfollow CONSTANT)
+    Q_PROPERTY(bool hasQueueStatus MEMBER hasQueueStatus CONSTANT)
+    Q_PROPERTY(QString unfollowText MEMBER unfollowText CONSTANT)
+    Q_PROPERTY(bool isFirst MEMBER isFirst CONSTANT)
+    Q_PROPERTY(bool isLast MEMBER isLast CONSTANT)
 
 public:
     QString username;
     /// The display name, when one is stored.
     QString name;
-    QString detail;
-    /// A short tag such as "Still following"; empty for none.
+    /// What happened and between which snapshots.
+    QString subtitle;
+    /// The colour of the event's kind, a name for `DSTheme.color`.
+    QString tint;
+    /// The symbol on the avatar, and the icon, title and text of its tooltip.
     QString mark;
+    QString markIcon;
+    QString markTitle;
+    QString markText;
+    /// "1.2K fol."; empty without a stored count.
+    QString count;
+    /// Whether the blocked or gone badge may show.
+    bool showsStatus = false;
+    /// "You still follow"; empty for none.
+    QString relation;
+    QString relationTint;
+    QString relationIcon;
+    /// A lost follower whom the user still follows: the follow control shows under the pointer.
+    bool offersUnfollow = false;
+    /// The queue knows the account, so the follow control shows without the pointer too.
+    bool hasQueueStatus = false;
+    /// The menu's "Unfollow @ana"; empty when the user does not follow the account.
+    QString unfollowText;
+    bool isFirst = false;
+    bool isLast = false;
+};
+
+/// One account of an account list, on its slice of the list's card.
+struct IGAccountRowData {
+    Q_GADGET
+    Q_PROPERTY(QString username MEMBER username CONSTANT)
+    Q_PROPERTY(bool isMutual MEMBER isMutual CONSTANT)
+    Q_PROPERTY(QString count MEMBER count CONSTANT)
+    Q_PROPERTY(QString since MEMBER since CONSTANT)
+    Q_PROPERTY(bool youFollow MEMBER youFollow CONSTANT)
+    Q_PROPERTY(bool mayAct MEMBER mayAct CONSTANT)
+    Q_PROPERTY(bool actionPinned MEMBER actionPinned CONSTANT)
+    Q_PROPERTY(QDateTime lastSync MEMBER lastSync CONSTANT)
+    Q_PROPERTY(QString menuAction MEMBER menuAction CONSTANT)
+    Q_PROPERTY(bool menuActionIsUnfollow MEMBER menuActionIsUnfollow CONSTANT)
+    Q_PROPERTY(bool selecting MEMBER selecting CONSTANT)
+    Q_PROPERTY(bool isSelected MEMBER isSelected CONSTANT)
+    Q_PROPERTY(bool isFirst MEMBER isFirst CONSTANT)
+    Q_PROPERTY(bool isLast MEMBER isLast CONSTANT)
+
+public:
+    QString username;
+    /// In both current lists.
+    bool isMutual = false;
+    /// "1.2K followers"; empty without a stored count.
+    QString count;
+    /// "follows since Mar 1"; empty when the list does not tell.
+    QString since;
+    bool youFollow = false;
+    /// The follow control may show: the newest snapshot holds both lists, one of them holds the account, and no
+    /// selection is under way.
+    bool mayAct = false;
+    /// It shows without the pointer too: the page asks for it, or the queue knows the account.
+    bool actionPinned = false;
+    /// The date of the newest snapshot; invalid without one.
+    QDateTime lastSync;
+    /// The menu's "Unfollow @ana" or "Follow @ana back"; empty for neither.
+    QString menuAction;
+    bool menuActionIsUnfollow = false;
+    bool selecting = false;
     bool isSelected = false;
+    bool isFirst = false;
+    bool isLast = false;
 };
 
 /// A line of small print.

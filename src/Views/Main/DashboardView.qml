@@ -250,12 +250,37 @@ ListView {
             }
         }
         DelegateChoice {
-            roleValue: "person"
-            delegate: PersonRow {
+            roleValue: "eventGroup"
+            delegate: Item {
+                required property var row
                 x: root.columnX
                 width: root.columnWidth
-                onOpened: (username) => root.detail.selecting ? root.detail.toggleSelected(username)
-                                                              : root.detail.openPerson(username)
+                height: inner.implicitHeight + 8
+
+                IGEventGroupHeader {
+                    id: inner
+                    row: parent.row
+                    width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "event"
+            delegate: IGEventRow {
+                x: root.columnX
+                width: root.columnWidth
+                onOpened: username => root.detail.openPerson(username)
+                onUnfollowed: username => root.detail.act(username, false)
+            }
+        }
+        DelegateChoice {
+            roleValue: "account"
+            delegate: IGAccountRow {
+                x: root.columnX
+                width: root.columnWidth
+                onOpened: username => root.detail.selecting ? root.detail.toggleSelected(username)
+                                                            : root.detail.openPerson(username)
+                onActed: (username, follow) => root.detail.act(username, follow)
             }
         }
         DelegateChoice {

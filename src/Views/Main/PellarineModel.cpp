@@ -231,6 +231,12 @@ void PellarineModel::openPerson(const QString& username)
         m_app->setPerson(username);
 }
 
+void PellarineModel::act(const QString& username, bool follow)
+{
+    if (!username.isEmpty())
+        services().actions.enqueue({username}, follow ? IGActionKind::follow : IGActionKind::unfollow);
+}
+
 void PellarineModel::attached()
 {
     refreshOn(services().store, &InstagramStore::insightsChanged);

@@ -103,6 +103,9 @@ public:
     /// Opens a person's sheet, as every row and card of the pages does.
     Q_INVOKABLE void openPerson(const QString& username);
 
+    /// Queues a follow or an unfollow of one account at once, as the rows' menus do.
+    Q_INVOKABLE void act(const QString& username, bool follow);
+
 signals:
     void appChanged();
     void searchChanged();

@@ -34,8 +34,13 @@ struct PellarineTest : AppTest {
     QStringList usernames()
     {
         QStringList names;
-        for (const IGPersonRow& row : rowsOf<IGPersonRow>(u"person"))
-            names.append(row.username);
+        for (int index = 0; index < detail.rows()->count(); ++index) {
+            const QVariant row = detail.rows()->rowAt(index);
+            if (detail.rows()->kindAt(index) == u"event")
+                names.append(row.value<IGEventRowData>().username);
+            else if (detail.rows()->kindAt(index) == u"account")
+                names.append(row.value<IGAccountRowData>().username);
+        }
         return names;
     }
 
@@ -165,9 +170,10 @@ TEST_F(PellarineTest, EventPagesGroupBySnapshotAndMarkWhoYouStillFollow)
     const QStringList lost = usernames();
     ASSERT_EQ(lost.size(), 3);
     EXPECT_EQ(lost[0], u"ana") << "the newest snapshot's first";
-    EXPECT_EQ(rowsOf<IGSectionRow>(u"section").size(), 2) << "one heading per snapshot";
-    for (const IGPersonRow& row : rowsOf<IGPersonRow>(u"person"))
-        EXPECT_EQ(row.mark, row.username == u"bob" ? u"Still following"_s : QString()) << row.username.toStdString();
+    EXPECT_EQ(rowsOf<IGEventGroupRow>(u"eventGroup").size(), 2) << "one heading per snapshot";
+    for (const IGEventRowData& row : rowsOf<IGEventRowData>(u"event"))
+        EXPECT_EQ(row.relation, row.username == u"bob" ? u"You still follow"_s : QString())
+            << row.username.toStdString();
 
     detail.setSearch(u"zzz"_s);
     EXPECT_EQ(rowsOf<IGNoticeRow>(u"notice").value(0).title, u"No one unfollowed you");

@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenlith.Base
+import Quenlith.Design
+import Quenlith.Kit
+
+// One account of an account list, on its band of the list's card: who it is, whether the relation is mutual, its
+// follower count and since when the relation exists, the follow control and a chevron. In selection mode a click
+// ticks the account instead of opening it.
+Item {
+    id: root
+
+    required property var row
+
+    signal opened(string username)
+    signal acted(string username, bool follow)
+
+    implicitHeight: button.implicitHeight + (row.isFirst ? 6 : 0) + (row.isLast ? 6 + 16 : divider.height)
+
+    CardSlice {
+        width: parent.width
+        height: parent.height - (root.row.isLast ? 16 : 0)
+        isFirst: root.row.isFirst
+        isLast: root.row.isLast
+    }
+
+    AbstractAccountButton {
+        id: button
+
+        objectName: "account-" + root.row.username
+        x: 6
+        y: root.row.isFirst ? 6 : 0
+        width: parent.width - 12
+        username: root.row.username
+        leftPadding: 12
+        rightPadding: 12
+        topPadding: 7
+        bottomPadding: 7
+        menuAction: root.row.menuAction
+        menuActionDestructive: root.row.menuActionIsUnfollow
+        onSelected: username => root.opened(username)
+        onMenuActionTriggered: username => root.acted(username, !root.row.menuActionIsUnfollow)
+
+        background: Rectangle {
+            radius: 10
+            color: root.row.isSelected ? DS.alpha(DSTheme.pink, 0.1) : button.lit ? DSTheme.hover : "transparent"
+        }
+
+        contentItem: RowLayout {
+            spacing: 10
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                DSIcon {
+                    id: check
+
+                    visible: scale > 0.01
+                    scale: root.row.selecting ? 1 : 0.01
+                    opacity: root.row.selecting ? 1 : 0
+                    Layout.preferredWidth: root.row.selecting ? implicitWidth : 0
+                    name: root.row.isSelected ? "checkmark.circle.fill" : "circle"
+                    size: DS.title3
+                    color: DS.alpha(DSTheme.secondaryLabel, 0.5)
+                    gradient: root.row.isSelected ? DSTheme.gradient : []
+                    Behavior on scale {
+                        DSSpring {
+                            response: 0.2
+                            damping: 0.85
+                        }
+                    }
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: 120
+                        }
+                    }
+                }
+                IGAvatar {
+                    username: root.row.username
+                    size: 36
+                }
+                IGNameLabel {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    username: root.row.username
+                    weight: Font.Medium
+                    showName: true
+                }
+                IGBadge {
+                    visible: root.row.isMutual
+                    text: Lang.t("Mutual", "Mútuo")
+                    color: DSTheme.color("Style.mutual")
+                }
+                IGStatusBadge {
+                    username: root.row.username
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                ColumnLayout {
+                    spacing: 1
+
+                    DSText {
+                        Layout.alignment: Qt.AlignRight
+                        visible: root.row.count !== ""
+                        text: root.row.count
+                        textStyle: DS.Caption
+                        weight: Font.DemiBold
+                    }
+                    DSText {
+                        Layout.alignment: Qt.AlignRight
+                        visible: root.row.since !== ""
+                        text: root.row.since
+                        textStyle: DS.Caption
+                        color: DSTheme.secondaryLabel
+                    }
+                }
+            }
+            IGFollowButton {
+                readonly property bool wanted: root.row.mayAct && (root.row.actionPinned || button.lit)
+
+                visible: opacity > 0
+                opacity: wanted ? 1 : 0
+                username: root.row.username
+                youFollow: root.row.youFollow
+                since: root.row.lastSync
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 150
+                    }
+                }
+            }
+            DSIcon {
+                name: "chevron.right"
+                size: DS.caption
+                color: DSTheme.tertiaryLabel
+            }
+        }
+    }
+    Rectangle {
+        id: divider
+
+        x: 6 + 56
+        width: parent.width - x - 6
+        anchors.top: button.bottom
+        height: visible ? 1 : 0
+        visible: !root.row.isLast
+        color: DSTheme.separator
+    }
+}

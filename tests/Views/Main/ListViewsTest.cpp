@@ -1,0 +1,98 @@
+#include "Instagram/Actions/IGActionQueue.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Harness/ViewTest.h"
+#include "Views/Navigation/AppModel.h"
+#include "support/History/Histories.h"
+
+#include <QTest>
+
+namespace {
+
+const QString longName = u"a.very.long.username.that.goes.on_and_on_2026"_s;
+
+struct ListViews : ViewTest {
+    void start(const QList<IGSnapshot>& snapshots)
+    {
+        writeHistory(paths, snapshots);
+        ::settle(clock, services().store);
+    }
+
+    AppModel& app()
+    {
+        auto* model = engine().singletonInstance<AppModel*>(qmlTypeId("Quenlith.Navigation", 1, 0, "AppModel"));
+        EXPECT_TRUE(model);
+        return *model;
+    }
+
+    /// The detail column as the main window shows it beside the sidebar at its two sizes.
+    QQuickItem* showColumn(QSize window)
+    {
+        return show(u"import Quenlith.Main\nimport Quenlith.Navigation\nPellarineView {}"_s,
+                    QSize(window.width() - 256, window.height()));
+    }
+
+    /// Rows of the open page, by their names.
+    QQuickItem* row(QQuickItem* page, const QString& name) { return find(page, name); }
+};
+
+} // namespace
+
+TEST_F(ListViews, DrawTheEventAndAccountPagesAtBothSizes)
+{
+    start({snapshotOf(march(1), "ana:1 bob:2 cid:3 dan:4 blocker:8", "bob:2 cid:3"),
+           snapshotOf(march(3), ("bob:2 eve:5 fay:6 " + longName.toStdString() + ":9").c_str(), "bob:2 cid:3 fay:6"),
+           snapshotOf(march(5), ("bob:2 eva:5 fay:6 ana:1 " + longName.toStdString() + ":9").c_str(),
+                      ("bob:2 cid:3 fay:6 " + longName.toStdString() + ":9").c_str())});
+    services().directory.upsert(
+        {.username = u"cid"_s, .fullName = u"Cid Moreira da Silva Junior"_s, .followerCount = 12'345});
+    services().directory.upsert({.username = u"blocker"_s, .blockedYou = true});
+    services().directory.upsert(
+        {.username = longName, .fullName = u"Someone With A Rather Long Display Name"_s, .followerCount = 1'234'567});
+    services().actions.pause();
+    services().actions.enqueue({u"cid"_s}, IGActionKind::unfollow);
+
+    for (const QSize size : {QSize(1000, 680), QSize(1280, 840)}) {
+        eachLook([&](const QString& look) {
+            QQuickItem* column = showColumn(size);
+            ASSERT_TRUE(column);
+            for (const IGTab tab : {IGTab::lost, IGTab::gained, IGTab::following, IGTab::fans}) {
+                app().go(int(tab));
+                settle();
+                shoot(u"list-%1-%2x%3-"_s.arg(int(tab)).arg(size.width()).arg(size.height()) + look);
+            }
+        });
+    }
+
+    QQuickItem* column = showColumn(QSize(1280, 840));
+    app().go(int(IGTab::lost));
+    settle();
+    // The follow control of a queued account shows without the pointer; that of an account without one does not.
+    // Drawing lays the list out.
+    shoot(u"list-lost"_s);
+    QQuickItem* cid = row(column, u"follow-cid"_s);
+    ASSERT_TRUE(cid);
+    EXPECT_TRUE(cid->isVisible());
+    EXPECT_EQ(cid->property("confirming").toBool(), false);
+    EXPECT_FALSE(row(column, u"follow-dan"_s) && row(column, u"follow-dan"_s)->isVisible());
+
+    // A click on a row opens its person.
+    QQuickItem* ana = row(column, u"event-ana"_s);
+    ASSERT_TRUE(ana);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, ana->mapToScene({60, ana->height() / 2}).toPoint());
+    EXPECT_EQ(app().person(), u"ana");
+}
+
+TEST_F(ListViews, DrawTheEmptyAndOneListStates)
+{
+    start({followersOnly(march(1), "ana bob")});
+    eachLook([&](const QString& look) {
+        QQuickItem* column = showColumn(QSize(1000, 680));
+        ASSERT_TRUE(column);
+        for (const IGTab tab : {IGTab::lost, IGTab::followers, IGTab::fans}) {
+            app().go(int(tab));
+            settle();
+            shoot(u"list-one-list-%1-"_s.arg(int(tab)) + look);
+        }
+    });
+}
