@@ -1,0 +1,193 @@
+#include "Views/Harness/ViewTest.h"
+#include "Views/QuickLook/IGProfilePreviewModel.h"
+#include "support/Service/StandInService.h"
+#include "support/Service/WebTest.h"
+
+#include <QTest>
+#include <QWebEngineLoadingInfo>
+
+namespace {
+
+/// The profile browser in a window, over the stand-in service, logged in.
+struct ProfilePreviewTest : ViewTest {
+    ProfilePreviewTest()
+    {
+        service = standIn.address();
+        StandInAccount& ana = standIn.accounts[u"ana"_s];
+        ana.fullName = u"Ana Lima"_s;
+        ana.biography = u"Film cameras and long walks."_s;
+        ana.following = {u"bia"_s};
+        standIn.accounts[u"bia"_s].fullName = u"Bia Souza"_s;
+    }
+
+    ~ProfilePreviewTest() override { m_preview = nullptr; }
+
+    QQuickItem* open(const QString& username)
+    {
+        m_preview = show(uR"(
+            import Quenlith.QuickLook
+            IGProfilePreview { username: "%1"; width: 420; height: 520 }
+        )"_s.arg(username));
+        return m_preview;
+    }
+
+    IGProfilePreviewModel& model() { return *m_preview->property("model").value<IGProfilePreviewModel*>(); }
+    QQuickItem& item(const QString& name) { return *find(m_preview, name); }
+
+    /// Real time: the page loads in the web engine's own processes.
+    [[nodiscard]] bool loaded()
+    {
+        return waitUntil([this] { return !model().isLoading() && model().progress() >= 1; }, 30s);
+    }
+
+    void click(const QString& name)
+    {
+        QQuickItem& target = item(name);
+        QTest::mouseClick(&window(), Qt::LeftButton, {},
+                          target.mapToScene(QPointF(target.width() / 2, target.height() / 2)).toPoint());
+        settle(std::chrono::milliseconds(30));
+    }
+
+    /// The middle of the element that `selector` finds in the page, in the window.
+    QPoint inPage(const QString& selector)
+    {
+        QQuickItem& page = item(u"preview-page"_s);
+        const QString script =
+            u"(() => { const r = document.querySelector('%1').getBoundingClientRect();"
+            " document.title = 'at ' + Math.round(r.x + r.width / 2) + ' ' + Math.round(r.y + r.height / 2); })()"_s
+                .arg(selector);
+        QMetaObject::invokeMethod(&page, "runJavaScript", Q_ARG(QString, script));
+        EXPECT_TRUE(waitUntil([&] { return page.property("title").toString().startsWith(u"at "); }, 30s));
+        const QStringList at = page.property("title").toString().split(u' ');
+        return page.mapToScene(QPointF(at.value(1).toDouble(), at.value(2).toDouble())).toPoint();
+    }
+
+    StandInService standIn{clock};
+
+private:
+    QQuickItem* m_preview = nullptr;
+};
+
+TEST_F(ProfilePreviewTest, OpensTheProfileInTheSharedSessionAndGoesBackAfterALink)
+{
+    logIn(services().web, standIn, clock);
+    ASSERT_TRUE(open(u"ana"_s));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(model().failed(), u"");
+    EXPECT_EQ(model().currentUrl().path(), u"/ana/");
+    const QList<StandInRequest> requests = standIn.requests("/ana/");
+    ASSERT_FALSE(requests.isEmpty());
+    EXPECT_TRUE(requests.last().viewer) << "the page is seen as the logged-in user sees it";
+    EXPECT_FALSE(item(u"preview-back"_s).isEnabled());
+    EXPECT_EQ(model().address(), u"127.0.0.1/ana");
+    EXPECT_FALSE(model().showsLock()) << "the stand-in is not served over TLS";
+    QTest::qWait(300); // the page's first frame comes from the engine's own compositor
+    shoot(u"preview-ana"_s);
+
+    // A link in the page, clicked by hand: the page's own history counts only what a person did.
+    const QPoint link = inPage(u"nav a"_s);
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, link);
+    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/bia/" && !model().isLoading(); }, 30s));
+    settle();
+    EXPECT_TRUE(item(u"preview-back"_s).isEnabled());
+    EXPECT_EQ(model().address(), u"127.0.0.1/ana") << "the address names the profile that the browser is for";
+
+    click(u"preview-back"_s);
+    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/ana/" && !model().isLoading(); }, 30s));
+
+    click(u"preview-open"_s);
+    ASSERT_FALSE(desktop.openedPages.isEmpty());
+    EXPECT_EQ(desktop.openedPages.last(), standIn.address().url(u"/ana/"_s));
+}
+
+TEST_F(ProfilePreviewTest, AnErrorPageWithABodyIsShownAndOneWithoutShowsTheCardUntilRetried)
+{
+    ASSERT_TRUE(open(u"nobody"_s));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(model().failed(), u"") << "the service's own 404 page says more than a card";
+    EXPECT_FALSE(item(u"preview-error"_s).isVisible());
+
+    HttpResponse empty;
+    empty.status = 500;
+    standIn.script("/ana/", {empty, empty});
+    ASSERT_TRUE(open(u"ana"_s));
+    ASSERT_TRUE(waitUntil([&] { return model().failed() != u""; }, 30s));
+    EXPECT_EQ(model().failed(), u"The server answered with error 500.");
+    EXPECT_TRUE(item(u"preview-error"_s).isVisible());
+    eachLook([&](const QString& look) { shoot(u"preview-error-"_s + look); });
+
+    // Reloading fails again and shows the card again; then one that succeeds is not hidden under it.
+    click(u"preview-reload"_s);
+    ASSERT_TRUE(waitUntil([&] { return standIn.requests("/ana/").size() == 2 && model().failed() != u""; }, 30s));
+    click(u"preview-reload"_s);
+    EXPECT_EQ(model().failed(), u"");
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(model().failed(), u"");
+    EXPECT_FALSE(item(u"preview-error"_s).isVisible());
+}
+
+TEST_F(ProfilePreviewTest, AnUnreachableServerShowsTheCardAndTryAgainStartsOver)
+{
+    service = ServiceAddress{QUrl(u"http://127.0.0.1:1"_s), u"127.0.0.1"_s};
+    ASSERT_TRUE(open(u"ana"_s));
+    ASSERT_TRUE(waitUntil([&] { return model().failed() != u""; }, 30s));
+    EXPECT_TRUE(model().failed().startsWith(u"Could not reach the server")) << model().failed().toStdString();
+
+    click(u"preview-retry"_s);
+    EXPECT_EQ(model().failed(), u"") << "the card goes while the profile loads again";
+    ASSERT_TRUE(waitUntil([&] { return model().failed() != u""; }, 30s));
+}
+
+TEST_F(ProfilePreviewTest, AProfileThatNeverAnswersFailsAfterAMinute)
+{
+    standIn.script("/ana/", {Reply::Hang{}});
+    ASSERT_TRUE(open(u"ana"_s));
+    ASSERT_TRUE(waitUntil([&] { return !standIn.requests("/ana/").isEmpty(); }, 30s));
+    clock.advance(IGProfilePreviewModel::loadTimeout - 1s);
+    EXPECT_EQ(model().failed(), u"");
+    clock.advance(1s);
+    EXPECT_EQ(model().failed(), u"The page took too long to answer.");
+}
+
+TEST(ProfilePreviewAddress, NamesTheServiceOrTheRealHostWithTheLockOnlyOverTls)
+{
+    struct Case {
+        ServiceAddress service;
+        QString shown;
+        QString address;
+        bool lock;
+    };
+    const ServiceAddress real = ServiceAddress::instagram();
+    const QString domain = real.origin.host().mid(4);
+    const QList<Case> cases{
+        {real, {}, domain + u"/ana.lima"_s, true},
+        {real, real.origin.toString() + u"/bia/"_s, domain + u"/ana.lima"_s, true},
+        // A page outside the service is not shown as the service's.
+        {real, u"https://example.com/login"_s, u"example.com"_s, true},
+        {real, u"http://example.org/"_s, u"example.org"_s, false},
+        {real, u"http://"_s + domain + u".example.net/"_s, domain + u".example.net"_s, false},
+        {{QUrl(u"http://127.0.0.1:9"_s), u"127.0.0.1"_s}, {}, u"127.0.0.1/ana.lima"_s, false},
+    };
+    for (const Case& c : cases) {
+        TestApp app;
+        app.service = c.service;
+        IGProfilePreviewModel model;
+        model.setUsername(u"ana.lima"_s);
+        model.attach(app.services());
+        model.setCurrentUrl(QUrl(c.shown));
+        EXPECT_EQ(model.address(), c.address) << c.shown.toStdString();
+        EXPECT_EQ(model.showsLock(), c.lock) << c.shown.toStdString();
+    }
+}
+
+TEST(ProfilePreviewAddress, AUsernameIsOnePathSegment)
+{
+    TestApp app;
+    app.service = {QUrl(u"https://www.example.com"_s), u"example.com"_s};
+    IGProfilePreviewModel model;
+    model.attach(app.services());
+    model.setUsername(u"a/b c?"_s);
+    EXPECT_EQ(model.profileUrl().toString(QUrl::FullyEncoded), u"https://www.example.com/a%2Fb%20c%3F/");
+}
+
+} // namespace
