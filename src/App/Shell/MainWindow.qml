@@ -7,6 +7,8 @@ import Quenlith.Settings
 import Quenlith.Main
 import Quenlith.Navigation
 import Quenlith.Person
+import Quenlith.QuickLook
+import Quenlith.Kit
 
 ApplicationWindow {
     id: window
@@ -84,6 +86,15 @@ ApplicationWindow {
             username: AppModel.person
             Component.onCompleted: open()
             onClosed: AppModel.person = ""
+        }
+    }
+
+    // The quick look's card of whoever `IGPeek.shown` names, over what was opened before it. The click that ends a
+    // deep press opens no sheet.
+    IGPeekOverlay {
+        onOpenSheet: name => {
+            if (!IGForce.consumeTap())
+                AppModel.person = name
         }
     }
 }

@@ -50,9 +50,13 @@ void IGForce::leave(QObject* target)
 void IGForce::pressure(Stage stage)
 {
     if (stage == Released) {
-        // A long press may be held well past the window; the click of its release is still the one to swallow.
-        if (std::exchange(m_fired, false) && m_suppressUntil)
+        // Here the release of the button comes to whatever took the press, not to what lies under the pointer: its
+        // click, if it makes one, is the one to swallow, however long the press was held, and no later one is.
+        if (std::exchange(m_fired, false) && m_suppressUntil) {
             m_suppressUntil = std::max(*m_suppressUntil, services().clock.uptime() + tapWindow);
+            QMetaObject::invokeMethod(
+                this, [this] { m_suppressUntil.reset(); }, Qt::QueuedConnection);
+        }
         return;
     }
     if (stage != Deep || m_fired)

@@ -34,8 +34,9 @@ public:
     /// Forgets `target`, which the pointer left or which went off screen.
     Q_INVOKABLE void leave(QObject* target);
 
-    /// A change of the press. The first deep stage of a press fires the last target, if there is one, and opens the
-    /// window in which the releasing click is swallowed; the press must be released before it fires again.
+    /// A change of the press, told before the window handles it. The first deep stage of a press fires the last
+    /// target, if there is one, and opens the window in which the releasing click is swallowed; the window closes
+    /// once the release has been handled. The press must be released before it fires again.
     void pressure(Stage stage);
 
     /// Whether the click being handled is the one that ends a deep press. True at most once for each deep press, and

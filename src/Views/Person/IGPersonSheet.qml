@@ -5,9 +5,10 @@ import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
 import Quenlith.Person
+import Quenlith.QuickLook
 
-// Everything known about one account, over the window: the facts of the history and of its profile, the user's note,
-// and what can be done with the account.
+// Everything known about one account, over the window: on the left the facts of the history and of its profile, the
+// user's note and what can be done with the account; on the right the account's page in the profile browser.
 T.Popup {
     id: sheet
 
@@ -17,7 +18,7 @@ T.Popup {
     parent: T.Overlay.overlay
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
-    width: 420
+    width: Math.min(940, parent.width - 20)
     height: Math.min(680, parent.height - 20)
     padding: 0
     modal: true
@@ -50,123 +51,156 @@ T.Popup {
     contentItem: Item {
         clip: true
 
-        ColumnLayout {
+        RowLayout {
             anchors.fill: parent
             spacing: 0
 
-            Flickable {
-                id: flick
-
-                Layout.fillWidth: true
+            ColumnLayout {
+                Layout.preferredWidth: 420
+                Layout.maximumWidth: 420
                 Layout.fillHeight: true
-                contentWidth: width
-                contentHeight: column.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                T.ScrollBar.vertical: DSScrollBar {}
+                spacing: 0
 
-                ColumnLayout {
-                    id: column
+                Flickable {
+                    id: flick
 
-                    width: flick.width
-                    spacing: 0
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    contentWidth: width
+                    contentHeight: column.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    T.ScrollBar.vertical: DSScrollBar {}
 
-                    DSVeskelBackground {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 112
-                        center: Qt.point(0.5, 1.0)
-                        rings: 4
-                        clip: true
-                    }
+                    ColumnLayout {
+                        id: column
 
-                    IGPersonIdentity {
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: Number.POSITIVE_INFINITY
-                        Layout.topMargin: 8
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
-                        model: model
-                    }
+                        width: flick.width
+                        spacing: 0
 
-                    IGPersonStats {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 16
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
-                        visible: model.statsForm !== 0
-                        model: model
-                    }
+                        DSVeskelBackground {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 112
+                            center: Qt.point(0.5, 1.0)
+                            rings: 4
+                            clip: true
+                        }
 
-                    IGSelectableText {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 14
-                        Layout.leftMargin: 28
-                        Layout.rightMargin: 28
-                        visible: model.biography !== ""
-                        text: model.biography
-                        textStyle: DS.Callout
-                        horizontalAlignment: TextEdit.AlignHCenter
-                    }
+                        IGPersonIdentity {
+                            Layout.fillWidth: true
+                            Layout.maximumWidth: Number.POSITIVE_INFINITY
+                            Layout.topMargin: 8
+                            Layout.leftMargin: 20
+                            Layout.rightMargin: 20
+                            model: model
+                        }
 
-                    DSLinkButton {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.maximumWidth: column.width - 40
-                        Layout.topMargin: 6
-                        visible: model.linkText !== ""
-                        enabled: model.linkUrl.toString() !== ""
-                        symbol: "link"
-                        text: model.linkText
-                        tint: DSTheme.violet
-                        size: DS.callout
-                        onClicked: model.openLink()
-                    }
+                        IGPersonStats {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 16
+                            Layout.leftMargin: 20
+                            Layout.rightMargin: 20
+                            visible: model.statsForm !== 0
+                            model: model
+                        }
 
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 18
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
-                        spacing: 12
+                        IGSelectableText {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 14
+                            Layout.leftMargin: 28
+                            Layout.rightMargin: 28
+                            visible: model.biography !== ""
+                            text: model.biography
+                            textStyle: DS.Callout
+                            horizontalAlignment: TextEdit.AlignHCenter
+                        }
 
-                        Repeater {
-                            model: sheet.model.tiles
-                            IGRelationTile {
-                                required property var modelData
-                                Layout.fillWidth: true
-                                Layout.fillHeight: true
-                                Layout.preferredWidth: 1
-                                tile: modelData
+                        DSLinkButton {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.maximumWidth: column.width - 40
+                            Layout.topMargin: 6
+                            visible: model.linkText !== ""
+                            enabled: model.linkUrl.toString() !== ""
+                            symbol: "link"
+                            text: model.linkText
+                            tint: DSTheme.violet
+                            size: DS.callout
+                            onClicked: model.openLink()
+                        }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 18
+                            Layout.leftMargin: 20
+                            Layout.rightMargin: 20
+                            spacing: 12
+
+                            Repeater {
+                                model: sheet.model.tiles
+                                IGRelationTile {
+                                    required property var modelData
+                                    Layout.fillWidth: true
+                                    Layout.fillHeight: true
+                                    Layout.preferredWidth: 1
+                                    tile: modelData
+                                }
                             }
                         }
-                    }
 
-                    IGNoteEditor {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 18
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
-                        username: model.username
-                    }
+                        IGNoteEditor {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 18
+                            Layout.leftMargin: 20
+                            Layout.rightMargin: 20
+                            username: model.username
+                        }
 
-                    IGPersonDetails {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 18
-                        Layout.leftMargin: 20
-                        Layout.rightMargin: 20
-                        model: model
-                    }
+                        IGPersonDetails {
+                            Layout.fillWidth: true
+                            Layout.topMargin: 18
+                            Layout.leftMargin: 20
+                            Layout.rightMargin: 20
+                            model: model
+                        }
 
-                    IGPersonHistory {
-                        Layout.fillWidth: true
-                        Layout.margins: 20
-                        model: model
+                        IGPersonHistory {
+                            Layout.fillWidth: true
+                            Layout.margins: 20
+                            model: model
+                        }
                     }
+                }
+
+                IGPersonFooter {
+                    Layout.fillWidth: true
+                    model: model
                 }
             }
 
-            IGPersonFooter {
+            Rectangle {
+                Layout.fillHeight: true
+                implicitWidth: 1
+                color: DSTheme.separator
+            }
+
+            // A browser of its own for each account, at the profile page.
+            Item {
                 Layout.fillWidth: true
-                model: model
+                Layout.fillHeight: true
+                Layout.minimumWidth: 420
+
+                Repeater {
+                    model: sheet.username !== "" ? [sheet.username] : []
+
+                    IGProfilePreview {
+                        required property string modelData
+                        objectName: "person-preview"
+                        anchors.fill: parent
+                        username: modelData
+                        // Clear of the sheet's close button.
+                        trailingInset: 46
+                    }
+                }
             }
         }
 

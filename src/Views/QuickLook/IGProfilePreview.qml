@@ -13,6 +13,8 @@ Item {
 
     property alias username: model.username
     readonly property alias model: model
+    /// Room at the trailing end of the toolbar, for a host's control that lies over it.
+    property real trailingInset: 12
 
     implicitWidth: 420
     implicitHeight: 560
@@ -36,7 +38,7 @@ Item {
 
                 anchors.fill: parent
                 anchors.leftMargin: 12
-                anchors.rightMargin: 12
+                anchors.rightMargin: preview.trailingInset
                 anchors.topMargin: 8
                 anchors.bottomMargin: 8
                 spacing: 10
@@ -94,7 +96,6 @@ Item {
             Layout.fillHeight: true
 
             IGWebHost {
-                objectName: "preview-page"
                 anchors.fill: parent
                 model: model
             }

@@ -3,7 +3,9 @@
 #include "Core/ServiceAddress.h"
 #include "Instagram/Web/IGWeb.h"
 #include "Platform/Desktop/Desktop.h"
+#include "Views/Kit/IGKitModels.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWebEngineProfile>
 #include <QWebEngineLoadingInfo>
@@ -17,7 +19,11 @@ constexpr int abortedCode = -3;
 
 IGProfilePreviewModel::IGProfilePreviewModel() = default;
 
-IGProfilePreviewModel::~IGProfilePreviewModel() = default;
+IGProfilePreviewModel::~IGProfilePreviewModel()
+{
+    // Before the fields that its last reports would touch.
+    m_webView.reset();
+}
 
 void IGProfilePreviewModel::setUsername(const QString& username)
 {
@@ -28,46 +34,56 @@ void IGProfilePreviewModel::setUsername(const QString& username)
     }
 }
 
-void IGProfilePreviewModel::setWebView(QQuickItem* webView)
+void IGProfilePreviewModel::setHost(QQuickItem* host)
 {
-    if (m_webView == webView)
+    if (m_host == host)
         return;
-    m_webView = webView;
-    emit webViewChanged();
-    if (m_webView && !m_username.isEmpty())
+    if (m_host)
+        disconnect(m_host, nullptr, this, nullptr);
+    m_host = host;
+    emit hostChanged();
+    if (!m_host)
+        return;
+    connect(m_host, &QQuickItem::widthChanged, this, &IGProfilePreviewModel::fitView);
+    connect(m_host, &QQuickItem::heightChanged, this, &IGProfilePreviewModel::fitView);
+    if (!m_webView)
+        makeView();
+    if (!m_webView)
+        return;
+    m_webView->setParentItem(m_host);
+    fitView();
+    if (!m_username.isEmpty())
         load();
 }
 
-void IGProfilePreviewModel::setCurrentUrl(const QUrl& url)
+void IGProfilePreviewModel::makeView()
 {
-    if (setInput(m_currentUrl, url))
-        emit currentUrlChanged();
+    // Made in the session's own engine, which outlives every view: the page may still report while the view that
+    // showed it is being taken down.
+    WebProfile& profile = services().web.profile();
+    const QVariantMap properties{{u"host"_s, QVariant::fromValue<QObject*>(this)},
+                                 {u"profile"_s, QVariant::fromValue<QObject*>(profile.engineProfile())}};
+    QQmlComponent component(&profile.qmlEngine(), QUrl(u"qrc:/qml/Quenlith/QuickLook/IGProfilePage.qml"_s));
+    m_webView.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
+    if (!m_webView)
+        qWarning("The profile browser's page could not be made: %s", qPrintable(component.errorString()));
 }
 
-void IGProfilePreviewModel::setIsLoading(bool loading)
+void IGProfilePreviewModel::fitView()
 {
-    if (!setInput(m_isLoading, loading))
+    if (m_webView && m_host)
+        m_webView->setSize(m_host->size());
+}
+
+void IGProfilePreviewModel::viewChanged()
+{
+    if (!m_webView)
         return;
-    emit isLoadingChanged();
-    if (!loading && m_timeout)
-        m_timeout->stop();
-}
-
-void IGProfilePreviewModel::setProgress(qreal progress)
-{
-    if (setInput(m_progress, progress))
-        emit progressChanged();
-}
-
-void IGProfilePreviewModel::setCanGoBack(bool canGoBack)
-{
-    if (setInput(m_canGoBack, canGoBack))
-        emit canGoBackChanged();
-}
-
-QObject* IGProfilePreviewModel::profile() const
-{
-    return services().web.profile().engineProfile();
+    m_currentUrl = m_webView->property("url").toUrl();
+    m_isLoading = m_webView->property("loading").toBool();
+    m_progress = m_webView->property("loadProgress").toInt() / 100.0;
+    m_canGoBack = m_webView->property("canGoBack").toBool();
+    emit changed();
 }
 
 QUrl IGProfilePreviewModel::profileUrl() const
@@ -78,24 +94,28 @@ QUrl IGProfilePreviewModel::profileUrl() const
 
 QString IGProfilePreviewModel::address() const
 {
-    if (!isAttached())
-        return {};
-    const ServiceAddress& service = services().service;
-    // A page outside the service shows where it really is.
-    if (m_currentUrl.isValid() && !m_currentUrl.host().isEmpty() && !service.owns(m_currentUrl.host()))
-        return m_currentUrl.host(QUrl::FullyDecoded);
-    QString domain = service.origin.host(QUrl::FullyDecoded);
-    if (domain.startsWith(u"www."))
-        domain = domain.mid(4);
-    return domain + u'/' + m_username;
+    return isAttached() ? addressOf(services().service, m_currentUrl, m_username) : QString();
 }
 
 bool IGProfilePreviewModel::showsLock() const
 {
-    const QUrl shown = m_currentUrl.isValid() && !m_currentUrl.host().isEmpty()
-                           ? m_currentUrl
-                           : (isAttached() ? services().service.origin : QUrl());
-    return shown.scheme() == u"https";
+    return isAttached() && isSecure(services().service, m_currentUrl);
+}
+
+QString IGProfilePreviewModel::addressOf(const ServiceAddress& service, const QUrl& shown, const QString& username)
+{
+    // A page outside the service shows where it really is.
+    if (shown.isValid() && !shown.host().isEmpty() && !service.owns(shown.host()))
+        return shown.host(QUrl::FullyDecoded);
+    QString domain = service.origin.host(QUrl::FullyDecoded);
+    if (domain.startsWith(u"www."))
+        domain = domain.mid(4);
+    return domain + u'/' + username;
+}
+
+bool IGProfilePreviewModel::isSecure(const ServiceAddress& service, const QUrl& shown)
+{
+    return (shown.isValid() && !shown.host().isEmpty() ? shown : service.origin).scheme() == u"https";
 }
 
 QString IGProfilePreviewModel::backTip() const
@@ -132,7 +152,7 @@ void IGProfilePreviewModel::load()
     if (!m_timeout)
         m_timeout = std::make_unique<Alarm>(services().clock);
     m_timeout->startTimeout(loadTimeout, [this] {
-        QMetaObject::invokeMethod(m_webView, "stop");
+        QMetaObject::invokeMethod(m_webView.get(), "stop");
         setFailure(Failure{.timedOut = true});
     });
     m_webView->setProperty("url", url);
@@ -147,7 +167,7 @@ void IGProfilePreviewModel::reload()
         return load();
     // A reload that succeeds must not stay hidden under the card of the failure before it.
     setFailure(std::nullopt);
-    QMetaObject::invokeMethod(m_webView, "reload");
+    QMetaObject::invokeMethod(m_webView.get(), "reload");
 }
 
 void IGProfilePreviewModel::goBack()
@@ -155,14 +175,13 @@ void IGProfilePreviewModel::goBack()
     if (!m_webView || !m_canGoBack)
         return;
     setFailure(std::nullopt);
-    QMetaObject::invokeMethod(m_webView, "goBack");
+    QMetaObject::invokeMethod(m_webView.get(), "goBack");
 }
 
 void IGProfilePreviewModel::openInBrowser()
 {
-    const QUrl url = profileUrl();
-    if (!url.isEmpty())
-        services().desktop.openWebPage(url);
+    if (const auto url = IGAccountMenuModel::profileUrl(services().service.origin, m_username))
+        services().desktop.openWebPage(*url);
 }
 
 void IGProfilePreviewModel::loadReported(int status, int domain, int code, const QString& text, bool hasBody)

@@ -7,23 +7,23 @@
 #include <QUrl>
 
 class QQuickItem;
+struct ServiceAddress;
 
 /// A small browser of one account's page on the service, in the shared session, so that the user sees what a
-/// logged-in visitor sees. The page itself is a web view that QML makes (`IGWebHost`); this drives it and decides
-/// what the toolbar and the error card say.
+/// logged-in visitor sees. It owns the page's web view, which `IGWebHost` puts into the view tree, drives it, and
+/// decides what the toolbar and the error card say. The view goes with the model.
 class IGProfilePreviewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
-    /// The web view, which loads the profile as soon as it is given.
-    Q_PROPERTY(QQuickItem* webView READ webView WRITE setWebView NOTIFY webViewChanged)
+    /// Where the page shows, filled by it. The page is made, and loads the profile, once the host is given.
+    Q_PROPERTY(QQuickItem* host READ host WRITE setHost NOTIFY hostChanged)
     /// Mirrors of the web view's address, loading flag, progress (0 to 1) and back history.
-    Q_PROPERTY(QUrl currentUrl READ currentUrl WRITE setCurrentUrl NOTIFY currentUrlChanged)
-    Q_PROPERTY(bool isLoading READ isLoading WRITE setIsLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY progressChanged)
-    Q_PROPERTY(bool canGoBack READ canGoBack WRITE setCanGoBack NOTIFY canGoBackChanged)
+    Q_PROPERTY(QUrl currentUrl READ currentUrl NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(qreal progress READ progress NOTIFY changed)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
 
-    Q_PROPERTY(QObject* profile READ profile CONSTANT)
     Q_PROPERTY(QUrl profileUrl READ profileUrl NOTIFY changed)
     Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY changed)
     /// Empty while the last load did not fail.
@@ -45,18 +45,15 @@ public:
 
     QString username() const { return m_username; }
     void setUsername(const QString& username);
-    QQuickItem* webView() const { return m_webView; }
-    void setWebView(QQuickItem* webView);
+    QQuickItem* host() const { return m_host; }
+    void setHost(QQuickItem* host);
+    /// The page; null until there is a host.
+    QQuickItem* webView() const { return m_webView.get(); }
     QUrl currentUrl() const { return m_currentUrl; }
-    void setCurrentUrl(const QUrl& url);
     bool isLoading() const { return m_isLoading; }
-    void setIsLoading(bool loading);
     qreal progress() const { return m_progress; }
-    void setProgress(qreal progress);
     bool canGoBack() const { return m_canGoBack; }
-    void setCanGoBack(bool canGoBack);
 
-    QObject* profile() const;
     /// The origin, "/", the username as one path segment, "/". Empty for a username that cannot be one.
     QUrl profileUrl() const;
     bool showsProgress() const { return m_isLoading && m_progress < 1; }
@@ -77,9 +74,17 @@ public:
     /// The profile, not the page on screen, in the user's browser.
     Q_INVOKABLE void openInBrowser();
 
-    /// The web view's report of a load, with the engine's status, error domain, code and text. For a failure with
-    /// an HTTP status, `hasBody` tells whether the page that came with it has something to show.
+    /// For the web view: the end of a load, with the engine's status, error domain, code and text. For a failure
+    /// with an HTTP status, `hasBody` tells whether the page that came with it has something to show.
     Q_INVOKABLE void loadReported(int status, int domain, int code, const QString& text, bool hasBody);
+    /// For the web view: its address, loading flag, progress or history changed.
+    Q_INVOKABLE void viewChanged();
+
+    /// The short address of the page `shown` in a browser of `username`: the service's bare domain and the
+    /// username, or the real host of a page outside the service.
+    static QString addressOf(const ServiceAddress& service, const QUrl& shown, const QString& username);
+    /// Whether the page `shown`, or the service before any page shows, came over TLS.
+    static bool isSecure(const ServiceAddress& service, const QUrl& shown);
 
     /// Whether a load ended with an HTTP error status, whose page may have something to show.
     Q_INVOKABLE static bool isServerError(int status, int domain);
@@ -92,11 +97,7 @@ public:
 
 signals:
     void usernameChanged();
-    void webViewChanged();
-    void currentUrlChanged();
-    void isLoadingChanged();
-    void progressChanged();
-    void canGoBackChanged();
+    void hostChanged();
 
 private:
     struct Failure {
@@ -111,8 +112,12 @@ private:
     /// Kept as the engine told it, so that the card follows a switch of language.
     void setFailure(std::optional<Failure> failure);
 
+    void makeView();
+    void fitView();
+
     QString m_username;
-    QPointer<QQuickItem> m_webView;
+    QPointer<QQuickItem> m_host;
+    std::unique_ptr<QQuickItem> m_webView;
     QUrl m_currentUrl;
     bool m_isLoading = true;
     qreal m_progress = 0;

@@ -313,24 +313,24 @@ TEST_F(PeekView, AwayFromTheWindowKeysAndPressesDoNothingAndTheCardCloses)
     peek().setPhoto({});
 }
 
-TEST_F(PeekView, OnlyTheFirstClickWithinTheWindowOfADeepPressIsSwallowed)
+TEST_F(PeekView, OnlyTheClickOfTheReleaseIsSwallowed)
 {
-    // Released off the row: no click ends the press, and the window runs out.
+    // Released off the row: no click ends the press, and the next one acts at once.
     pointAt(u"ana"_s);
     deepPress(centre(u"ana"_s));
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, centre(u"sink"_s));
+    settle(std::chrono::milliseconds(20));
     peek().closeAll();
-    clock.advance(IGForce::tapWindow);
     QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(u"ana"_s));
     EXPECT_EQ(counted("selected"), 1);
 
-    // Inside the window only the first click is swallowed.
-    deepPress(centre(u"ana"_s));
-    QTest::mouseRelease(&window(), Qt::LeftButton, {}, centre(u"sink"_s));
+    // A deep press that no release ends yet: only one click is swallowed, and none after the window.
+    force().fired();
     EXPECT_TRUE(force().consumeTap());
     EXPECT_FALSE(force().consumeTap());
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(u"ana"_s));
-    EXPECT_EQ(counted("selected"), 2);
+    force().fired();
+    clock.advance(IGForce::tapWindow);
+    EXPECT_FALSE(force().consumeTap());
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(ProfilePreviewTest, OpensTheProfileInTheSharedSessionAndGoesBackAfterALin
 
     click(u"preview-open"_s);
     ASSERT_FALSE(desktop.openedPages.isEmpty());
-    EXPECT_EQ(desktop.openedPages.last(), standIn.address().url(u"/ana/"_s));
+    EXPECT_EQ(desktop.openedPages.last(), standIn.address().url(u"/ana"_s));
 }
 
 TEST_F(ProfilePreviewTest, AnErrorPageWithABodyIsShownAndOneWithoutShowsTheCardUntilRetried)
@@ -169,14 +169,9 @@ TEST(ProfilePreviewAddress, NamesTheServiceOrTheRealHostWithTheLockOnlyOverTls)
         {{QUrl(u"http://127.0.0.1:9"_s), u"127.0.0.1"_s}, {}, u"127.0.0.1/ana.lima"_s, false},
     };
     for (const Case& c : cases) {
-        TestApp app;
-        app.service = c.service;
-        IGProfilePreviewModel model;
-        model.setUsername(u"ana.lima"_s);
-        model.attach(app.services());
-        model.setCurrentUrl(QUrl(c.shown));
-        EXPECT_EQ(model.address(), c.address) << c.shown.toStdString();
-        EXPECT_EQ(model.showsLock(), c.lock) << c.shown.toStdString();
+        EXPECT_EQ(IGProfilePreviewModel::addressOf(c.service, QUrl(c.shown), u"ana.lima"_s), c.address)
+            << c.shown.toStdString();
+        EXPECT_EQ(IGProfilePreviewModel::isSecure(c.service, QUrl(c.shown)), c.lock) << c.shown.toStdString();
     }
 }
 

@@ -1,0 +1,48 @@
+#include "Views/QuickLook/IGListPeekModel.h"
+
+#include "Core/IGFmt.h"
+#include "Core/PlatformWords.h"
+#include "Instagram/People/IGProfile.h"
+#include "Instagram/People/IGProfileDirectory.h"
+
+#include <QLocale>
+
+void IGListPeekModel::attached()
+{
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+}
+
+void IGListPeekModel::update()
+{
+    m_rows.clear();
+    const QString followers = localized(u"fol.", u"seg.");
+    for (const QString& username : m_usernames.mid(0, std::max(m_limit, 0))) {
+        const IGProfile* profile = services().directory.profile(username);
+        const QString detail =
+            profile && profile->followerCount ? IGNum::compact(*profile->followerCount) + u' ' + followers : QString();
+        m_rows.append(QVariantMap{{u"username"_s, username}, {u"detail"_s, detail}});
+    }
+}
+
+QString IGListPeekModel::countText() const
+{
+    return QLocale::system().toString(m_usernames.size());
+}
+
+QString IGListPeekModel::emptyText() const
+{
+    return localized(u"Nobody here.", u"Ninguém por aqui.");
+}
+
+QString IGListPeekModel::footerText() const
+{
+    if (m_usernames.size() > m_limit)
+        return localized(u"See all (%1)", u"Ver todos (%1)").arg(m_usernames.size());
+    return localized(u"Open list", u"Abrir lista");
+}
+
+QString IGListPeekModel::hint() const
+{
+    return localized(u"%1 a person to peek their profile", u"%1 numa pessoa para espiar o perfil")
+        .arg(PlatformWords::forceTouch(true));
+}
