@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Base
@@ -33,7 +34,18 @@ T.Popup {
     focus: true
     closePolicy: T.Popup.NoAutoClose
     visible: shown !== ""
-    onShownChanged: if (shown !== "") held = shown
+    // What had the focus before the card, a sheet perhaps, gets it back, so that Esc is then its own.
+    property Item focusBefore
+    onShownChanged: {
+        if (shown !== "") {
+            held = shown
+        } else if (focusBefore) {
+            // At once, not after the card has faded: a second Esc is the sheet's.
+            focusBefore.forceActiveFocus()
+            focusBefore = null
+        }
+    }
+    onAboutToShow: focusBefore = overlay.parent ? overlay.parent.Window.activeFocusItem : null
     onClosed: held = ""
 
     IGPeekCardModel {

@@ -2,6 +2,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Views/Harness/ViewTest.h"
+#include "Views/Kit/IGPeek.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
@@ -371,4 +372,48 @@ TEST_F(ShellHistoryTest, APersonOpensInASheetThatEscapeCloses)
         QTest::qWait(20);
         EXPECT_EQ(app.person(), u"") << "closing clears the person";
     }
+}
+
+TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    AppModel& app = shell->appModel();
+    IGPeek& peek = *shell->engine().singletonInstance<IGPeek*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGPeek"));
+    app.go(int(IGTab::followers));
+    QTest::qWait(50);
+    const QList<QQuickItem*> rows = shown([](QQuickItem& item) { return item.objectName().startsWith(u"account-"_s); });
+    ASSERT_FALSE(rows.isEmpty());
+    QQuickItem& row = *rows.first();
+    const QString username = row.objectName().mid(8);
+    const QPoint middle = row.mapToScene(QPointF(row.width() / 3, row.height() / 2)).toPoint();
+    QTest::mouseMove(&window(), middle - QPoint(4, 0));
+    QTest::mouseMove(&window(), middle);
+    QTest::qWait(20);
+
+    press(Qt::Key_Space, {});
+    QTest::qWait(50);
+    EXPECT_EQ(peek.shown(), username);
+    EXPECT_TRUE(item("peek-card").isVisible());
+    shoot(u"main-peek"_s);
+    press(Qt::Key_Escape, {});
+    QTest::qWait(20);
+    EXPECT_EQ(peek.shown(), u"");
+    EXPECT_EQ(app.person(), u"") << "Esc closed the card alone";
+
+    // From the card to the sheet, and a card over the sheet: Esc closes the card first, then the sheet.
+    press(Qt::Key_Space, {});
+    QTest::qWait(50);
+    click(showing(u"Open sheet"_s));
+    QTest::qWait(50);
+    EXPECT_EQ(peek.shown(), u"");
+    EXPECT_EQ(app.person(), username);
+    peek.show(username);
+    QTest::qWait(50);
+    press(Qt::Key_Escape, {});
+    QTest::qWait(20);
+    EXPECT_EQ(peek.shown(), u"");
+    EXPECT_EQ(app.person(), username);
+    press(Qt::Key_Escape, {});
+    QTest::qWait(20);
+    EXPECT_EQ(app.person(), u"");
 }
