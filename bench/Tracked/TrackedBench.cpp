@@ -4,10 +4,13 @@
 #include "Instagram/Tracked/IGTrackedSync.h"
 #include "Instagram/Tracked/TrackedFolder.h"
 #include "Platform/Web/WebEngine.h"
+#include "Views/Tracked/IGTrackedCardModel.h"
 #include "Views/Tracked/IGTrackedDetailModel.h"
 #include "support/App/TestApp.h"
+#include "support/TestClock.h"
 
 #include <QApplication>
+#include <QDirIterator>
 
 namespace {
 
@@ -66,8 +69,39 @@ int main(int argc, char** argv)
     Bench::heading("Tracked accounts at 7,500 accounts a list");
     Bench::report(u"Saving one account with its list, profiles and events, on the main thread"_s,
                   Bench::millisecondsOf([&] { (void)folder.save(accounts.first()); }, 5), "ms");
-    Bench::report(u"Loading %1 such accounts at start-up, with nothing to rewrite"_s.arg(accountCount),
+    Bench::report(u"Reading and decoding %1 such accounts, with nothing to rewrite"_s.arg(accountCount),
                   Bench::millisecondsOf([&] { (void)folder.load(); }, 3), "ms");
+
+    // The engine reads its folder on a worker; the window goes on meanwhile.
+    const auto modifiedTimes = [&folder] {
+        QStringList times;
+        for (QDirIterator files(folder.path(), QDir::Files); files.hasNext();)
+            times.append(files.next() + QFileInfo(files.filePath()).lastModified().toString(Qt::ISODateWithMs));
+        times.sort();
+        return times;
+    };
+    const QStringList before = modifiedTimes();
+    const Services& services = app.services();
+    const TrackedContext context{app.clock,          app.random,       services.settings, services.downloadLog,
+                                 services.directory, services.journal, services.web};
+    double untilLoaded = 0;
+    double longestStall = 0;
+    {
+        const Bench::StallMeter meter;
+        QElapsedTimer timer;
+        timer.start();
+        const IGTrackedSync engine(context, folder.path(), false);
+        if (!waitUntil([&engine] { return engine.isLoaded(); }, 120s) || engine.accounts().size() != accountCount)
+            throw std::runtime_error("the accounts did not load");
+        untilLoaded = double(timer.nsecsElapsed()) / 1e6;
+        longestStall = meter.longestMilliseconds();
+    }
+    Bench::report(u"Starting the engine over them: until they are loaded, on the worker"_s, untilLoaded, "ms");
+    Bench::report(u"Longest time the main thread is busy meanwhile"_s, longestStall, "ms", 20);
+    const QStringList after = modifiedTimes();
+    const auto rewritten =
+        std::ranges::count_if(after, [&before](const QString& entry) { return !before.contains(entry); });
+    Bench::report(u"Account files rewritten at that start"_s, double(rewritten), "files", 0);
 
     const QList<IGAccount> current = list(100);
     Bench::report(u"Reconciling a read with 100 accounts in and 100 out"_s,
@@ -75,6 +109,8 @@ int main(int argc, char** argv)
                       [&] { (void)IGTrackedDiff::reconcile(accounts.first().following, 3, current, current, 2); }, 5),
                   "ms");
 
+    if (!waitUntil([&services] { return services.tracked.isLoaded(); }, 120s))
+        throw std::runtime_error("the application's accounts did not load");
     IGTrackedDetailModel detail;
     detail.attach(app.services());
     const QString id = app.services().tracked.accounts().first().id;
@@ -87,5 +123,18 @@ int main(int argc, char** argv)
                       3),
                   "ms", 50);
     Bench::report(u"The feed's rows after that"_s, detail.rows()->count(), "rows");
+
+    // A running read moves its progress at every page: the card and the detail follow it, and nothing regroups.
+    IGTrackedCardModel card;
+    card.setAccountID(id);
+    card.attach(app.services());
+    int resets = 0;
+    QObject::connect(detail.rows(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    QObject::connect(detail.rows(), &QAbstractItemModel::rowsInserted, [&resets] { ++resets; });
+    IGTrackedSync& tracked = app.services().tracked;
+    Bench::report(u"One step of a read's progress, with that card and that detail shown"_s,
+                  Bench::millisecondsOf([&] { emit tracked.progressChanged(); }, 25), "ms", 1);
+    QCoreApplication::processEvents();
+    Bench::report(u"The feed regrouped by those steps"_s, resets, "times", 0);
     return EXIT_SUCCESS;
 }

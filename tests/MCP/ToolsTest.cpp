@@ -24,6 +24,7 @@ struct ToolsTest : OnlineAppTest {
         writeHistory(paths, history);
         services();
         settle(clock, services().store);
+        clock.await(services().tracked.whenLoaded({}));
         tools.emplace(IGMCPTools::Services{.store = services().store,
                                            .watchlist = services().watchlist,
                                            .directory = services().directory,

@@ -35,14 +35,17 @@ IGTrackedSync::IGTrackedSync(const TrackedContext& context, QString folder, bool
     if (!m_automatic)
         setPaused(false);
 
-    m_accounts = m_folder.load();
-
     if (m_automatic) {
         const QJsonValue stored = m_context.settings.value(coolDownKey);
         setCoolDownUntil(stored.isString() ? fromIso8601(stored.toString().toStdString()) : std::nullopt);
         m_budget.loadDailyCount();
     }
-    restoreMCPChecks();
+    // Ten accounts at the list limit take a third of a second to read: more than the window may wait.
+    m_loading.start([this](std::stop_token stop) -> QCoro::Task<> {
+        const auto load = [folder = m_folder] { return folder.load(); };
+        QList<IGTrackedAccount> loaded = co_await m_loader.run(load, stop);
+        adoptLoaded(std::move(loaded));
+    });
     if (m_automatic) {
         m_loop.start([this](std::stop_token stop) -> QCoro::Task<> {
             co_await m_context.clock.sleep(20s, stop);
@@ -59,6 +62,34 @@ IGTrackedSync::~IGTrackedSync() = default;
 void IGTrackedSync::setNeighbours(TrackedNeighbours neighbours)
 {
     m_neighbours = std::move(neighbours);
+}
+
+QCoro::Task<> IGTrackedSync::whenLoaded(std::stop_token stop) const
+{
+    co_await m_loaded.wait(std::move(stop));
+}
+
+void IGTrackedSync::adoptLoaded(QList<IGTrackedAccount> loaded)
+{
+    // Registered while the files were read: newer than any of them. One that a file already tracks gives way to it.
+    QList<IGTrackedAccount> registered = std::exchange(m_accounts, std::move(loaded));
+    for (qsizetype index = registered.size() - 1; index >= 0; --index) {
+        const IGTrackedAccount& account = registered[index];
+        const bool isTracked = std::ranges::any_of(m_accounts, [this, &account](const IGTrackedAccount& other) {
+            return currentUsername(other) == account.username;
+        });
+        if (isTracked) {
+            m_forced.removeAll(account.id);
+            (void)m_folder.remove(account.id);
+        } else {
+            m_accounts.prepend(account);
+        }
+    }
+    m_loaded.resolve();
+    restoreMCPChecks();
+    // The scheduler's first look comes 20 seconds after the start, loaded or not.
+    emit accountsChanged();
+    emit stateChanged();
 }
 
 bool IGTrackedSync::ownDownloadRunning() const

@@ -12,6 +12,8 @@
 #include "Instagram/Tracked/TrackedNeighbours.h"
 #include "Instagram/Tracked/TrackedProfiles.h"
 #include "Instagram/Tracked/TrackedRequests.h"
+#include "Platform/Completion.h"
+#include "Platform/Worker.h"
 
 #include <QObject>
 
@@ -62,6 +64,11 @@ public:
     ~IGTrackedSync() override;
 
     void setNeighbours(TrackedNeighbours neighbours);
+
+    /// The account files are read on a worker. Until then the registry is empty and nothing is read; an account
+    /// registered meanwhile joins the loaded ones.
+    bool isLoaded() const { return m_loaded.isResolved(); }
+    QCoro::Task<> whenLoaded(std::stop_token stop) const;
 
     // The registry and the running read.
 
@@ -154,6 +161,7 @@ private:
     int shownProgress() const override { return m_progress; }
     void showProgress(int progress) override;
 
+    void adoptLoaded(QList<IGTrackedAccount> loaded);
     qsizetype indexOf(const QString& id) const;
     void replaceAccount(const IGTrackedAccount& account);
     void setCoolDownUntil(std::optional<Instant> until);
@@ -206,7 +214,11 @@ private:
     QStringList m_forced;
     std::optional<Instant> m_nextStart;
 
+    Completion<> m_loaded;
+    Worker m_loader;
+
     // Last, so that their tasks end before the members that they use.
+    TaskScope m_loading;
     TaskScope m_spacing;
     TaskScope m_read;
     TaskScope m_loop;

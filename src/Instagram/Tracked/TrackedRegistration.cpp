@@ -136,7 +136,8 @@ void IGTrackedSync::restoreMCPChecks()
             m_context.journal.finish(operation.id, tracked->mcpReceipt->status, tracked->mcpReceipt->result);
         } else {
             m_context.journal.finish(operation.id, IGMCPStatus::queued, localized(u"Queued", u"Na fila"));
-            m_forced.append(tracked->id);
+            if (!m_forced.contains(tracked->id))
+                m_forced.append(tracked->id);
         }
     }
 }

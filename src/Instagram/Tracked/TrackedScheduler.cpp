@@ -11,7 +11,7 @@
 void IGTrackedSync::kick()
 {
     const Instant now = m_context.clock.now();
-    if (m_isReading || m_isPaused || m_accounts.isEmpty())
+    if (m_isReading || m_isPaused || m_accounts.isEmpty() || !isLoaded())
         return;
     if (m_nextStart && *m_nextStart > now)
         return;

@@ -63,6 +63,27 @@ TEST_F(TrackedEngineTest, HandlesAreCleanedAndValidated)
     EXPECT_EQ(IGTrackedSync::clean(u"@"_s, u"instagram.com"), u""_s);
 }
 
+TEST_F(TrackedEngineTest, AccountsAddedWhileTheFilesAreReadJoinThemUnlessAlreadyTracked)
+{
+    start();
+    track(u"someone"_s);
+    clock.advance(1min);
+    track(u"other"_s);
+
+    construct();
+    EXPECT_FALSE(engine->isLoaded());
+    EXPECT_TRUE(engine->accounts().isEmpty());
+    EXPECT_EQ(engine->add(u"someone"_s, false), std::nullopt) << "the files are not read yet";
+    EXPECT_EQ(engine->add(u"newcomer"_s, false), std::nullopt);
+
+    clock.await(engine->whenLoaded({}));
+    QStringList usernames;
+    for (const IGTrackedAccount& account : engine->accounts())
+        usernames.append(account.username);
+    EXPECT_THAT(usernames, ElementsAre(u"newcomer"_s, u"other"_s, u"someone"_s));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 3) << "the second file of someone is gone";
+}
+
 TEST_F(TrackedEngineTest, AnAccountIsFoundUnderItsNewHandleAndAddedOnlyOnce)
 {
     start();

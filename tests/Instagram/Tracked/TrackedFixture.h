@@ -15,11 +15,18 @@ struct TrackedTest : WebTest {
 
     IGTrackedSync& make(bool automatic = false, IGTrackedSync::Executor executor = {})
     {
+        construct(automatic, std::move(executor));
+        clock.await(engine->whenLoaded({}));
+        return *engine;
+    }
+
+    /// Without waiting for the account files.
+    void construct(bool automatic = false, IGTrackedSync::Executor executor = {})
+    {
         engine.reset();
         engine =
             std::make_unique<IGTrackedSync>(TrackedContext{clock, random, settings, log, directory, journal, web},
                                             folder(), automatic, IGTrackedSync::OwnUsername(), std::move(executor));
-        return *engine;
     }
 
     QString folder() const { return paths.file(u"tracked"_s); }

@@ -11,6 +11,7 @@ struct TrackedViewTest : AppTest {
     template <typename Model>
     std::unique_ptr<Model> make()
     {
+        (void)tracked();
         auto model = std::make_unique<Model>();
         model->attach(services());
         return model;
@@ -23,5 +24,10 @@ struct TrackedViewTest : AppTest {
             throw std::runtime_error("could not write");
     }
 
-    IGTrackedSync& tracked() { return services().tracked; }
+    /// Once its files are read.
+    IGTrackedSync& tracked()
+    {
+        clock.await(services().tracked.whenLoaded({}));
+        return services().tracked;
+    }
 };
