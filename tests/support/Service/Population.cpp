@@ -71,6 +71,24 @@ void stir(StandInAccounts& accounts, Inventor& inventor)
         accounts.withId(me.followers[inventor.random.bounded(int(me.followers.size()))])->isGone = true;
 }
 
+/// Between two reads of the studio's following list, it follows a few people and leaves a few.
+void stirStudio(StandInAccounts& accounts, StandInAccount& studio, Inventor& inventor)
+{
+    const int follows = inventor.random.bounded(1, 5);
+    for (int count = 0; count < follows; ++count)
+        StandInAccounts::follow(studio, inventor.invent(accounts));
+    const int leaves = inventor.random.bounded(0, 3);
+    for (int count = 0; count < leaves && studio.following.size() > 10; ++count)
+        StandInAccounts::unfollow(
+            studio, *accounts.withId(studio.following[inventor.random.bounded(int(studio.following.size()))]));
+}
+
+/// A read passes over the list more than once within seconds; reads are far apart.
+struct StudioReads {
+    std::optional<Instant> lastPass;
+    int reads = 0;
+};
+
 } // namespace
 
 void populate(StandInService& service)
@@ -92,6 +110,34 @@ void populate(StandInService& service)
         if (followsMe && inventor.chance(1))
             StandInAccounts::block(account, me);
     }
+
+    // A public account with long lists, to track.
+    StandInAccount& studio = accounts[u"studio.lumen"_s];
+    studio.fullName = u"Studio Lumen"_s;
+    studio.isBusiness = true;
+    studio.category = u"Photographer"_s;
+    studio.hasPhoto = true;
+    studio.posts = 412;
+    for (int count = 0; count < 900; ++count) {
+        StandInAccount& account = inventor.invent(accounts);
+        StandInAccounts::follow(studio, account);
+        if (inventor.chance(40))
+            StandInAccounts::follow(account, studio);
+    }
+    StandInAccounts::follow(studio, me);
+    service.apiRoute("GET", uR"(/api/v1/friendships/(\d+)/following/)"_s,
+                     [&service, &inventor, id = studio.id](const StandInRequest& request) -> Reply::Any {
+                         auto& reads = service.state<StudioReads>();
+                         if (request.captures[0] != id || !request.query(u"max_id"_s).isEmpty())
+                             return Reply::Usual{};
+                         // From the third read on, it has changed since the one before.
+                         if (!reads.lastPass || request.at - *reads.lastPass > 10min) {
+                             if (++reads.reads > 2)
+                                 stirStudio(service.accounts, *service.accounts.withId(id), inventor);
+                         }
+                         reads.lastPass = request.at;
+                         return Reply::Usual{};
+                     });
 
     service.apiRoute("GET", uR"(/api/v1/friendships/(\d+)/followers/)"_s,
                      [&service, &inventor](const StandInRequest& request) -> Reply::Any {
