@@ -14,6 +14,8 @@ class PellarineModel : public ViewModel {
     QML_ELEMENT
     Q_PROPERTY(AppModel* app READ app WRITE setApp NOTIFY appChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    /// The search as the pages match it: trimmed, in lower case and without "@".
+    Q_PROPERTY(QString query READ query NOTIFY searchChanged)
     Q_PROPERTY(int kind READ kindIndex WRITE setKindIndex NOTIFY listStateChanged)
     Q_PROPERTY(int sort READ sortIndex WRITE setSortIndex NOTIFY listStateChanged)
     Q_PROPERTY(bool selecting READ selecting WRITE setSelecting NOTIFY listStateChanged)
@@ -46,6 +48,7 @@ public:
     void setSearch(const QString& search);
     /// Trimmed of spaces and tabs, in lower case, without "@".
     static QString normalizedQuery(const QString& search);
+    QString query() const { return normalizedQuery(m_search); }
 
     IGKindFilter kind() const { return m_kind; }
     void setKind(IGKindFilter kind);

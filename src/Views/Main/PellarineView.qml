@@ -96,6 +96,7 @@ Rectangle {
     Component {
         id: trackedPage
         IGTrackedPage {
+            query: pellarine.query
             onPersonSelected: username => pellarine.openPerson(username)
         }
     }

@@ -97,12 +97,42 @@ QString IGTrackedDetailModel::figure(std::optional<int> count, const std::option
     return count ? IGNum::compact(*count) : u"—"_s;
 }
 
-QString IGTrackedDetailModel::followingText() const
+QString IGTrackedDetailModel::username() const
 {
     const IGTrackedAccount* tracked = account();
-    if (!tracked)
-        return {};
-    return figure(tracked->followingCount, tracked->following) + localized(u" following", u" seguindo");
+    return tracked ? tracked->username : QString();
+}
+
+QString IGTrackedDetailModel::followingFigure() const
+{
+    const IGTrackedAccount* tracked = account();
+    return tracked ? figure(tracked->followingCount, tracked->following) : QString();
+}
+
+QString IGTrackedDetailModel::followingSuffix()
+{
+    return localized(u" following", u" seguindo");
+}
+
+QString IGTrackedDetailModel::followingText() const
+{
+    return account() ? followingFigure() + followingSuffix() : QString();
+}
+
+QString IGTrackedDetailModel::followersFigure() const
+{
+    const IGTrackedAccount* tracked = account();
+    return tracked ? figure(tracked->followerCount, tracked->followers) : QString();
+}
+
+QString IGTrackedDetailModel::followersSuffix()
+{
+    return localized(u" followers", u" seguidores");
+}
+
+QString IGTrackedDetailModel::moreLabel()
+{
+    return localized(u"More", u"Mais");
 }
 
 QString IGTrackedDetailModel::followingTip() const
@@ -119,10 +149,7 @@ QString IGTrackedDetailModel::followingTip() const
 
 QString IGTrackedDetailModel::followersText() const
 {
-    const IGTrackedAccount* tracked = account();
-    if (!tracked)
-        return {};
-    return figure(tracked->followerCount, tracked->followers) + localized(u" followers", u" seguidores");
+    return account() ? followersFigure() + followersSuffix() : QString();
 }
 
 QString IGTrackedDetailModel::trackedSince() const
@@ -354,13 +381,23 @@ QVariantMap IGTrackedDetailModel::personRow(const QString& username) const
             {u"detailColor"_s, found ? found->second : QString()}};
 }
 
+void IGTrackedDetailModel::setBoxColumns(int columns)
+{
+    setInput(m_boxColumns, std::clamp(columns, 1, int(allCases<Kind>().size())));
+}
+
+void IGTrackedDetailModel::setListColumns(int columns)
+{
+    setInput(m_listColumns, std::max(columns, 1));
+}
+
 void IGTrackedDetailModel::update()
 {
     const IGTrackedAccount* tracked = account();
     m_events = events();
     m_cards.clear();
-    m_boxes.clear();
-    m_personEvents.clear();
+    m_lines.clear();
+    m_people.clear();
     m_entries.clear();
     m_placeholder.clear();
     std::vector<RowModel::Key> keys;
@@ -376,36 +413,52 @@ void IGTrackedDetailModel::update()
     else if (tracked->events.isEmpty())
         m_placeholder = tracked->followingReads.value_or(0) < 2 ? u"baseline"_s : u"nothing"_s;
 
+    // Each kind numbers its own rows, so that a row keeps its delegate when others come or go.
+    std::map<QLatin1StringView, qsizetype> counters;
+    const auto push = [&keys, &counters](const char* kind) {
+        const QLatin1StringView name(kind);
+        keys.push_back({name, counters[name]++});
+    };
     if (!m_placeholder.isEmpty()) {
-        RowModel::appendKeys(keys, QLatin1StringView("placeholder"), 1);
+        push("placeholder");
     } else {
-        // One card a read, newest first; within it one box a kind, in the kinds' order.
+        // One card a read, newest first; in it one box a kind, in the kinds' order, `m_boxColumns` to a line.
         std::map<Instant, QList<qsizetype>, std::greater<>> byRead;
         for (qsizetype index = 0; index < m_events.size(); ++index)
             byRead[m_events[index].date].append(index);
         for (const auto& [date, indexes] : byRead) {
-            keys.push_back({QLatin1StringView("read"), m_cards.size()});
+            push("read");
             m_cards.append(ReadCard{date, m_events[indexes.first()].fromDate});
-            for (const Kind kind : allCases<Kind>()) {
-                QList<qsizetype> ofKind;
-                for (const qsizetype index : indexes) {
-                    if (m_events[index].kind == kind)
-                        ofKind.append(index);
-                }
-                if (ofKind.isEmpty())
-                    continue;
-                keys.push_back({QLatin1StringView("kind"), m_boxes.size()});
-                m_boxes.append(KindBox{kind, ofKind.size()});
-                for (const qsizetype index : std::as_const(ofKind)) {
-                    keys.push_back({QLatin1StringView("person"), m_personEvents.size()});
-                    m_personEvents.append(index);
-                }
+            std::array<KindBox, 4> boxes{};
+            for (const qsizetype index : indexes) {
+                KindBox& box = boxes[size_t(m_events[index].kind)];
+                box.kind = m_events[index].kind;
+                box.events.append(index);
             }
+            QList<KindBox> present;
+            for (const KindBox& box : boxes) {
+                if (!box.events.isEmpty())
+                    present.append(box);
+            }
+            for (qsizetype first = 0; first < present.size(); first += m_boxColumns) {
+                const BoxLine line{present.mid(first, m_boxColumns), first == 0};
+                qsizetype longest = 0;
+                for (const KindBox& box : line.boxes)
+                    longest = std::max(longest, box.events.size());
+                push("boxTitles");
+                for (qsizetype row = 0; row < longest; ++row) {
+                    push("boxPeople");
+                    m_people.append({m_lines.size(), row});
+                }
+                push("boxEnd");
+                m_lines.append(line);
+            }
+            push("readEnd");
         }
     }
 
     if (tracked->following) {
-        RowModel::appendKeys(keys, QLatin1StringView("listHeading"), 1);
+        push("listHeading");
         const QList<IGAccount>& following = *tracked->following;
         for (qsizetype index = 0; index < following.size(); ++index) {
             const QString& username = following[index].username;
@@ -419,15 +472,43 @@ void IGTrackedDetailModel::update()
                 m_entries.append(index);
         }
         if (m_showList) {
-            RowModel::appendKeys(keys, QLatin1StringView("entry"), std::min<qsizetype>(m_listLimit, m_entries.size()));
+            const qsizetype shown = std::min<qsizetype>(m_listLimit, m_entries.size());
+            for (qsizetype first = 0; first < shown; first += m_listColumns)
+                push("entries");
             if (m_listLimit < m_entries.size())
-                RowModel::appendKeys(keys, QLatin1StringView("more"), 1);
+                push("more");
         }
+        push("listEnd");
     }
     m_rows.setRows(std::move(keys), [this](RowModel::Key key) { return buildRow(key); });
 
     publishOnOpening();
     publishListRows();
+}
+
+QVariant IGTrackedDetailModel::boxRow(QLatin1StringView kind, qsizetype line, qsizetype row) const
+{
+    QVariantList cells;
+    for (const KindBox& box : m_lines[line].boxes) {
+        QVariantMap cell{{u"color"_s, colorOf(box.kind)}};
+        if (kind == u"boxTitles") {
+            cell.insert(u"kind"_s, int(box.kind));
+            cell.insert(u"title"_s, IGTrackedEvent::title(box.kind));
+            cell.insert(u"symbol"_s, symbolOf(box.kind));
+            cell.insert(u"count"_s, systemGrouped(box.events.size()));
+        } else if (kind == u"boxEnd") {
+            // The box ends here unless a shorter one ended on an earlier row.
+            cell.insert(u"cap"_s, row == box.events.size());
+        } else {
+            const bool inBox = row < box.events.size();
+            cell.insert(u"inBox"_s, inBox);
+            cell.insert(u"cap"_s, row == box.events.size());
+            if (inBox)
+                cell.insert(personRow(m_events[box.events[row]].username));
+        }
+        cells.append(cell);
+    }
+    return QVariantMap{{u"cells"_s, cells}, {u"first"_s, m_lines[line].first}};
 }
 
 QVariant IGTrackedDetailModel::buildRow(RowModel::Key key) const
@@ -480,16 +561,20 @@ QVariant IGTrackedDetailModel::buildRow(RowModel::Key key) const
         return QVariantMap{{u"title"_s, IGFmt::dayLong(card.date)},
                            {u"range"_s, IGFmt::range(card.fromDate, card.date, now())}};
     }
-    if (kind == u"kind") {
-        const KindBox& box = m_boxes[key.index];
-        return QVariantMap{{u"kind"_s, int(box.kind)},
-                           {u"title"_s, IGTrackedEvent::title(box.kind)},
-                           {u"symbol"_s, symbolOf(box.kind)},
-                           {u"color"_s, colorOf(box.kind)},
-                           {u"count"_s, systemGrouped(box.count)}};
+    if (kind == u"boxTitles")
+        return boxRow(kind, key.index, 0);
+    if (kind == u"boxPeople") {
+        const PeopleRow& place = m_people[key.index];
+        return boxRow(kind, place.line, place.row);
     }
-    if (kind == u"person")
-        return personRow(m_events[m_personEvents[key.index]].username);
+    if (kind == u"boxEnd") {
+        qsizetype longest = 0;
+        for (const KindBox& box : m_lines[key.index].boxes)
+            longest = std::max(longest, box.events.size());
+        return boxRow(kind, key.index, longest);
+    }
+    if (kind == u"readEnd" || kind == u"listEnd")
+        return QVariantMap();
     if (kind == u"listHeading") {
         const QList<IGAccount>& following = *tracked->following;
         const QSet<QString>& yours = services().store.insights()->currentFollowing;
@@ -503,8 +588,14 @@ QVariant IGTrackedDetailModel::buildRow(RowModel::Key key) const
                                     : QString()},
             {u"open"_s, m_showList}};
     }
-    if (kind == u"entry")
-        return personRow((*tracked->following)[m_entries[key.index]].username);
+    if (kind == u"entries") {
+        QVariantList cells;
+        const qsizetype shown = std::min<qsizetype>(m_listLimit, m_entries.size());
+        for (qsizetype place = key.index * m_listColumns; place < std::min(shown, (key.index + 1) * m_listColumns);
+             ++place)
+            cells.append(personRow((*tracked->following)[m_entries[place]].username));
+        return QVariantMap{{u"cells"_s, cells}};
+    }
     const qsizetype more = std::min<qsizetype>(m_entries.size() - m_listLimit, listStep);
     return QVariantMap{{u"text"_s, localized(u"Show %1 more", u"Mostrar mais %1").arg(more)}};
 }

@@ -17,7 +17,13 @@ class IGTrackedDetailModel : public ViewModel {
     Q_PROPERTY(QString handle READ handle NOTIFY changed)
     Q_PROPERTY(QString fullName READ fullName NOTIFY changed)
     Q_PROPERTY(bool isPrivate READ isPrivate NOTIFY changed)
+    Q_PROPERTY(QString username READ username NOTIFY changed)
     Q_PROPERTY(QString followingText READ followingText NOTIFY changed)
+    /// The figure alone, "—" when it is unknown, and the words after it.
+    Q_PROPERTY(QString followingFigure READ followingFigure NOTIFY changed)
+    Q_PROPERTY(QString followingSuffix READ followingSuffix NOTIFY changed)
+    Q_PROPERTY(QString followersFigure READ followersFigure NOTIFY changed)
+    Q_PROPERTY(QString followersSuffix READ followersSuffix NOTIFY changed)
     /// Empty when there is no stored list to compare the profile's count with.
     Q_PROPERTY(QString followingTip READ followingTip NOTIFY changed)
     Q_PROPERTY(QString followersText READ followersText NOTIFY changed)
@@ -29,6 +35,8 @@ class IGTrackedDetailModel : public ViewModel {
     Q_PROPERTY(QString checkLabel READ checkLabel NOTIFY changed)
     /// "Open profile on Instagram", "View profile sheet" and "Stop tracking…".
     Q_PROPERTY(QStringList menu READ menu NOTIFY changed)
+    /// The accessible name of the button that opens that menu.
+    Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY changed)
     Q_PROPERTY(bool trackFollowers READ trackFollowers WRITE setTrackFollowers NOTIFY changed)
     Q_PROPERTY(QString followersSwitchLabel READ followersSwitchLabel NOTIFY changed)
     Q_PROPERTY(QString frequencyLabel READ frequencyLabel NOTIFY changed)
@@ -46,7 +54,14 @@ class IGTrackedDetailModel : public ViewModel {
     /// The kind that the feed is limited to, −1 for every kind.
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY changed)
     Q_PROPERTY(bool showList READ showList NOTIFY changed)
-    /// Kinds: "placeholder", "read", "kind", "person", "listHeading", "entry", "more".
+    /// How many kind boxes stand side by side in a read's card, and how many accounts in a line of the current list;
+    /// the view sets them from its width.
+    Q_PROPERTY(int boxColumns READ boxColumns WRITE setBoxColumns NOTIFY changed)
+    Q_PROPERTY(int listColumns READ listColumns WRITE setListColumns NOTIFY changed)
+    /// One read's card is a "read" row, then for each line of its kind boxes a "boxTitles" row, "boxPeople" rows and a
+    /// "boxEnd" row, then a "readEnd" row. The current list is a "listHeading" row, "entries" rows, perhaps a "more"
+    /// row, and a "listEnd" row. A line's rows hold `cells`, one for each column. Or a lone "placeholder" before the
+    /// list.
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
 
 public:
@@ -62,7 +77,13 @@ public:
     QString handle() const;
     QString fullName() const;
     bool isPrivate() const;
+    QString username() const;
     QString followingText() const;
+    QString followingFigure() const;
+    static QString followingSuffix();
+    QString followersFigure() const;
+    static QString followersSuffix();
+    static QString moreLabel();
     QString followingTip() const;
     QString followersText() const;
     QString trackedSince() const;
@@ -99,6 +120,10 @@ public:
     Q_INVOKABLE void toggleList();
     Q_INVOKABLE void showMore();
     int listLimit() const { return m_listLimit; }
+    int boxColumns() const { return m_boxColumns; }
+    void setBoxColumns(int columns);
+    int listColumns() const { return m_listColumns; }
+    void setListColumns(int columns);
     RowModel* rows() { return &m_rows; }
 
     /// "you", "mutual with you", "follows you" or "you follow", with its colour token; none for anybody else.
@@ -119,12 +144,24 @@ private:
     };
     struct KindBox {
         IGTrackedEvent::Kind kind;
-        qsizetype count = 0;
+        /// Into `m_events`.
+        QList<qsizetype> events;
+    };
+    /// Kind boxes side by side in a read's card.
+    struct BoxLine {
+        QList<KindBox> boxes;
+        /// The first line of its card.
+        bool first = false;
+    };
+    struct PeopleRow {
+        qsizetype line = 0;
+        qsizetype row = 0;
     };
 
     const IGTrackedAccount* account() const;
     QString figure(std::optional<int> count, const std::optional<QList<IGAccount>>& list) const;
     QVariantMap personRow(const QString& username) const;
+    QVariant boxRow(QLatin1StringView kind, qsizetype line, qsizetype row) const;
     QVariant buildRow(RowModel::Key key) const;
     void publishOnOpening();
     void publishListRows();
@@ -142,9 +179,11 @@ private:
     // What the rows are built from, kept at each update.
     QList<IGTrackedEvent> m_events;
     QList<ReadCard> m_cards;
-    QList<KindBox> m_boxes;
-    QList<qsizetype> m_personEvents;
+    QList<BoxLine> m_lines;
+    QList<PeopleRow> m_people;
     QList<qsizetype> m_entries;
+    int m_boxColumns = 1;
+    int m_listColumns = 1;
     QString m_placeholder;
     RowModel m_rows;
 };

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls as C
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Base
@@ -11,6 +12,8 @@ import Quenlith.Tracked
 Item {
     id: page
 
+    property alias query: tracked.query
+
     signal personSelected(string username)
 
     IGTrackedPageModel {
@@ -18,14 +21,55 @@ Item {
     }
 
     Loader {
+        id: overviewLoader
+
         anchors.fill: parent
-        sourceComponent: tracked.openID !== "" ? detail : overview
+        active: opacity > 0
+        opacity: tracked.openID === "" ? 1 : 0
+        sourceComponent: overview
+
+        Behavior on opacity {
+            DSSpring {
+                response: 0.22
+                damping: 0.85
+            }
+        }
+    }
+
+    Loader {
+        id: detailLoader
+
+        anchors.fill: parent
+        readonly property bool shown: tracked.openID !== ""
+        active: shown || opacity > 0
+        opacity: shown ? 1 : 0
+        x: shown ? 0 : width * 0.3
+        sourceComponent: detail
+
+        Behavior on opacity {
+            DSSpring {
+                response: 0.22
+                damping: 0.85
+            }
+        }
+        Behavior on x {
+            DSSpring {
+                response: 0.22
+                damping: 0.85
+            }
+        }
     }
 
     Component {
         id: detail
+
         IGTrackedDetail {
-            accountID: tracked.openID
+            // Kept while the detail leaves, so that it does not go blank on its way out.
+            property string lastID
+
+            accountID: tracked.openID !== "" ? tracked.openID : lastID
+            query: tracked.query
+            onAccountIDChanged: lastID = accountID
             onBackRequested: tracked.back()
             onPersonSelected: username => page.personSelected(username)
         }
@@ -34,142 +78,237 @@ Item {
     Component {
         id: overview
 
-        Flickable {
-            id: flick
-            contentWidth: width
-            contentHeight: column.implicitHeight + 48
+        ListView {
+            id: list
+
+            readonly property real contentX: Math.max(24, (width - contentColumnWidth) / 2)
+            readonly property real contentColumnWidth: Math.min(1100, width - 48)
+            readonly property int columns: Math.max(1, Math.floor((contentColumnWidth + 16) / (330 + 16)))
+            readonly property real cardWidth: (contentColumnWidth - 16 * (columns - 1)) / columns
+
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            topMargin: 24
+            bottomMargin: 24
+            spacing: 16
+            model: Math.ceil(tracked.cardIDs.length / columns)
             T.ScrollBar.vertical: DSScrollBar {}
 
-            ColumnLayout {
-                id: column
-                x: Math.max(24, (flick.width - width) / 2)
-                y: 24
-                width: Math.min(1100, flick.width - 48)
-                spacing: 16
+            header: Item {
+                width: list.width
+                height: top.implicitHeight + (tracked.hasAccounts ? 16 : 0)
 
-                DSCard {
-                    padding: 16
-                    ColumnLayout {
-                        spacing: 10
-                        RowLayout {
-                            spacing: 8
-                            Layout.fillWidth: true
-                            DSTextField {
+                ColumnLayout {
+                    id: top
+
+                    x: list.contentX
+                    width: list.contentColumnWidth
+                    spacing: 16
+
+                    DSCard {
+                        padding: 16
+                        radius: 20
+
+                        ColumnLayout {
+                            spacing: 12
+
+                            RowLayout {
                                 Layout.fillWidth: true
-                                symbol: "at"
-                                placeholderText: tracked.placeholder
-                                text: tracked.draft
-                                onTextEdited: tracked.draft = text
-                                onAccepted: tracked.add()
-                            }
-                            DSSwitch {
-                                text: tracked.followersLabel
-                                checked: tracked.withFollowers
-                                onToggled: tracked.withFollowers = checked
-                                IGTip {
-                                    text: tracked.followersTip
+                                spacing: 12
+
+                                DSTextField {
+                                    id: handle
+
+                                    Layout.fillWidth: true
+                                    implicitHeight: Math.ceil(contentHeight) + 18
+                                    leftPadding: 12 + 14 + 8
+                                    rightPadding: 12
+                                    font.pixelSize: 14
+                                    placeholderText: tracked.placeholder
+                                    text: tracked.draft
+                                    onTextEdited: tracked.draft = text
+                                    onAccepted: tracked.add()
+
+                                    background: Rectangle {
+                                        radius: 12
+                                        color: DSTheme.well
+                                        border.width: 1
+                                        border.color: tracked.addError !== "" ? DS.alpha(DSTheme.lost, 0.6)
+                                                                              : DSTheme.hairline
+
+                                        DSIcon {
+                                            x: 12
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            name: "at"
+                                            size: 14
+                                            color: DSTheme.secondaryLabel
+                                        }
+                                    }
+                                }
+                                DSCheckBox {
+                                    text: tracked.followersLabel
+                                    checked: tracked.withFollowers
+                                    onToggled: tracked.withFollowers = checked
+
+                                    IGTip {
+                                        text: tracked.followersTip
+                                    }
+                                }
+                                DSPrimaryButton {
+                                    text: tracked.trackLabel
+                                    symbol: "binoculars.fill"
+                                    large: true
+                                    enabled: tracked.canAdd
+                                    onClicked: tracked.add()
                                 }
                             }
-                            DSPrimaryButton {
-                                text: tracked.trackLabel
-                                symbol: "plus"
-                                enabled: tracked.canAdd
-                                onClicked: tracked.add()
-                            }
-                        }
-                        DSText {
-                            visible: tracked.addError !== ""
-                            Layout.fillWidth: true
-                            text: tracked.addError
-                            textStyle: DS.Caption
-                            color: DSTheme.lost
-                            wrapMode: Text.WordWrap
-                        }
-                        RowLayout {
-                            spacing: 8
-                            Layout.fillWidth: true
-                            DSText {
-                                text: tracked.paceLabel
-                                textStyle: DS.Callout
-                            }
-                            DSSegmentedPicker {
-                                accessibleName: tracked.paceLabel
-                                options: tracked.paces
-                                currentIndex: tracked.paceIndex
-                                onActivated: index => tracked.paceIndex = index
-                                IGTip {
-                                    text: tracked.paceTip
+                            RowLayout {
+                                Layout.fillWidth: true
+                                visible: tracked.addError !== ""
+                                spacing: 4
+
+                                DSIcon {
+                                    Layout.alignment: Qt.AlignTop
+                                    Layout.topMargin: 1
+                                    name: "exclamationmark.triangle.fill"
+                                    size: DS.caption
+                                    color: DSTheme.lost
+                                }
+                                DSText {
+                                    Layout.fillWidth: true
+                                    text: tracked.addError
+                                    textStyle: DS.Caption
+                                    color: DSTheme.lost
+                                    wrapMode: Text.WordWrap
                                 }
                             }
-                            DSText {
+                            RowLayout {
                                 Layout.fillWidth: true
-                                text: tracked.paceNote
-                                textStyle: DS.Caption
-                                color: DSTheme.secondaryLabel
-                                wrapMode: Text.WordWrap
+                                visible: tracked.addError === ""
+                                spacing: 8
+
+                                DSText {
+                                    Layout.fillWidth: true
+                                    text: tracked.paceNote
+                                    textStyle: DS.Caption
+                                    color: DSTheme.secondaryLabel
+                                    wrapMode: Text.WordWrap
+                                }
+                                DSSegmentedPicker {
+                                    accessibleName: tracked.paceLabel
+                                    options: tracked.paces
+                                    currentIndex: tracked.paceIndex
+                                    onActivated: index => tracked.paceIndex = index
+
+                                    IGTip {
+                                        text: tracked.paceTip
+                                    }
+                                }
                             }
                         }
                     }
+
+                    Rectangle {
+                        Layout.fillWidth: true
+                        visible: tracked.hasAccounts
+                        implicitHeight: strip.implicitHeight + 16
+                        radius: 12
+                        color: DSTheme.well
+
+                        RowLayout {
+                            id: strip
+
+                            readonly property color ink: tracked.stripColor !== "" ? DSTheme.color(tracked.stripColor)
+                                                                                   : DSTheme.label
+
+                            x: 16
+                            width: parent.width - 32
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 12
+
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 6
+
+                                C.BusyIndicator {
+                                    visible: tracked.stripBusy
+                                    running: visible
+                                    implicitWidth: 16
+                                    implicitHeight: 16
+                                }
+                                DSIcon {
+                                    visible: !tracked.stripBusy && tracked.stripSymbol !== ""
+                                    name: tracked.stripSymbol
+                                    size: DS.callout
+                                    color: strip.ink
+                                }
+                                DSText {
+                                    Layout.fillWidth: true
+                                    text: tracked.stripText
+                                    textStyle: DS.Callout
+                                    color: strip.ink
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                            }
+                            DSText {
+                                text: tracked.counterText
+                                textStyle: DS.Callout
+                                color: DSTheme.secondaryLabel
+
+                                IGTip {
+                                    text: tracked.counterTip
+                                }
+                            }
+                            DSSecondaryButton {
+                                text: tracked.pauseLabel
+                                tint: DSTheme.label
+                                onClicked: tracked.togglePause()
+                            }
+                        }
+                    }
+
+                    IGEmptyList {
+                        Layout.fillWidth: true
+                        visible: !tracked.hasAccounts
+                        icon: "binoculars.fill"
+                        title: tracked.emptyTitle
+                        subtitle: tracked.emptyText
+                    }
                 }
+            }
+
+            // One line of the grid of cards.
+            delegate: Item {
+                id: line
+
+                required property int index
+
+                width: list.width
+                height: cards.implicitHeight
 
                 RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-                    DSProgress {
-                        visible: tracked.stripBusy
-                        indeterminate: true
-                        implicitWidth: 40
-                    }
-                    DSIcon {
-                        visible: !tracked.stripBusy
-                        name: tracked.stripSymbol
-                        size: DS.callout
-                        color: tracked.stripColor !== "" ? DSTheme.color(tracked.stripColor) : DSTheme.secondaryLabel
-                    }
-                    DSText {
-                        Layout.fillWidth: true
-                        text: tracked.stripText
-                        textStyle: DS.Callout
-                        color: DSTheme.secondaryLabel
-                        elide: Text.ElideRight
-                    }
-                    DSText {
-                        text: tracked.counterText
-                        textStyle: DS.Caption
-                        color: DSTheme.secondaryLabel
-                        IGTip {
-                            text: tracked.counterTip
-                        }
-                    }
-                    DSSecondaryButton {
-                        text: tracked.pauseLabel
-                        onClicked: tracked.togglePause()
-                    }
-                }
+                    id: cards
 
-                IGEmptyList {
-                    visible: !tracked.hasAccounts
-                    Layout.fillWidth: true
-                    title: tracked.emptyTitle
-                    subtitle: tracked.emptyText
-                    icon: "person.2"
-                }
-
-                Flow {
-                    visible: tracked.hasAccounts
-                    Layout.fillWidth: true
-                    spacing: 12
+                    x: list.contentX
+                    width: list.contentColumnWidth
+                    spacing: 16
 
                     Repeater {
-                        model: tracked.cardIDs
+                        model: tracked.cardIDs.slice(line.index * list.columns, (line.index + 1) * list.columns)
+
                         IGTrackedCard {
                             required property string modelData
-                            width: Math.floor((column.width - 24) / 3)
+
+                            objectName: "trackedCard"
+                            Layout.preferredWidth: list.cardWidth
+                            Layout.alignment: Qt.AlignTop
                             accountID: modelData
                             onOpenRequested: tracked.open(modelData)
                         }
+                    }
+                    Item {
+                        Layout.fillWidth: true
                     }
                 }
             }

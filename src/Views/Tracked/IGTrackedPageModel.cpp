@@ -17,12 +17,16 @@ void IGTrackedPageModel::attached()
 
 void IGTrackedPageModel::update()
 {
-    m_cardIDs.clear();
+    QStringList ids;
     for (const IGTrackedAccount& account : services().tracked.accounts()) {
         const bool matches = m_query.isEmpty() || account.username.contains(m_query)
                              || (account.fullName && account.fullName->toLower().contains(m_query));
         if (matches)
-            m_cardIDs.append(account.id);
+            ids.append(account.id);
+    }
+    if (ids != m_cardIDs) {
+        m_cardIDs = std::move(ids);
+        emit cardsChanged();
     }
 }
 

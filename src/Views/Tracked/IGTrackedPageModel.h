@@ -13,7 +13,8 @@ class IGTrackedPageModel : public ViewModel {
 
     Q_PROPERTY(bool hasAccounts READ hasAccounts NOTIFY changed)
     /// The ids of the cards, newest registration first, as the search leaves them.
-    Q_PROPERTY(QStringList cardIDs READ cardIDs NOTIFY changed)
+    /// Announced only when it changes, so that a running read's every step redraws the cards rather than remaking them.
+    Q_PROPERTY(QStringList cardIDs READ cardIDs NOTIFY cardsChanged)
     /// The account whose detail is shown; empty shows the list.
     Q_PROPERTY(QString openID READ openID NOTIFY changed)
 
@@ -91,6 +92,7 @@ public:
 signals:
     void queryChanged();
     void draftChanged();
+    void cardsChanged();
 
 protected:
     void attached() override;

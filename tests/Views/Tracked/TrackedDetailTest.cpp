@@ -10,17 +10,37 @@ namespace {
 using Kind = IGTrackedEvent::Kind;
 
 struct TrackedDetailTest : TrackedViewTest {
-    /// The kinds of the rows and what each names, in order.
+    static QString nameOf(const QVariantMap& values)
+    {
+        return values.value(u"username"_s, values.value(u"title"_s)).toString();
+    }
+
+    /// The kinds of the rows and what each names, in order; a line's columns are parted by "|".
     QStringList rowsOf(IGTrackedDetailModel& detail)
     {
         QStringList rows;
         RowModel& model = *detail.rows();
         for (int row = 0; row < model.count(); ++row) {
             const QVariantMap values = model.rowAt(row).toMap();
-            const QString name = values.value(u"username"_s, values.value(u"title"_s)).toString();
-            rows.append(model.kindAt(row) + u' ' + name);
+            QString name = nameOf(values);
+            if (values.contains(u"cells"_s)) {
+                QStringList names;
+                for (const QVariant& cell : values.value(u"cells"_s).toList())
+                    names.append(nameOf(cell.toMap()));
+                name = names.join(QString()).isEmpty() ? QString() : names.join(u'|');
+            }
+            rows.append((model.kindAt(row) + u' ' + name).trimmed());
         }
         return rows;
+    }
+
+    /// The cells of one row.
+    static QList<QVariantMap> cellsOf(IGTrackedDetailModel& detail, int row)
+    {
+        QList<QVariantMap> cells;
+        for (const QVariant& cell : detail.rows()->rowAt(row).toMap().value(u"cells"_s).toList())
+            cells.append(cell.toMap());
+        return cells;
     }
 
     std::unique_ptr<IGTrackedDetailModel> open(const QString& id)
@@ -54,15 +74,35 @@ TEST_F(TrackedDetailTest, TheFeedHasACardForEachReadWithABoxForEachKind)
     };
     store(account);
     const auto detail = open(u"A"_s);
-    EXPECT_THAT(rowsOf(*detail), ElementsAre(u"read March 10, 2026", u"kind Started following", u"person bob",
-                                             u"person dani", u"kind Unfollowed", u"person ana", u"kind New follower",
-                                             u"person carla", u"read March 8, 2026", u"kind Started following",
-                                             u"person anabela", u"listHeading Who @star follows now"));
+    EXPECT_THAT(rowsOf(*detail),
+                ElementsAre(u"read March 10, 2026", u"boxTitles Started following", u"boxPeople bob", u"boxPeople dani",
+                            u"boxEnd", u"boxTitles Unfollowed", u"boxPeople ana", u"boxEnd", u"boxTitles New follower",
+                            u"boxPeople carla", u"boxEnd", u"readEnd", u"read March 8, 2026",
+                            u"boxTitles Started following", u"boxPeople anabela", u"boxEnd", u"readEnd",
+                            u"listHeading Who @star follows now", u"listEnd"));
+
+    // Side by side, a shorter box ends on the row after its last account, the longest one on the line's last row.
+    detail->setBoxColumns(3);
+    EXPECT_THAT(rowsOf(*detail).first(6),
+                ElementsAre(u"read March 10, 2026", u"boxTitles Started following|Unfollowed|New follower",
+                            u"boxPeople bob|ana|carla", u"boxPeople dani||", u"boxEnd", u"readEnd"));
+    const QList<QVariantMap> second = cellsOf(*detail, 3);
+    EXPECT_TRUE(second[0].value(u"inBox"_s).toBool());
+    EXPECT_FALSE(second[1].value(u"inBox"_s).toBool());
+    EXPECT_TRUE(second[1].value(u"cap"_s).toBool());
+    const QList<QVariantMap> ends = cellsOf(*detail, 4);
+    EXPECT_TRUE(ends[0].value(u"cap"_s).toBool());
+    EXPECT_FALSE(ends[1].value(u"cap"_s).toBool()) << "already closed";
+    detail->setBoxColumns(2);
+    EXPECT_THAT(rowsOf(*detail).mid(1, 5), ElementsAre(u"boxTitles Started following|Unfollowed", u"boxPeople bob|ana",
+                                                       u"boxPeople dani|", u"boxEnd", u"boxTitles New follower"));
+    EXPECT_TRUE(detail->rows()->rowAt(1).toMap().value(u"first"_s).toBool());
+    EXPECT_FALSE(detail->rows()->rowAt(5).toMap().value(u"first"_s).toBool());
 
     detail->setFilter(int(Kind::followed));
     detail->setQuery(u"ana"_s);
     EXPECT_THAT(rowsOf(*detail).first(3),
-                ElementsAre(u"read March 8, 2026", u"kind Started following", u"person anabela"));
+                ElementsAre(u"read March 8, 2026", u"boxTitles Started following", u"boxPeople anabela"));
     const QVariantList chips = detail->chips();
     ASSERT_EQ(chips.size(), 5) << "follower chips, as followers are read";
     EXPECT_EQ(chips[0].toMap().value(u"count"_s).toString(), u"5");
@@ -110,28 +150,32 @@ TEST_F(TrackedDetailTest, TheCurrentListOpensAHundredAtATimeAndSearchesStoredNam
     account.profiles.insert(u"p201"_s, IGProfile{.username = u"p201"_s, .fullName = u"   "_s});
     store(account);
     const auto detail = open(u"A"_s);
+    detail->setListColumns(3);
     const auto count = [&detail](const QString& kind) {
         int found = 0;
-        for (int row = 0; row < detail->rows()->count(); ++row)
-            found += detail->rows()->kindAt(row) == kind;
+        for (int row = 0; row < detail->rows()->count(); ++row) {
+            if (detail->rows()->kindAt(row) == kind)
+                found += kind == u"entries" ? int(cellsOf(*detail, row).size()) : 1;
+        }
         return found;
     };
-    EXPECT_EQ(count(u"entry"_s), 0);
+    const auto beforeLast = [&detail] { return detail->rows()->rowAt(detail->rows()->count() - 2).toMap(); };
+    EXPECT_EQ(count(u"entries"_s), 0);
     detail->toggleList();
-    EXPECT_EQ(count(u"entry"_s), 100);
-    const int last = detail->rows()->count() - 1;
-    EXPECT_EQ(detail->rows()->rowAt(last).toMap().value(u"text"_s).toString(), u"Show 100 more");
+    EXPECT_EQ(count(u"entries"_s), 100);
+    EXPECT_EQ(beforeLast().value(u"text"_s).toString(), u"Show 100 more");
     detail->showMore();
-    EXPECT_EQ(count(u"entry"_s), 200);
-    EXPECT_EQ(detail->rows()->rowAt(detail->rows()->count() - 1).toMap().value(u"text"_s).toString(), u"Show 50 more");
+    EXPECT_EQ(count(u"entries"_s), 200);
+    EXPECT_EQ(beforeLast().value(u"text"_s).toString(), u"Show 50 more");
     detail->showMore();
-    EXPECT_EQ(count(u"entry"_s), 250);
+    EXPECT_EQ(count(u"entries"_s), 250);
     EXPECT_EQ(count(u"more"_s), 0);
+    EXPECT_EQ(cellsOf(*detail, detail->rows()->count() - 2).size(), 1) << "250 in lines of 3 leave one in the last";
 
     detail->setQuery(u"bonita"_s);
-    EXPECT_EQ(count(u"entry"_s), 1);
-    EXPECT_EQ(detail->rows()->rowAt(detail->rows()->count() - 1).toMap().value(u"username"_s).toString(), u"p200");
-    const QVariantMap heading = detail->rows()->rowAt(detail->rows()->count() - 2).toMap();
+    EXPECT_EQ(count(u"entries"_s), 1);
+    EXPECT_EQ(cellsOf(*detail, detail->rows()->count() - 2).first().value(u"username"_s).toString(), u"p200");
+    const QVariantMap heading = detail->rows()->rowAt(detail->rows()->count() - 3).toMap();
     EXPECT_EQ(heading.value(u"count"_s).toString(), u"250") << "the search does not change the heading";
 }
 
