@@ -27,6 +27,7 @@ constexpr QLatin1StringView insightsKind("insights");
 constexpr QLatin1StringView watchlistKind("watchlist");
 constexpr QLatin1StringView activityPageKind("activityPage");
 constexpr QLatin1StringView metricsKind("metrics");
+constexpr QLatin1StringView growthKind("growth");
 constexpr QLatin1StringView relationshipKind("relationship");
 constexpr QLatin1StringView noticeKind("notice");
 constexpr QLatin1StringView sectionKind("section");
@@ -251,6 +252,9 @@ private:
                 {u"value"_s, available ? grouped(value) : u"—"_s},
                 {u"delta"_s, available ? deltaText(delta) : QString()},
                 {u"isGood"_s, delta && ((*delta > 0) == positiveIsGood)},
+                {u"hasDelta"_s, delta && *delta != 0},
+                {u"deltaValue"_s, delta.value_or(0)},
+                {u"positiveIsGood"_s, positiveIsGood},
                 {u"icon"_s, icon},
                 {u"tint"_s, int(tint)},
                 {u"tab"_s, int(tab)},
@@ -277,19 +281,14 @@ private:
                    seriesOf(bothFlags, fansOf)),
         };
         m_rows.add(metricsKind, metrics);
+        m_rows.add(growthKind, QVariantMap());
         if (last)
             m_rows.add(audienceKind, QVariantMap());
 
         if (hasBoth) {
             const int mutual = ins.series.isEmpty() ? 0 : ins.series.last().mutual;
-            m_rows.add(relationshipKind, IGRelationshipRow{
-                                             .mutual = mutual,
-                                             .fans = int(ins.fans.size()),
-                                             .notBack = int(ins.notFollowingBack.size()),
-                                             .mutualText = grouped(mutual),
-                                             .fansText = grouped(ins.fans.size()),
-                                             .notBackText = grouped(ins.notFollowingBack.size()),
-                                         });
+            m_rows.add(relationshipKind,
+                       relationshipRow(mutual, int(ins.fans.size()), int(ins.notFollowingBack.size())));
         } else {
             addMissingLists();
         }
@@ -481,6 +480,26 @@ private:
 };
 
 } // namespace
+
+IGRelationshipRow relationshipRow(int mutual, int fans, int notBack)
+{
+    const int total = mutual + fans + notBack;
+    const int divisor = total >= 2 ? total : 1;
+    const auto share = [divisor](int count) { return IGFmt::pct(double(count) / divisor); };
+    return {
+        .mutual = mutual,
+        .fans = fans,
+        .notBack = notBack,
+        .divisor = divisor,
+        .mutualText = grouped(mutual),
+        .fansText = grouped(fans),
+        .notBackText = grouped(notBack),
+        .mutualShare = share(mutual),
+        .fansShare = share(fans),
+        .notBackShare = share(notBack),
+        .reciprocity = mutual + notBack > 0 ? IGFmt::pct(double(mutual) / (mutual + notBack)) : QString(),
+    };
+}
 
 std::optional<IGPageHeaderRow> pageHeaderOf(IGTab tab)
 {

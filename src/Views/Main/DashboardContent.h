@@ -32,6 +32,9 @@ RowList dashboardRows(const Services& services, const DashboardState& state, Ins
 
 IGGoneAccounts goneAccounts(const IGInsights& insights, const IGProfileTable& profiles);
 
+/// The three shares of the relationship card from its counts.
+IGRelationshipRow relationshipRow(int mutual, int fans, int notBack);
+
 /// How long a batch of `count` accounts takes under the daily action limit, as the confirmation says it.
 QString batchMessage(int count, int dailyLimit);
 

@@ -59,23 +59,36 @@ public:
     QVariantList metrics;
 };
 
-/// How the two lists overlap.
+/// How the two lists overlap: the three shares, each of the divisor, and how many of those followed follow back.
 struct IGRelationshipRow {
     Q_GADGET
     Q_PROPERTY(int mutual MEMBER mutual CONSTANT)
     Q_PROPERTY(int fans MEMBER fans CONSTANT)
     Q_PROPERTY(int notBack MEMBER notBack CONSTANT)
+    Q_PROPERTY(int divisor MEMBER divisor CONSTANT)
     Q_PROPERTY(QString mutualText MEMBER mutualText CONSTANT)
     Q_PROPERTY(QString fansText MEMBER fansText CONSTANT)
     Q_PROPERTY(QString notBackText MEMBER notBackText CONSTANT)
+    Q_PROPERTY(QString mutualShare MEMBER mutualShare CONSTANT)
+    Q_PROPERTY(QString fansShare MEMBER fansShare CONSTANT)
+    Q_PROPERTY(QString notBackShare MEMBER notBackShare CONSTANT)
+    Q_PROPERTY(QString reciprocity MEMBER reciprocity CONSTANT)
 
 public:
     int mutual = 0;
     int fans = 0;
     int notBack = 0;
+    /// The sum of the three, or 1 below 2, so that no share divides by 0.
+    int divisor = 1;
     QString mutualText;
     QString fansText;
     QString notBackText;
+    /// "75%"
+    QString mutualShare;
+    QString fansShare;
+    QString notBackShare;
+    /// The share of the accounts followed that follow back; empty when none is followed.
+    QString reciprocity;
 };
 
 /// A placeholder where a list has nothing to show, or cannot be shown.

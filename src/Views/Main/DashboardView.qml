@@ -205,6 +205,20 @@ ListView {
             }
         }
         DelegateChoice {
+            roleValue: "growth"
+            delegate: Item {
+                required property var row
+                x: root.columnX
+                width: root.columnWidth
+                height: inner.implicitHeight + 16
+
+                IGEvolutionCard {
+                    id: inner
+                    width: parent.width
+                }
+            }
+        }
+        DelegateChoice {
             roleValue: "relationship"
             delegate: Item {
                 required property var row
@@ -212,7 +226,7 @@ ListView {
                 width: root.columnWidth
                 height: inner.implicitHeight + 16
 
-                RelationshipCard {
+                IGRelationshipCard {
                     id: inner
                     row: parent.row
                     width: Math.min(parent.width, 540)

@@ -16,7 +16,7 @@ GridLayout {
     Repeater {
         model: root.row.metrics
 
-        MetricTile {
+        IGMetricCard {
             required property var modelData
             Layout.fillWidth: true
             Layout.preferredWidth: 1

@@ -96,3 +96,30 @@ TEST_F(ListViews, DrawTheEmptyAndOneListStates)
         }
     });
 }
+
+TEST_F(ListViews, DrawTheOverviewCardsAtBothSizes)
+{
+    start({snapshotOf(march(1), "ana:1 bob:2 cid:3 dan:4", "bob:2 cid:3 eve:5"),
+           followingOnly(march(2), "bob:2 cid:3 eve:5 fay:6"),
+           snapshotOf(march(4), ("bob:2 cid:3 dan:4 fay:6 " + longName.toStdString() + ":9").c_str(),
+                      "bob:2 cid:3 fay:6 gus:7")});
+    for (const QSize size : {QSize(1000, 680), QSize(1280, 840)}) {
+        eachLook([&](const QString& look) {
+            QQuickItem* column = showColumn(QSize(size.width(), 2400));
+            ASSERT_TRUE(column);
+            app().go(int(IGTab::overview));
+            settle();
+            shoot(u"overview-%1x%2-"_s.arg(size.width()).arg(size.height()) + look);
+        });
+    }
+    QQuickItem* column = showColumn(QSize(1280, 2400));
+    app().go(int(IGTab::overview));
+    shoot(u"overview"_s);
+    QQuickItem* bar = find(column, u"relationshipBar"_s);
+    ASSERT_TRUE(bar);
+    // Mutual bob, cid and fay; dan and the long name are fans; gus does not follow back.
+    const QList<QQuickItem*> segments = bar->childItems();
+    ASSERT_GE(segments.size(), 3);
+    EXPECT_NEAR(segments[0]->width(), (bar->width() - 6) * 3 / 6, 0.5);
+    EXPECT_NEAR(segments[2]->width(), (bar->width() - 6) / 6, 0.5);
+}

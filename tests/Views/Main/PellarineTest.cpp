@@ -279,3 +279,26 @@ TEST_F(PellarineTest, ABatchIsQueuedOnlyOnceConfirmed)
 }
 
 } // namespace
+
+TEST(RelationshipRowTest, SharesDivideByTheWholeAndNeverByZero)
+{
+    struct Case {
+        int mutual, fans, notBack;
+        QStringList shares;
+        QString reciprocity;
+        int divisor;
+    };
+    const QList<Case> cases{
+        {0, 0, 0, {u"0%"_s, u"0%"_s, u"0%"_s}, {}, 1},
+        {0, 0, 1, {u"0%"_s, u"0%"_s, u"100%"_s}, u"0%"_s, 1},
+        {3, 0, 1, {u"75%"_s, u"0%"_s, u"25%"_s}, u"75%"_s, 4},
+        {0, 5, 0, {u"0%"_s, u"100%"_s, u"0%"_s}, {}, 5},
+    };
+    for (const Case& c : cases) {
+        const IGRelationshipRow row = relationshipRow(c.mutual, c.fans, c.notBack);
+        EXPECT_EQ((QStringList{row.mutualShare, row.fansShare, row.notBackShare}), c.shares) << c.notBack;
+        EXPECT_EQ(row.reciprocity, c.reciprocity) << c.mutual << c.notBack;
+        EXPECT_EQ(row.divisor, c.divisor);
+    }
+    EXPECT_EQ(relationshipRow(1234, 0, 0).mutualText, QLocale::system().toString(1234));
+}
