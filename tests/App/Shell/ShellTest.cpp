@@ -105,7 +105,7 @@ struct ShellTest : AppTest {
     {
         QQuickItem& list = item("dashboard");
         std::function<QQuickItem*(QQuickItem*)> person = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName().startsWith(u"person-"_s))
+            if (item->objectName().startsWith(u"account-"_s) || item->objectName().startsWith(u"event-"_s))
                 return item;
             for (QQuickItem* child : item->childItems()) {
                 if (QQuickItem* found = person(child))
@@ -118,7 +118,7 @@ struct ShellTest : AppTest {
             QQuickItem* row = nullptr;
             QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
             if (QQuickItem* found = row ? person(row) : nullptr)
-                names.append(found->objectName().mid(7));
+                names.append(found->objectName().section(u'-', 1, -1));
         }
         return names;
     }
