@@ -9,6 +9,7 @@ import Quenlith.Navigation
 import Quenlith.Person
 import Quenlith.QuickLook
 import Quenlith.Kit
+import Quenlith.Photo
 
 ApplicationWindow {
     id: window
@@ -29,6 +30,8 @@ ApplicationWindow {
     }
 
     SplitView {
+        id: content
+
         anchors.fill: parent
 
         handle: Rectangle {
@@ -96,5 +99,10 @@ ApplicationWindow {
             if (!IGForce.consumeTap())
                 AppModel.person = name
         }
+    }
+
+    // Over everything else, sheets and the person's card included.
+    IGPhotoViewer {
+        backdropSource: content
     }
 }

@@ -76,6 +76,11 @@ ColumnLayout {
                 IGTip {
                     text: identity.model.photoTip
                 }
+                // A deep press opens it as on every avatar; so does a click here.
+                TapHandler {
+                    cursorShape: Qt.PointingHandCursor
+                    onTapped: if (!IGForce.consumeTap()) IGPeek.showPhoto(identity.model.username)
+                }
             }
             Rectangle {
                 anchors.right: parent.right

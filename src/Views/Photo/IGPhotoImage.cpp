@@ -102,8 +102,10 @@ void IGPhotoImage::paint(QPainter* painter)
     if (m_image.isNull() || bounds.isEmpty())
         return;
     const int side = int(std::ceil(std::max(bounds.width(), bounds.height()) * scale));
-    if (m_prepared.isNull() || m_prepared.width() != side || !qFuzzyCompare(m_preparedScale, scale)) {
-        m_prepared = prepared(m_image, side, m_blur * scale);
+    // A blurred photo loses nothing at half the size, and blurs in a quarter of the time.
+    const int preparedSide = m_blur > 0 ? (side + 1) / 2 : side;
+    if (m_prepared.isNull() || m_prepared.width() != preparedSide || !qFuzzyCompare(m_preparedScale, scale)) {
+        m_prepared = prepared(m_image, preparedSide, m_blur * scale * preparedSide / side);
         m_preparedScale = scale;
     }
     QPainterPath shape;

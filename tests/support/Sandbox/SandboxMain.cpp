@@ -12,6 +12,7 @@
 #include "Platform/Web/WebEngine.h"
 #include "support/Service/Population.h"
 #include "support/Service/StandInLogin.h"
+#include "support/Service/StandInPhotoPages.h"
 #include "support/Service/StandInService.h"
 
 #include <QApplication>
@@ -141,6 +142,8 @@ int main(int argc, char** argv)
     if (!options.origin) {
         standIn.emplace(clock);
         populate(*standIn);
+        // Profile pages answer with the full-size photo a moment after they load, as the site's do.
+        standIn->state<StandInPhotoPages>() = {.carrier = StandInPhotoPages::Carrier::fetch, .headerImage = true};
     }
     Random random;
     SystemDesktop desktop;
