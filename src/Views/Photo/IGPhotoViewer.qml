@@ -21,7 +21,7 @@ T.Popup {
     height: parent ? parent.height : 0
     padding: 0
     modal: true
-    focus: true
+    focus: visible
     closePolicy: T.Popup.NoAutoClose
     visible: username !== ""
     z: 100
@@ -62,14 +62,14 @@ T.Popup {
 
     background: Item {
 
-        // Drawn small and stretched, the window's content comes out soft.
+        // Drawn small and stretched, the window's content comes out soft. The content is held only while the viewer
+        // shows: held while the window is torn down, it would outlive its own items.
         ShaderEffectSource {
             anchors.fill: parent
-            visible: viewer.backdropSource !== null
-            sourceItem: viewer.backdropSource
+            visible: sourceItem !== null
+            sourceItem: viewer.visible ? viewer.backdropSource : null
             textureSize: Qt.size(Math.max(1, Math.round(width / 14)), Math.max(1, Math.round(height / 14)))
             smooth: true
-            live: viewer.visible
         }
         Rectangle {
             anchors.fill: parent
@@ -85,7 +85,7 @@ T.Popup {
         // Esc and Space close the photo first while the focus is here.
         property bool igPeekLayer: true
 
-        focus: true
+        focus: viewer.visible
 
         // The backdrop's clicks; the popup keeps them from its background.
         MouseArea {
