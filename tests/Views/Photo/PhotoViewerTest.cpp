@@ -167,9 +167,7 @@ TEST_F(PhotoViewerTest, ALongPressOnTheAvatarOpensItAndItsReleaseDoesNotCloseIt)
     EXPECT_EQ(peek().photo(), u"ana"_s);
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, avatar);
     settle(std::chrono::milliseconds(50));
-
-    // The click that ends the press is swallowed; the next one closes.
-    click(QPoint(30, 30));
+    // The release that ends the press leaves it open; the next click outside closes it.
     EXPECT_EQ(peek().photo(), u"ana"_s);
     click(QPoint(30, 30));
     EXPECT_EQ(peek().photo(), u""_s);
