@@ -8,6 +8,7 @@
 #include "Views/Base/Services.h"
 #include "Views/Main/DashboardRows.h"
 #include "Views/Main/ListRows.h"
+#include "Views/Main/TimelineRows.h"
 
 #include <QLocale>
 
@@ -197,6 +198,7 @@ private:
                               u"Trocas de @ são reconhecidas nas listagens baixadas pelo app (pelo ID da conta). Em "
                               u"exports do Instagram, aparecem como uma saída e uma entrada. Contas desativadas ou que "
                               u"te bloquearam aparecem como saída."));
+            addTimelineRows(m_rows, m_insights->changes, m_services.directory, m_state.listWidth, m_now);
             break;
         default: break;
         }

@@ -16,6 +16,8 @@ struct DashboardState {
     QSet<QString> selected;
     /// Only the status banners, as the first run shows them.
     bool bannersOnly = false;
+    /// The width of the list, which decides how many chips fit a line of the timeline.
+    qreal listWidth = 800;
 };
 
 /// The people who left and no longer exist for the user, in ascending order of username.

@@ -234,6 +234,44 @@ public:
     bool isLast = false;
 };
 
+/// One band of a card of the timeline: its head, a line of text, the label of a group, or one line of its chips.
+/// Each band draws its piece of the rail beside it, so that a card of any size is built only where it shows.
+struct IGTimelineRow {
+    Q_GADGET
+    Q_PROPERTY(QString day MEMBER day CONSTANT)
+    Q_PROPERTY(QString relative MEMBER relative CONSTANT)
+    Q_PROPERTY(QString scope MEMBER scope CONSTANT)
+    Q_PROPERTY(bool hasChanges MEMBER hasChanges CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(QString tint MEMBER tint CONSTANT)
+    Q_PROPERTY(QStringList usernames MEMBER usernames CONSTANT)
+    Q_PROPERTY(QStringList formerNames MEMBER formerNames CONSTANT)
+    Q_PROPERTY(int gapAbove MEMBER gapAbove CONSTANT)
+    Q_PROPERTY(bool endsCard MEMBER endsCard CONSTANT)
+    Q_PROPERTY(bool isLastCard MEMBER isLastCard CONSTANT)
+
+public:
+    /// The head's day, how long ago, and which lists the snapshot holds.
+    QString day;
+    QString relative;
+    QString scope;
+    /// The dot of the rail glows.
+    bool hasChanges = false;
+    /// The line of a note or a group's label.
+    QString icon;
+    QString text;
+    QString tint;
+    /// A line of chips; with `formerNames`, each chip is the new name of a rename from the former one.
+    QStringList usernames;
+    QStringList formerNames;
+    /// The space above the band, inside the card.
+    int gapAbove = 0;
+    bool endsCard = false;
+    /// The rail ends with this card.
+    bool isLastCard = false;
+};
+
 /// A line of small print.
 struct IGNoteRow {
     Q_GADGET

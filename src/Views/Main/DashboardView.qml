@@ -9,6 +9,7 @@ import Quenlith.Main
 import Quenlith.Navigation
 import Quenlith.Overview
 import Quenlith.Insights
+import Quenlith.Kit
 import Quenlith.Watchlist
 
 // The banners and the page of the current tab, as one list at most 1100 points wide, centred.
@@ -26,6 +27,11 @@ ListView {
     topMargin: 24
     bottomMargin: 24
     model: root.detail.rows
+    Binding {
+        target: root.detail
+        property: "listWidth"
+        value: root.columnWidth
+    }
     reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
@@ -295,6 +301,113 @@ ListView {
                 onOpened: username => root.detail.selecting ? root.detail.toggleSelected(username)
                                                             : root.detail.openPerson(username)
                 onActed: (username, follow) => root.detail.act(username, follow)
+            }
+        }
+        DelegateChoice {
+            roleValue: "timelineHead"
+            delegate: IGTimelineBand {
+                id: headBand
+                x: root.columnX
+                width: root.columnWidth
+                isHead: true
+
+                RowLayout {
+                    width: parent.width
+                    spacing: 8
+
+                    DSText {
+                        Layout.alignment: Qt.AlignBaseline
+                        text: headBand.row.day
+                        textStyle: DS.Headline
+                    }
+                    DSText {
+                        Layout.alignment: Qt.AlignBaseline
+                        Layout.fillWidth: true
+                        text: headBand.row.relative
+                        textStyle: DS.Caption
+                        color: DSTheme.secondaryLabel
+                        elide: Text.ElideRight
+                    }
+                    DSText {
+                        Layout.alignment: Qt.AlignBaseline
+                        text: headBand.row.scope
+                        textStyle: DS.Caption
+                        color: DSTheme.secondaryLabel
+                    }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "timelineLine"
+            delegate: IGTimelineBand {
+                id: lineBand
+                x: root.columnX
+                width: root.columnWidth
+
+                RowLayout {
+                    width: parent.width
+                    spacing: 6
+
+                    DSIcon {
+                        name: lineBand.row.icon
+                        size: DS.callout
+                        color: lineBand.row.tint !== "" ? DSTheme.color(lineBand.row.tint) : DSTheme.secondaryLabel
+                    }
+                    DSText {
+                        Layout.fillWidth: true
+                        text: lineBand.row.text
+                        textStyle: DS.Callout
+                        weight: lineBand.row.tint !== "" ? Font.DemiBold : Font.Normal
+                        color: lineBand.row.tint !== "" ? DSTheme.color(lineBand.row.tint) : DSTheme.secondaryLabel
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "timelineChips"
+            delegate: IGTimelineBand {
+                id: chipsBand
+                x: root.columnX
+                width: root.columnWidth
+
+                Row {
+                    spacing: 6
+
+                    Repeater {
+                        model: chipsBand.row.usernames
+
+                        Row {
+                            id: entry
+                            required property string modelData
+                            required property int index
+                            readonly property string former: chipsBand.row.formerNames.length > 0
+                                                             ? chipsBand.row.formerNames[index] : ""
+                            spacing: 4
+
+                            DSText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: entry.former !== ""
+                                text: "@" + entry.former
+                                textStyle: DS.Caption
+                                font.strikeout: true
+                                color: DSTheme.secondaryLabel
+                            }
+                            DSIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: entry.former !== ""
+                                name: "arrow.right"
+                                size: DS.caption2
+                                color: DSTheme.tertiaryLabel
+                            }
+                            IGUserChip {
+                                objectName: "chip-" + entry.modelData
+                                username: entry.modelData
+                                onSelected: username => root.detail.openPerson(username)
+                            }
+                        }
+                    }
+                }
             }
         }
         DelegateChoice {

@@ -231,6 +231,17 @@ void PellarineModel::openPerson(const QString& username)
         m_app->setPerson(username);
 }
 
+void PellarineModel::setListWidth(qreal width)
+{
+    if (qFuzzyCompare(m_listWidth, width))
+        return;
+    m_listWidth = width;
+    emit listWidthChanged();
+    // Only the timeline lays its rows out by the width.
+    if (tab() == IGTab::history)
+        refresh();
+}
+
 void PellarineModel::act(const QString& username, bool follow)
 {
     if (!username.isEmpty())
@@ -253,6 +264,7 @@ void PellarineModel::update()
         .query = {.search = normalizedQuery(m_search), .kind = m_kind, .sort = m_sort},
         .selecting = m_selecting,
         .selected = m_selected,
+        .listWidth = m_listWidth,
     };
     if (showsFirstRun()) {
         state.bannersOnly = true;

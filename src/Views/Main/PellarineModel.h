@@ -23,6 +23,8 @@ class PellarineModel : public ViewModel {
     /// The kind's title, else the sort's, while either is not the default; empty otherwise.
     Q_PROPERTY(QString activeFilterTitle READ activeFilterTitle NOTIFY listStateChanged)
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
+    /// The width that the list gives its rows.
+    Q_PROPERTY(qreal listWidth READ listWidth WRITE setListWidth NOTIFY listWidthChanged)
     Q_PROPERTY(bool isConfirming READ isConfirming NOTIFY confirmationChanged)
     Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY confirmationChanged)
     Q_PROPERTY(QString confirmButton READ confirmButton NOTIFY confirmationChanged)
@@ -88,6 +90,8 @@ public:
     Q_INVOKABLE void rejectBatch();
 
     RowModel* rows() { return &m_rows; }
+    qreal listWidth() const { return m_listWidth; }
+    void setListWidth(qreal width);
     RowModel* firstRunBanners() { return &m_firstRunBanners; }
 
     QString windowTitle() const;
@@ -112,6 +116,7 @@ public:
 signals:
     void appChanged();
     void searchChanged();
+    void listWidthChanged();
     void listStateChanged();
     void confirmationChanged();
     /// The window gives the search field the focus.
@@ -134,5 +139,6 @@ private:
     QSet<QString> m_selected;
     std::optional<PendingBatch> m_confirm;
     RowModel m_rows;
+    qreal m_listWidth = 800;
     RowModel m_firstRunBanners;
 };

@@ -123,3 +123,42 @@ TEST_F(ListViews, DrawTheOverviewCardsAtBothSizes)
     EXPECT_NEAR(segments[0]->width(), (bar->width() - 6) * 3 / 6, 0.5);
     EXPECT_NEAR(segments[2]->width(), (bar->width() - 6) / 6, 0.5);
 }
+
+TEST_F(ListViews, DrawTheTimelineWithEveryChipInsideItsCard)
+{
+    QStringList many;
+    for (int i = 0; i < 60; ++i)
+        many.append(generatedUsername(i));
+    start({snapshotOf(march(1), "ana:1 bob:2", "ana:1"),
+           snapshotOf(march(2), ("bob:2 " + longName.toStdString() + ":9 " + many.join(u' ').toStdString()).c_str(),
+                      "ana:1 bob:2"),
+           snapshotOf(march(3),
+                      ("bob.renamed:2 " + longName.toStdString() + ":9 " + many.join(u' ').toStdString()).c_str(),
+                      "ana:1 bob.renamed:2"),
+           snapshotOf(march(4),
+                      ("bob.renamed:2 " + longName.toStdString() + ":9 " + many.join(u' ').toStdString()).c_str(),
+                      "ana:1 bob.renamed:2")});
+    for (const QSize size : {QSize(1000, 680), QSize(1280, 840)}) {
+        eachLook([&](const QString& look) {
+            QQuickItem* column = showColumn(QSize(size.width(), 1400));
+            ASSERT_TRUE(column);
+            app().go(int(IGTab::history));
+            settle();
+            shoot(u"timeline-%1x%2-"_s.arg(size.width()).arg(size.height()) + look);
+
+            // No chip reaches past the card's padding.
+            QQuickItem* list = find(column, u"dashboard"_s);
+            ASSERT_TRUE(list);
+            const qreal cardRight = list->property("columnX").toReal() + list->property("columnWidth").toReal();
+            std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
+                if (item->objectName().startsWith(u"chip-"_s) && item->isVisible()) {
+                    const QPointF right = item->mapToItem(list, QPointF(item->width(), 0));
+                    EXPECT_LE(right.x(), cardRight - 16) << item->objectName().toStdString();
+                }
+                for (QQuickItem* child : item->childItems())
+                    check(child);
+            };
+            check(list);
+        });
+    }
+}

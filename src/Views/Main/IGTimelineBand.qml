@@ -1,0 +1,72 @@
+import QtQuick
+import Quenlith.Design
+import Quenlith.Kit
+
+// One band of a timeline card with its piece of the rail: the dot beside the card's head, and the connector that runs
+// down beside the rest of the card and the gap under it. The last card's connector is there but not seen.
+Item {
+    id: band
+
+    required property var row
+    property bool isHead: false
+    default property alias content: holder.data
+
+    readonly property real cardX: 28
+    readonly property real bottomGap: row.endsCard ? 16 + 14 : 0
+
+    implicitHeight: row.gapAbove + holder.childrenRect.height + bottomGap
+
+    CardSlice {
+        x: band.cardX
+        width: band.width - band.cardX
+        height: band.height - (band.row.endsCard ? 14 : 0)
+        isFirst: band.isHead
+        isLast: band.row.endsCard
+    }
+
+    Item {
+        id: holder
+
+        x: band.cardX + 16
+        y: band.row.gapAbove
+        width: band.width - band.cardX - 32
+        height: childrenRect.height
+    }
+
+    // The rail.
+    Rectangle {
+        x: 6
+        y: band.isHead ? 34 : 0
+        width: 2
+        height: band.height - y
+        color: DSTheme.secondaryLabel
+        opacity: band.row.isLastCard ? 0 : 0.22
+    }
+    Item {
+        visible: band.isHead
+        y: 20
+        width: 14
+        height: 14
+
+        DSShadow {
+            anchors.fill: parent
+            anchors.margins: -margin
+            visible: band.row.hasChanges
+            radius: 7
+            blur: 5
+            color: DS.alpha(DSTheme.pink, 0.5)
+        }
+        DSFill {
+            anchors.fill: parent
+            radius: 7
+            colors: band.row.hasChanges ? DSTheme.gradient : [DS.alpha(DSTheme.secondaryLabel, 0.5)]
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 7
+            color: "transparent"
+            border.width: 2.5
+            border.color: DSTheme.canvas
+        }
+    }
+}

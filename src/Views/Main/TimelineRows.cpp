@@ -1,0 +1,186 @@
+#include "Views/Main/TimelineRows.h"
+
+#include "Core/IGFmt.h"
+#include "Core/Language.h"
+#include "Instagram/History/IGImportScope.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Design/DS.h"
+#include "Views/Main/DashboardRows.h"
+#include "Views/Main/RowList.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr QLatin1StringView headKind("timelineHead");
+constexpr QLatin1StringView lineKind("timelineLine");
+constexpr QLatin1StringView chipsKind("timelineChips");
+
+// The rail and the gap beside it, and the card's padding on either side.
+constexpr qreal railWidth = 14 + 14;
+constexpr qreal cardPadding = 16;
+constexpr qreal chipSpacing = 6;
+
+QFont fontOf(qreal size, QFont::Weight weight)
+{
+    QFont font(DS::family());
+    font.setPixelSize(int(std::lround(size)));
+    font.setWeight(weight);
+    return font;
+}
+
+struct GroupLook {
+    IGEventKind kind;
+    QString icon;
+    QString tint;
+};
+
+} // namespace
+
+IGChipMeasure::IGChipMeasure(const IGProfileDirectory& directory)
+    : m_directory(directory)
+    , m_chipFont(fontOf(10, QFont::Medium))
+    , m_formerFont(fontOf(10, QFont::Normal))
+{
+}
+
+qreal IGChipMeasure::chip(const QString& username) const
+{
+    // Padding 3 and 9, an avatar of 18, and 5 between it, the handle and the marks, which are 9 points each.
+    qreal width = 3 + 18 + 5 + QFontMetricsF(m_chipFont).horizontalAdvance(u'@' + username) + 5 + 9;
+    if (const IGProfile* profile = m_directory.profile(username)) {
+        width += profile->isVerified.value_or(false) ? 9 + 4 : 0;
+        width += profile->isPrivate.value_or(false) ? 8 + 4 : 0;
+    }
+    // Text is laid out in whole pixels.
+    return std::ceil(width) + 2;
+}
+
+qreal IGChipMeasure::rename(const IGRename& rename) const
+{
+    return std::ceil(QFontMetricsF(m_formerFont).horizontalAdvance(u'@' + rename.from)) + 4 + 10 + 4 + chip(rename.to);
+}
+
+QList<qsizetype> lineStarts(const QList<qreal>& widths, qreal spacing, qreal width)
+{
+    QList<qsizetype> starts;
+    qreal used = 0;
+    for (qsizetype index = 0; index < widths.size(); ++index) {
+        if (starts.isEmpty() || used + spacing + widths[index] > width) {
+            starts.append(index);
+            used = widths[index];
+        } else {
+            used += spacing + widths[index];
+        }
+    }
+    return starts;
+}
+
+void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProfileDirectory& directory, qreal width,
+                     Instant now)
+{
+    const IGChipMeasure measure(directory);
+    const qreal lineWidth = std::max<qreal>(100, width - railWidth - 2 * cardPadding);
+    const QList<GroupLook> looks{
+        {IGEventKind::lostFollower, u"person.fill.badge.minus"_s, u"Style.lost"_s},
+        {IGEventKind::gainedFollower, u"person.fill.badge.plus"_s, u"Style.gained"_s},
+        {IGEventKind::stoppedFollowing, u"minus.circle.fill"_s, u"Signal.neutral"_s},
+        {IGEventKind::startedFollowing, u"plus.circle.fill"_s, u"Signal.info"_s},
+    };
+    for (qsizetype card = 0; card < changes.size(); ++card) {
+        const IGChange& change = changes[card];
+        const bool isLastCard = card == changes.size() - 1;
+        rows.add(headKind, IGTimelineRow{
+                               .day = IGFmt::dayLong(change.snapshot.date),
+                               .relative = IGFmt::relative(change.snapshot.date, now),
+                               .scope = summaryOf(change.snapshot.scope()),
+                               .hasChanges = change.hasChanges(),
+                               .gapAbove = int(cardPadding),
+                               .isLastCard = isLastCard,
+                           });
+        const auto line = [&](QString icon, QString text, QString tint, bool ends) {
+            rows.add(lineKind, IGTimelineRow{.icon = std::move(icon),
+                                             .text = std::move(text),
+                                             .tint = std::move(tint),
+                                             .gapAbove = 12,
+                                             .endsCard = ends,
+                                             .isLastCard = isLastCard});
+        };
+        if (change.isBaseline()) {
+            line(u"flag.fill"_s,
+                 localized(u"First snapshot of these lists: baseline for future comparisons.",
+                           u"Primeira coleta destas listas: ponto de partida para comparar."),
+                 {}, true);
+            continue;
+        }
+        if (!change.hasChanges()) {
+            line(u"checkmark.seal"_s,
+                 localized(u"No changes in comparable lists for this snapshot.",
+                           u"Sem mudanças nas listas comparáveis desta coleta."),
+                 {}, true);
+            continue;
+        }
+
+        struct Block {
+            QString icon;
+            QString title;
+            QString tint;
+            QStringList usernames;
+            QStringList formerNames;
+            QList<qreal> widths;
+        };
+        QList<Block> blocks;
+        for (const GroupLook& look : looks) {
+            const QStringList& usernames = look.kind == IGEventKind::lostFollower       ? change.lostFollowers
+                                           : look.kind == IGEventKind::gainedFollower   ? change.gainedFollowers
+                                           : look.kind == IGEventKind::stoppedFollowing ? change.stoppedFollowing
+                                                                                        : change.startedFollowing;
+            if (usernames.isEmpty())
+                continue;
+            Block block{look.icon, titleOf(look.kind) + u" · "_s + QString::number(usernames.size()),
+                        look.tint, usernames,
+                        {},        {}};
+            block.widths.reserve(usernames.size());
+            for (const QString& username : usernames)
+                block.widths.append(measure.chip(username));
+            blocks.append(std::move(block));
+        }
+        if (!change.renames.isEmpty()) {
+            Block block{u"at.circle.fill"_s,
+                        localized(u"Changed username · ", u"Trocaram de @ · ") + QString::number(change.renames.size()),
+                        u"Signal.rename"_s,
+                        {},
+                        {},
+                        {}};
+            for (const IGRename& rename : change.renames) {
+                block.usernames.append(rename.to);
+                block.formerNames.append(rename.from);
+                block.widths.append(measure.rename(rename));
+            }
+            blocks.append(std::move(block));
+        }
+
+        for (qsizetype b = 0; b < blocks.size(); ++b) {
+            const Block& block = blocks[b];
+            line(block.icon, block.title, block.tint, false);
+            const QList<qsizetype> starts = lineStarts(block.widths, chipSpacing, lineWidth);
+            const bool lastBlock = b == blocks.size() - 1;
+            rows.addRun(chipsKind, starts.size(),
+                        [usernames = block.usernames, formerNames = block.formerNames, starts, lastBlock,
+                         isLastCard](qsizetype index) {
+                            const qsizetype from = starts[index];
+                            const qsizetype count =
+                                (index + 1 < starts.size() ? starts[index + 1] : usernames.size()) - from;
+                            return QVariant::fromValue(IGTimelineRow{
+                                .usernames = usernames.mid(from, count),
+                                .formerNames = formerNames.isEmpty() ? QStringList() : formerNames.mid(from, count),
+                                .gapAbove = index == 0 ? 8 : int(chipSpacing),
+                                .endsCard = lastBlock && index == starts.size() - 1,
+                                .isLastCard = isLastCard,
+                            });
+                        });
+        }
+    }
+}
