@@ -13,9 +13,10 @@ struct IGHDPhotos::Fetch {
     std::stop_source transfer;
 };
 
-IGHDPhotos::IGHDPhotos(IGPhotoProbe& probe, HttpClient& http)
+IGHDPhotos::IGHDPhotos(IGPhotoProbe& probe, HttpClient& http, qint64 cacheBytes)
     : m_probe(probe)
     , m_http(http)
+    , m_cache(cacheBytes)
 {
 }
 

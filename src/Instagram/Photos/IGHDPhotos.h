@@ -15,9 +15,10 @@ class IGPhotoProbe;
 class IGHDPhotos {
 public:
     /// About a dozen photos at the largest size that the service serves.
-    static constexpr qint64 cacheBytes = 64 << 20;
+    static constexpr qint64 defaultCacheBytes = 64 << 20;
 
-    IGHDPhotos(IGPhotoProbe& probe, HttpClient& http);
+    /// The photos kept take up to `cacheBytes` of memory; the least recently used go first.
+    IGHDPhotos(IGPhotoProbe& probe, HttpClient& http, qint64 cacheBytes = defaultCacheBytes);
     ~IGHDPhotos();
 
     /// Null when there is none to be had: not logged in, the probe busy with someone else, no photo on the page, a
@@ -38,7 +39,7 @@ private:
     IGPhotoProbe& m_probe;
     HttpClient& m_http;
     Worker m_decoder;
-    QCache<QString, QImage> m_cache{cacheBytes};
+    QCache<QString, QImage> m_cache;
     QHash<QString, std::shared_ptr<Fetch>> m_inFlight;
     TaskScope m_tasks;
 };

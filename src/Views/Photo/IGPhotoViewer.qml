@@ -13,6 +13,8 @@ T.Popup {
     // What the backdrop frosts: the window's content.
     property Item backdropSource
     readonly property string username: IGPeek.photo
+    // The card shown: it stays while the viewer fades out, and goes, with its attempt at the photo, once closed.
+    property string cardName
     // Where the keys went before, so that a sheet under the photo hears its own Esc again once the photo is gone.
     property Item focusBefore
 
@@ -28,6 +30,7 @@ T.Popup {
 
     T.Overlay.modal: Item {}
 
+    onClosed: cardName = ""
     onAboutToShow: {
         focusBefore = parent ? parent.Window.activeFocusItem : null
         // A hover card of the avatar that was pressed would stay over the photo.
@@ -35,6 +38,8 @@ T.Popup {
     }
     // At once, not after the fading: a second Esc right away is the sheet's.
     onUsernameChanged: {
+        if (username !== "")
+            cardName = username
         if (username !== "" || !focusBefore)
             return
         focusBefore.forceActiveFocus()
@@ -95,7 +100,7 @@ T.Popup {
             onClicked: if (!IGForce.consumeTap()) IGPeek.closeAll()
         }
         Repeater {
-            model: viewer.username !== "" ? [viewer.username] : []
+            model: viewer.cardName !== "" ? [viewer.cardName] : []
 
             delegate: Item {
                 id: slot

@@ -182,6 +182,17 @@ TEST_F(PhotoProbeTest, AFailedLoadOrDownloadGivesNothingAndIsTriedAgain)
     EXPECT_FALSE(clock.await(photos.image(u"ana"_s, {})).isNull());
 }
 
+TEST_F(PhotoProbeTest, KeepsPhotosWithinItsLimitOfBytes)
+{
+    pages().carrier = Carrier::embedded;
+    // Room for one photo of 1080 × 1080 and a half.
+    IGHDPhotos small{prober, http, 1080 * 1080 * 6};
+    ASSERT_FALSE(clock.await(small.image(u"ana"_s, {})).isNull());
+    ASSERT_FALSE(clock.await(small.image(u"mariana"_s, {})).isNull());
+    EXPECT_TRUE(small.cached(u"ana"_s).isNull());
+    EXPECT_FALSE(small.cached(u"mariana"_s).isNull());
+}
+
 TEST_F(PhotoProbeTest, AnAbandonedRequestLetsTheProbeFinishButDownloadsNothing)
 {
     pages().carrier = Carrier::embedded;
