@@ -1,4 +1,5 @@
 #include "Core/IGScroll.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Kit/IGForce.h"
 #include "Views/Kit/IGPeek.h"
@@ -331,6 +332,48 @@ TEST_F(PeekView, OnlyTheClickOfTheReleaseIsSwallowed)
     force().fired();
     clock.advance(IGForce::tapWindow);
     EXPECT_FALSE(force().consumeTap());
+}
+
+TEST_F(PeekView, ADeepPressOnTheUnfollowControlQueuesAtOnceButTheFollowOfferIsNoTarget)
+{
+    services().actions.pause();
+    QQuickItem* row = show(uR"(
+        IGMiniRow {
+            username: "ana"; width: 360
+            Row {
+                anchors.right: parent.right
+                IGFollowButton { objectName: "unfollow"; username: "ana"; youFollow: true }
+                IGFollowButton { objectName: "follow"; username: "bia"; youFollow: false }
+            }
+        }
+    )"_s);
+    ASSERT_TRUE(row);
+    const auto at = [&](const QString& name) {
+        QQuickItem* item = find(row, name);
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    const auto queued = [&](const QString& username) {
+        const auto& items = services().actions.items();
+        return std::ranges::any_of(items, [&](const auto& item) { return item.username == username; });
+    };
+
+    QTest::mouseMove(&window(), at(u"unfollow"_s) - QPoint(2, 0));
+    QTest::mouseMove(&window(), at(u"unfollow"_s));
+    settle(std::chrono::milliseconds(50));
+    deepPress(at(u"unfollow"_s));
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, at(u"unfollow"_s));
+    settle(std::chrono::milliseconds(20));
+    EXPECT_TRUE(queued(u"ana"_s));
+    EXPECT_FALSE(find(row, u"unfollow"_s)->property("confirming").toBool()) << "the release asked for nothing more";
+    EXPECT_EQ(peek().shown(), u"");
+
+    // On the offer to follow, the deep press is the row's.
+    QTest::mouseMove(&window(), at(u"follow"_s));
+    settle(std::chrono::milliseconds(50));
+    deepPress(at(u"follow"_s));
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, at(u"follow"_s));
+    EXPECT_FALSE(queued(u"bia"_s));
+    EXPECT_EQ(peek().shown(), u"ana");
 }
 
 } // namespace

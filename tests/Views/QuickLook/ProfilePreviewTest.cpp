@@ -149,6 +149,18 @@ TEST_F(ProfilePreviewTest, AProfileThatNeverAnswersFailsAfterAMinute)
     EXPECT_EQ(model().failed(), u"The page took too long to answer.");
 }
 
+TEST_F(ProfilePreviewTest, ALoadThatAnotherReplacesShowsNoError)
+{
+    standIn.script("/ana/", {Reply::Hang{}});
+    ASSERT_TRUE(open(u"ana"_s));
+    ASSERT_TRUE(waitUntil([&] { return !standIn.requests("/ana/").isEmpty(); }, 30s));
+    item(u"preview-page"_s).setProperty("url", standIn.address().url(u"/bia/"_s));
+    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/bia/" && !model().isLoading(); }, 30s));
+    EXPECT_EQ(model().failed(), u"");
+    clock.advance(IGProfilePreviewModel::loadTimeout);
+    EXPECT_EQ(model().failed(), u"") << "the time-out was for the load that ended";
+}
+
 TEST(ProfilePreviewAddress, NamesTheServiceOrTheRealHostWithTheLockOnlyOverTls)
 {
     struct Case {
