@@ -2,6 +2,7 @@
 
 #include "Core/IGScroll.h"
 #include "Platform/Clock.h"
+#include "Platform/Desktop/Keyboard.h"
 #include "Views/Base/ViewEngine.h"
 #include "Views/Kit/IGForce.h"
 
@@ -37,7 +38,7 @@ protected:
             // Accepted here, before any item can refuse it, the key goes on as a key press for the quick look to
             // take, and no shortcut fires.
             auto* key = static_cast<QKeyEvent*>(event);
-            if (m_peek.decide(key->key(), key->modifiers(), key->isAutoRepeat(), m_window->activeFocusItem())
+            if (m_peek.decide(key->key(), isPlain(*key), key->isAutoRepeat(), m_window->activeFocusItem())
                 == Action::Pass)
                 return false;
             event->accept();
@@ -48,7 +49,7 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
-            return m_peek.keyPressed(key->key(), key->modifiers(), key->isAutoRepeat(), m_window->activeFocusItem());
+            return m_peek.keyPressed(key->key(), isPlain(*key), key->isAutoRepeat(), m_window->activeFocusItem());
         }
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
@@ -68,6 +69,12 @@ protected:
     }
 
 private:
+    /// No modifier is held, nor is Caps Lock on: Space with either is not the quick look's.
+    static bool isPlain(const QKeyEvent& key)
+    {
+        return key.modifiers() == Qt::NoModifier && !Keyboard::isCapsLockOn(key);
+    }
+
     bool isInWindow(QObject* watched) const
     {
         if (auto* item = qobject_cast<QQuickItem*>(watched))
@@ -172,24 +179,23 @@ void IGPeek::uninstall()
     setShown({});
 }
 
-IGPeek::Action IGPeek::decide(int key, Qt::KeyboardModifiers modifiers, bool isAutoRepeat,
-                              const QQuickItem* focus) const
+IGPeek::Action IGPeek::decide(int key, bool isPlain, bool isAutoRepeat, const QQuickItem* focus) const
 {
     if (isAutoRepeat)
         return m_takenKey == key ? Action::Swallow : Action::Pass;
     const bool isOpen = !m_shown.isEmpty() || !m_photo.isEmpty();
     if (key == Qt::Key_Escape)
         return isOpen && escapeIsOurs(focus) ? Action::CloseTopmost : Action::Pass;
-    if (key != Qt::Key_Space || modifiers != Qt::NoModifier || acceptsText(focus))
+    if (key != Qt::Key_Space || !isPlain || acceptsText(focus))
         return Action::Pass;
     if (isOpen)
         return Action::CloseAll;
     return m_hovered.isEmpty() ? Action::Pass : Action::ShowHovered;
 }
 
-bool IGPeek::keyPressed(int key, Qt::KeyboardModifiers modifiers, bool isAutoRepeat, QQuickItem* focus)
+bool IGPeek::keyPressed(int key, bool isPlain, bool isAutoRepeat, QQuickItem* focus)
 {
-    const Action action = decide(key, modifiers, isAutoRepeat, focus);
+    const Action action = decide(key, isPlain, isAutoRepeat, focus);
     switch (action) {
     case Action::Pass: return false;
     case Action::Swallow: return true;

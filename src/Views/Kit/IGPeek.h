@@ -54,9 +54,10 @@ public:
     void uninstall();
     bool isInstalled() const { return m_monitor != nullptr; }
 
-    /// What a press of `key` does where `focus` has the focus; true when the quick look takes it, and then the rest
-    /// of the window does not see it. Auto-repeats of a key that was taken are taken too, and toggle nothing.
-    bool keyPressed(int key, Qt::KeyboardModifiers modifiers, bool isAutoRepeat, QQuickItem* focus);
+    /// What a press of `key` does where `focus` has the focus; `isPlain` when no modifier was held and Caps Lock was
+    /// off. True when the quick look takes it, and then the rest of the window does not see it. Auto-repeats of a
+    /// key that was taken are taken too, and toggle nothing.
+    bool keyPressed(int key, bool isPlain, bool isAutoRepeat, QQuickItem* focus);
     /// The release of a key whose press was taken is taken too.
     bool keyReleased(int key, bool isAutoRepeat);
 
@@ -74,7 +75,7 @@ private:
     class Monitor;
     enum class Action { Pass, Swallow, CloseTopmost, CloseAll, ShowHovered };
 
-    Action decide(int key, Qt::KeyboardModifiers modifiers, bool isAutoRepeat, const QQuickItem* focus) const;
+    Action decide(int key, bool isPlain, bool isAutoRepeat, const QQuickItem* focus) const;
 
     struct Once {};
     explicit IGPeek(Once);

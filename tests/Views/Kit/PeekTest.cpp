@@ -126,6 +126,15 @@ TEST_F(PeekView, SpaceWithAModifierOrNobodyUnderThePointerPassesThrough)
     }
     EXPECT_EQ(counted("keys"), 4);
 
+    // Caps Lock shows only in the platform's own modifiers.
+    const quint32 lock = QGuiApplication::platformName() == u"xcb" ? 1u << 1 : 0;
+    if (lock) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, 65, 32, lock, u" "_s);
+        QCoreApplication::sendEvent(&window(), &press);
+        EXPECT_EQ(peek().shown(), u"");
+        EXPECT_EQ(counted("keys"), 5);
+    }
+
     QTest::mouseMove(&window(), centre(u"sink"_s));
     settle(std::chrono::milliseconds(50));
     key(Qt::Key_Space);
