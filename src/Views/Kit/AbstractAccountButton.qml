@@ -12,8 +12,8 @@ T.AbstractButton {
     property string username
     readonly property bool lit: hover.lit
     // The entry that the list adds to the account's menu; none when empty.
-    property alias menuAction: menu.action
-    property alias menuActionDestructive: menu.actionDestructive
+    property string menuAction
+    property bool menuActionDestructive: false
 
     signal selected(string username)
     signal menuActionTriggered(string username)
@@ -33,13 +33,22 @@ T.AbstractButton {
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: {
+            menu.active = true;
+            menu.item.popup();
+        }
     }
-    IGAccountMenu {
+    // Made on the first right click: a list shows many accounts, and few of them ever open their menu.
+    Loader {
         id: menu
 
-        username: button.username
-        onActionTriggered: button.menuActionTriggered(button.username)
+        active: false
+        sourceComponent: IGAccountMenu {
+            username: button.username
+            action: button.menuAction
+            actionDestructive: button.menuActionDestructive
+            onActionTriggered: button.menuActionTriggered(button.username)
+        }
     }
     DSFocusRing {
         visible: button.visualFocus

@@ -3,7 +3,8 @@ import Quenlith.Design
 
 // One row's band of a card that a run of rows shares: the first band rounds the top corners, the last the bottom
 // ones, and the fill, border and shadow run on unbroken between them. Each band draws the card as if it went on
-// past its ends and clips it there, so that a long run costs no more than the rows on screen.
+// past its ends and clips it there, so that a long run costs no more than the rows on screen. Only the two ends
+// blur a shadow; between them the shadow beside the card is the same all the way down, and a gradient draws it.
 Item {
     id: slice
 
@@ -30,6 +31,7 @@ Item {
 
             DSElevation {
                 anchors.fill: parent
+                on: slice.isFirst || slice.isLast
                 radius: slice.radius
             }
             Rectangle {
@@ -38,6 +40,33 @@ Item {
                 color: DSTheme.card
                 border.width: 1
                 border.color: DSTheme.hairline
+            }
+        }
+    }
+    Repeater {
+        model: slice.isFirst || slice.isLast ? 0 : 2
+
+        Rectangle {
+            id: side
+
+            required property int index
+            // As faint beside the card as the blurred shadow of the ends is there.
+            readonly property color shade: DSTheme.color(DSColor.AmbientShadow)
+            readonly property color edge: Qt.rgba(shade.r, shade.g, shade.b, shade.a * 0.45)
+
+            x: index === 0 ? -width : slice.width
+            width: 10
+            height: slice.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    position: 0
+                    color: side.index === 0 ? "transparent" : side.edge
+                }
+                GradientStop {
+                    position: 1
+                    color: side.index === 0 ? side.edge : "transparent"
+                }
             }
         }
     }

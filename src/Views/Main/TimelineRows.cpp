@@ -39,17 +39,32 @@ struct GroupLook {
 
 } // namespace
 
+IGChipMeasure::Advances::Advances(const QFont& font)
+    : m_metrics(font)
+{
+    for (char16_t c = 0; c < m_ascii.size(); ++c)
+        m_ascii[c] = m_metrics.horizontalAdvance(QChar(c));
+}
+
+qreal IGChipMeasure::Advances::of(QStringView text) const
+{
+    qreal width = 0;
+    for (const QChar c : text)
+        width += c.unicode() < m_ascii.size() ? m_ascii[c.unicode()] : m_metrics.horizontalAdvance(c);
+    return width;
+}
+
 IGChipMeasure::IGChipMeasure(const IGProfileDirectory& directory)
     : m_directory(directory)
-    , m_chipFont(fontOf(10, QFont::Medium))
-    , m_formerFont(fontOf(10, QFont::Normal))
+    , m_chip(fontOf(10, QFont::Medium))
+    , m_former(fontOf(10, QFont::Normal))
 {
 }
 
 qreal IGChipMeasure::chip(const QString& username) const
 {
     // Padding 3 and 9, an avatar of 18, and 5 between it, the handle and the marks, which are 9 points each.
-    qreal width = 3 + 18 + 5 + QFontMetricsF(m_chipFont).horizontalAdvance(u'@' + username) + 5 + 9;
+    qreal width = 3 + 18 + 5 + m_chip.of(u"@") + m_chip.of(username) + 5 + 9;
     if (const IGProfile* profile = m_directory.profile(username)) {
         width += profile->isVerified.value_or(false) ? 9 + 4 : 0;
         width += profile->isPrivate.value_or(false) ? 8 + 4 : 0;
@@ -60,7 +75,7 @@ qreal IGChipMeasure::chip(const QString& username) const
 
 qreal IGChipMeasure::rename(const IGRename& rename) const
 {
-    return std::ceil(QFontMetricsF(m_formerFont).horizontalAdvance(u'@' + rename.from)) + 4 + 10 + 4 + chip(rename.to);
+    return std::ceil(m_former.of(u"@") + m_former.of(rename.from)) + 4 + 10 + 4 + chip(rename.to);
 }
 
 QList<qsizetype> lineStarts(const QList<qreal>& widths, qreal spacing, qreal width)

@@ -2,12 +2,16 @@
 
 #include "Instagram/History/IGInsights.h"
 
-#include <QFont>
+#include <QFontMetricsF>
+
+#include <array>
 
 class IGProfileDirectory;
 class RowList;
 
-/// The width of a chip of the account, and of a rename's old name, arrow and chip, as the views draw them.
+/// The width of a chip of the account, and of a rename's old name, arrow and chip, as the views draw them, or a
+/// little more. Handles are measured by the advances of their characters, which is quick enough for tens of
+/// thousands and never less than the laid-out text: handles have no ligatures, and kerning only narrows them.
 class IGChipMeasure {
 public:
     explicit IGChipMeasure(const IGProfileDirectory& directory);
@@ -16,9 +20,19 @@ public:
     qreal rename(const IGRename& rename) const;
 
 private:
+    class Advances {
+    public:
+        explicit Advances(const QFont& font);
+        qreal of(QStringView text) const;
+
+    private:
+        QFontMetricsF m_metrics;
+        std::array<qreal, 128> m_ascii{};
+    };
+
     const IGProfileDirectory& m_directory;
-    QFont m_chipFont;
-    QFont m_formerFont;
+    Advances m_chip;
+    Advances m_former;
 };
 
 /// Where each line of a flow of items `widths` wide begins, `spacing` apart within `width`. An item wider than the line
