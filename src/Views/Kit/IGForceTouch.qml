@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Quenlith.Kit
 
 // Makes the item that holds it a target of the deep press: `fired` comes when one lands on it. Of nested targets the
@@ -13,7 +14,9 @@ HoverHandler {
         fired()
     }
 
-    readonly property bool live: enabled && parent !== null && parent.visible
+    // A hidden window sends no leaving: its items stop counting as under the pointer when it hides.
+    readonly property bool live: enabled && parent !== null && parent.visible && parent.Window.window !== null
+                                 && parent.Window.window.visible
 
     onHoveredChanged: IGForce.hover(force, hovered && live)
     onLiveChanged: if (!live) IGForce.leave(force)

@@ -264,6 +264,15 @@ TEST_F(PeekView, ARowThatIsReusedOrHiddenIsNoLongerUnderThePointer)
     find(root, u"ana"_s)->setVisible(false);
     EXPECT_EQ(peek().hovered(), u"");
     EXPECT_TRUE(force().targets().isEmpty());
+
+    // A window that hides, the tray's panel say, tells its rows nothing of the pointer.
+    find(root, u"ana"_s)->setVisible(true);
+    root->setProperty("secondName", u"bia"_s);
+    pointAt(u"bia"_s);
+    ASSERT_EQ(peek().hovered(), u"bia");
+    window().hide();
+    EXPECT_EQ(peek().hovered(), u"");
+    EXPECT_TRUE(force().targets().isEmpty());
 }
 
 TEST_F(PeekView, ADeepPressFiresTheInnermostTargetOnceAndItsReleasingClickIsSwallowed)
