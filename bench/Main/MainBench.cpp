@@ -120,7 +120,7 @@ struct BigWindow : OnlineApp {
 
 void benchPages(BigWindow& window)
 {
-    Bench::heading("Opening a page at 100,000 followers and profiles: main thread busy until it is drawn");
+    Bench::heading("Opening a page at 100,000 followers and profiles: main thread, its longest busy stretch");
     double slowest = 0;
     for (const IGTab tab : allCases<IGTab>()) {
         window.app().go(int(tab == IGTab::history ? IGTab::settings : IGTab::history));
@@ -129,6 +129,8 @@ void benchPages(BigWindow& window)
         const Bench::StallMeter meter;
         window.app().go(int(tab));
         window.drawn();
+        // A page may build itself over a few frames.
+        BigWindow::idle(500ms);
         const double busy = meter.longestMilliseconds();
         slowest = std::max(slowest, busy);
         Bench::report(titleOf(tab), busy, "ms", mostPageMilliseconds);
@@ -227,6 +229,8 @@ void benchActivity(BigWindow& window)
     Bench::heading("The activity page open at 100,000 profiles while the photos download");
     window.app().go(int(IGTab::activity));
     window.drawn();
+    // Opening the page is measured above.
+    BigWindow::idle(1s);
     IGProfileDirectory& directory = window.services().directory;
     const int before = directory.cachedAvatarCount();
     double busy = 0;

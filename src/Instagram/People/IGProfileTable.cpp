@@ -58,6 +58,7 @@ void IGProfileTable::count(const IGProfile& profile, int step)
     m_counts.all += step;
     m_counts.blocked += profile.blockedYou == true ? step : 0;
     m_counts.unavailable += profile.unavailable == true ? step : 0;
+    m_counts.gone += profile.blockedYou == true || profile.unavailable == true ? step : 0;
     // Saved photos are counted among the downloadable ones, so that "saved of total" never passes its total: the record
     // of an old username keeps the key of a photo that now belongs to the new one.
     m_counts.savedPhotos += profile.cachedPicID && profile.hasDownloadablePhoto() ? step : 0;

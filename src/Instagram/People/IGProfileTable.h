@@ -24,6 +24,8 @@ public:
         int all = 0;
         int blocked = 0;
         int unavailable = 0;
+        /// Blocked the user or unavailable, or both.
+        int gone = 0;
         int savedPhotos = 0;
         int downloadablePhotos = 0;
     };

@@ -26,11 +26,9 @@ RowLayout {
         text: Lang.t("Account followers", "Seguidores das contas")
         textStyle: DS.Callout
     }
-    Item {
-        Layout.fillWidth: true
-    }
     DSText {
-        Layout.maximumWidth: root.width / 2
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignRight
         text: counts.status
         textStyle: DS.Caption
         weight: Font.Medium

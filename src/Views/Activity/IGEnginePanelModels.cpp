@@ -75,6 +75,14 @@ void IGPhotosPanelModel::attached()
     measure();
 }
 
+void IGPhotosPanelModel::update()
+{
+    if (QStringList recent = this->recent(); recent != m_recent) {
+        m_recent = recent;
+        m_recentRows.setValues(std::move(recent));
+    }
+}
+
 void IGPhotosPanelModel::measure()
 {
     auto count = [this](std::stop_token stop) -> QCoro::Task<> {
@@ -175,6 +183,7 @@ void IGPhotosPanelModel::clear()
 void IGCountsPanelModel::attached()
 {
     refreshOn(services().counts, &IGCountsWorker::changed);
+    connect(&services().directory, &IGProfileDirectory::changed, this, [this] { m_growersAreStale = true; });
     refreshOn(services().directory, &IGProfileDirectory::changed);
     // "resumes in 3 minutes"
     refreshEvery(60s);
@@ -182,7 +191,10 @@ void IGCountsPanelModel::attached()
 
 void IGCountsPanelModel::update()
 {
-    // Once per change of the directory rather than per redraw.
+    // Once per change of the directory rather than per redraw or per read of the counts.
+    if (!std::exchange(m_growersAreStale, false) && m_growersLanguage == currentLanguage())
+        return;
+    m_growersLanguage = currentLanguage();
     struct Entry {
         QString username;
         qint64 delta;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Base/RowModel.h"
 #include "Views/Base/ViewModel.h"
 
 #include "Platform/Cancellation.h"
@@ -21,6 +22,8 @@ class IGPhotosPanelModel : public ViewModel {
     Q_PROPERTY(QString sizeLine READ sizeLine NOTIFY changed)
     /// The newest 16 downloads.
     Q_PROPERTY(QStringList recent READ recent NOTIFY changed)
+    /// The same, one `row` each, so that their photos keep their places when another download comes.
+    Q_PROPERTY(RowModel* recentRows READ recentRows CONSTANT)
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY changed)
     Q_PROPERTY(bool canDownload READ canDownload NOTIFY changed)
 
@@ -33,6 +36,7 @@ public:
     double progress() const;
     QString sizeLine() const;
     QStringList recent() const;
+    RowModel* recentRows() { return &m_recentRows; }
     bool isRunning() const;
     bool canDownload() const;
 
@@ -43,9 +47,13 @@ public:
 
 protected:
     void attached() override;
+    void update() override;
 
 private:
     void measure();
+
+    RowModel m_recentRows;
+    QStringList m_recent;
 
     std::optional<std::pair<qint64, int>> m_size;
     TaskScope m_tasks;
@@ -91,6 +99,8 @@ protected:
 
 private:
     QVariantList m_topGrowers;
+    bool m_growersAreStale = true;
+    IGLanguage m_growersLanguage = IGLanguage::en;
 };
 
 /// The counts reader in one line of the watcher section: what it does now, and its pause switch. It reads only the

@@ -61,7 +61,7 @@ Item {
             wrapMode: Text.Wrap
         }
         ColumnLayout {
-            visible: photos.recent.length > 0
+            visible: photos.recentRows.count > 0
             spacing: 8
             Layout.fillWidth: true
             IGSectionTitle {
@@ -72,10 +72,10 @@ Item {
                 columns: 8
                 spacing: 8
                 Repeater {
-                    model: photos.recent
+                    model: photos.recentRows
                     IGAvatar {
-                        required property string modelData
-                        username: modelData
+                        required property var row
+                        username: row
                         size: 38
                     }
                 }

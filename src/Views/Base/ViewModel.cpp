@@ -3,6 +3,7 @@
 #include "Platform/Clock.h"
 #include "Views/Base/ViewEngine.h"
 
+#include <QQuickItem>
 #include <QTimer>
 
 void ViewModel::attach(const Services& services)
@@ -23,8 +24,27 @@ void ViewModel::refresh()
 {
     if (!m_isAttached)
         return;
+    // Inside a view that does not show (a page kept aside for reuse, a closed panel) the figures are made when it
+    // shows again. The view's own flag does not count, for it may follow this model.
+    const auto* view = qobject_cast<QQuickItem*>(parent());
+    if (QQuickItem* around = view ? view->parentItem() : nullptr; around && !around->isVisible()) {
+        if (!m_isStale) {
+            m_isStale = true;
+            connect(around, &QQuickItem::visibleChanged, this, &ViewModel::refreshIfShown, Qt::UniqueConnection);
+        }
+        return;
+    }
+    m_isStale = false;
     update();
     emit changed();
+}
+
+void ViewModel::refreshIfShown()
+{
+    // An item that leaves its window, as when the window goes, is not shown though it counts as visible.
+    const auto* around = qobject_cast<const QQuickItem*>(sender());
+    if (m_isStale && around && around->isVisible() && around->parentItem() && around->window())
+        refresh();
 }
 
 void ViewModel::refreshEvery(Duration interval)

@@ -75,6 +75,10 @@ protected:
 private:
     static const Services& servicesOf(const QQmlEngine* engine);
 
+    void refreshIfShown();
+
     const Services* m_services = nullptr;
     bool m_isAttached = false;
+    /// A refresh waits for the view to show.
+    bool m_isStale = false;
 };

@@ -5,6 +5,7 @@
 #include "Instagram/People/IGKindFilter.h"
 #include "Instagram/People/IGProfile.h"
 #include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Base/ScanInParts.h"
 #include "Views/Design/DSColor.h"
 #include "Views/Navigation/IGTab.h"
 
@@ -19,12 +20,14 @@ struct Counted {
     qint64 count = 0;
 };
 
+bool larger(const Counted& a, const Counted& b)
+{
+    return a.count != b.count ? a.count > b.count : a.username < b.username;
+}
+
 /// The `limit` largest, of equal counts the first username.
 QVariantList largest(QList<Counted> counted, qsizetype limit)
 {
-    const auto larger = [](const Counted& a, const Counted& b) {
-        return a.count != b.count ? a.count > b.count : a.username < b.username;
-    };
     const qsizetype kept = std::min(limit, counted.size());
     std::partial_sort(counted.begin(), counted.begin() + kept, counted.end(), larger);
     QVariantList rows;
@@ -58,19 +61,37 @@ void IGAudienceModel::update()
     const IGInsightsPtr insights = services().store.insights();
     const IGProfileDirectory& directory = services().directory;
     m_total = int(insights->currentFollowers.size());
+    constexpr qsizetype mostTop = 5;
+    struct Part {
+        int known = 0, isPrivate = 0, verified = 0, business = 0;
+        QList<Counted> top;
+    };
+    const QStringList& followers = insights->sortedFollowers;
+    const auto parts = scanInParts<Part>(followers.size(), [&](Part& part, qsizetype begin, qsizetype end) {
+        for (qsizetype at = begin; at < end; ++at) {
+            const IGProfile* profile = directory.profile(followers[at]);
+            if (!profile || (!profile->picURL && !profile->checkedAt))
+                continue;
+            ++part.known;
+            part.isPrivate += profile->isPrivate == true;
+            part.verified += profile->isVerified == true;
+            part.business += profile->isBusiness == true || profile->category.has_value();
+            if (profile->followerCount)
+                part.top.append({followers[at], *profile->followerCount});
+        }
+        std::partial_sort(part.top.begin(), part.top.begin() + std::min(mostTop, part.top.size()), part.top.end(),
+                          larger);
+        part.top.resize(std::min(mostTop, part.top.size()));
+    });
     QList<Counted> top;
-    for (const QString& username : insights->currentFollowers) {
-        const IGProfile* profile = directory.profile(username);
-        if (!profile || (!profile->picURL && !profile->checkedAt))
-            continue;
-        ++m_known;
-        m_private += profile->isPrivate == true;
-        m_verified += profile->isVerified == true;
-        m_business += profile->isBusiness == true || profile->category.has_value();
-        if (profile->followerCount)
-            top.append({username, *profile->followerCount});
+    for (const Part& part : parts) {
+        m_known += part.known;
+        m_private += part.isPrivate;
+        m_verified += part.verified;
+        m_business += part.business;
+        top.append(part.top);
     }
-    m_top = largest(top, 5);
+    m_top = largest(top, mostTop);
 
     QSet<QString> lost;
     for (const IGEvent& event : insights->eventsByKind.value(IGEventKind::lostFollower))

@@ -12,7 +12,9 @@ IGCard {
     property int limit: 6
     property bool expanded: false
     readonly property color ink: DSTheme.color(list.color)
-    readonly property int shown: Math.min(list.items.length, expanded ? 60 : limit)
+    // Read once: each read of the list's property makes a new copy of its rows.
+    readonly property var items: list.items
+    readonly property int shown: Math.min(items.length, expanded ? 60 : limit)
 
     signal selected(string username)
 
@@ -58,12 +60,12 @@ IGCard {
                 text: card.list.count
                 size: 20
                 weight: Font.Bold
-                color: card.list.items.length > 0 ? card.ink : DSTheme.secondaryLabel
+                color: card.items.length > 0 ? card.ink : DSTheme.secondaryLabel
             }
         }
         DSText {
             Layout.fillWidth: true
-            visible: card.list.items.length === 0
+            visible: card.items.length === 0
             topPadding: 6
             bottomPadding: 6
             text: card.list.empty
@@ -73,7 +75,7 @@ IGCard {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            visible: card.list.items.length > 0
+            visible: card.items.length > 0
             spacing: 1
 
             Repeater {
@@ -81,7 +83,7 @@ IGCard {
 
                 IGMiniRow {
                     required property int index
-                    readonly property var entry: card.list.items[index]
+                    readonly property var entry: card.items[index]
                     Layout.fillWidth: true
                     username: entry.username
                     detail: entry.detail
@@ -91,7 +93,7 @@ IGCard {
             }
         }
         DSLinkButton {
-            visible: card.limit < card.list.items.length
+            visible: card.limit < card.items.length
             text: card.expanded ? card.list.less : card.list.more
             size: DS.callout
             onClicked: card.expanded = !card.expanded

@@ -4,6 +4,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfile.h"
 #include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Base/ScanInParts.h"
 
 #include <QLocale>
 
@@ -29,18 +30,33 @@ QVariantMap item(const QString& username, const QString& detail, const QString& 
     return {{u"username"_s, username}, {u"detail"_s, detail}, {u"color"_s, color}};
 }
 
-QVariantMap list(const QString& icon, const QString& color, const QString& title, const QString& subtitle,
-                 const QString& empty, const QVariantList& items)
+/// The most rows that a list shows, expanded.
+constexpr qsizetype mostShown = 60;
+
+/// The rows of the first entries that a list can show, made by `row`.
+template <typename Entries, typename Row>
+QVariantList shownOf(const Entries& entries, Row&& row)
 {
+    QVariantList rows;
+    for (qsizetype index = 0; index < std::min(mostShown, qsizetype(entries.size())); ++index)
+        rows.append(row(entries[index]));
+    return rows;
+}
+
+/// `items` holds the rows that can show, of `total`.
+QVariantMap list(const QString& icon, const QString& color, const QString& title, const QString& subtitle,
+                 const QString& empty, const QVariantList& items, std::optional<qsizetype> total = {})
+{
+    const qsizetype count = total.value_or(items.size());
     return {{u"icon"_s, icon},
             {u"color"_s, color},
             {u"title"_s, title},
             {u"subtitle"_s, subtitle},
             {u"empty"_s, empty},
-            {u"count"_s, grouped(items.size())},
-            {u"items"_s, items},
-            {u"more"_s, IGInsightsPageModel::moreText(int(items.size()), 6, false)},
-            {u"less"_s, IGInsightsPageModel::moreText(int(items.size()), 6, true)}};
+            {u"count"_s, grouped(count)},
+            {u"items"_s, items.mid(0, mostShown)},
+            {u"more"_s, IGInsightsPageModel::moreText(int(count), 6, false)},
+            {u"less"_s, IGInsightsPageModel::moreText(int(count), 6, true)}};
 }
 
 QString followersText(qint64 count)
@@ -208,73 +224,88 @@ void IGInsightsPageModel::update()
                                   u"arrow.down.right.circle.fill"_s));
 
     // The lists
-    QVariantList followAndLeave;
-    for (const IGHighlights::FollowAndLeave& entry : h.followAndLeave) {
+    // Only the rows that can show are made; the lists themselves may hold thousands.
+    const QVariantList followAndLeave = shownOf(h.followAndLeave, [](const IGHighlights::FollowAndLeave& entry) {
         const int days = entry.days();
-        followAndLeave.append(
-            item(entry.username,
-                 days < 1 ? localized(u"same day", u"mesmo dia") : localized(u"stayed %1d", u"ficou %1 d").arg(days),
-                 u"Style.lost"_s));
-    }
-    QVariantList returned;
-    for (const QString& username : h.returned)
-        returned.append(item(username, localized(u"returned", u"voltou"), u"Style.gained"_s));
-    QVariantList repeat;
-    for (const IGHighlights::RepeatLeaver& entry : h.repeatLeavers)
-        repeat.append(item(entry.username, localized(u"left %1×", u"%1× saiu").arg(entry.times), u"Style.notBack"_s));
-    QVariantList loyal;
-    for (const IGHighlights::Loyal& entry : h.loyal)
-        loyal.append(item(entry.username, IGFmt::duration(entry.since, now), u"Signal.star"_s));
+        return item(entry.username,
+                    days < 1 ? localized(u"same day", u"mesmo dia") : localized(u"stayed %1d", u"ficou %1 d").arg(days),
+                    u"Style.lost"_s);
+    });
+    const QVariantList returned = shownOf(h.returned, [](const QString& username) {
+        return item(username, localized(u"returned", u"voltou"), u"Style.gained"_s);
+    });
+    const QVariantList repeat = shownOf(h.repeatLeavers, [](const IGHighlights::RepeatLeaver& entry) {
+        return item(entry.username, localized(u"left %1×", u"%1× saiu").arg(entry.times), u"Style.notBack"_s);
+    });
+    const QVariantList loyal = shownOf(h.loyal, [&now](const IGHighlights::Loyal& entry) {
+        return item(entry.username, IGFmt::duration(entry.since, now), u"Signal.star"_s);
+    });
 
     struct Counted {
         QString username;
         qint64 count = 0;
     };
-    QList<Counted> counted, verified;
-    for (const QString& username : insights->currentFollowers) {
-        const IGProfile* profile = directory.profile(username);
-        if (!profile)
-            continue;
-        if (profile->followerCount)
-            counted.append({username, *profile->followerCount});
-        if (profile->isVerified == true)
-            verified.append({username, profile->followerCount.value_or(0)});
-    }
     const auto larger = [](const Counted& a, const Counted& b) {
         return a.count != b.count ? a.count > b.count : a.username < b.username;
     };
-    const qsizetype biggest = std::min<qsizetype>(12, counted.size());
+    constexpr qsizetype mostBiggest = 12;
+    struct Part {
+        std::vector<Counted> counted;
+        std::vector<Counted> verified;
+    };
+    const QStringList& followers = insights->sortedFollowers;
+    const auto parts = scanInParts<Part>(followers.size(), [&](Part& part, qsizetype begin, qsizetype end) {
+        for (qsizetype at = begin; at < end; ++at) {
+            const IGProfile* profile = directory.profile(followers[at]);
+            if (!profile)
+                continue;
+            if (profile->followerCount)
+                part.counted.push_back({followers[at], *profile->followerCount});
+            if (profile->isVerified == true)
+                part.verified.push_back({followers[at], profile->followerCount.value_or(0)});
+        }
+        const auto kept = std::min<qsizetype>(mostBiggest, qsizetype(part.counted.size()));
+        std::partial_sort(part.counted.begin(), part.counted.begin() + kept, part.counted.end(), larger);
+        part.counted.resize(size_t(kept));
+    });
+    std::vector<Counted> counted, verified;
+    for (const Part& part : parts) {
+        counted.insert(counted.end(), part.counted.begin(), part.counted.end());
+        verified.insert(verified.end(), part.verified.begin(), part.verified.end());
+    }
+    const qsizetype biggest = std::min<qsizetype>(mostBiggest, qsizetype(counted.size()));
     std::partial_sort(counted.begin(), counted.begin() + biggest, counted.end(), larger);
     QVariantList big;
     for (qsizetype index = 0; index < biggest; ++index)
         big.append(item(counted[index].username, followersText(counted[index].count), u"Brand.violet"_s));
     std::sort(verified.begin(), verified.end(), larger);
-    QVariantList blue;
-    for (const Counted& entry : verified) {
+    const QVariantList blue = shownOf(verified, [&directory](const Counted& entry) {
         const IGProfile* profile = directory.profile(entry.username);
-        blue.append(item(entry.username, profile->followerCount ? followersText(*profile->followerCount) : QString(),
-                         u"Signal.info"_s));
-    }
+        return item(entry.username, profile->followerCount ? followersText(*profile->followerCount) : QString(),
+                    u"Signal.info"_s);
+    });
 
     m_lists = {
         list(u"arrow.uturn.left.circle.fill"_s, u"Style.lost"_s, localized(u"Followed and Left", u"Seguiram e saíram"),
              localized(u"Started following you and left in a later snapshot. Typical follow/unfollow pattern.",
                        u"Começaram a te seguir e saíram numa listagem seguinte. Padrão típico de follow/unfollow."),
-             localized(u"No one has done this yet.", u"Ninguém fez isso por enquanto."), followAndLeave),
+             localized(u"No one has done this yet.", u"Ninguém fez isso por enquanto."), followAndLeave,
+             h.followAndLeave.size()),
         list(u"arrow.triangle.2.circlepath.circle.fill"_s, u"Style.gained"_s,
              localized(u"Followed You Back Again", u"Voltaram a te seguir"),
              localized(u"Unfollowed at some point and are following you again.",
                        u"Saíram em algum momento e te seguem de novo."),
-             localized(u"No one has returned yet.", u"Ninguém voltou ainda."), returned),
+             localized(u"No one has returned yet.", u"Ninguém voltou ainda."), returned, h.returned.size()),
         list(u"repeat.circle.fill"_s, u"Style.notBack"_s, localized(u"On-and-Off Followers", u"Saem e voltam"),
              localized(u"Left your followers list more than once.", u"Saíram mais de uma vez dos seus seguidores."),
-             localized(u"No one has left more than once.", u"Ninguém saiu mais de uma vez."), repeat),
+             localized(u"No one has left more than once.", u"Ninguém saiu mais de uma vez."), repeat,
+             h.repeatLeavers.size()),
         list(u"medal.fill"_s, u"Signal.star"_s, localized(u"Most Loyal", u"Mais fiéis"),
              localized(u"Following you the longest (official export date).",
                        u"Te seguem há mais tempo (data do export oficial)."),
              localized(u"Import an official Instagram export to see since when each person follows you.",
                        u"Importe um export oficial do Instagram para saber desde quando cada um te segue."),
-             loyal),
+             loyal, h.loyal.size()),
         list(u"chart.bar.fill"_s, u"Brand.violet"_s,
              localized(u"Biggest Accounts Following You", u"Maiores contas que te seguem"),
              localized(u"Based on each profile's followers (fetched gradually in the background).",
@@ -286,6 +317,6 @@ void IGInsightsPageModel::update()
              localized(u"Blue-check accounts among your followers.", u"Contas com selo azul entre os seus seguidores."),
              localized(u"No verified accounts follow you (or profiles haven't been fetched yet).",
                        u"Nenhuma conta verificada te segue (ou os perfis ainda não foram lidos)."),
-             blue),
+             blue, qsizetype(verified.size())),
     };
 }

@@ -135,14 +135,21 @@ ListView {
             roleValue: "activityPage"
             delegate: Item {
                 required property var row
+                // Kept aside for reuse, it stops following the engines until it shows again.
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: (inner.item ? inner.item.implicitHeight : 0) + 16
 
-                IGActivityPage {
+                // Built over a few frames: the page holds many views, and the window keeps drawing meanwhile.
+                Loader {
                     id: inner
                     width: parent.width
-                    onSync: AppModel.openDownload()
+                    asynchronous: true
+                    sourceComponent: IGActivityPage {
+                        onSync: AppModel.openDownload()
+                    }
                 }
             }
         }
@@ -150,14 +157,19 @@ ListView {
             roleValue: "insights"
             delegate: Item {
                 required property var row
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: (inner.item ? inner.item.implicitHeight : 0) + 16
 
-                IGInsightsPage {
+                Loader {
                     id: inner
                     width: parent.width
-                    onSelected: username => root.detail.openPerson(username)
+                    asynchronous: true
+                    sourceComponent: IGInsightsPage {
+                        onSelected: username => root.detail.openPerson(username)
+                    }
                 }
             }
         }
@@ -165,6 +177,8 @@ ListView {
             roleValue: "sinceLast"
             delegate: Item {
                 required property var row
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
                 height: inner.implicitHeight + 16
@@ -180,6 +194,8 @@ ListView {
             roleValue: "audience"
             delegate: Item {
                 required property var row
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
                 height: inner.implicitHeight + 16

@@ -5,19 +5,16 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGProfileSearch.h"
 #include "Instagram/People/IGWatchlist.h"
+#include "Views/Base/ScanInParts.h"
 #include "Views/Navigation/AppModel.h"
 
-#include <future>
 #include <numeric>
-#include <thread>
 
 namespace {
 
 constexpr qsizetype mostPages = 4;
 constexpr qsizetype mostAccounts = 40;
 constexpr qsizetype mostStarred = 6;
-constexpr size_t accountsForThreads = 20'000;
-constexpr size_t mostThreads = 4;
 
 QList<IGCommandPaletteModel::Action> actions()
 {
@@ -93,9 +90,12 @@ QStringList IGCommandPaletteModel::matchingAccounts(const QString& q)
         bool isStarred;
         qint64 followers;
     };
-    const auto before = [](const Match& a, const Match& b) {
-        return std::tuple(!a.isPrefix, !a.isStarred, -a.followers, a.candidate)
-               < std::tuple(!b.isPrefix, !b.isStarred, -b.followers, b.candidate);
+    // Of equals, the first username, so that the order does not hang on that of the set.
+    const auto before = [this](const Match& a, const Match& b) {
+        return std::tuple(!a.isPrefix, !a.isStarred, -a.followers,
+                          std::cref(m_pool.candidates[size_t(a.candidate)].username))
+               < std::tuple(!b.isPrefix, !b.isStarred, -b.followers,
+                            std::cref(m_pool.candidates[size_t(b.candidate)].username));
     };
     struct Part {
         std::vector<qsizetype> matched;
@@ -103,20 +103,20 @@ QStringList IGCommandPaletteModel::matchingAccounts(const QString& q)
     };
     std::vector<Candidate>& candidates = m_pool.candidates;
     const std::vector<qsizetype>& pool = m_pool.matched;
-    const auto scan = [&](Part& part, size_t begin, size_t end) {
-        for (size_t at = begin; at < end; ++at) {
-            // Each thread has candidates of its own, so it may fill in their counts.
-            Candidate& candidate = candidates[size_t(pool[at])];
+    // Each thread has candidates of its own, so it may fill in their counts.
+    const auto scan = [&](Part& part, qsizetype begin, qsizetype end) {
+        for (qsizetype at = begin; at < end; ++at) {
+            Candidate& candidate = candidates[size_t(pool[size_t(at)])];
             if (!search.matchesUsername(candidate.username)
                 && !search.matchesProfile(profiles.entry(candidate.username)))
                 continue;
-            part.matched.push_back(pool[at]);
+            part.matched.push_back(pool[size_t(at)]);
             if (!candidate.followers) {
                 const IGProfile* profile = profiles.find(candidate.username);
                 candidate.followers = profile && profile->followerCount ? *profile->followerCount : -1;
             }
             part.best.push_back({
-                .candidate = pool[at],
+                .candidate = pool[size_t(at)],
                 .isPrefix = candidate.username.startsWith(q, Qt::CaseInsensitive),
                 .isStarred = watchlist.isStarred(candidate.username),
                 .followers = *candidate.followers,
@@ -126,19 +126,7 @@ QStringList IGCommandPaletteModel::matchingAccounts(const QString& q)
         std::partial_sort(part.best.begin(), part.best.begin() + qsizetype(kept), part.best.end(), before);
         part.best.resize(kept);
     };
-    // A long list waits mostly for memory, so several threads that each take a stretch of it finish sooner. They
-    // only read, and the main thread waits for them.
-    const size_t size = pool.size();
-    const size_t partCount =
-        size < accountsForThreads ? 1 : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, mostThreads);
-    std::vector<Part> parts(partCount);
-    std::vector<std::future<void>> helpers;
-    for (size_t part = 1; part < partCount; ++part)
-        helpers.push_back(std::async(std::launch::async, scan, std::ref(parts[part]), size * part / partCount,
-                                     size * (part + 1) / partCount));
-    scan(parts[0], 0, size / partCount);
-    for (std::future<void>& helper : helpers)
-        helper.get();
+    const std::vector<Part> parts = scanInParts<Part>(qsizetype(pool.size()), scan);
 
     std::vector<qsizetype> narrowed;
     std::vector<Match> best;

@@ -12,16 +12,6 @@
 
 namespace {
 
-int goneCount(const IGProfileDirectory& directory)
-{
-    int count = 0;
-    directory.profiles().forEach([&count](const IGProfile& profile) {
-        if (profile.blockedYou.value_or(false) || profile.unavailable.value_or(false))
-            ++count;
-    });
-    return count;
-}
-
 int eventCount(const IGInsights& insights, IGEventKind kind)
 {
     return int(insights.eventsByKind.value(kind).size());
@@ -49,7 +39,7 @@ std::optional<int> pageCount(const Services& services, IGTab tab)
     switch (tab) {
     case IGTab::lost: return eventCount(*insights, IGEventKind::lostFollower);
     case IGTab::gained: return eventCount(*insights, IGEventKind::gainedFollower);
-    case IGTab::gone: return goneCount(services.directory);
+    case IGTab::gone: return services.directory.profiles().counts().gone;
     case IGTab::notBack: return whenBoth(insights->notFollowingBack.size());
     case IGTab::fans: return whenBoth(insights->fans.size());
     case IGTab::mutual: return whenBoth(insights->series.isEmpty() ? 0 : insights->series.last().mutual);

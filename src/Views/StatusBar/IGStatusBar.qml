@@ -40,11 +40,11 @@ Rectangle {
         spacing: 0
 
         Repeater {
-            model: status.segments
+            model: status.rows
 
             RowLayout {
                 id: slot
-                required property var modelData
+                required property var row
                 required property int index
                 spacing: 0
 
@@ -56,9 +56,9 @@ Rectangle {
                     color: DS.alpha(DSTheme.label, 0.1)
                 }
                 IGSegment {
-                    info: slot.modelData
+                    info: slot.row
                     isScrolling: () => status.isScrolling()
-                    panel: slot.modelData.key === "sync" ? syncPanel : (bar.panels[slot.modelData.key] ?? null)
+                    panel: slot.row.key === "sync" ? syncPanel : (bar.panels[slot.row.key] ?? null)
                 }
             }
         }

@@ -44,6 +44,14 @@ void IGStatusBarModel::attached()
     refreshEvery(60s);
 }
 
+void IGStatusBarModel::update()
+{
+    if (QVariantList segments = this->segments(); segments != m_segments) {
+        m_segments = segments;
+        m_rows.setValues(std::move(segments));
+    }
+}
+
 bool IGStatusBarModel::isScrolling() const
 {
     return now() - services().scroll.lastScrollAt() < 250ms;

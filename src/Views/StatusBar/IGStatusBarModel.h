@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Views/Base/RowModel.h"
 #include "Views/Base/ViewModel.h"
 
 #include <QVariantList>
@@ -12,9 +13,12 @@ class IGStatusBarModel : public ViewModel {
     /// The segments that show, in order: `key`, `icon`, `tint` (a colour role: "magenta", "gained", "lost",
     /// "secondary"), `busy`, `alert`, `text` and `tip`.
     Q_PROPERTY(QVariantList segments READ segments NOTIFY changed)
+    /// The same segments, one `row` each, so that a segment keeps its view while its figures change.
+    Q_PROPERTY(RowModel* rows READ rows CONSTANT)
 
 public:
     QVariantList segments() const;
+    RowModel* rows() { return &m_rows; }
 
     QString syncText() const;
     QString photosText() const;
@@ -27,4 +31,9 @@ public:
 
 protected:
     void attached() override;
+    void update() override;
+
+private:
+    RowModel m_rows;
+    QVariantList m_segments;
 };

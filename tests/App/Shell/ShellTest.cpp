@@ -227,6 +227,13 @@ TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
         EXPECT_GT(dashboard.property("count").toInt(), 1) << rawValue(tab).toStdString();
         shoot(u"main-"_s + QString::number(int(tab)));
     }
+    // The pages that build over a few frames.
+    for (const IGTab tab : {IGTab::insights, IGTab::activity}) {
+        app.go(int(tab));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return item("dashboard").property("contentHeight").toDouble() > 600; }))
+            << rawValue(tab).toStdString();
+        shoot(u"main-"_s + QString::number(int(tab)));
+    }
 }
 
 TEST_F(ShellHistoryTest, SwitchesToPortugueseAndToDarkWhileOpen)

@@ -248,3 +248,29 @@ TEST_F(EnginePanelsTest, TheCountsRowOfTheWatcherSectionPausesAndResumesTheReade
     EXPECT_FALSE(services().counts.isPaused());
     EXPECT_NE(row.status(), u"Pausado");
 }
+
+TEST_F(EnginePanelsTest, AModelInAViewThatDoesNotShowCatchesUpWhenItShows)
+{
+    QQuickItem* box = show(uR"qml(
+import Quenlith.Activity
+Item {
+    id: root
+    width: 100; height: 20
+    property int updates: 0
+    Item {
+        IGCountsRowModel { onChanged: ++root.updates }
+    }
+})qml"_s);
+    ASSERT_TRUE(box);
+    const int shown = box->property("updates").toInt();
+    box->setVisible(false);
+    services().counts.setPaused(true);
+    services().counts.setPaused(false);
+    services().counts.setPaused(true);
+    EXPECT_EQ(box->property("updates").toInt(), shown) << "nothing is made for a view that does not show";
+
+    box->setVisible(true);
+    EXPECT_EQ(box->property("updates").toInt(), shown + 1) << "once, however many changes came meanwhile";
+    services().counts.setPaused(false);
+    EXPECT_GT(box->property("updates").toInt(), shown + 1) << "and follows again";
+}
