@@ -23,9 +23,10 @@ Duration timeSinceBoot()
 
 } // namespace
 
-SystemClock::SystemClock(int speed)
+SystemClock::SystemClock(int speed, std::optional<Instant> from)
     : m_speed(std::max(speed, 1))
     , m_start(timeSinceBoot())
+    , m_offset(from ? *from - floor<Duration>(system_clock::now()) : Duration())
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -37,7 +38,7 @@ SystemClock::SystemClock(int speed)
 
 Instant SystemClock::now() const
 {
-    return floor<Duration>(system_clock::now()) + realUptime() * (m_speed - 1);
+    return floor<Duration>(system_clock::now()) + m_offset + realUptime() * (m_speed - 1);
 }
 
 Duration SystemClock::uptime() const

@@ -4,10 +4,11 @@
 
 #include <QTimer>
 
-/// Real time. With a `speed` above 1 it runs that many times as fast from the moment of its creation.
+/// Real time. With a `speed` above 1 it runs that many times as fast from the moment of its creation, and with `from`
+/// it shows that moment at its creation instead of the present.
 class SystemClock final : public Clock {
 public:
-    explicit SystemClock(int speed = 1);
+    explicit SystemClock(int speed = 1, std::optional<Instant> from = std::nullopt);
 
     Instant now() const override;
     Duration uptime() const override;
@@ -19,5 +20,6 @@ private:
 
     int m_speed;
     Duration m_start;
+    Duration m_offset;
     QTimer m_timer;
 };

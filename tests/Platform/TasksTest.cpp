@@ -85,3 +85,13 @@ TEST_F(Tasks, AFastClockShortensSleepsButNotTimeouts)
     EXPECT_GE(fast.now() - start, 59min);
     EXPECT_TRUE(timeout.isActive());
 }
+
+TEST_F(Tasks, AClockCanStartAtAnotherMoment)
+{
+    const Instant from = std::chrono::floor<Duration>(std::chrono::system_clock::now()) + 30 * Duration(24h);
+    const SystemClock later(1'000, from);
+    const Instant now = later.now();
+    EXPECT_GE(now, from);
+    EXPECT_LT(now, from + 1h);
+    EXPECT_GE(SystemClock(1, from).now(), from);
+}

@@ -1,6 +1,8 @@
 #include "App/QuenlithApp.h"
 #include "App/Shell/Shell.h"
 #include "Core/SettingsKeys.h"
+#include "Instagram/History/IGSyncDefaults.h"
+#include "Instagram/History/InstagramStore.h"
 #include "MCP/IGMCPService.h"
 #include "Platform/Desktop/SystemDesktop.h"
 #include "Platform/Keyring.h"
@@ -10,6 +12,7 @@
 #include "Platform/SingleInstance.h"
 #include "Platform/SystemClock.h"
 #include "Platform/Web/WebEngine.h"
+#include "Views/Base/Services.h"
 #include "support/Service/Population.h"
 #include "support/Service/StandInLogin.h"
 #include "support/Service/StandInPhotoPages.h"
@@ -55,10 +58,16 @@ struct Options {
     QString home;
     std::optional<ServiceAddress> origin;
     int speed = 1;
+    /// Where the clock starts, when not at the present.
+    std::optional<Instant> from;
     /// The assistants' endpoint, switched on with this Codex token, which stays in memory.
     std::optional<QString> mcpToken;
     quint16 mcpPort = IGMCPService::defaultPort;
     bool isLoggedOut = false;
+    /// Exports to import at launch.
+    QStringList imports;
+    /// Whether to print a line for each snapshot that the store has saved.
+    bool tellsSaves = false;
 };
 
 [[noreturn]] void refuse(const QString& message)
@@ -87,6 +96,8 @@ Options parse(const QApplication& application)
                                   u"DIR"_s);
     const QCommandLineOption origin(u"origin"_s, u"Use another stand-in at URL."_s, u"URL"_s);
     const QCommandLineOption speed(u"speed"_s, u"Run the clock N times as fast."_s, u"N"_s, u"1"_s);
+    const QCommandLineOption from(
+        u"from"_s, u"Start the clock at TIME, such as 2026-03-01T09:00:00Z, rather than now."_s, u"TIME"_s);
     const QCommandLineOption loggedOut(u"logged-out"_s, u"Start without a session."_s);
     const QCommandLineOption mcpToken(
         u"mcp-token"_s,
@@ -94,7 +105,11 @@ Options parse(const QApplication& application)
         u"kept in memory."_s,
         u"HEX"_s);
     const QCommandLineOption mcpPort(u"mcp-port"_s, u"Serve the assistants' endpoint on port N."_s, u"N"_s);
-    parser.addOptions({home, origin, speed, loggedOut, mcpToken, mcpPort});
+    const QCommandLineOption import(
+        u"import"_s, u"Import the export at PATH at launch, as the import sheet would (repeatable)."_s, u"PATH"_s);
+    const QCommandLineOption tellSaves(u"tell-saves"_s,
+                                       u"Print a line for each snapshot once it is saved, and one for each import."_s);
+    parser.addOptions({home, origin, speed, from, loggedOut, mcpToken, mcpPort, import, tellSaves});
     parser.process(application);
 
     Options options;
@@ -105,7 +120,14 @@ Options parse(const QApplication& application)
     options.speed = parser.value(speed).toInt(&isNumber);
     if (!isNumber || options.speed < 1 || options.speed > 10'000)
         refuse(u"--speed takes a whole number from 1 to 10000."_s);
+    if (parser.isSet(from)) {
+        options.from = fromIso8601(parser.value(from).toStdString());
+        if (!options.from)
+            refuse(u"--from takes a moment such as 2026-03-01T09:00:00Z."_s);
+    }
     options.isLoggedOut = parser.isSet(loggedOut);
+    options.imports = parser.values(import);
+    options.tellsSaves = parser.isSet(tellSaves);
     if (parser.isSet(mcpToken)) {
         static const QRegularExpression hex(uR"(^[0-9a-f]{64}$)"_s);
         if (!hex.match(parser.value(mcpToken)).hasMatch())
@@ -119,6 +141,43 @@ Options parse(const QApplication& application)
         options.mcpPort = quint16(port);
     }
     return options;
+}
+
+/// One line on standard output, out at once, so that whoever reads it knows as much as the files do.
+void tell(const QString& line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+/// Each snapshot that the store publishes is on disk by then; those that the load found are not told.
+void tellSaves(InstagramStore& store)
+{
+    auto known = std::make_shared<std::optional<QSet<QUuid>>>();
+    QObject::connect(&store, &InstagramStore::insightsChanged, &store, [&store, known] {
+        QSet<QUuid> now;
+        for (const IGSnapshot& snapshot : store.snapshots()) {
+            now.insert(snapshot.id);
+            if (*known && !(*known)->contains(snapshot.id))
+                tell(u"saved %1 %2 %3"_s.arg(snapshot.id.toString(QUuid::WithoutBraces), toIso8601(snapshot.date),
+                                             snapshot.sourceName));
+        }
+        *known = std::move(now);
+    });
+}
+
+/// Reads the exports and adds them to the history through the same two calls as the import sheet.
+QCoro::Task<> importAtLaunch(const Services& services, QStringList paths, std::stop_token stop)
+{
+    const IGImportOptions options = IGSyncDefaults::savedOptions(services.settings);
+    const IGImportPreview preview = co_await services.store.prepareItems(paths, options, stop);
+    for (const QString& error : preview.errors)
+        tell(u"import error "_s + error);
+    QList<IGSnapshot> snapshots;
+    for (const IGSnapshot& snapshot : preview.snapshots)
+        snapshots.append(options.applying(snapshot));
+    const int added = co_await services.store.add(snapshots, options.skipDuplicates, stop);
+    tell(u"imported %1 of %2"_s.arg(added).arg(snapshots.size()));
 }
 
 } // namespace
@@ -137,7 +196,7 @@ int main(int argc, char** argv)
         return 0;
     quitOnTerminationSignals();
 
-    SystemClock clock(options.speed);
+    SystemClock clock(options.speed, options.from);
     std::optional<StandInService> standIn;
     if (!options.origin) {
         standIn.emplace(clock);
@@ -172,6 +231,15 @@ int main(int argc, char** argv)
             const Result<> loggedIn = co_await logInToStandIn(app.services().web, stop);
             if (!loggedIn)
                 std::fprintf(stderr, "quenlith-sandbox: no session: %s\n", qPrintable(loggedIn.error()));
+        });
+    }
+
+    if (options.tellsSaves)
+        tellSaves(app.services().store);
+    TaskScope imports;
+    if (!options.imports.isEmpty()) {
+        imports.start([&app, paths = options.imports](std::stop_token stop) {
+            return importAtLaunch(app.services(), paths, stop);
         });
     }
 

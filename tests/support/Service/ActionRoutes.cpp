@@ -97,6 +97,8 @@ void addActionRoutes(StandInService& service)
                              else
                                  StandInAccounts::unfollow(*request.viewer, *account);
                              actions.performed.append((isFollow ? u"follow @"_s : u"unfollow @"_s) + account->username);
+                             if (actions.onPerformed)
+                                 actions.onPerformed(actions.performed.last());
                              return Reply::json({{u"friendship_status"_s, relation(*request.viewer, *account)},
                                                  {u"status"_s, u"ok"_s}});
                          });

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// How the stand-in's profile pages behave when someone follows or unfollows from them. Read through
 /// `StandInService::state<StandInActions>()`.
 struct StandInActions {
@@ -19,4 +21,6 @@ struct StandInActions {
     QString suggested = u"suggested.one"_s;
     /// Follows and unfollows that reached the service, as "follow @name".
     QStringList performed;
+    /// Told of each line as it joins `performed`.
+    std::function<void(const QString&)> onPerformed;
 };
