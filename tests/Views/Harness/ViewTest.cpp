@@ -59,6 +59,14 @@ ViewTest::~ViewTest()
     m_frames->uninstall();
 }
 
+void ViewTest::quit()
+{
+    m_item.reset();
+    m_ground.reset();
+    m_engine.reset();
+    AppTest::quit();
+}
+
 ViewEngine& ViewTest::engine()
 {
     if (!m_engine)

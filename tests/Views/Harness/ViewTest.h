@@ -19,6 +19,9 @@ public:
 
     ViewEngine& engine();
 
+    /// The views and the engine go first: they hold the services of the application that ends.
+    void quit() override;
+
     /// Creates the item that `qml` describes in the window, sized to fit it unless `size` is given. Fails the test
     /// and returns null when the text does not make an item.
     QQuickItem* show(const QString& qml, QSize size = {});
