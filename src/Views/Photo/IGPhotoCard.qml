@@ -151,7 +151,7 @@ Column {
             bottomPadding: 9
             onClicked: {
                 IGPeek.closeAll()
-                IGPeek.shown = card.username
+                IGPeek.show(card.username)
             }
         }
         DSSecondaryButton {
