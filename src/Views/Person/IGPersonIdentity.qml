@@ -68,6 +68,7 @@ ColumnLayout {
                 color: DSTheme.card
             }
             IGAvatar {
+                objectName: "sheetPhoto"
                 anchors.centerIn: parent
                 username: identity.model.username
                 size: 92

@@ -202,4 +202,33 @@ TEST_F(PhotoViewerTest, PeekProfileGivesWayToTheCardAndTheLanguageSwitchRedraws)
     EXPECT_EQ(peek().shown(), u"ana"_s);
 }
 
+TEST_F(PhotoViewerTest, TheSheetsPhotoOpensItOverTheSheet)
+{
+    root->setProperty("sheetOpen", false);
+    QQuickItem* host = show(uR"(
+import Quenlith.Person
+import Quenlith.Photo
+Item {
+    Rectangle { id: content; anchors.fill: parent; color: DSTheme.canvas }
+    IGPersonSheet { objectName: "sheet"; username: "ana"; Component.onCompleted: open() }
+    IGPhotoViewer { backdropSource: content }
+}
+)"_s,
+                            QSize(1100, 800));
+    ASSERT_TRUE(host);
+    settle();
+    click(centreOf(overlayItem(u"sheetPhoto"_s)));
+    EXPECT_EQ(peek().photo(), u"ana"_s);
+    settle();
+    shoot(u"photo-viewer-over-sheet"_s);
+
+    key(Qt::Key_Escape);
+    EXPECT_EQ(peek().photo(), u""_s);
+    QObject* sheet = host->findChild<QObject*>(u"sheet"_s);
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->property("visible").toBool());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(sheet->property("visible").toBool());
+}
+
 } // namespace
