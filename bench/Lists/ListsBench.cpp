@@ -1,6 +1,7 @@
 #include "App/Shell/Shell.h"
 #include "Bench.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Views/Main/DashboardContent.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
@@ -128,6 +129,17 @@ void benchPages(TwoSnapshots& window)
     Bench::report(u"Slowest jump to the last entry"_s, slowestEnd, "ms", mostPageMilliseconds);
 }
 
+void benchRows(TwoSnapshots& window)
+{
+    Bench::heading("Building the rows of a page, without drawing them");
+    for (const IGTab tab : {IGTab::overview, IGTab::lost, IGTab::notBack, IGTab::followers, IGTab::history}) {
+        const DashboardState state{.tab = tab, .listWidth = 1000};
+        const double time = Bench::millisecondsOf(
+            [&] { (void)dashboardRows(window.services(), state, window.clock.now()); }, 3);
+        Bench::report(titleOf(tab), time, "ms", mostBusyMilliseconds);
+    }
+}
+
 void benchChanges(TwoSnapshots& window)
 {
     Bench::heading("A third snapshot arrives while a page shows: main thread busy until it is drawn");
@@ -155,6 +167,8 @@ int main(int argc, char** argv)
     TwoSnapshots window;
     if (wanted(u"pages"_s))
         benchPages(window);
+    if (wanted(u"rows"_s))
+        benchRows(window);
     if (wanted(u"changes"_s))
         benchChanges(window);
     return EXIT_SUCCESS;
