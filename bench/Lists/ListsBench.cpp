@@ -134,8 +134,8 @@ void benchRows(TwoSnapshots& window)
     Bench::heading("Building the rows of a page, without drawing them");
     for (const IGTab tab : {IGTab::overview, IGTab::lost, IGTab::notBack, IGTab::followers, IGTab::history}) {
         const DashboardState state{.tab = tab, .listWidth = 1000};
-        const double time = Bench::millisecondsOf(
-            [&] { (void)dashboardRows(window.services(), state, window.clock.now()); }, 3);
+        const double time =
+            Bench::millisecondsOf([&] { (void)dashboardRows(window.services(), state, window.clock.now()); }, 3);
         Bench::report(titleOf(tab), time, "ms", mostBusyMilliseconds);
     }
 }

@@ -222,6 +222,7 @@ ListView {
                 MetricRow {
                     id: inner
                     row: parent.row
+                    detail: root.detail
                     width: parent.width
                 }
             }

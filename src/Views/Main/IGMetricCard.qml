@@ -6,13 +6,18 @@ import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
 import Quenlith.Navigation
+import Quenlith.QuickLook
 
 // One figure of the account: its icon, the change since the point before, the value, its name and its history. A
-// click opens its list; under the pointer the tile lifts, grows a little and its glow brightens.
+// click opens its list; under the pointer the tile lifts, grows a little and its glow brightens; a deep press peeks
+// at the accounts behind the figure.
 T.AbstractButton {
     id: tile
 
     required property var metric
+    // The detail column, which knows the accounts of the figure; without it there is no peek.
+    property var detail: null
+    readonly property bool peekable: detail !== null && acts
     readonly property color tint: DSTheme.color(metric.tint)
     // Whether a click leads anywhere: every figure of the overview opens its list.
     readonly property bool acts: metric.tab >= 0
@@ -41,6 +46,41 @@ T.AbstractButton {
 
     IGHoverRow {
         id: hover
+    }
+    IGForceTouch {
+        enabled: tile.peekable
+        onFired: {
+            peek.usernames = tile.detail.usernamesOf(tile.metric.tab);
+            tile.peeking = true;
+        }
+    }
+    IGTip {
+        text: tile.peekable ? Lang.t("Click to open · Force Touch to peek", "Clique para abrir · Force Touch para espiar") : ""
+    }
+    DSPopover {
+        objectName: "metricPeek"
+        y: tile.height + 6
+        padding: 0
+        visible: tile.peeking
+        onClosed: tile.peeking = false
+
+        IGListPeek {
+            id: peek
+
+            title: tile.metric.title
+            icon: tile.metric.icon
+            color: tile.tint
+            limit: 12
+            canSeeAll: tile.acts
+            onSelected: username => {
+                tile.peeking = false;
+                tile.detail.openPerson(username);
+            }
+            onSeeAll: {
+                tile.peeking = false;
+                AppModel.go(tile.metric.tab);
+            }
+        }
     }
 
     background: Item {

@@ -8,6 +8,8 @@ GridLayout {
     id: root
 
     required property var row
+    // The detail column, which knows the accounts of each figure.
+    property var detail: null
 
     columns: width >= 4 * 200 + 3 * 14 ? 4 : 2
     columnSpacing: 14
@@ -21,6 +23,7 @@ GridLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             metric: modelData
+            detail: root.detail
         }
     }
 }

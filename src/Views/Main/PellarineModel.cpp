@@ -242,6 +242,13 @@ void PellarineModel::setListWidth(qreal width)
         refresh();
 }
 
+QStringList PellarineModel::usernamesOf(int tab) const
+{
+    if (tab < 0 || size_t(tab) >= allCases<IGTab>().size())
+        return {};
+    return pageUsernames(*services().store.insights(), services().directory.profiles(), IGTab(tab));
+}
+
 void PellarineModel::act(const QString& username, bool follow)
 {
     if (!username.isEmpty())

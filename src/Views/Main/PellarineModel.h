@@ -110,6 +110,9 @@ public:
     /// Opens a person's sheet, as every row and card of the pages does.
     Q_INVOKABLE void openPerson(const QString& username);
 
+    /// The accounts of a list page, for a peek at them.
+    Q_INVOKABLE QStringList usernamesOf(int tab) const;
+
     /// Queues a follow or an unfollow of one account at once, as the rows' menus do.
     Q_INVOKABLE void act(const QString& username, bool follow);
 

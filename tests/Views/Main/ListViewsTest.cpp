@@ -2,9 +2,13 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Harness/ViewTest.h"
+#include "Views/Kit/IGForce.h"
+#include "Views/Kit/IGPeek.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/History/Histories.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -161,4 +165,37 @@ TEST_F(ListViews, DrawTheTimelineWithEveryChipInsideItsCard)
             check(list);
         });
     }
+}
+
+TEST_F(ListViews, ADeepPressOnAMetricPeeksAtItsAccountsAndItsReleaseOpensNothing)
+{
+    start({snapshotOf(march(1), "ana bob", "bob"), snapshotOf(march(2), "ana bob cid", "bob dan")});
+    QQuickItem* column = showColumn(QSize(1280, 1400));
+    ASSERT_TRUE(column);
+    app().go(int(IGTab::overview));
+    shoot(u"overview-peek-before"_s);
+    // The main window watches the presses, as it does once it shows.
+    auto& peek = *engine().singletonInstance<IGPeek*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGPeek"));
+    peek.install(&window(), *engine().singletonInstance<IGForce*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGForce")));
+    QQuickItem* tile = find(column, u"metric-%1"_s.arg(int(IGTab::followers)));
+    ASSERT_TRUE(tile);
+    const QPoint centre = tile->mapToScene({tile->width() / 2, tile->height() / 2}).toPoint();
+    QTest::mouseMove(&window(), centre - QPoint(2, 0));
+    QTest::mouseMove(&window(), centre);
+    settle(std::chrono::milliseconds(50));
+    QTest::mousePress(&window(), Qt::LeftButton, {}, centre);
+    clock.advance(std::chrono::milliseconds(QGuiApplication::styleHints()->mousePressAndHoldInterval()));
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, centre);
+    settle();
+    EXPECT_TRUE(tile->property("peeking").toBool());
+    EXPECT_EQ(app().tab(), IGTab::overview) << "the release of the press is not a click";
+    shoot(u"overview-peek"_s);
+
+    // A second click, outside, closes the peek; a click on the tile then opens its list.
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, QPoint(5, 5));
+    settle();
+    EXPECT_FALSE(tile->property("peeking").toBool());
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(app().tab(), IGTab::followers);
+    peek.uninstall();
 }
