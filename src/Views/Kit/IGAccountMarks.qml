@@ -3,7 +3,8 @@ import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
 
-// The verified and private marks of an account, each explaining itself when `tips` is on. Place it in a row.
+// The verified and private marks of an account, each explaining itself when `tips` is on. Place it in a row. A mark
+// is made only for an account that has it: lists show thousands of accounts, and most have none.
 Row {
     id: marks
 
@@ -17,44 +18,50 @@ Row {
         id: model
     }
 
-    DSIcon {
+    Loader {
         anchors.verticalCenter: parent.verticalCenter
-        visible: model.verified
-        name: "checkmark.seal.fill"
-        size: marks.size
-        color: DSTheme.color(DSColor.SystemBlue)
+        active: model.verified
+        visible: active
+        sourceComponent: DSIcon {
+            name: "checkmark.seal.fill"
+            size: marks.size
+            color: DSTheme.color(DSColor.SystemBlue)
 
-        IGHoverTip {
-            tipEnabled: marks.tips
-            tipWidth: 200
-            tip: Component {
-                IGTipRow {
-                    width: IGTooltip.contentWidth
-                    icon: "checkmark.seal.fill"
-                    color: DSTheme.color(DSColor.SystemBlue)
-                    title: model.verifiedTitle
-                    text: model.verifiedText
+            IGHoverTip {
+                tipEnabled: marks.tips
+                tipWidth: 200
+                tip: Component {
+                    IGTipRow {
+                        width: IGTooltip.contentWidth
+                        icon: "checkmark.seal.fill"
+                        color: DSTheme.color(DSColor.SystemBlue)
+                        title: model.verifiedTitle
+                        text: model.verifiedText
+                    }
                 }
             }
         }
     }
-    DSIcon {
+    Loader {
         anchors.verticalCenter: parent.verticalCenter
-        visible: model.isPrivate
-        name: "lock.fill"
-        size: marks.size - 1
-        color: DSTheme.secondaryLabel
+        active: model.isPrivate
+        visible: active
+        sourceComponent: DSIcon {
+            name: "lock.fill"
+            size: marks.size - 1
+            color: DSTheme.secondaryLabel
 
-        IGHoverTip {
-            tipEnabled: marks.tips
-            tipWidth: 200
-            tip: Component {
-                IGTipRow {
-                    width: IGTooltip.contentWidth
-                    icon: "lock.fill"
-                    color: DSTheme.secondaryLabel
-                    title: model.privateTitle
-                    text: model.privateText
+            IGHoverTip {
+                tipEnabled: marks.tips
+                tipWidth: 200
+                tip: Component {
+                    IGTipRow {
+                        width: IGTooltip.contentWidth
+                        icon: "lock.fill"
+                        color: DSTheme.secondaryLabel
+                        title: model.privateTitle
+                        text: model.privateText
+                    }
                 }
             }
         }
