@@ -3,6 +3,7 @@
 #include "Platform/Desktop/Appearance.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Kit/IGPeek.h"
+#include "Views/Kit/IGTooltip.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
@@ -171,6 +172,35 @@ TEST_F(ShellTest, SearchFocusesTheFieldAndShortcutsStillWorkThere)
     EXPECT_FALSE(app.importsFiles());
     app.closeImport();
     EXPECT_TRUE(QTest::qWaitFor([&app] { return app.importsFiles(); }, 2000));
+}
+
+TEST_F(ShellTest, TheSidebarAndTheToolbarExplainThemselvesInTheSharedTooltip)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    const auto shownTip = [] {
+        for (QWindow* top : QGuiApplication::topLevelWindows()) {
+            if (top->flags().testFlag(Qt::ToolTip) && top->isVisible())
+                return top;
+        }
+        return static_cast<QWindow*>(nullptr);
+    };
+    const std::pair<const char*, QString> controls[] = {
+        {"page-3", blurbOf(IGTab::gained) + u" · Ctrl+4"_s},
+        {"toolbarSync", u"Sync now (Ctrl+R)"_s},
+    };
+    for (const auto& [name, tip] : controls) {
+        QQuickItem& control = item(name);
+        QTest::mouseMove(&window(), control.mapToScene({control.width() / 2, control.height() / 2}).toPoint());
+        QTest::qWait(30);
+        clock.runFor(300ms);
+        QTest::qWait(30);
+        const QWindow* shown = shownTip();
+        ASSERT_TRUE(shown) << name;
+        EXPECT_EQ(shown->width(), int(IGTooltip::textWidth(tip))) << name;
+        QTest::mouseMove(&window(), QPoint(window().width() / 2, window().height() - 5));
+        QTest::qWait(30);
+        EXPECT_FALSE(shownTip()) << name;
+    }
 }
 
 TEST_F(ShellTest, TheGoMenuListsThePagesWithTheirDividersInEitherLanguage)
