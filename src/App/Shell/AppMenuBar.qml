@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Quenlith.Base
+import Quenlith.Design
 import Quenlith.Navigation
 import Quenlith.Shell
 
@@ -13,7 +14,42 @@ MenuBar {
 
     IGCommandsModel { id: commands }
 
-    Menu {
+    // An entry of these menus, with its shortcut as this platform writes it.
+    component CommandItem: DSMenuItem {
+        shortcutText: action && action.shortcut ? String(action.shortcut) : ""
+    }
+
+    delegate: MenuBarItem {
+        id: title
+        leftPadding: 8
+        rightPadding: 8
+        topPadding: 3
+        bottomPadding: 3
+        contentItem: DSText {
+            text: title.text.replace("&", "")
+            color: DSTheme.label
+        }
+        background: Rectangle {
+            radius: 4
+            color: title.highlighted ? DS.alpha(DSTheme.accent, DSTheme.dark ? 0.3 : 0.15) : "transparent"
+        }
+    }
+    background: Rectangle {
+        implicitHeight: 26
+        color: DSTheme.raised
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: DSTheme.separator
+        }
+    }
+
+    DSMenu {
+        // Wide enough for the longest title beside its shortcut.
+        implicitWidth: 280
+        delegate: CommandItem {}
         title: Lang.t("&File", "&Arquivo")
 
         Action {
@@ -26,13 +62,13 @@ MenuBar {
             shortcut: "Ctrl+O"
             onTriggered: AppModel.openExportFiles()
         }
-        MenuSeparator {}
+        DSMenuSeparator {}
         Action {
             text: Lang.t("Settings…", "Configurações…")
             shortcut: "Ctrl+,"
             onTriggered: root.settingsRequested()
         }
-        MenuSeparator {}
+        DSMenuSeparator {}
         Action {
             text: Lang.t("Quit Quenlith", "Sair do Quenlith")
             shortcut: "Ctrl+Q"
@@ -40,7 +76,10 @@ MenuBar {
         }
     }
 
-    Menu {
+    DSMenu {
+        // Wide enough for the longest title beside its shortcut.
+        implicitWidth: 280
+        delegate: CommandItem {}
         title: Lang.t("&Edit", "&Editar")
 
         Action {
@@ -55,16 +94,19 @@ MenuBar {
         }
     }
 
-    Menu {
+    DSMenu {
+        // Wide enough for the longest title beside its shortcut.
+        implicitWidth: 280
+        delegate: CommandItem {}
         id: goMenu
         objectName: "goMenu"
         title: Lang.t("&Go", "&Ir")
 
         // The dividers and the snapshot manager's item stand here first; each page goes in before them, after the
         // dividers that precede it.
-        MenuSeparator {}
-        MenuSeparator {}
-        MenuSeparator {}
+        DSMenuSeparator {}
+        DSMenuSeparator {}
+        DSMenuSeparator {}
         Action {
             text: Lang.t("Snapshots…", "Listagens…")
             shortcut: "Ctrl+Shift+L"
@@ -73,7 +115,7 @@ MenuBar {
 
         Instantiator {
             model: commands.goEntries
-            delegate: MenuItem {
+            delegate: CommandItem {
                 required property var modelData
                 action: Action {
                     text: commands.titles[modelData.tab]
@@ -90,7 +132,10 @@ MenuBar {
         }
     }
 
-    Menu {
+    DSMenu {
+        // Wide enough for the longest title beside its shortcut.
+        implicitWidth: 280
+        delegate: CommandItem {}
         title: Lang.t("&Help", "&Ajuda")
 
         Action {
@@ -98,7 +143,7 @@ MenuBar {
             enabled: commands.canCheckForUpdates
             onTriggered: commands.checkForUpdates()
         }
-        MenuSeparator {}
+        DSMenuSeparator {}
         Action {
             text: Lang.t("About Quenlith", "Sobre o Quenlith")
             onTriggered: root.aboutRequested()

@@ -275,6 +275,33 @@ TEST_F(ShellHistoryTest, SwitchesToPortugueseAndToDarkWhileOpen)
     shell->appModel().go(int(IGTab::lost));
     EXPECT_EQ(window().title(), u"Pararam de seguir — 3 listagens · última ontem");
     shoot(u"main-lost-pt-dark"_s);
+
+    // Back to English through the header's menu, at the smallest size.
+    window().resize(window().minimumSize());
+    QTest::qWait(50);
+    click(item("languageMenu"));
+    QTest::qWait(200);
+    shoot(u"main-language-menu-pt-dark"_s);
+    click(showing(u"English"_s));
+    EXPECT_EQ(currentLanguage(), IGLanguage::en);
+    EXPECT_EQ(window().title(), u"Unfollowed — 3 snapshots · last yesterday");
+
+    // The Go menu from the menu bar, each page with its shortcut.
+    QTest::qWait(200);
+    const QList<QQuickItem*> titles = shown([](QQuickItem& item) {
+        return item.inherits("QQuickMenuBarItem") && item.property("text").toString() == u"&Go";
+    });
+    ASSERT_EQ(titles.size(), 1);
+    click(*titles.first());
+    QTest::qWait(200);
+    shoot(u"main-go-menu-dark"_s);
+    const QList<QQuickItem*> history = shown([](QQuickItem& item) {
+        return item.inherits("QQuickMenuItem") && item.property("text").toString() == u"History";
+    });
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history.first()->property("shortcutText").toString(), u"Ctrl+Y");
+    click(*history.first());
+    EXPECT_EQ(shell->appModel().tab(), IGTab::history);
 }
 
 TEST_F(ShellHistoryTest, ThePaletteFindsAnAccountAndOpensIt)
