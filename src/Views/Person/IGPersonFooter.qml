@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Kit
 import Quenlith.Person
 
-// The bar under the sheet's column: the copy menu and the button that opens the account's page.
+// The bar under the sheet's column: the copy menu, the follow control for an account in either list, and the button
+// that opens the account's page.
 Rectangle {
     id: footer
 
@@ -56,6 +58,12 @@ Rectangle {
         }
         Item {
             Layout.fillWidth: true
+        }
+        IGFollowButton {
+            objectName: "person-follow"
+            visible: footer.model.showsFollow
+            username: footer.model.username
+            youFollow: footer.model.youFollow
         }
         DSPrimaryButton {
             objectName: "person-open"

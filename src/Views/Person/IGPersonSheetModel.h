@@ -60,6 +60,9 @@ class IGPersonSheetModel : public ViewModel {
     Q_PROPERTY(QString copyNameText READ copyNameText NOTIFY changed)
     Q_PROPERTY(QString openText READ openText NOTIFY changed)
     Q_PROPERTY(bool showsFollow READ showsFollow NOTIFY changed)
+    /// Whether the newest snapshot has the account among those the user follows: the follow control offers to
+    /// unfollow it, else to follow it back.
+    Q_PROPERTY(bool youFollow READ youFollow NOTIFY changed)
 
 public:
     QString username() const { return m_username; }
@@ -108,6 +111,7 @@ public:
     QString copyNameText() const;
     QString openText() const;
     bool showsFollow() const;
+    bool youFollow() const { return m_person.youFollow; }
 
     /// "3.0× more followers than following", "balanced"; none when there are no followers to compare.
     static std::optional<QString> ratioText(qint64 followers, qint64 following);

@@ -111,6 +111,8 @@ TEST_F(PersonSheetTest, AnAccountKnownOnlyFromTheListsShowsTheHistoryAlone)
         model.setUsername(QString::fromUtf8(c.username));
         EXPECT_EQ(model.badgeText(), QString::fromUtf8(c.badge)) << c.username;
         EXPECT_EQ(model.showsFollow(), c.showsFollow) << c.username;
+        // Followed, so the control offers to unfollow.
+        EXPECT_EQ(model.youFollow(), c.showsFollow) << c.username;
     }
     model.setUsername(u"bob"_s);
     const QVariantList bob = model.tiles();
