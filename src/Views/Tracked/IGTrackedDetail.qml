@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as C
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Qt.labs.qmlmodels
@@ -172,19 +171,21 @@ Item {
                                 DSPrimaryButton {
                                     id: check
 
-                                    text: account.running ? "" : account.checkLabel
-                                    symbol: account.running ? "" : "arrow.clockwise"
+                                    text: account.checkLabel
+                                    symbol: "arrow.clockwise"
                                     enabled: !account.running
-                                    implicitWidth: account.running ? implicitHeight * 1.6 : implicitContentWidth + leftPadding + rightPadding
-                                    Accessible.name: account.checkLabel
                                     onClicked: account.checkNow()
 
-                                    C.BusyIndicator {
+                                    // While the account is read, a spinner stands in for the label, at the same size.
+                                    Binding {
+                                        target: check.contentItem
+                                        property: "opacity"
+                                        value: account.running ? 0 : 1
+                                    }
+                                    IGTrackedSpinner {
                                         anchors.centerIn: parent
                                         visible: account.running
-                                        running: visible
-                                        implicitWidth: 14
-                                        implicitHeight: 14
+                                        color: "white"
                                     }
                                 }
                                 T.Button {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as C
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Base
@@ -230,11 +229,9 @@ Item {
                                 Layout.fillWidth: true
                                 spacing: 6
 
-                                C.BusyIndicator {
+                                IGTrackedSpinner {
                                     visible: tracked.stripBusy
-                                    running: visible
-                                    implicitWidth: 16
-                                    implicitHeight: 16
+                                    color: strip.ink
                                 }
                                 DSIcon {
                                     visible: !tracked.stripBusy && tracked.stripSymbol !== ""
