@@ -46,6 +46,9 @@ TEST_F(TrackedEngineTest, HandlesAreCleanedAndValidated)
         {u"   "_s, {}, u"Enter the account @handle."_s},
         {u"@"_s, {}, u"Enter the account @handle."_s},
         {u"ME.MYSELF"_s, {}, IGTrackedError::ownAccount().errorDescription()},
+        // A link names the service's domain followed by "/"; the stand-in's address with its port is no such link.
+        {u"https://127.0.0.1/Some.One/?hl=en"_s, u"some.one"_s, {}},
+        {u"http://127.0.0.1:8080/some.one/"_s, {}, u"Invalid @handle."_s},
     };
     for (const auto& [typed, registered, refusal] : cases) {
         const auto prepared = engine->prepareRegistration(typed, false);

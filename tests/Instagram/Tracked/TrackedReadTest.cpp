@@ -214,7 +214,7 @@ TEST_F(TrackedReadTest, APrivateAccountKeepsWhatItsProfileTold)
 {
     star.isPrivate = true;
     star.fullName = u"Star One"_s;
-    const QString id = track(u"star.one"_s);
+    const QString id = track(u"https://127.0.0.1/Star.One/?hl=en"_s);
     const IGTrackedAccount& refused = read(id);
     EXPECT_EQ(refused.lastError, IGTrackedError::privateAccount().errorDescription());
     EXPECT_EQ(refused.pk, star.id);
