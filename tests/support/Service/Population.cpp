@@ -71,22 +71,22 @@ void stir(StandInAccounts& accounts, Inventor& inventor)
         accounts.withId(me.followers[inventor.random.bounded(int(me.followers.size()))])->isGone = true;
 }
 
-/// Between two reads of the studio's following list, it follows a few people and leaves a few.
+/// Between two reads of the studio's lists, it follows a few people, leaves a few, and gains a follower.
 void stirStudio(StandInAccounts& accounts, StandInAccount& studio, Inventor& inventor)
 {
     const int follows = inventor.random.bounded(1, 5);
     for (int count = 0; count < follows; ++count)
         StandInAccounts::follow(studio, inventor.invent(accounts));
+    StandInAccounts::follow(inventor.invent(accounts), studio);
     const int leaves = inventor.random.bounded(0, 3);
     for (int count = 0; count < leaves && studio.following.size() > 10; ++count)
         StandInAccounts::unfollow(
             studio, *accounts.withId(studio.following[inventor.random.bounded(int(studio.following.size()))]));
 }
 
-/// A read passes over the list more than once within seconds; reads are far apart.
-struct StudioReads {
-    std::optional<Instant> lastPass;
-    int reads = 0;
+/// A read passes over the list more than once, so the studio changes by the clock rather than by the request.
+struct StudioChanges {
+    std::optional<Instant> last;
 };
 
 } // namespace
@@ -127,15 +127,16 @@ void populate(StandInService& service)
     StandInAccounts::follow(studio, me);
     service.apiRoute("GET", uR"(/api/v1/friendships/(\d+)/following/)"_s,
                      [&service, &inventor, id = studio.id](const StandInRequest& request) -> Reply::Any {
-                         auto& reads = service.state<StudioReads>();
+                         auto& changes = service.state<StudioChanges>();
                          if (request.captures[0] != id || !request.query(u"max_id"_s).isEmpty())
                              return Reply::Usual{};
-                         // From the third read on, it has changed since the one before.
-                         if (!reads.lastPass || request.at - *reads.lastPass > 10min) {
-                             if (++reads.reads > 2)
-                                 stirStudio(service.accounts, *service.accounts.withId(id), inventor);
+                         // Every half hour of the clock, at the start of the next pass over the list.
+                         if (!changes.last) {
+                             changes.last = request.at;
+                         } else if (request.at - *changes.last >= 30min) {
+                             stirStudio(service.accounts, *service.accounts.withId(id), inventor);
+                             changes.last = request.at;
                          }
-                         reads.lastPass = request.at;
                          return Reply::Usual{};
                      });
 
