@@ -31,6 +31,8 @@ Item {
     ListView {
         id: list
 
+        objectName: "feed"
+
         readonly property real columnX: Math.max(24, (width - columnWidth) / 2)
         readonly property real columnWidth: Math.min(1100, width - 48)
         readonly property real innerWidth: columnWidth - 32

@@ -56,13 +56,16 @@ struct TrackedLookTest : ViewTest {
 
 } // namespace
 
-TEST_F(TrackedLookTest, DrawsThePageWithAndWithoutAccountsAndTheDetail)
+TEST_F(TrackedLookTest, DrawsThePageWithoutAccounts)
 {
     eachLook([&](const QString& look) {
         showPage();
         shoot(u"tracked-empty-"_s + look);
     });
+}
 
+TEST_F(TrackedLookTest, DrawsThePageWithAccountsAndTheDetail)
+{
     account.trackFollowers = true;
     for (const char* name : {"ana", "bea", "caio"})
         account.events.append({Kind::followed, QString::fromLatin1(name), {}, now, now - 24h});
@@ -76,7 +79,6 @@ TEST_F(TrackedLookTest, DrawsThePageWithAndWithoutAccountsAndTheDetail)
                             .lastError = u"This account is private and you don't follow it."_s};
     store(failed);
     store(IGTrackedAccount{.id = u"C"_s, .username = u"new.one"_s, .addedAt = now - 1h});
-    quit();
     eachLook([&](const QString& look) {
         QQuickItem* shown = showPage();
         ASSERT_TRUE(shown);
@@ -146,4 +148,21 @@ TEST_F(TrackedLookTest, AReadsStepsRedrawTheCardsWithoutRemakingThem)
     }
     settle();
     EXPECT_EQ(findInWindow(u"trackedCard"_s), card);
+}
+
+TEST_F(TrackedLookTest, AReadThatBroughtThousandsOfChangesBuildsOnlyTheRowsOnScreen)
+{
+    for (int number = 0; number < 7'500; ++number)
+        account.events.append({Kind::followed, u"p%1"_s.arg(number, 4, 10, QChar(u'0')), {}, now, now - 24h});
+    store(account);
+    QQuickItem* page = showPage();
+    page->findChild<IGTrackedPageModel*>()->open(u"A"_s);
+    settle();
+    auto* feed = qobject_cast<QQuickItem*>(page->findChild<QObject*>(u"feed"_s));
+    ASSERT_TRUE(feed);
+    auto* content = feed->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    EXPECT_GT(feed->property("count").toInt(), 7'500);
+    EXPECT_LT(content->childItems().size(), 60);
+    shoot(u"tracked-detail-7500"_s);
 }
