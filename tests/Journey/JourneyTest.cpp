@@ -303,16 +303,34 @@ TEST_F(JourneyTest, LogsInOnTheServicesOwnPageAndSyncs)
             return page && !page->property("loading").toBool() && page->property("title").toString() == u"Log in";
         },
         30s));
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, page->mapToScene({12, 12}).toPoint());
-    ASSERT_TRUE(waitUntil([&] { return page->hasActiveFocus(); }));
+    // What the page says of itself, read back through its title.
+    int asked = 0;
+    const auto ask = [&](const QString& expression) {
+        const QString tag = QString::number(++asked) + u':';
+        QMetaObject::invokeMethod(page, "runJavaScript",
+                                  Q_ARG(QString, u"document.title = '%1' + (%2)"_s.arg(tag, expression)));
+        if (!waitUntil([&] { return page->property("title").toString().startsWith(tag); }, 10s))
+            throw std::runtime_error("the page did not answer");
+        return page->property("title").toString().mid(tag.size());
+    };
+    const auto clickField = [&](const char* name) {
+        const QStringList centre =
+            ask(u"(r => (r.x + r.width / 2) + ',' + (r.y + r.height / 2))"
+                u"(document.querySelector('input[name=%1]').getBoundingClientRect())"_s.arg(QLatin1String(name)))
+                .split(u',');
+        QTest::mouseClick(&window(), Qt::LeftButton, {},
+                          page->mapToScene({centre.value(0).toDouble(), centre.value(1).toDouble()}).toPoint());
+        return waitUntil([&] { return ask(u"document.activeElement.name"_s) == QLatin1String(name); }, 10s);
+    };
     const auto type = [&](const char* text) {
         for (const char* c = text; *c; ++c)
             QTest::keyClick(&window(), *c);
     };
-    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(clickField("username"));
     type("me");
-    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(clickField("password"));
     type("a password");
+    ASSERT_EQ(ask(u"document.querySelector('input[name=username]').value"_s), u"me");
     QTest::keyClick(&window(), Qt::Key_Return);
 
     // The sheet sees the session, closes the page and offers the download.
