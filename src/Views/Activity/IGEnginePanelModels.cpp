@@ -1,6 +1,7 @@
 #include "Views/Activity/IGEnginePanelModels.h"
 
 #include "Core/IGFmt.h"
+#include "Core/PlatformWords.h"
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/Lookup/IGCountsWorker.h"
 #include "Instagram/Lookup/IGProfileFetcher.h"
@@ -112,7 +113,7 @@ QString IGPhotosPanelModel::subtitle() const
         return localized(u"%1 missing", u"%1 faltando")
             .arg(QString::number(directory.avatarTotal() - directory.cachedAvatarCount()));
     }
-    return localized(u"All saved on Mac", u"Todas salvas no Mac");
+    return localized(u"All saved %1", u"Todas salvas %1").arg(PlatformWords::onThisComputer());
 }
 
 QString IGPhotosPanelModel::savedText() const

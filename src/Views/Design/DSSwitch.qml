@@ -9,6 +9,8 @@ T.Switch {
     implicitWidth: (text !== "" ? label.implicitWidth + spacing : 0) + indicator.width + leftPadding + rightPadding
     implicitHeight: Math.max(indicator.height, label.implicitHeight) + topPadding + bottomPadding
     padding: 2
+    // Flush at both ends, so the label lines up with the other rows of a form and the switch with their values.
+    horizontalPadding: 0
     spacing: DS.spacingS
     focusPolicy: Qt.StrongFocus
     Accessible.name: text

@@ -140,13 +140,22 @@ AbstractAccountButton {
                     size: DS.caption
                     color: card.card.changeColor ? DSTheme.color(card.card.changeColor) : DSTheme.secondaryLabel
                 }
+                // The change takes no more than its whole width, measured apart, as an elided label reports only what
+                // it shows.
                 DSText {
-                    Layout.maximumWidth: implicitWidth
+                    id: change
+                    Layout.maximumWidth: Math.ceil(changeWidth.advanceWidth) + 1
                     Layout.fillWidth: true
                     text: card.card.change
                     textStyle: DS.Caption
                     weight: Font.Medium
                     elide: Text.ElideRight
+
+                    TextMetrics {
+                        id: changeWidth
+                        font: change.font
+                        text: change.text
+                    }
                 }
                 DSText {
                     Layout.fillWidth: true

@@ -38,7 +38,7 @@ struct EnginePanelsTest : ViewTest {
 TEST_F(EnginePanelsTest, PhotosWithNoProfilesAreAllSavedAndOfferNoDownload)
 {
     const auto photos = make<IGPhotosPanelModel>();
-    EXPECT_EQ(photos->subtitle(), u"All saved on Mac");
+    EXPECT_EQ(photos->subtitle(), u"All saved on this computer");
     EXPECT_EQ(photos->savedText(), u"0");
     EXPECT_EQ(photos->missingText(), u"0");
     EXPECT_EQ(photos->progress(), 0.0);
