@@ -73,6 +73,12 @@ void IGTrackedSync::adoptLoaded(QList<IGTrackedAccount> loaded)
 {
     // Registered while the files were read: newer than any of them. One that a file already tracks gives way to it.
     QList<IGTrackedAccount> registered = std::exchange(m_accounts, std::move(loaded));
+    // The reading may have met the file of one registered meanwhile: that is the same account, and the one here is
+    // the newer.
+    m_accounts.removeIf([&registered](const IGTrackedAccount& account) {
+        return std::ranges::any_of(registered,
+                                   [&account](const IGTrackedAccount& other) { return other.id == account.id; });
+    });
     for (qsizetype index = registered.size() - 1; index >= 0; --index) {
         const IGTrackedAccount& account = registered[index];
         const bool isTracked = std::ranges::any_of(m_accounts, [this, &account](const IGTrackedAccount& other) {

@@ -443,41 +443,54 @@ TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     AppModel& app = shell->appModel();
     IGPeek& peek = *shell->engine().singletonInstance<IGPeek*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGPeek"));
+    const auto showsItem = [this](const QString& name) {
+        return !shown([&](QQuickItem& item) { return item.objectName() == name; }).isEmpty();
+    };
+    // Fully open: neither coming nor going.
+    const auto sheetIsOpen = [this] {
+        for (QObject* object : window().findChildren<QObject*>()) {
+            if (QByteArray(object->metaObject()->className()).startsWith("IGPersonSheet"))
+                return object->property("opened").toBool();
+        }
+        return false;
+    };
+    const auto rowsOnPage = [this] {
+        return shown([](QQuickItem& item) { return item.objectName().startsWith(u"account-"_s); });
+    };
     app.go(int(IGTab::followers));
-    QTest::qWait(50);
-    const QList<QQuickItem*> rows = shown([](QQuickItem& item) { return item.objectName().startsWith(u"account-"_s); });
-    ASSERT_FALSE(rows.isEmpty());
-    QQuickItem& row = *rows.first();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowsOnPage().isEmpty(); }, 10'000));
+    QQuickItem& row = *rowsOnPage().first();
     const QString username = row.objectName().mid(8);
     const QPoint middle = row.mapToScene(QPointF(row.width() / 3, row.height() / 2)).toPoint();
     QTest::mouseMove(&window(), middle - QPoint(4, 0));
     QTest::mouseMove(&window(), middle);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return peek.hovered() == username; }, 10'000));
 
     press(Qt::Key_Space, {});
-    QTest::qWait(50);
     EXPECT_EQ(peek.shown(), username);
-    EXPECT_TRUE(item("peek-card").isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return showsItem(u"peek-card"_s); }, 10'000));
     shoot(u"main-peek"_s);
     press(Qt::Key_Escape, {});
-    QTest::qWait(20);
     EXPECT_EQ(peek.shown(), u"");
     EXPECT_EQ(app.person(), u"") << "Esc closed the card alone";
 
     // From the card to the sheet, and a card over the sheet: Esc closes the card first, then the sheet.
+    // The card covers the row while it fades, and the row takes the pointer back once the card has gone.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !showsItem(u"peek-card"_s) && peek.hovered() == username; }, 10'000));
     press(Qt::Key_Space, {});
-    QTest::qWait(50);
+    EXPECT_EQ(peek.shown(), username);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return showsItem(u"peek-open-sheet"_s); }, 10'000));
     click(showing(u"Open sheet"_s));
-    QTest::qWait(50);
     EXPECT_EQ(peek.shown(), u"");
     EXPECT_EQ(app.person(), username);
+    ASSERT_TRUE(QTest::qWaitFor(sheetIsOpen, 10'000));
     peek.show(username);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return showsItem(u"peek-card"_s); }, 10'000));
     press(Qt::Key_Escape, {});
-    QTest::qWait(20);
     EXPECT_EQ(peek.shown(), u"");
     EXPECT_EQ(app.person(), username);
+    EXPECT_TRUE(sheetIsOpen()) << "Esc closed the card over the sheet alone";
     press(Qt::Key_Escape, {});
-    QTest::qWait(20);
-    EXPECT_EQ(app.person(), u"");
+    // The sheet lets go of the person once it has faded out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.person().isEmpty(); }, 10'000));
 }
