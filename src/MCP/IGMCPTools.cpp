@@ -4,6 +4,7 @@
 #include "Core/Language.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/Tracked/IGTrackedSync.h"
 #include "Platform/Clock.h"
 
 #include <QRegularExpression>
@@ -76,6 +77,8 @@ IGMCPTools::IGMCPTools(Services services)
 QCoro::Task<> IGMCPTools::whenReady(std::stop_token stop) const
 {
     co_await m_services.store.whenLoaded(stop);
+    // The tracked accounts' files load on a worker too; until then the tracked tools would see none of them.
+    co_await m_services.tracked.whenLoaded(stop);
 }
 
 QJsonObject IGMCPTools::call(const QString& name, const QJsonValue& arguments, IGMCPClient client)
