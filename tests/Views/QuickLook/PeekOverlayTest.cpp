@@ -163,24 +163,38 @@ TEST_F(PeekOverlayTest, SpaceTypedIntoAFieldOfThePageStaysThere)
     QQuickItem* page = item(u"preview-page"_s);
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page));
+    // What the page says, read back through its title. Scripts and input reach the page by separate ways, so an
+    // answer may predate the keys just sent: a wait for what they did asks again each time.
+    int asked = 0;
+    const auto ask = [&](const QString& script) {
+        const QString tag = QString::number(++asked) + u':';
+        QMetaObject::invokeMethod(page, "runJavaScript",
+                                  Q_ARG(QString, u"document.title = '%1' + (%2)"_s.arg(tag, script)));
+        if (!waitUntil([&] { return page->property("title").toString().startsWith(tag); }, 30s))
+            throw std::runtime_error("the page did not answer");
+        return page->property("title").toString().mid(tag.size());
+    };
     // The field sits at the top of the page.
-    const QString locate =
-        u"(() => { const r = document.getElementById('search').getBoundingClientRect();"
-        " document.title = 'at ' + Math.round(r.x + 10) + ' ' + Math.round(r.y + r.height / 2); })()"_s;
-    QMetaObject::invokeMethod(page, "runJavaScript", Q_ARG(QString, locate));
-    ASSERT_TRUE(waitUntil([&] { return page->property("title").toString().startsWith(u"at "); }, 30s));
-    const QStringList at = page->property("title").toString().split(u' ');
-    click(page->mapToScene(QPointF(at[1].toDouble(), at[2].toDouble())).toPoint());
+    const QStringList at = ask(u"(r => Math.round(r.x + 10) + ' ' + Math.round(r.y + r.height / 2))"
+                               u"(document.getElementById('search').getBoundingClientRect())"_s)
+                               .split(u' ');
+    ASSERT_EQ(at.size(), 2);
+    click(page->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint());
     ASSERT_TRUE(waitUntil([&] { return IGPeek::acceptsText(window().activeFocusItem()); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return ask(u"document.activeElement.id"_s) == u"search"; }, 30s));
 
     QTest::keyClick(&window(), Qt::Key_A);
     QTest::keyClick(&window(), Qt::Key_Space);
     QTest::keyClick(&window(), Qt::Key_B);
     EXPECT_EQ(peek().shown(), u"ana");
-    QMetaObject::invokeMethod(page, "runJavaScript",
-                              Q_ARG(QString, u"document.title = 'typed ' + document.getElementById('search').value"_s));
-    EXPECT_TRUE(waitUntil([&] { return page->property("title").toString() == u"typed a b"; }, 30s))
-        << page->property("title").toString().toStdString();
+    QString typed;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            typed = ask(u"document.getElementById('search').value"_s);
+            return typed == u"a b";
+        },
+        30s))
+        << typed.toStdString();
 
     // Out of the field, Space closes the card again.
     click(page->mapToScene(QPointF(200, 400)).toPoint());
