@@ -34,7 +34,12 @@ T.Button {
     rightPadding: 9
     topPadding: 4
     bottomPadding: 4
-    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    /// The width that shows the whole text. The bar gives a segment less only when the window lacks room for all of
+    /// them, and the text then elides; the text is measured apart, as an elided label reports only what it shows.
+    readonly property real naturalWidth: leftPadding + rightPadding + (info.busy ? progress.implicitWidth : icon.implicitWidth)
+                                         + 5 + Math.ceil(textWidth.advanceWidth) + 1
+
+    implicitWidth: naturalWidth
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: info.text
     Accessible.description: info.tip
@@ -52,23 +57,34 @@ T.Button {
     contentItem: RowLayout {
         spacing: 5
         DSProgress {
+            id: progress
             visible: segment.info.busy
             indeterminate: true
             implicitWidth: 12
             implicitHeight: 4
         }
         DSIcon {
+            id: icon
             visible: !segment.info.busy
             name: segment.info.icon
             size: 10.5
             color: segment.info.alert ? DSTheme.lost : segment.tintColor
         }
         DSText {
+            id: label
+            Layout.fillWidth: true
             text: segment.info.text
             size: 11
             weight: Font.Medium
             color: segment.info.alert ? DSTheme.lost : DS.alpha(DSTheme.label, 0.8)
             maximumLineCount: 1
+            elide: Text.ElideRight
+
+            TextMetrics {
+                id: textWidth
+                font: label.font
+                text: label.text
+            }
         }
     }
     background: Rectangle {

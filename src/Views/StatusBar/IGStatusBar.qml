@@ -46,6 +46,9 @@ Rectangle {
                 id: slot
                 required property var row
                 required property int index
+                // Each segment keeps its whole width while the bar has room; when it has not, the long texts give way first.
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 spacing: 0
 
                 Rectangle {
@@ -56,6 +59,9 @@ Rectangle {
                     color: DS.alpha(DSTheme.label, 0.1)
                 }
                 IGSegment {
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: naturalWidth
+                    Layout.minimumWidth: Math.min(naturalWidth, 110)
                     info: slot.row
                     isScrolling: () => status.isScrolling()
                     panel: slot.row.key === "sync" ? syncPanel : (bar.panels[slot.row.key] ?? null)
