@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace {
 
 /// One parsed drawing per file, for the life of the process: a list repeats the same few icons many times.
@@ -82,7 +84,8 @@ void DSIcon::paint(QPainter* painter)
     if (m_file.isEmpty() || width() <= 0 || height() <= 0)
         return;
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
-    const qreal side = std::min(width(), height());
+    // A box larger than the symbol, such as a button's content area, centres it at its own size.
+    const qreal side = std::min({width(), height(), m_size});
     const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
 
     // The drawings are black shapes; painting the colour over them with "source in" tints exactly those pixels.

@@ -4,8 +4,9 @@
 #include <QQuickWindow>
 
 /// A symbol from the icon table, tinted: `DSIcon { name: "star.fill"; color: DSTheme.star; size: 14 }`. `size` is the
-/// point size of the text that the symbol stands beside. With `gradient` set it is painted with those colours,
-/// evenly spaced from the top-leading corner to the bottom-trailing one. A name missing from the table warns.
+/// point size of the text that the symbol stands beside, and the largest it is drawn. With `gradient` set it is painted
+/// with those colours, evenly spaced from the top-leading corner to the bottom-trailing one. A name missing from the
+/// table warns.
 class DSIcon : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
