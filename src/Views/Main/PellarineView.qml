@@ -76,11 +76,16 @@ Rectangle {
             Layout.fillHeight: true
             sourceComponent: pellarine.isSettings ? settingsPage : pellarine.isTracked ? trackedPage : pellarine.showsFirstRun ? firstRun : dashboard
         }
-        IGStatusBar {
+        // Made only while it shows: a hidden layout whose repeated segments come and go (as they do during a sync
+        // behind the first-run view) keeps hold of the deleted ones and crashes at its next arrangement.
+        Loader {
             Layout.fillWidth: true
-            visible: !pellarine.isSettings && !pellarine.showsFirstRun
-            panels: enginePanels.byKey
-            onOpenImport: AppModel.openDownload()
+            active: !pellarine.isSettings && !pellarine.showsFirstRun
+            visible: active
+            sourceComponent: IGStatusBar {
+                panels: enginePanels.byKey
+                onOpenImport: AppModel.openDownload()
+            }
         }
     }
 
