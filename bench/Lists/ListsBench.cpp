@@ -10,8 +10,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <atomic>
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -48,7 +46,7 @@ struct TwoSnapshots : TestApp {
         shell = std::make_unique<Shell>(services());
         if (!waitUntil([this] { return window().isExposed(); }))
             qFatal("the main window did not show");
-        idle(500ms);
+        Bench::idle(500ms);
     }
 
     ~TwoSnapshots() override { shell.reset(); }
@@ -56,22 +54,8 @@ struct TwoSnapshots : TestApp {
     QQuickWindow& window() const { return *shell->mainWindow(); }
     AppModel& app() const { return shell->appModel(); }
 
-    static void idle(std::chrono::milliseconds time)
-    {
-        (void)waitUntil([] { return false; }, time);
-    }
-
     /// Runs the event loop until the window has drawn a frame begun after this call.
-    void drawn()
-    {
-        std::atomic<bool> swapped = false;
-        const auto connection = QObject::connect(
-            &window(), &QQuickWindow::frameSwapped, &window(), [&swapped] { swapped = true; }, Qt::DirectConnection);
-        window().update();
-        if (!waitUntil([&swapped] { return swapped.load(); }, 10s))
-            qFatal("no frame was drawn");
-        QObject::disconnect(connection);
-    }
+    void drawn() { Bench::drawn(window()); }
 
     QQuickItem* list() const
     {
@@ -109,7 +93,7 @@ void benchPages(TwoSnapshots& window)
             continue; // pages of their own, with no entries of the history
         window.app().go(int(tab == IGTab::activity ? IGTab::settings : IGTab::activity));
         window.drawn();
-        TwoSnapshots::idle(200ms);
+        Bench::idle(200ms);
         const double open = window.busyWith([&] { window.app().go(int(tab)); });
         slowestOpen = std::max(slowestOpen, open);
         QQuickItem* list = window.list();
@@ -147,7 +131,7 @@ void benchChanges(TwoSnapshots& window)
     for (const IGTab tab : {IGTab::overview, IGTab::insights, IGTab::followers, IGTab::history}) {
         window.app().go(int(tab));
         window.drawn();
-        TwoSnapshots::idle(200ms);
+        Bench::idle(200ms);
         const int day = next++;
         const double busy = window.busyWith([&] {
             addSnapshots(window.clock, window.services().store,

@@ -12,8 +12,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <atomic>
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -47,7 +45,7 @@ struct BigWindow : OnlineApp {
         shell = std::make_unique<Shell>(services());
         if (!waitUntil([this] { return window().isExposed(); }))
             qFatal("the main window did not show");
-        idle(500ms);
+        Bench::idle(500ms);
     }
 
     ~BigWindow() override { shell.reset(); }
@@ -55,23 +53,8 @@ struct BigWindow : OnlineApp {
     QQuickWindow& window() const { return *shell->mainWindow(); }
     AppModel& app() const { return shell->appModel(); }
 
-    /// Lets the window work for a while of real time, as the user would wait.
-    static void idle(std::chrono::milliseconds time)
-    {
-        (void)waitUntil([] { return false; }, time);
-    }
-
     /// Runs the event loop until the window has drawn a frame begun after this call.
-    void drawn()
-    {
-        std::atomic<bool> swapped = false;
-        const auto connection = QObject::connect(
-            &window(), &QQuickWindow::frameSwapped, &window(), [&swapped] { swapped = true; }, Qt::DirectConnection);
-        window().update();
-        if (!waitUntil([&swapped] { return swapped.load(); }, 10s))
-            qFatal("no frame was drawn");
-        QObject::disconnect(connection);
-    }
+    void drawn() { Bench::drawn(window()); }
 
     QQuickItem* named(const QString& name) const
     {
@@ -125,12 +108,12 @@ void benchPages(BigWindow& window)
     for (const IGTab tab : allCases<IGTab>()) {
         window.app().go(int(tab == IGTab::history ? IGTab::settings : IGTab::history));
         window.drawn();
-        BigWindow::idle(300ms);
+        Bench::idle(300ms);
         const Bench::StallMeter meter;
         window.app().go(int(tab));
         window.drawn();
         // A page may build itself over a few frames.
-        BigWindow::idle(500ms);
+        Bench::idle(500ms);
         const double busy = meter.longestMilliseconds();
         slowest = std::max(slowest, busy);
         Bench::report(titleOf(tab), busy, "ms", mostPageMilliseconds);
@@ -195,7 +178,7 @@ void benchScrolling(BigWindow& window)
     // Profiles change behind the list: the rows in view and many others.
     QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, count / 3), Q_ARG(int, 1));
     window.drawn();
-    BigWindow::idle(300ms);
+    Bench::idle(300ms);
     const double top = list.property("contentY").toDouble();
     int topIndex = -1;
     QMetaObject::invokeMethod(&list, "indexAt", Q_RETURN_ARG(int, topIndex), Q_ARG(qreal, 10), Q_ARG(qreal, top + 1));
@@ -230,7 +213,7 @@ void benchActivity(BigWindow& window)
     window.app().go(int(IGTab::activity));
     window.drawn();
     // Opening the page is measured above.
-    BigWindow::idle(1s);
+    Bench::idle(1s);
     IGProfileDirectory& directory = window.services().directory;
     const int before = directory.cachedAvatarCount();
     double busy = 0;

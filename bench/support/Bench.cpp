@@ -1,6 +1,10 @@
 #include "Bench.h"
 
+#include "support/TestClock.h"
+
 #include <QAbstractEventDispatcher>
+
+#include <atomic>
 
 #include <cstdio>
 
@@ -62,4 +66,20 @@ Bench::StallMeter::~StallMeter()
 double Bench::StallMeter::longestMilliseconds() const
 {
     return std::max(m_longest, millisecondsSince(m_busySince));
+}
+
+void Bench::idle(std::chrono::milliseconds time)
+{
+    (void)waitUntil([] { return false; }, time);
+}
+
+void Bench::drawn(QQuickWindow& window)
+{
+    std::atomic<bool> swapped = false;
+    const auto connection = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&swapped] { swapped = true; }, Qt::DirectConnection);
+    window.update();
+    if (!waitUntil([&swapped] { return swapped.load(); }, 10s))
+        qFatal("no frame was drawn");
+    QObject::disconnect(connection);
 }

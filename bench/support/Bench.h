@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QQuickWindow>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,12 @@ void report(const QString& what, double value, const char* unit, std::optional<d
 
 /// Wall time in milliseconds: the median of `runs`.
 double millisecondsOf(const std::function<void()>& work, int runs = 1);
+
+/// Lets the event loop run for a while of real time, as a user would wait.
+void idle(std::chrono::milliseconds time);
+
+/// Runs the event loop until `window` has drawn a frame begun after this call.
+void drawn(QQuickWindow& window);
 
 /// Measures, while it lives, the longest stretch for which the main thread did not return to its event loop.
 class StallMeter {
