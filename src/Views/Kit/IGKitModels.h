@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/Cancellation.h"
-#include "Views/Base/ViewModel.h"
+#include "Views/Base/AccountViewModel.h"
 
 #include <QImage>
 
@@ -68,10 +68,9 @@ private:
 };
 
 /// Whether an account blocked the user or vanished, from its stored profile; blocked wins when both hold.
-class IGStatusBadgeModel : public ViewModel {
+class IGStatusBadgeModel : public AccountViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
@@ -81,37 +80,24 @@ class IGStatusBadgeModel : public ViewModel {
 public:
     enum class Status { none, blocked, gone };
 
-    QString username() const { return m_username; }
-    void setUsername(const QString& username)
-    {
-        if (setInput(m_username, username))
-            emit usernameChanged();
-    }
-
     Status status() const { return m_status; }
     bool shown() const { return m_status != Status::none; }
     QString text() const;
     QString symbol() const;
     QString tint() const;
 
-signals:
-    void usernameChanged();
-
 protected:
     void attached() override;
     void update() override;
 
 private:
-    QString m_username;
     Status m_status = Status::none;
 };
 
 /// The handle, marks and display name of one account, as `IGNameLabel` and `IGAccountMarks` show them.
-class IGNameLabelModel : public ViewModel {
+class IGNameLabelModel : public AccountViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
-    Q_PROPERTY(QString handle READ handle NOTIFY changed)
     /// Empty when the profile has no name beyond white space, or there is no profile.
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
     Q_PROPERTY(bool verified READ verified NOTIFY changed)
@@ -122,14 +108,6 @@ class IGNameLabelModel : public ViewModel {
     Q_PROPERTY(QString privateText READ privateText NOTIFY changed)
 
 public:
-    QString username() const { return m_username; }
-    void setUsername(const QString& username)
-    {
-        if (setInput(m_username, username))
-            emit usernameChanged();
-    }
-
-    QString handle() const { return u"@"_s + m_username; }
     QString displayName() const { return m_displayName; }
     bool verified() const { return m_verified; }
     bool isPrivate() const { return m_private; }
@@ -138,15 +116,11 @@ public:
     QString privateTitle() const;
     QString privateText() const;
 
-signals:
-    void usernameChanged();
-
 protected:
     void attached() override;
     void update() override;
 
 private:
-    QString m_username;
     QString m_displayName;
     bool m_verified = false;
     bool m_private = false;
@@ -200,10 +174,9 @@ private:
 };
 
 /// The items of an account's context menu and what they do.
-class IGAccountMenuModel : public ViewModel {
+class IGAccountMenuModel : public AccountViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(QString peekText READ peekText NOTIFY changed)
     Q_PROPERTY(QString openText READ openText NOTIFY changed)
     Q_PROPERTY(QString copyText READ copyText NOTIFY changed)
@@ -212,13 +185,6 @@ class IGAccountMenuModel : public ViewModel {
     Q_PROPERTY(QString watchSymbol READ watchSymbol NOTIFY changed)
 
 public:
-    QString username() const { return m_username; }
-    void setUsername(const QString& username)
-    {
-        if (setInput(m_username, username))
-            emit usernameChanged();
-    }
-
     QString peekText() const;
     QString openText() const;
     QString copyText() const;
@@ -235,10 +201,4 @@ public:
     Q_INVOKABLE void openProfile();
     Q_INVOKABLE void copy();
     Q_INVOKABLE void toggleWatch();
-
-signals:
-    void usernameChanged();
-
-private:
-    QString m_username;
 };

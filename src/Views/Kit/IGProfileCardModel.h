@@ -1,15 +1,13 @@
 #pragma once
 
-#include "Views/Base/ViewModel.h"
+#include "Views/Base/AccountViewModel.h"
 
 #include <QVariantList>
 
 /// What the profile hover card shows of one account: names, counts, the start of the biography and a status line.
-class IGProfileCardModel : public ViewModel {
+class IGProfileCardModel : public AccountViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
-    Q_PROPERTY(QString handle READ handle NOTIFY changed)
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
     Q_PROPERTY(QString category READ category NOTIFY changed)
     Q_PROPERTY(QString biography READ biography NOTIFY changed)
@@ -20,23 +18,12 @@ class IGProfileCardModel : public ViewModel {
     Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY changed)
 
 public:
-    QString username() const { return m_username; }
-    void setUsername(const QString& username)
-    {
-        if (setInput(m_username, username))
-            emit usernameChanged();
-    }
-
-    QString handle() const { return u"@"_s + m_username; }
     QString displayName() const { return m_displayName; }
     QString category() const { return m_category; }
     QString biography() const { return m_biography; }
     QVariantList counts() const { return m_counts; }
     QString statusText() const;
     QString statusSymbol() const;
-
-signals:
-    void usernameChanged();
 
 protected:
     void attached() override;
@@ -45,7 +32,6 @@ protected:
 private:
     enum class Status { none, notFound, noData };
 
-    QString m_username;
     QString m_displayName;
     QString m_category;
     QString m_biography;

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "Views/Base/ViewModel.h"
+#include "Views/Base/AccountViewModel.h"
 
 #include <QDateTime>
 
 /// What the peek card says of one account: its relation to the user, whether the follow control shows, and the
 /// date of the newest snapshot for that control.
-class IGPeekCardModel : public ViewModel {
+class IGPeekCardModel : public AccountViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(bool youFollow READ youFollow NOTIFY changed)
     /// The follow control keeps its place but is not there for someone with no relation to the user.
     Q_PROPERTY(bool showsFollow READ showsFollow NOTIFY changed)
@@ -21,13 +20,6 @@ class IGPeekCardModel : public ViewModel {
     Q_PROPERTY(QString closeTip READ closeTip NOTIFY changed)
 
 public:
-    QString username() const { return m_username; }
-    void setUsername(const QString& username)
-    {
-        if (setInput(m_username, username))
-            emit usernameChanged();
-    }
-
     bool youFollow() const { return m_youFollow; }
     bool showsFollow() const { return m_youFollow || m_followsYou; }
     QDateTime since() const { return m_since; }
@@ -39,15 +31,11 @@ public:
     /// The account's page on the service, in the user's browser.
     Q_INVOKABLE void openInBrowser();
 
-signals:
-    void usernameChanged();
-
 protected:
     void attached() override;
     void update() override;
 
 private:
-    QString m_username;
     bool m_youFollow = false;
     bool m_followsYou = false;
     QDateTime m_since;
