@@ -58,6 +58,8 @@ T.Popup {
 
     contentItem: ColumnLayout {
         spacing: 0
+        // The keys below reach the sheet's content only while it holds the focus, as it does from the opening on.
+        focus: true
 
         Keys.onEscapePressed: event => {
             if (!state.busy && !state.isCompleted)

@@ -1,6 +1,8 @@
 #include "Views/Harness/ViewTest.h"
 #include "support/History/Exports.h"
 
+#include <QTest>
+
 using ImportSheetView = ViewTest;
 
 namespace {
@@ -44,4 +46,39 @@ TEST_F(ImportSheetView, DrawsTheDownloadAndTheFilesInEveryLook)
     }));
     settle();
     shoot(u"import-sheet-files"_s);
+}
+
+TEST_F(ImportSheetView, EscapeClosesTheSheetAndOnceTheImportIsCompleteOnlyReturnDoes)
+{
+    QQuickItem* host = show(sheetHost(u"api"_s), {1000, 820});
+    ASSERT_TRUE(host);
+    settle();
+    QObject* sheet = host->findChild<QObject*>(u"sheet"_s);
+    ASSERT_TRUE(sheet && sheet->property("opened").toBool());
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(sheet->property("visible").toBool());
+
+    const QString path = home.filePath(u"instagram-me-2026-03-01.zip"_s);
+    writeExportZip(path, "ana bea caio", "ana dora");
+    host = show(sheetHost(u"files"_s, path), {1000, 820});
+    ASSERT_TRUE(host);
+    sheet = host->findChild<QObject*>(u"sheet"_s);
+    ASSERT_TRUE(sheet);
+    QObject* model = sheet->property("model").value<QObject*>();
+    ASSERT_TRUE(clock.runUntil([&] {
+        settle(std::chrono::milliseconds(50));
+        return model->property("canImport").toBool();
+    }));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(clock.runUntil([&] {
+        settle(std::chrono::milliseconds(50));
+        return model->property("isCompleted").toBool();
+    }));
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(sheet->property("visible").toBool());
+    QTest::keyClick(&window(), Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(sheet->property("visible").toBool());
 }
