@@ -55,14 +55,12 @@ ColumnLayout {
             objectName: "configureSchedule"
             text: Lang.t("Configure schedule", "Configurar agenda")
             symbol: "calendar.badge.clock"
-            tint: DSTheme.accent
             onClicked: page.openSettings("agenda")
         }
         DSSecondaryButton {
             objectName: "adjustLimits"
             text: Lang.t("Adjust limits", "Ajustar limites")
             symbol: "slider.horizontal.3"
-            tint: DSTheme.accent
             onClicked: page.openSettings("background")
         }
     }
