@@ -1,5 +1,4 @@
 #include "Bench.h"
-#include "Core/IGDiskWriter.h"
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/Web/DownloadLog.h"
@@ -47,11 +46,10 @@ struct Queue : TestFolders {
     }
 
     Settings settings{paths.settingsFile};
-    IGDiskWriter writer;
     IGMCPJournal journal{paths, clock};
     IGWeb web{paths, {QUrl(u"http://127.0.0.1:1"_s), u"127.0.0.1"_s}, clock};
     DownloadLog log{paths, clock};
-    IGActionQueue queue{paths, settings, clock, random, writer, journal, web, log};
+    IGActionQueue queue{paths, settings, clock, random, journal, web, log};
 };
 
 void benchEnqueue()

@@ -32,8 +32,8 @@ QuenlithApp::QuenlithApp(Environment environment)
             m_mcpTools, m_environment.mcpPort)
     , m_downloader(m_environment.paths, m_environment.clock, m_environment.random, m_web, m_downloadLog, m_journal,
                    m_directory, m_store)
-    , m_actions(m_environment.paths, m_settings, m_environment.clock, m_environment.random, m_diskWriter, m_journal,
-                m_web, m_downloadLog)
+    , m_actions(m_environment.paths, m_settings, m_environment.clock, m_environment.random, m_journal, m_web,
+                m_downloadLog)
     , m_tracked(trackedContext(), m_environment.paths.file(u"tracked"_s), true,
                 std::bind_front(&IGWatcher::ownUsername, &m_watcher))
     , m_mcpTools(IGMCPTools::Services{.store = m_store,

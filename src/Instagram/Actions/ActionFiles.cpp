@@ -1,8 +1,8 @@
 #include "Instagram/Actions/ActionFiles.h"
 
-#include "Core/IGDiskWriter.h"
 #include "Core/IGPaths.h"
 #include "Core/JsonReader.h"
+#include "Core/JsonWriter.h"
 
 static void toJson(JsonWriter& json, const IGActionItem& item)
 {
@@ -78,10 +78,9 @@ static void fromJson(JsonValue json, PersistedActions& queue)
         queue.failed.insert(username, {text, kinds.contains(username) ? std::optional(kinds[username]) : std::nullopt});
 }
 
-ActionFiles::ActionFiles(const IGPaths& paths, IGDiskWriter& writer)
+ActionFiles::ActionFiles(const IGPaths& paths)
     : m_queuePath(paths.file(u"action-queue.json"_s))
     , m_donePath(paths.file(u"actions.json"_s))
-    , m_writer(writer)
 {
 }
 
@@ -101,10 +100,10 @@ Result<> ActionFiles::saveQueue(const PersistedActions& queue)
     return isClear ? IGMCPDisk::write(queue, m_queuePath) : isClear;
 }
 
-void ActionFiles::saveDone(const DoneActions& done)
+Result<> ActionFiles::saveDone(const DoneActions& done)
 {
-    if (makeWayFor(m_donePath))
-        m_writer.write(done, m_donePath);
+    const Result<> isClear = makeWayFor(m_donePath);
+    return isClear ? IGMCPDisk::write(done, m_donePath) : isClear;
 }
 
 template <typename T>

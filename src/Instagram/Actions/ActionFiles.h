@@ -6,7 +6,6 @@
 #include <QMap>
 #include <QSet>
 
-class IGDiskWriter;
 struct IGPaths;
 
 /// The content of action-queue.json.
@@ -24,16 +23,14 @@ using DoneActions = QHash<QString, IGActionDone>;
 /// anything is written in its place.
 class ActionFiles {
 public:
-    ActionFiles(const IGPaths& paths, IGDiskWriter& writer);
+    explicit ActionFiles(const IGPaths& paths);
 
     PersistedActions loadQueue();
     DoneActions loadDone();
 
-    /// On disk when it returns.
+    /// Both on disk when they return.
     Result<> saveQueue(const PersistedActions& queue);
-
-    /// In the background.
-    void saveDone(const DoneActions& done);
+    Result<> saveDone(const DoneActions& done);
 
 private:
     template <typename T>
@@ -42,6 +39,5 @@ private:
 
     QString m_queuePath;
     QString m_donePath;
-    IGDiskWriter& m_writer;
     QSet<QString> m_unreadablePaths;
 };

@@ -25,13 +25,13 @@ QString logPrefix(IGActionKind kind, const QString& username)
 } // namespace
 
 IGActionQueue::IGActionQueue(const IGPaths& paths, Settings& settings, Clock& clock, Random& random,
-                             IGDiskWriter& writer, IGMCPJournal& journal, IGWeb& web, DownloadLog& log)
+                             IGMCPJournal& journal, IGWeb& web, DownloadLog& log)
     : m_settings(settings)
     , m_clock(clock)
     , m_journal(journal)
     , m_web(web)
     , m_log(log)
-    , m_files(paths, writer)
+    , m_files(paths)
     , m_queue(m_files.loadQueue())
     , m_done(m_files.loadDone())
     , m_dayCounter(settings, clock, u"igActionCount", u"igActionDay")
@@ -249,19 +249,32 @@ void IGActionQueue::report(const Item& item, IGMCPStatus status)
         (void)m_journal.actionStatus(*item.mcpOperationID, item.username, status);
 }
 
-/// What the last run left open: an assistant's action that was started may have been performed, so it is never
-/// repeated; one whose operation has moved on, or vanished, is not performed; and an accepted account that never
-/// reached the queue will not be performed either.
+bool IGActionQueue::isDoneSince(const QString& username, Kind kind, Instant since) const
+{
+    const auto done = m_done.constFind(username);
+    return done != m_done.cend() && done->kind == kind && done->at >= since;
+}
+
+/// What the last run left open. A performed action is written down first in actions.json, then in the journal, and
+/// only then leaves the queue's file, so an action that is still queued but already done was ended by the last run:
+/// it is settled as done and not performed again. Otherwise an assistant's action that was started may have been
+/// performed, so it is never repeated; one whose operation has moved on, or vanished, is not performed; and an
+/// accepted account that never reached the queue will not be performed either.
 void IGActionQueue::reconcileWithJournal()
 {
-    if (m_journal.readError())
-        return;
-
+    const bool canReport = !m_journal.readError();
     bool isChanged = false;
     QSet<std::pair<QString, QString>> queued;
     const QList<Item> items = m_queue.items.all();
     for (const Item& item : items) {
-        if (!item.mcpOperationID)
+        if (isDoneSince(item.username, item.kind, item.addedAt)) {
+            m_queue.items.remove(item.username);
+            isChanged = true;
+            if (canReport)
+                report(item, IGMCPStatus::completed);
+            continue;
+        }
+        if (!item.mcpOperationID || !canReport)
             continue;
         const auto operation = m_journal.operation(*item.mcpOperationID);
         const auto accounts =
@@ -281,14 +294,21 @@ void IGActionQueue::reconcileWithJournal()
     }
     if (isChanged)
         (void)persist();
+    if (!canReport)
+        return;
 
+    // Pending in the journal, but gone from the queue: the journal's update was lost after the queue was saved.
     for (const IGMCPOperation& operation : m_journal.pending()) {
         if (operation.kind != IGMCPOperation::Kind::actions)
             continue;
+        const auto kind = fromRawValue<Kind>(operation.target);
         for (const IGMCPAdmission& account : operation.accounts.value_or(QList<IGMCPAdmission>())) {
-            if (account.admission == u"accepted" && isPending(account.status)
-                && !queued.contains({operation.id, account.username}))
-                (void)m_journal.actionStatus(operation.id, account.username, IGMCPStatus::unconfirmed);
+            if (account.admission != u"accepted" || !isPending(account.status)
+                || queued.contains({operation.id, account.username}))
+                continue;
+            const bool isDone = kind && isDoneSince(account.username, *kind, operation.createdAt);
+            (void)m_journal.actionStatus(operation.id, account.username,
+                                         isDone ? IGMCPStatus::completed : IGMCPStatus::unconfirmed);
         }
     }
 }
@@ -352,7 +372,7 @@ void IGActionQueue::step()
     const Item item = *nextItem();
     m_queue.blockedUntil.reset(); // Over, or the state would not let the step run.
     // Nothing is clicked that a crash could lose, and nothing for an assistant that it could not hear of.
-    if ((!m_isSaved && !persist()) || (item.mcpOperationID && !recordStart(item))) {
+    if ((!m_isSaved && !persist()) || (!m_isDoneSaved && !saveDone()) || (item.mcpOperationID && !recordStart(item))) {
         m_queue.paused = true;
         return schedule();
     }
@@ -424,12 +444,19 @@ void IGActionQueue::conclude(const Item& item, const ActionOutcome& outcome)
     schedule();
 }
 
+// The done record reaches the disk first, the journal second and the queue's file, which the caller saves, last.
 void IGActionQueue::complete(const Item& item)
 {
     m_queue.items.remove(item.username);
     m_done.insert(item.username, {item.kind, m_clock.now()});
-    m_files.saveDone(m_done);
+    (void)saveDone();
     report(item, IGMCPStatus::completed);
+}
+
+bool IGActionQueue::saveDone()
+{
+    m_isDoneSaved = m_files.saveDone(m_done).ok();
+    return m_isDoneSaved;
 }
 
 void IGActionQueue::giveUp(const Item& item, const QString& error, IGMCPStatus status)

@@ -28,8 +28,8 @@ public:
     using Status = IGActionStatus::Any;
 
     /// Loads the files, settles what the last run left open in the journal, and starts a little later.
-    IGActionQueue(const IGPaths& paths, Settings& settings, Clock& clock, Random& random, IGDiskWriter& writer,
-                  IGMCPJournal& journal, IGWeb& web, DownloadLog& log);
+    IGActionQueue(const IGPaths& paths, Settings& settings, Clock& clock, Random& random, IGMCPJournal& journal,
+                  IGWeb& web, DownloadLog& log);
     ~IGActionQueue() override;
 
     /// In order. The running action stays here until its outcome is known.
@@ -83,6 +83,9 @@ signals:
 private:
     bool add(Item item);
     Result<> persist();
+    bool saveDone();
+    /// Whether the last action performed on the account had this kind and came at `since` or later.
+    bool isDoneSince(const QString& username, Kind kind, Instant since) const;
     void report(const Item& item, IGMCPStatus status);
     void reconcileWithJournal();
 
@@ -116,8 +119,9 @@ private:
     State m_state;
     std::optional<QString> m_running;
     bool m_needsLogin = false;
-    /// Whether the file holds what memory holds.
+    /// Whether the files hold what memory holds.
     bool m_isSaved = true;
+    bool m_isDoneSaved = true;
 
     Alarm m_nextStep;
     TaskScope m_tasks;

@@ -51,7 +51,7 @@ struct ActionQueueTest : OnlineAppTest {
     QString beginOperation(const QStringList& names, Kind kind)
     {
         IGMCPOperation operation =
-            IGMCPOperation::make(IGMCPOperation::Kind::actions, u"x"_s, IGMCPStatus::queued, clock.now());
+            IGMCPOperation::make(IGMCPOperation::Kind::actions, rawValue(kind), IGMCPStatus::queued, clock.now());
         operation.accounts = queue().admission(names, kind);
         IGMCPActivity entry{.at = clock.now(),
                             .tool = u"queue_instagram_action"_s,
@@ -60,6 +60,17 @@ struct ActionQueueTest : OnlineAppTest {
         EXPECT_TRUE(services().journal.record(entry, operation));
         EXPECT_TRUE(queue().enqueueMCP(*services().journal.operation(operation.id), kind));
         return operation.id;
+    }
+
+    /// The queue's two files and the journal, by name.
+    using Disk = std::map<QString, QByteArray>;
+
+    Disk disk()
+    {
+        Disk files;
+        for (const QString& name : {u"actions.json"_s, u"action-queue.json"_s, u"mcp-activity.json"_s})
+            files[name] = readFile(paths.file(name));
+        return files;
     }
 
     IGMCPStatus journalStatus(const QString& id, const QString& username)
@@ -197,6 +208,67 @@ TEST_F(ActionQueueTest, KilledAfterThePressTheNextRunFindsItDoneAndPressesNothin
     EXPECT_THAT(page().performed, ElementsAre(u"unfollow @bob"_s));
     EXPECT_FALSE(follows(u"bob"_s));
     EXPECT_TRUE(std::holds_alternative<IGActionDone>(*queue().status(u"bob"_s)));
+}
+
+TEST_F(ActionQueueTest, AKillBetweenTheWritesOfAPerformedActionNeitherLosesNorRepeatsIt)
+{
+    logIn();
+    Disk started;
+    Disk journalled;
+    const QString operation = beginOperation({u"ana"_s}, Kind::follow);
+    const auto journalWatch = QObject::connect(&services().journal, &IGMCPJournal::changed, [&] {
+        const IGMCPStatus status = journalStatus(operation, u"ana"_s);
+        if (status == IGMCPStatus::running && started.empty())
+            started = disk();
+        if (status == IGMCPStatus::completed && journalled.empty())
+            journalled = disk();
+    });
+    ASSERT_TRUE(runUntilEmpty());
+    // When the journal tells of it, the action is on record, and the queue's file still holds it.
+    EXPECT_THAT(journalled[u"actions.json"_s].toStdString(), HasSubstr(R"("ana":{)"));
+    EXPECT_THAT(journalled[u"action-queue.json"_s].toStdString(), HasSubstr(R"("username":"ana")"));
+
+    Disk userStarted;
+    const auto queueWatch = QObject::connect(&queue(), &IGActionQueue::changed, [&] {
+        if (queue().running() == u"cid"_s && userStarted.empty())
+            userStarted = disk();
+    });
+    queue().enqueue({u"cid"_s}, Kind::follow);
+    ASSERT_TRUE(runUntilEmpty());
+    QObject::disconnect(journalWatch);
+    QObject::disconnect(queueWatch);
+    const Disk finished = disk();
+    const qsizetype visits = standIn.requests("/ana/").size() + standIn.requests("/cid/").size();
+
+    const auto mix = [](const Disk& done, const Disk& journal, const Disk& queue) {
+        return Disk{{u"actions.json"_s, done.at(u"actions.json"_s)},
+                    {u"mcp-activity.json"_s, journal.at(u"mcp-activity.json"_s)},
+                    {u"action-queue.json"_s, queue.at(u"action-queue.json"_s)}};
+    };
+    const struct {
+        const char* moment;
+        Disk files;
+        bool hasCid;
+    } kills[] = {
+        {"after the done record, before the journal", mix(journalled, started, started), false},
+        {"after the journal, before the queue", journalled, false},
+        {"after the queue, the journal's write lost", mix(finished, started, finished), true},
+        {"a user's own action after its done record, before the queue", mix(finished, finished, userStarted), true},
+    };
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.moment);
+        quit();
+        for (const auto& [name, bytes] : kill.files)
+            writeFile(paths.file(name), bytes);
+        services();
+        clock.runFor(10min);
+        EXPECT_TRUE(queue().items().isEmpty());
+        EXPECT_EQ(journalStatus(operation, u"ana"_s), IGMCPStatus::completed);
+        EXPECT_TRUE(std::holds_alternative<IGActionDone>(*queue().status(u"ana"_s)));
+        EXPECT_EQ(kill.hasCid, queue().status(u"cid"_s).has_value());
+        EXPECT_EQ(standIn.requests("/ana/").size() + standIn.requests("/cid/").size(), visits);
+    }
+    EXPECT_THAT(page().performed, ElementsAre(u"follow @ana"_s, u"follow @cid"_s));
 }
 
 TEST_F(ActionQueueTest, TheDailyLimitHoldsUntilTomorrowOrUntilItIsRaised)
