@@ -1,17 +1,24 @@
 #include "App/QuenlithApp.h"
 
 #include "Instagram/History/IGMigration.h"
+#include "Platform/Files.h"
 
-QuenlithApp::Migrated::Migrated(const IGPaths& paths, Settings& settings)
+#include <QFileInfo>
+
+QuenlithApp::DataFolder::DataFolder(const IGPaths& paths, Settings& settings)
 {
     IGMigration::runIfNeeded(paths, settings);
+    // The photos' folder is large; its own worker tidies it.
+    const QString settingsFolder = QFileInfo(paths.settingsFile).absolutePath();
+    for (const QString& folder : {paths.base, paths.file(u"tracked"_s), paths.file(u"web"_s), settingsFolder})
+        Files::removeStaleTemporaries(folder);
 }
 
 QuenlithApp::QuenlithApp(Environment environment)
     : m_environment(std::move(environment))
     , m_settings(m_environment.paths.settingsFile)
     , m_localization(m_settings)
-    , m_migrated(m_environment.paths, m_settings)
+    , m_dataFolder(m_environment.paths, m_settings)
     , m_store(m_environment.paths, m_environment.clock)
     , m_notifier(m_settings, m_environment.clock, m_notifications)
     , m_http(m_environment.clock)

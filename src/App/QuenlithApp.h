@@ -41,9 +41,10 @@ public:
     const Services& services() const { return m_services; }
 
 private:
-    /// Gives the migration its place in the order.
-    struct Migrated {
-        Migrated(const IGPaths& paths, Settings& settings);
+    /// Opens the data folder in its place in the order: migrates an earlier installation's data, then removes what
+    /// writes cut short by a kill left behind.
+    struct DataFolder {
+        DataFolder(const IGPaths& paths, Settings& settings);
     };
 
     LookupContext lookupContext();
@@ -55,7 +56,7 @@ private:
     Environment m_environment;
     Settings m_settings;
     IGLocalization m_localization;
-    Migrated m_migrated;
+    DataFolder m_dataFolder;
     InstagramStore m_store;
     Notifications m_notifications;
     IGNotifier m_notifier;

@@ -5,11 +5,25 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QRandomGenerator>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr QLatin1StringView temporarySuffix(".partial");
+
+QString randomTag()
+{
+    constexpr QLatin1StringView letters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString tag(8, Qt::Uninitialized);
+    for (QChar& c : tag)
+        c = QChar(letters[QRandomGenerator::global()->bounded(int(letters.size()))]);
+    return tag;
+}
 
 /// Makes a rename inside the folder survive a power cut.
 void syncFolder(const QString& folder)
@@ -31,29 +45,81 @@ bool isMissing(const QString& path)
 } // namespace
 
 AtomicFile::AtomicFile(const QString& path)
-    : m_file(path)
+    : m_target(path)
 {
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        m_error = m_file.errorString();
+    // A link stays a link: what changes is the file it points to.
+    if (const QFileInfo info(path); info.isSymLink())
+        m_target = info.symLinkTarget();
+    const QFileInfo target(m_target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_temporary = target.dir().filePath(u'.' + target.fileName() + u'.' + randomTag() + temporarySuffix);
+        m_descriptor =
+            ::open(QFile::encodeName(m_temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_descriptor < 0 && errno == EEXIST)
+            continue;
+        if (m_descriptor < 0)
+            break;
+        // The lock tells a cleaner that this file is in use. A cleaner that took it for a left-over before the lock
+        // was ours has already unlinked it: then start afresh under another name.
+        struct stat status {};
+        if (::flock(m_descriptor, LOCK_EX) == 0 && ::fstat(m_descriptor, &status) == 0 && status.st_nlink > 0)
+            return;
+        ::close(m_descriptor);
+        m_descriptor = -1;
+    }
+    m_error = qt_error_string(errno);
+    m_temporary.clear();
+}
+
+AtomicFile::~AtomicFile()
+{
+    discard();
 }
 
 void AtomicFile::write(QByteArrayView bytes)
 {
-    if (!m_error && !bytes.isEmpty() && m_file.write(bytes.data(), bytes.size()) != bytes.size())
-        m_error = m_file.errorString();
+    for (const char* next = bytes.data(); !m_error && next < bytes.data() + bytes.size();) {
+        const ssize_t written = ::write(m_descriptor, next, size_t(bytes.data() + bytes.size() - next));
+        if (written > 0)
+            next += written;
+        else if (written == 0)
+            m_error = qt_error_string(ENOSPC);
+        else if (errno != EINTR)
+            m_error = qt_error_string(errno);
+    }
 }
 
 Result<> AtomicFile::commit()
 {
-    if (m_error)
+    if (m_error) {
+        discard();
         return Failure(*m_error);
-    // QSaveFile syncs too, but ignores the outcome.
-    if (::fsync(m_file.handle()) != 0 && errno != EINVAL)
-        return Failure(qt_error_string(errno));
-    if (!m_file.commit())
-        return Failure(m_file.errorString());
-    syncFolder(QFileInfo(m_file.fileName()).absolutePath());
+    }
+    if (::fsync(m_descriptor) != 0 && errno != EINVAL) {
+        const QString error = qt_error_string(errno);
+        discard();
+        return Failure(error);
+    }
+    // The lock goes with the descriptor, after the rename, so that no cleaner sees the file unlocked under its
+    // temporary name.
+    if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        const QString error = qt_error_string(errno);
+        discard();
+        return Failure(error);
+    }
+    m_temporary.clear();
+    ::close(std::exchange(m_descriptor, -1));
+    syncFolder(QFileInfo(m_target).absolutePath());
     return {};
+}
+
+void AtomicFile::discard()
+{
+    if (!m_temporary.isEmpty())
+        ::unlink(QFile::encodeName(m_temporary).constData());
+    m_temporary.clear();
+    if (m_descriptor >= 0)
+        ::close(std::exchange(m_descriptor, -1));
 }
 
 Result<> Files::writeAtomically(const QString& path, QByteArrayView bytes)
@@ -102,4 +168,22 @@ qint64 Files::allocatedSize(const QString& path)
 {
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? qint64(status.st_blocks) * 512 : 0;
+}
+
+int Files::removeStaleTemporaries(const QString& folder)
+{
+    int removed = 0;
+    const QStringList names =
+        QDir(folder).entryList({u".*"_s + temporarySuffix}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (descriptor < 0)
+            continue;
+        // A write that owns the file holds its lock until the file has its final name.
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0)
+            ++removed;
+        ::close(descriptor);
+    }
+    return removed;
 }

@@ -3,21 +3,31 @@
 #include "Platform/Result.h"
 
 #include <QByteArrayView>
-#include <QSaveFile>
+#include <QString>
 
 #include <optional>
 
 /// Replaces a file whole or not at all: temporary file, fsync, rename. Errors are the system's own texts.
+/// The temporary file sits beside the target, hidden, and is locked for as long as this object owns it, so that
+/// `Files::removeStaleTemporaries` can tell one that a kill left behind from one that is being written.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString& path);
+    /// Without a commit the target stays as it was and the temporary file goes.
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
 
     /// A failure is remembered and reported by `commit()`.
     void write(QByteArrayView bytes);
     Result<> commit();
 
 private:
-    QSaveFile m_file;
+    void discard();
+
+    QString m_target;
+    QString m_temporary;
+    int m_descriptor = -1;
     std::optional<QString> m_error;
 };
 
@@ -34,6 +44,10 @@ Result<> setAside(const QString& path);
 
 /// A file that is already missing counts as removed.
 Result<> remove(const QString& path);
+
+/// Removes the temporary files that writes cut short by a kill or a crash left in `folder` (not in its sub-folders),
+/// and none that a write of this or another process still owns. Returns how many it removed.
+int removeStaleTemporaries(const QString& folder);
 
 /// The space that the file takes on disk; 0 when that cannot be read.
 qint64 allocatedSize(const QString& path);

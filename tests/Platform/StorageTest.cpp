@@ -2,6 +2,10 @@
 #include "Platform/SingleInstance.h"
 #include "support/TestHome.h"
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using Storage = TestHome;
 
 TEST_F(Storage, AFailedWriteReportsWhyAndLeavesThePreviousFileWhole)
@@ -16,7 +20,36 @@ TEST_F(Storage, AFailedWriteReportsWhyAndLeavesThePreviousFileWhole)
     ASSERT_FALSE(written);
     EXPECT_FALSE(written.error().isEmpty());
     EXPECT_EQ(readFile(path), "previous");
-    EXPECT_THAT(QDir(paths.base).entryList(QDir::Files), testing::ElementsAre("a.json"));
+    EXPECT_THAT(QDir(paths.base).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("a.json"));
+}
+
+TEST_F(Storage, WhatAKilledWriteLeftIsRemovedAndAWriteInProgressIsNot)
+{
+    const QString path = paths.file(u"a.json"_s);
+    writeFile(path, "previous");
+    const auto filesInFolder = [&] { return QDir(paths.base).entryList(QDir::Files | QDir::Hidden); };
+    // Killed half-way, twice, as a crash or a power cut would leave it.
+    for (int round = 0; round < 2; ++round) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            AtomicFile file(path);
+            file.write("the new con");
+            ::raise(SIGKILL);
+        }
+        ::waitpid(child, nullptr, 0);
+    }
+    ASSERT_EQ(filesInFolder().size(), 3);
+    writeFile(paths.file(u"notes.partial.txt"_s), "not ours");
+
+    AtomicFile inProgress(path);
+    inProgress.write("the new");
+    EXPECT_EQ(Files::removeStaleTemporaries(paths.base), 2);
+    EXPECT_EQ(filesInFolder().size(), 3);
+    inProgress.write(" content");
+    ASSERT_TRUE(inProgress.commit());
+
+    EXPECT_EQ(readFile(path), "the new content");
+    EXPECT_THAT(filesInFolder(), testing::UnorderedElementsAre("a.json", "notes.partial.txt"));
 }
 
 TEST_F(Storage, AnUnreadableFileIsNotTakenForAMissingOne)

@@ -47,6 +47,7 @@ AvatarCache::AvatarCache(const QString& folder, ProfileStore& store, Clock& cloc
     , m_memory(memoryBytes)
 {
     connect(&store, &ProfileStore::aboutToPut, this, &AvatarCache::noteReplacement);
+    m_disk.post([folder = m_folder] { folder.removeStaleTemporaries(); });
 }
 
 QImage AvatarCache::inMemory(const QString& username) const

@@ -51,6 +51,11 @@ void AvatarFolder::clear() const
         (void)Files::remove(path);
 }
 
+void AvatarFolder::removeStaleTemporaries() const
+{
+    Files::removeStaleTemporaries(m_path);
+}
+
 IGAvatarCacheSize AvatarFolder::measure() const
 {
     IGAvatarCacheSize size;

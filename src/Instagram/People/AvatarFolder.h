@@ -29,6 +29,8 @@ public:
     bool copy(const QString& from, const QString& to) const;
 
     void clear() const;
+    /// What photo writes cut short by a kill left behind.
+    void removeStaleTemporaries() const;
     IGAvatarCacheSize measure() const;
 
 private:
