@@ -81,11 +81,19 @@ bool IGSyncSchedule::isDue(int hours, IGImportScope scope) const
 {
     if (hours <= 0 || isHeld())
         return false;
-    std::optional<Instant> reference = lastCapture(scope);
-    const QJsonValue attempt = m_settings.value(lastAttemptKey);
-    if (const auto attemptedAt = fromIso8601(attempt.toString().toStdString()))
-        reference = std::max(reference.value_or(*attemptedAt), *attemptedAt);
-    return !reference || m_clock.now() - *reference >= hours * Duration(1h);
+    const Instant now = m_clock.now();
+    const Duration interval = hours * Duration(1h);
+    // A date ahead of the clock (a clock set back, or one that ran fast when the date was taken) would hold every
+    // download until the clock catches up, however far that is. One at most an interval ahead waits it out, which
+    // is at most two intervals; one further ahead cannot be right and does not count.
+    std::optional<Instant> reference;
+    const auto consider = [&](std::optional<Instant> at) {
+        if (at && *at - now <= interval)
+            reference = std::max(reference.value_or(*at), *at);
+    };
+    consider(lastCapture(scope));
+    consider(fromIso8601(m_settings.value(lastAttemptKey).toString().toStdString()));
+    return !reference || now - *reference >= interval;
 }
 
 bool IGSyncSchedule::isHeld() const

@@ -69,6 +69,23 @@ TEST_F(ScheduleTest, IsDueOnceTheIntervalHasPassedSinceTheLastCaptureOfTheScopeO
     finish();
 }
 
+TEST_F(ScheduleTest, ADateAheadOfTheClockHoldsTheSyncForAtMostTwoIntervals)
+{
+    // Taken in while the clock ran three days fast: that cannot be when it happened.
+    addSnapshot(both, -72h);
+    EXPECT_TRUE(schedule().isDue(24, both));
+    settings().setValue(u"igAutoSyncLastAttempt", toIso8601(clock.now() + 240h));
+    EXPECT_TRUE(schedule().isDue(24, both));
+
+    // A little ahead, as a clock set back by two hours leaves it: the interval counts from that date.
+    settings().setValue(u"igAutoSyncLastAttempt", toIso8601(clock.now() + 2h));
+    EXPECT_FALSE(schedule().isDue(24, both));
+    clock.advance(25h);
+    EXPECT_FALSE(schedule().isDue(24, both));
+    clock.advance(1h);
+    EXPECT_TRUE(schedule().isDue(24, both));
+}
+
 TEST_F(ScheduleTest, StartsTheDownloadWhenDueWithTheSavedOptionsAndOnlyForAScopeThatExists)
 {
     settings().set(Keys::igAutoSyncHours, 24);
