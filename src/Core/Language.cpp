@@ -2,27 +2,37 @@
 
 #include "Core/SettingsKeys.h"
 
+#include <QScopeGuard>
+
 #include <atomic>
 
 namespace {
 
 std::atomic<IGLanguage> current = IGLanguage::en;
+thread_local std::optional<IGLanguage> spoken;
 
 } // namespace
 
 IGLanguage currentLanguage()
 {
-    return current;
+    return spoken.value_or(current);
 }
 
 QString localized(QStringView english, QStringView portuguese)
 {
-    return (current == IGLanguage::pt ? portuguese : english).toString();
+    return (currentLanguage() == IGLanguage::pt ? portuguese : english).toString();
+}
+
+QString spokenIn(IGLanguage language, const std::function<QString()>& build)
+{
+    const std::optional<IGLanguage> outer = std::exchange(spoken, language);
+    const auto restore = qScopeGuard([&outer] { spoken = outer; });
+    return build();
 }
 
 const char* currentLocaleName()
 {
-    return current == IGLanguage::pt ? "pt_BR" : "en_US";
+    return currentLanguage() == IGLanguage::pt ? "pt_BR" : "en_US";
 }
 
 IGLocalization::IGLocalization(Settings& settings)

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class Settings;
 
 enum class IGLanguage { en, pt };
@@ -19,6 +21,9 @@ IGLanguage currentLanguage();
 
 /// Picks a text by the current language. The two always stand side by side at the place of use.
 QString localized(QStringView english, QStringView portuguese);
+
+/// What `build` makes when `language` is the current one, on this thread only: to recognise words written earlier.
+QString spokenIn(IGLanguage language, const std::function<QString()>& build);
 
 /// "en_US" or "pt_BR", whatever the system's locale is.
 const char* currentLocaleName();

@@ -3,6 +3,7 @@
 #include "Instagram/History/IGAccount.h"
 #include "Instagram/Journal/IGMCPStatus.h"
 #include "Instagram/People/IGProfile.h"
+#include "Instagram/Tracked/IGTrackedProblem.h"
 
 #include <QHash>
 #include <QList>
@@ -73,7 +74,7 @@ struct IGTrackedAccount {
     std::optional<int> followersReads;
     std::optional<Instant> lastCheck;
     std::optional<Instant> lastAttempt;
-    std::optional<QString> lastError;
+    std::optional<IGTrackedProblem> lastError;
     std::optional<QString> lastWarning;
     std::optional<MCPReceipt> mcpReceipt;
     /// The newest read's events first, each read's own ordered by username. None is ever dropped.

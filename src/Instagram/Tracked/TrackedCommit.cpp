@@ -74,7 +74,7 @@ void IGTrackedSync::handleCheckError(const std::optional<TrackedFailure>& error,
     }
 
     IGTrackedAccount record = *stored;
-    record.lastError = error->description();
+    record.lastError = IGTrackedProblem::of(*error);
     if (account.pk)
         record.pk = account.pk;
     if (account.fullName)

@@ -91,8 +91,7 @@ void IGTrackedSync::remove(const QString& id)
     // An account whose file stays would come back at the next start: it stays tracked, and says why.
     if (const Result<> removed = m_folder.remove(id); !removed) {
         IGTrackedAccount kept = m_accounts[index];
-        kept.lastError =
-            localized(u"Could not stop tracking: %1", u"Não foi possível parar de acompanhar: %1").arg(removed.error());
+        kept.lastError = IGTrackedProblem::NotRemoved{removed.error()};
         replaceAccount(kept);
         return;
     }

@@ -141,7 +141,7 @@ QString IGTrackedCardModel::statusText() const
     if (kind == u"progress")
         return services().tracked.status();
     if (kind == u"error")
-        return *tracked->lastError;
+        return tracked->lastError->description();
     if (kind == u"warning")
         return *tracked->lastWarning;
     if (kind == u"checked")

@@ -172,7 +172,7 @@ QString IGTrackedDetailModel::statusText() const
     if (running())
         return services().tracked.status();
     if (tracked->lastError)
-        return *tracked->lastError;
+        return tracked->lastError->description();
     if (tracked->lastWarning)
         return *tracked->lastWarning;
     if (!tracked->lastCheck)

@@ -223,7 +223,7 @@ TEST_F(TrackedEngineTest, AnAccountWhoseFileCannotBeDeletedStaysAndSaysWhy)
 
     engine->remove(id);
     ASSERT_TRUE(engine->account(id));
-    EXPECT_TRUE(engine->account(id)->lastError->startsWith(u"Could not stop tracking"));
+    EXPECT_TRUE(engine->account(id)->lastError->description().startsWith(u"Could not stop tracking"));
 
     QDir(file).removeRecursively();
     // Callers may hand over the account's own id, which the removal destroys.

@@ -133,8 +133,9 @@ TEST_F(TrackedReadTest, AFollowersListPastTheLimitIsAGapButAFollowingListPastItF
     clock.advance(1h);
     const Instant failedAt = clock.now();
     const IGTrackedAccount& failed = read(id);
-    EXPECT_EQ(failed.lastError, IGTrackedError::tooBig(7501).errorDescription());
-    EXPECT_THAT(failed.lastError->toStdString(), HasSubstr("Follows 7,501 accounts: above the 7,500 limit"));
+    EXPECT_EQ(failed.lastError, IGTrackedProblem(IGTrackedError::tooBig(7501)));
+    EXPECT_THAT(failed.lastError->description().toStdString(),
+                HasSubstr("Follows 7,501 accounts: above the 7,500 limit"));
     EXPECT_GE(*failed.lastCheck, failedAt);
     EXPECT_EQ(failed.following->size(), 5) << "the stored list stays";
 }
@@ -144,14 +145,14 @@ TEST_F(TrackedReadTest, AnOutageIsNotTakenForAMissingAccount)
     const QString id = track(u"star.one"_s);
     for (const QByteArray path : {"/topsearch/", "/users/search/", "/web_profile_info/"})
         standIn.script(path, {Reply::failure(503, u"Service unavailable"_s)});
-    EXPECT_EQ(read(id).lastError, IGDirectError::http(503, u"Service unavailable"_s).errorDescription());
+    EXPECT_EQ(read(id).lastError, IGTrackedProblem(IGDirectError::http(503, u"Service unavailable"_s)));
 
     // One endpoint that answers without the account makes it a missing one.
     for (const QByteArray path : {"/topsearch/", "/web_profile_info/"})
         standIn.script(path, {Reply::failure(500, u"Oops"_s)});
     standIn.script("/users/search/", {Reply::json({{u"users"_s, QJsonArray()}})});
     clock.advance(1h);
-    EXPECT_EQ(read(id).lastError, IGTrackedError::notFound().errorDescription());
+    EXPECT_EQ(read(id).lastError, IGTrackedProblem(IGTrackedError::notFound()));
     EXPECT_THAT(logText().toStdString(), HasSubstr("@star.one: users/search não achou"));
 }
 
@@ -175,7 +176,7 @@ TEST_F(TrackedReadTest, SlowDownAnswersAreWaitedOutAndThreeInARowStartACoolDown)
     clock.advance(1h);
     const IGTrackedAccount& limited = read(id);
     EXPECT_EQ(limited.lastError,
-              IGDirectError::rateLimited(u"429 Please wait a few minutes before you try again."_s).errorDescription());
+              IGTrackedProblem(IGDirectError::rateLimited(u"429 Please wait a few minutes before you try again."_s)));
     ASSERT_TRUE(engine->coolDownUntil());
     EXPECT_GE(*engine->coolDownUntil(), clock.now() + 2h);
 
@@ -194,7 +195,7 @@ TEST_F(TrackedReadTest, AReadTooBigForAWholeDaysBudgetFailsInsteadOfWaitingForev
     const QString first = askForCheck(id);
     const IGTrackedAccount& failed = read(id);
     EXPECT_EQ(engine->requestsToday(), 100);
-    EXPECT_EQ(failed.lastError, IGTrackedError::dailyLimit().errorDescription());
+    EXPECT_EQ(failed.lastError, IGTrackedProblem(IGTrackedError::dailyLimit()));
     EXPECT_TRUE(failed.lastCheck);
     EXPECT_EQ(operation(first)->status, IGMCPStatus::failed);
     EXPECT_EQ(operation(first)->result, IGTrackedError::dailyLimit().errorDescription());
@@ -216,7 +217,7 @@ TEST_F(TrackedReadTest, APrivateAccountKeepsWhatItsProfileTold)
     star.fullName = u"Star One"_s;
     const QString id = track(u"https://127.0.0.1/Star.One/?hl=en"_s);
     const IGTrackedAccount& refused = read(id);
-    EXPECT_EQ(refused.lastError, IGTrackedError::privateAccount().errorDescription());
+    EXPECT_EQ(refused.lastError, IGTrackedProblem(IGTrackedError::privateAccount()));
     EXPECT_EQ(refused.pk, star.id);
     EXPECT_EQ(refused.fullName, u"Star One"_s);
     EXPECT_EQ(refused.isPrivate, true);
@@ -245,7 +246,7 @@ TEST_F(TrackedReadTest, WithoutASessionNothingIsAskedAndTheLookupIsLetGo)
     standIn.forgetRequests();
     clock.advance(1h);
     const IGTrackedAccount& failed = read(id);
-    EXPECT_EQ(failed.lastError, IGDirectError::notLoggedIn().errorDescription());
+    EXPECT_EQ(failed.lastError, IGTrackedProblem(IGDirectError::notLoggedIn()));
     EXPECT_TRUE(standIn.requests().isEmpty());
     EXPECT_FALSE(lookupBusy);
 
@@ -261,7 +262,7 @@ TEST_F(TrackedReadTest, ALostSessionLoadsThePageAgainAtTheNextRead)
 {
     const QString id = track(u"star.one"_s);
     standIn.script("/following/", {Reply::loginRequired()});
-    EXPECT_EQ(read(id).lastError, IGDirectError::sessionExpired().errorDescription());
+    EXPECT_EQ(read(id).lastError, IGTrackedProblem(IGDirectError::sessionExpired()));
     standIn.forgetRequests();
     clock.advance(1h);
     EXPECT_EQ(read(id).lastError, std::nullopt);

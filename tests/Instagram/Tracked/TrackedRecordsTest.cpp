@@ -65,7 +65,7 @@ TEST(TrackedRecordsTest, TheScheduleFollowsTheIntervalAndHoldsAFailedReadForAnHo
     account.lastCheck = at("2026-03-05T10:00:00Z");
     EXPECT_EQ(account.automaticCheckDate(24), at("2026-03-06T10:00:00Z"));
 
-    account.lastError = u"no"_s;
+    account.lastError = IGTrackedError::notFound();
     EXPECT_EQ(account.automaticCheckDate(24), at("2026-03-06T10:00:00Z")) << "without an attempt the base stands";
     account.lastAttempt = at("2026-03-06T09:50:00Z");
     EXPECT_EQ(account.automaticCheckDate(24), at("2026-03-06T10:50:00Z"));
@@ -107,6 +107,54 @@ TEST(TrackedRecordsTest, AFileIsReadWholeOrNotAtAll)
     // Absent and null fields are left out on writing, and the keys come sorted.
     const auto account = Json::decode<IGTrackedAccount>(cases[5].json);
     EXPECT_EQ(Json::encode(*account), minimal);
+}
+
+using TrackedProblemTest = TestHome;
+
+TEST_F(TrackedProblemTest, TheLastErrorIsToldInTheLanguageOfTheMomentAlsoFromTheWordsOfEarlierFiles)
+{
+    const struct {
+        QByteArray stored;
+        QString english;
+        QString portuguese;
+    } cases[] = {
+        {R"("Account not found (username changed, deactivated, or blocked you).")",
+         u"Account not found (username changed, deactivated, or blocked you)."_s,
+         u"Conta não encontrada (o @ mudou, foi desativada ou te bloqueou)."_s},
+        {R"("Conta privada: só dá para ver as listas se você seguir essa conta.")",
+         u"Private account: lists are only visible if you follow this account."_s,
+         u"Conta privada: só dá para ver as listas se você seguir essa conta."_s},
+        {R"("Follows 8,200 accounts: above the 7,500 limit to avoid triggering Instagram rate limits.")",
+         u"Follows 8,200 accounts: above the 7,500 limit to avoid triggering Instagram rate limits."_s,
+         u"Segue 8,200 contas: acima do limite de 7,500 para não chamar atenção do Instagram."_s},
+        {R"("O Instagram respondeu com erro 503: Service unavailable")",
+         u"Instagram responded with error 503: Service unavailable"_s,
+         u"O Instagram respondeu com erro 503: Service unavailable"_s},
+        {R"("Could not stop tracking: Permission denied")", u"Could not stop tracking: Permission denied"_s,
+         u"Não foi possível parar de acompanhar: Permission denied"_s},
+        {R"("Something that no version says")", u"Something that no version says"_s,
+         u"Something that no version says"_s},
+        {R"({"kind":"sessionExpired"})", u"Instagram session expired. Please log in again."_s,
+         u"A sessão do Instagram expirou. Entre de novo."_s},
+        {R"({"kind":"notSaved","text":"No space left on device"})", u"No space left on device"_s,
+         u"No space left on device"_s},
+    };
+    for (const auto& [stored, english, portuguese] : cases) {
+        const auto account =
+            Json::decode<IGTrackedAccount>(with(minimal, R"("id":"A")", R"("id":"A","lastError":)" + stored));
+        ASSERT_TRUE(account.ok()) << stored.toStdString();
+        ASSERT_TRUE(account->lastError);
+        localization.setLanguage(IGLanguage::en);
+        EXPECT_EQ(account->lastError->description(), english);
+        localization.setLanguage(IGLanguage::pt);
+        EXPECT_EQ(account->lastError->description(), portuguese);
+
+        // Written back in the form of no language, which reads as the same problem.
+        const QByteArray written = Json::encode(*account);
+        EXPECT_TRUE(written.contains(R"("lastError":{)")) << written.toStdString();
+        EXPECT_EQ(Json::decode<IGTrackedAccount>(written)->lastError, account->lastError);
+    }
+    EXPECT_FALSE(Json::decode<IGTrackedAccount>(with(minimal, R"("id":"A")", R"("id":"A","lastError":{"kind":"x"})")));
 }
 
 TEST(TrackedRecordsTest, OldFilesGetReadCountsAndLoseEventsFromIncompleteLists)
