@@ -76,7 +76,7 @@ TEST_F(TrackedLookTest, DrawsThePageWithAccountsAndTheDetail)
                             .username = u"other.one"_s,
                             .addedAt = now - 2 * 24h,
                             .isPrivate = true,
-                            .lastError = u"This account is private and you don't follow it."_s};
+                            .lastError = IGTrackedError::privateAccount()};
     store(failed);
     store(IGTrackedAccount{.id = u"C"_s, .username = u"new.one"_s, .addedAt = now - 1h});
     eachLook([&](const QString& look) {

@@ -126,16 +126,19 @@ TEST_F(TrackedViewTest, ACardCountsTheLastSevenDaysAndShowsTheWorstOfItsState)
 
     // An error outweighs a warning.
     IGTrackedAccount failed = *tracked().account(u"A"_s);
-    failed.lastError = u"Broken"_s;
+    failed.lastError = IGTrackedError::notFound();
     failed.lastWarning = u"Partial"_s;
     quit();
     store(failed);
     const auto reopened = make<IGTrackedCardModel>();
     reopened->setAccountID(u"A"_s);
     EXPECT_EQ(reopened->statusKind(), u"error");
-    EXPECT_EQ(reopened->statusText(), u"Broken");
+    EXPECT_EQ(reopened->statusText(), u"Account not found (username changed, deactivated, or blocked you).");
     EXPECT_EQ(reopened->tint(), u"lost");
     EXPECT_THAT(reopened->menu(), ElementsAre(u"Check now", u"Open profile on Instagram", u"Stop tracking"));
+    // The error is told anew after a switch of language.
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(reopened->statusText(), u"Conta não encontrada (o @ mudou, foi desativada ou te bloqueou).");
 }
 
 } // namespace
