@@ -3,7 +3,8 @@ import Quenlith.Design
 import Quenlith.Kit
 
 // The round picture of an account: its photo, or its initial on its own gradient. Resting the pointer on it shows
-// the profile card, unless `hoverCard` is off; a deep press on it opens the photo at full size.
+// the profile card, and a deep press on it opens the photo at full size, unless `hoverCard` is off. Either way the
+// deep press is its own, so that the row around it does not take it.
 IGAvatarFace {
     id: avatar
 
@@ -11,7 +12,10 @@ IGAvatarFace {
 
     IGForceTouch {
         enabled: avatar.username !== ""
-        onFired: IGPeek.showPhoto(avatar.username)
+        onFired: {
+            if (avatar.hoverCard)
+                IGPeek.showPhoto(avatar.username)
+        }
     }
 
     IGHoverTip {

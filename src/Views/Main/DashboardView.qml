@@ -97,6 +97,7 @@ ListView {
                     id: inner
                     row: parent.row
                     activeFilter: root.detail.activeFilterTitle
+                    peekHint: root.detail.peekHint
                     width: parent.width
                 }
             }

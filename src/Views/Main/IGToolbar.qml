@@ -13,6 +13,12 @@ RowLayout {
 
     required property PellarineModel pellarine
     readonly property string activeTitle: toolbar.activeTitle(pellarine.sort, pellarine.kind)
+    /// Symbols alone, for a narrow window.
+    property bool compact: false
+    /// The width with every label shown.
+    readonly property real fullWidth: (listButton.visible ? listButton.fullWidth + spacing : 0) + syncButton.fullWidth
+                                      + importButton.fullWidth + exportButton.fullWidth + snapshotsButton.fullWidth
+                                      + 3 * spacing
 
     spacing: 2
 
@@ -21,6 +27,7 @@ RowLayout {
     ToolbarButton {
         id: listButton
         objectName: "listMenu"
+        compact: root.compact
         visible: root.pellarine.isList
         symbol: root.activeTitle !== "" ? "line.3.horizontal.decrease.circle.fill" : "line.3.horizontal.decrease.circle"
         text: root.activeTitle
@@ -75,7 +82,9 @@ RowLayout {
         }
     }
     ToolbarButton {
+        id: syncButton
         objectName: "toolbarSync"
+        compact: root.compact
         symbol: toolbar.isSyncing ? "" : "arrow.triangle.2.circlepath"
         text: toolbar.syncLabel
         tip: toolbar.syncTip
@@ -91,6 +100,9 @@ RowLayout {
         }
     }
     ToolbarButton {
+        id: importButton
+        objectName: "importMenu"
+        compact: root.compact
         symbol: "square.and.arrow.down"
         text: Lang.t("Import", "Importar")
         tip: Lang.t("Sync with account or import official export", "Sincronizar pela conta ou importar o export oficial")
@@ -113,7 +125,9 @@ RowLayout {
         }
     }
     ToolbarButton {
+        id: exportButton
         objectName: "exportMenu"
+        compact: root.compact
         enabled: toolbar.hasSnapshots
         symbol: "tablecells"
         text: Lang.t("Export CSV", "Exportar CSV")
@@ -156,7 +170,9 @@ RowLayout {
         }
     }
     ToolbarButton {
+        id: snapshotsButton
         objectName: "snapshotsButton"
+        compact: root.compact
         enabled: toolbar.hasSnapshots
         symbol: "clock.arrow.circlepath"
         text: Lang.t("Snapshots", "Listagens")

@@ -8,6 +8,7 @@ RowLayout {
 
     required property var row
     property string activeFilter
+    property string peekHint
     readonly property color tint: DSTheme.color(row.tint)
 
     spacing: 12
@@ -51,19 +52,43 @@ RowLayout {
             color: DSTheme.secondaryLabel
             wrapMode: Text.WordWrap
         }
-        RowLayout {
-            visible: root.row.isSearchable && root.activeFilter !== ""
-            spacing: 4
+        Row {
+            visible: root.row.isSearchable
+            spacing: 14
 
-            DSIcon {
-                name: "line.3.horizontal.decrease.circle.fill"
-                size: DS.caption
-                color: DSTheme.pink
+            Row {
+                spacing: 4
+
+                DSIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "eye"
+                    size: DS.caption
+                    color: DSTheme.tertiaryLabel
+                }
+                DSText {
+                    objectName: "peekHint"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.peekHint
+                    textStyle: DS.Caption
+                    color: DSTheme.tertiaryLabel
+                }
             }
-            DSText {
-                text: root.activeFilter
-                textStyle: DS.Caption
-                color: DSTheme.pink
+            Row {
+                visible: root.activeFilter !== ""
+                spacing: 4
+
+                DSIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "line.3.horizontal.decrease.circle.fill"
+                    size: DS.caption
+                    color: DSTheme.pink
+                }
+                DSText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.activeFilter
+                    textStyle: DS.Caption
+                    color: DSTheme.pink
+                }
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "Views/Main/PellarineModel.h"
 
 #include "Core/IGFmt.h"
+#include "Core/PlatformWords.h"
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Lookup/IGProfileFetcher.h"
@@ -66,6 +67,11 @@ void PellarineModel::setKindIndex(int index)
 QString PellarineModel::activeFilterTitle() const
 {
     return IGToolbarModel::activeTitle(int(m_sort), int(m_kind));
+}
+
+QString PellarineModel::peekHint()
+{
+    return localized(u"Space or %1 to peek", u"Espaço ou %1 para espiar").arg(PlatformWords::forceTouch());
 }
 
 void PellarineModel::clearFilters()

@@ -22,6 +22,8 @@ class PellarineModel : public ViewModel {
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY listStateChanged)
     /// The kind's title, else the sort's, while either is not the default; empty otherwise.
     Q_PROPERTY(QString activeFilterTitle READ activeFilterTitle NOTIFY listStateChanged)
+    /// Under the blurb of a searchable page: how to peek at the account under the pointer.
+    Q_PROPERTY(QString peekHint READ peekHint NOTIFY changed)
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
     /// The width that the list gives its rows.
     Q_PROPERTY(qreal listWidth READ listWidth WRITE setListWidth NOTIFY listWidthChanged)
@@ -61,6 +63,7 @@ public:
     void setSortIndex(int index);
 
     QString activeFilterTitle() const;
+    static QString peekHint();
 
     bool selecting() const { return m_selecting; }
     void setSelecting(bool on);

@@ -34,6 +34,8 @@ Rectangle {
             implicitHeight: 52
 
             DSText {
+                id: subtitle
+                objectName: "subtitle"
                 anchors.left: parent.left
                 anchors.leftMargin: 24
                 anchors.right: toolbar.left
@@ -48,6 +50,8 @@ Rectangle {
                 id: toolbar
                 visible: !pellarine.isSettings
                 pellarine: pellarine
+                // The buttons give up their labels before the subtitle gives up its words.
+                compact: 24 + subtitle.implicitWidth + 16 + fullWidth + 10 + search.width + 16 > parent.width
                 anchors.right: search.left
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter

@@ -4,13 +4,19 @@ import QtQuick.Templates as T
 import Quenlith.Design
 import Quenlith.Kit
 
-// A quiet toolbar control: a symbol and an optional text, with a tooltip.
+// A quiet toolbar control: a symbol and an optional text, with a tooltip. A compact button shows its symbol alone,
+// when it has one.
 T.Button {
     id: button
 
     property string symbol
     property string tip
     property color ink: DSTheme.secondaryLabel
+    property bool compact: false
+    readonly property bool showsText: text !== "" && (!compact || symbol === "")
+    /// The width with the text shown, whether or not it is.
+    readonly property real fullWidth: leftPadding + rightPadding + (symbol !== "" ? Math.round(DS.callout) : 0)
+                                      + (symbol !== "" && text !== "" ? 5 : 0) + (text !== "" ? Math.ceil(metrics.advanceWidth) : 0)
 
     leftPadding: 8
     rightPadding: 8
@@ -27,8 +33,16 @@ T.Button {
         text: button.tip
     }
 
-    contentItem: DSButtonLabel {
+    TextMetrics {
+        id: metrics
         text: button.text
+        font.family: DS.fontFamily
+        font.pixelSize: Math.round(DS.callout)
+        font.weight: Font.DemiBold
+    }
+
+    contentItem: DSButtonLabel {
+        text: button.showsText ? button.text : ""
         symbol: button.symbol
         size: DS.callout
         color: button.ink

@@ -266,6 +266,31 @@ TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
     }
 }
 
+TEST_F(ShellHistoryTest, ANarrowWindowKeepsTheSubtitleWholeAndTheToolbarsSymbols)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    shell->appModel().go(int(IGTab::following));
+    // The list menu beside them has a text only while a filter is on.
+    const char* const buttons[] = {"toolbarSync", "importMenu", "exportMenu", "snapshotsButton"};
+    for (const IGLanguage language : {IGLanguage::en, IGLanguage::pt}) {
+        services().localization.setLanguage(language);
+        window().resize(1280, 840);
+        QTest::qWait(50);
+        for (const char* name : buttons)
+            EXPECT_TRUE(item(name).property("showsText").toBool()) << name << " at the usual size";
+        EXPECT_FALSE(item("subtitle").property("truncated").toBool());
+        EXPECT_EQ(item("peekHint").property("text").toString(),
+                  language == IGLanguage::en ? u"Space or long press to peek" : u"Espaço ou clique longo para espiar");
+
+        window().resize(window().minimumSize());
+        QTest::qWait(50);
+        shoot(u"main-narrow-toolbar-"_s + rawValue(language));
+        for (const char* name : buttons)
+            EXPECT_FALSE(item(name).property("showsText").toBool()) << name << " at the smallest size";
+        EXPECT_FALSE(item("subtitle").property("truncated").toBool()) << rawValue(language).toStdString();
+    }
+}
+
 TEST_F(ShellHistoryTest, SwitchesToPortugueseAndToDarkWhileOpen)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));

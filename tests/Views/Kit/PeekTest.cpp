@@ -300,6 +300,29 @@ TEST_F(PeekView, ADeepPressFiresTheInnermostTargetOnceAndItsReleasingClickIsSwal
     EXPECT_EQ(counted("selected"), 1);
 }
 
+TEST_F(PeekView, ADeepPressOnAnAvatarOpensItsPhotoOnlyWhenItOffersItsCard)
+{
+    for (const bool hoverCard : {true, false}) {
+        QQuickItem* row = show(uR"(
+            IGMiniRow {
+                username: "ana"; width: 320
+                IGAvatar { objectName: "avatar"; anchors.right: parent.right; username: "cai"; size: 28; hoverCard: %1 }
+            }
+        )"_s.arg(hoverCard ? u"true"_s : u"false"_s));
+        ASSERT_TRUE(row);
+        QQuickItem* avatar = find(row, u"avatar"_s);
+        const QPoint at = avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2)).toPoint();
+        QTest::mouseMove(&window(), at - QPoint(2, 0));
+        QTest::mouseMove(&window(), at);
+        settle(std::chrono::milliseconds(50));
+        deepPress(at);
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(peek().photo(), hoverCard ? u"cai" : u"") << hoverCard;
+        EXPECT_EQ(peek().shown(), u"") << "the row's card stays shut either way";
+        peek().setPhoto({});
+    }
+}
+
 TEST_F(PeekView, APressThatMovesOrEndsEarlyIsNotDeep)
 {
     pointAt(u"ana"_s);
