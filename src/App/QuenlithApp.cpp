@@ -14,6 +14,17 @@ QuenlithApp::DataFolder::DataFolder(const IGPaths& paths, Settings& settings)
         Files::removeStaleTemporaries(folder);
 }
 
+QuenlithApp::Recovered::Recovered(IGMCPJournal& journal, IGDirectDownloader& downloader, InstagramStore& store)
+{
+    journal.recoverActivity();
+    downloader.recoverMCP(store);
+}
+
+QuenlithApp::Started::Started(IGMCPService& mcp)
+{
+    mcp.start();
+}
+
 QuenlithApp::QuenlithApp(Environment environment)
     : m_environment(std::move(environment))
     , m_settings(m_environment.paths.settingsFile)
@@ -39,6 +50,7 @@ QuenlithApp::QuenlithApp(Environment environment)
             m_mcpTools, m_environment.mcpPort)
     , m_downloader(m_environment.paths, m_environment.clock, m_environment.random, m_web, m_downloadLog, m_journal,
                    m_directory, m_store)
+    , m_recovered(m_journal, m_downloader, m_store)
     , m_actions(m_environment.paths, m_settings, m_environment.clock, m_environment.random, m_journal, m_web,
                 m_downloadLog)
     , m_tracked(trackedContext(), m_environment.paths.file(u"tracked"_s), true,
@@ -53,6 +65,7 @@ QuenlithApp::QuenlithApp(Environment environment)
                                       .settings = m_settings,
                                       .clock = m_environment.clock})
     , m_syncSchedule(m_settings, m_environment.clock, m_web, m_downloader, m_store)
+    , m_started(m_mcp)
     , m_updater(m_environment.updates, m_settings, m_environment.clock, m_http, m_environment.desktop)
     , m_photoProbe(m_web, m_environment.clock, m_downloadLog)
     , m_hdPhotos(m_photoProbe, m_http)
@@ -90,10 +103,6 @@ QuenlithApp::QuenlithApp(Environment environment)
     followHistory();
     shareSession();
     connectTracked();
-    m_journal.recoverActivity();
-    m_downloader.recoverMCP(m_store);
-    // Last, once everything that the tools drive exists.
-    m_mcp.start();
 }
 
 void QuenlithApp::shareSession()

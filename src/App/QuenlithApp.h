@@ -46,6 +46,14 @@ private:
     struct DataFolder {
         DataFolder(const IGPaths& paths, Settings& settings);
     };
+    /// Settles what the assistants' last run left unfinished, before the queue and the tracked accounts load.
+    struct Recovered {
+        Recovered(IGMCPJournal& journal, IGDirectDownloader& downloader, InstagramStore& store);
+    };
+    /// Starts the assistants' endpoint, when it is on, once everything that its tools drive exists.
+    struct Started {
+        explicit Started(IGMCPService& mcp);
+    };
 
     LookupContext lookupContext();
     TrackedContext trackedContext();
@@ -77,10 +85,12 @@ private:
     SystemKeyring m_systemKeyring;
     IGMCPService m_mcp;
     IGDirectDownloader m_downloader;
+    Recovered m_recovered;
     IGActionQueue m_actions;
     IGTrackedSync m_tracked;
     IGMCPTools m_mcpTools;
     IGSyncSchedule m_syncSchedule;
+    Started m_started;
     IGUpdater m_updater;
     IGPhotoProbe m_photoProbe;
     IGHDPhotos m_hdPhotos;

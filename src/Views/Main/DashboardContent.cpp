@@ -447,7 +447,7 @@ private:
     void addGoneList(const IGAccountList& accounts)
     {
         if (accounts.isEmpty())
-            addNote(localized(u"Nobody for now.", u"Ninguém por enquanto."));
+            m_rows.add(noteKind, IGNoteRow{localized(u"Nobody for now.", u"Ninguém por enquanto."), true});
         else
             addAccounts(m_state.query.apply(accounts, m_profiles), {}, false, false);
     }

@@ -272,13 +272,15 @@ public:
     bool isLastCard = false;
 };
 
-/// A line of small print.
+/// A line of small print, or of the callout's size where it stands for an empty section.
 struct IGNoteRow {
     Q_GADGET
     Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(bool isCallout MEMBER isCallout CONSTANT)
 
 public:
     QString text;
+    bool isCallout = false;
 };
 
 /// The batch bar over a list whose accounts can be followed or unfollowed together.

@@ -452,7 +452,7 @@ ListView {
                 width: root.columnWidth
                 text: row.text
                 bottomPadding: 16
-                textStyle: DS.Caption
+                textStyle: row.isCallout ? DS.Callout : DS.Caption
                 color: DSTheme.secondaryLabel
                 wrapMode: Text.WordWrap
             }

@@ -209,6 +209,20 @@ TEST_F(PellarineTest, TheGonePageSplitsBlockedFromMissing)
     EXPECT_EQ(rowsOf<IGNoticeRow>(u"notice").size(), 2) << "each section shows the list's own empty state";
 }
 
+TEST_F(PellarineTest, AGonePageWithNobodySaysSoInBothSectionsAboveItsNote)
+{
+    start({snapshotOf(march(1), "ana bob", "eve"), snapshotOf(march(2), "ana", "eve")});
+    app.go(int(IGTab::gone));
+    const auto notes = rowsOf<IGNoteRow>(u"note");
+    ASSERT_EQ(notes.size(), 3);
+    for (int index : {0, 1}) {
+        EXPECT_EQ(notes[index].text, u"Nobody for now.");
+        EXPECT_TRUE(notes[index].isCallout) << "it stands for a section's list";
+    }
+    EXPECT_THAT(notes[2].text.toStdString(), testing::StartsWith("Verification runs in the background"));
+    EXPECT_FALSE(notes[2].isCallout);
+}
+
 TEST_F(PellarineTest, TheOverviewComparesWithTheSnapshotBefore)
 {
     start({snapshotOf(march(1), "ana bob", "ana cid"), snapshotOf(march(2), "ana bob eve", "ana")});
