@@ -29,10 +29,12 @@ Item {
             width: slice.width
             height: slice.height + (slice.isFirst ? 0 : slice.beyond) + (slice.isLast ? 0 : slice.beyond)
 
-            DSElevation {
+            Loader {
                 anchors.fill: parent
-                on: slice.isFirst || slice.isLast
-                radius: slice.radius
+                active: slice.isFirst || slice.isLast
+                sourceComponent: DSElevation {
+                    radius: slice.radius
+                }
             }
             Rectangle {
                 anchors.fill: parent
