@@ -62,8 +62,12 @@ AtomicFile::AtomicFile(const QString& path)
         // The lock tells a cleaner that this file is in use. A cleaner that took it for a left-over before the lock
         // was ours has already unlinked it: then start afresh under another name.
         struct stat status {};
-        if (::flock(m_descriptor, LOCK_EX) == 0 && ::fstat(m_descriptor, &status) == 0 && status.st_nlink > 0)
+        if (::flock(m_descriptor, LOCK_EX) == 0 && ::fstat(m_descriptor, &status) == 0 && status.st_nlink > 0) {
+            // The replacement keeps the permissions of the file it replaces.
+            if (struct stat existing{}; ::stat(QFile::encodeName(m_target).constData(), &existing) == 0)
+                ::fchmod(m_descriptor, existing.st_mode & 07777);
             return;
+        }
         ::close(m_descriptor);
         m_descriptor = -1;
     }

@@ -50,6 +50,11 @@ TEST_F(Storage, WhatAKilledWriteLeftIsRemovedAndAWriteInProgressIsNot)
 
     EXPECT_EQ(readFile(path), "the new content");
     EXPECT_THAT(filesInFolder(), testing::UnorderedElementsAre("a.json", "notes.partial.txt"));
+
+    // A file kept from other eyes stays so when it is replaced.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(Files::writeAtomically(path, "private"));
+    EXPECT_EQ(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 TEST_F(Storage, AnUnreadableFileIsNotTakenForAMissingOne)
