@@ -42,7 +42,8 @@ QJsonObject IGMCPTools::trackedValue(const IGTrackedAccount& account) const
         {u"following_at"_s, dateValue(account.followingAt)},
         {u"followers_at"_s, dateValue(account.followersAt)},
         {u"forming_baseline"_s, forming},
-        {u"warning"_s, account.lastWarning ? QJsonValue(*account.lastWarning) : QJsonValue(QJsonValue::Null)},
+        {u"warning"_s,
+         account.lastWarning ? QJsonValue(account.lastWarning->description()) : QJsonValue(QJsonValue::Null)},
         {u"last_error"_s, account.lastError
                               ? QJsonValue(localized(u"The last attempt failed.", u"A última tentativa falhou."))
                               : QJsonValue(QJsonValue::Null)},

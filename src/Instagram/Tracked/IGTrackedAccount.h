@@ -4,6 +4,7 @@
 #include "Instagram/Journal/IGMCPStatus.h"
 #include "Instagram/People/IGProfile.h"
 #include "Instagram/Tracked/IGTrackedProblem.h"
+#include "Instagram/Tracked/IGTrackedWarning.h"
 
 #include <QHash>
 #include <QList>
@@ -75,7 +76,7 @@ struct IGTrackedAccount {
     std::optional<Instant> lastCheck;
     std::optional<Instant> lastAttempt;
     std::optional<IGTrackedProblem> lastError;
-    std::optional<QString> lastWarning;
+    std::optional<IGTrackedWarning> lastWarning;
     std::optional<MCPReceipt> mcpReceipt;
     /// The newest read's events first, each read's own ordered by username. None is ever dropped.
     QList<IGTrackedEvent> events;

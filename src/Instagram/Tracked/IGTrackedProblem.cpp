@@ -3,8 +3,7 @@
 #include "Core/JsonReader.h"
 #include "Core/JsonWriter.h"
 #include "Core/Language.h"
-
-#include <QRegularExpression>
+#include "Instagram/Tracked/TrackedWords.h"
 
 namespace {
 
@@ -46,25 +45,20 @@ QString removalWords(const QString& reason)
     return localized(u"Could not stop tracking: %1", u"Não foi possível parar de acompanhar: %1").arg(reason);
 }
 
-/// Each problem that earlier versions could store, with markers where its own values went. Its description in
-/// either language, with the markers turned into captures, recognises those words.
+/// Each problem that earlier versions could store, with markers where its own values went.
 struct Pattern {
     IGTrackedProblem sample;
     std::function<IGTrackedProblem(const QStringList& values)> make;
 };
 
-constexpr int countMarker = 918273645;
-const QString textMarker = u"\u0001"_s;
-
 QList<Pattern> earlierPatterns()
 {
+    using namespace TrackedWords;
     QList<Pattern> patterns;
     for (const auto& [kind, name] : trackedKinds) {
         if (kind == TrackedKind::tooBig) {
-            patterns.append({IGTrackedError::tooBig(countMarker), [](const QStringList& values) {
-                                 QString digits = values.value(0);
-                                 digits.remove(QRegularExpression(u"\\D"_s));
-                                 return IGTrackedProblem(IGTrackedError::tooBig(digits.toInt()));
+            patterns.append({IGTrackedError::tooBig(number), [](const QStringList& values) {
+                                 return IGTrackedProblem(IGTrackedError::tooBig(digitsOf(values.value(0))));
                              }});
         } else {
             patterns.append(
@@ -72,26 +66,16 @@ QList<Pattern> earlierPatterns()
         }
     }
     for (const auto& [kind, name] : directKinds) {
-        patterns.append({IGDirectError{kind, textMarker, countMarker}, [kind](const QStringList& values) {
+        patterns.append({IGDirectError{kind, text(), number}, [kind](const QStringList& values) {
                              const bool hasStatus = kind == DirectKind::http;
                              return IGTrackedProblem(IGDirectError{kind, values.value(hasStatus ? 1 : 0),
                                                                    hasStatus ? values.value(0).toInt() : 0});
                          }});
     }
-    patterns.append({IGTrackedProblem::NotRemoved{textMarker}, [](const QStringList& values) {
+    patterns.append({IGTrackedProblem::NotRemoved{text()}, [](const QStringList& values) {
                          return IGTrackedProblem(IGTrackedProblem::NotRemoved{values.value(0)});
                      }});
     return patterns;
-}
-
-QRegularExpression recogniser(const QString& description)
-{
-    QString pattern = QRegularExpression::escape(description);
-    pattern.replace(QRegularExpression::escape(systemGrouped(countMarker)), u"([\\d\\s.,\u00a0\u202f]+?)"_s);
-    pattern.replace(QString::number(countMarker), u"(\\d+)"_s);
-    pattern.replace(QRegularExpression::escape(textMarker), u"(.*)"_s);
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                              QRegularExpression::DotMatchesEverythingOption);
 }
 
 } // namespace
@@ -111,11 +95,8 @@ IGTrackedProblem IGTrackedProblem::fromWords(const QString& text)
     for (const Pattern& pattern : patterns) {
         for (const IGLanguage language : allCases<IGLanguage>()) {
             const QString description = spokenIn(language, [&pattern] { return pattern.sample.description(); });
-            if (const QRegularExpressionMatch match = recogniser(description).match(text); match.hasMatch()) {
-                QStringList values = match.capturedTexts();
-                values.removeFirst();
-                return pattern.make(values);
-            }
+            if (const auto values = TrackedWords::match(description, text))
+                return pattern.make(*values);
         }
     }
     return Words{text};

@@ -20,7 +20,6 @@ struct ListNames {
     QString kind;
     QString label;
     QString recheckLabel;
-    QString gapWord;
     IGTrackedEvent::Kind added;
     IGTrackedEvent::Kind removed;
 };
@@ -28,35 +27,15 @@ struct ListNames {
 ListNames followingNames()
 {
     const QString label = localized(u"Following", u"Seguindo");
-    return {u"following"_s,
-            label,
-            u"%1 (%2)"_s.arg(label, localized(u"recheck", u"conferência")),
-            localized(u"following", u"seguindo"),
-            IGTrackedEvent::Kind::followed,
-            IGTrackedEvent::Kind::unfollowed};
+    return {u"following"_s, label, u"%1 (%2)"_s.arg(label, localized(u"recheck", u"conferência")),
+            IGTrackedEvent::Kind::followed, IGTrackedEvent::Kind::unfollowed};
 }
 
 ListNames followersNames()
 {
     const QString label = localized(u"Followers", u"Seguidores");
-    return {u"followers"_s,
-            label,
-            u"%1 (%2)"_s.arg(label, localized(u"recheck", u"conferência")),
-            localized(u"followers", u"seguidores"),
-            IGTrackedEvent::Kind::newFollower,
-            IGTrackedEvent::Kind::lostFollower};
-}
-
-QString incompleteGap(const ListNames& names, int read, int expected)
-{
-    return u"%1: %2"_s.arg(names.gapWord,
-                           localized(u"%1 of %2", u"%1 de %2").arg(systemGrouped(read), systemGrouped(expected)));
-}
-
-QString tooBigGap()
-{
-    return localized(u"followers: above limit of ", u"seguidores: acima do limite de ")
-           + systemGrouped(IGTrackedError::listLimit);
+    return {u"followers"_s, label, u"%1 (%2)"_s.arg(label, localized(u"recheck", u"conferência")),
+            IGTrackedEvent::Kind::newFollower, IGTrackedEvent::Kind::lostFollower};
 }
 
 /// What one list of a read came to.
@@ -64,7 +43,7 @@ struct ListOutcome {
     std::optional<IGTrackedDiff::Reconciled> result;
     QList<IGTrackedEvent> events;
     QHash<QString, IGProfile> profiles;
-    std::optional<QString> gap;
+    std::optional<IGTrackedWarning::Gap> gap;
 };
 
 } // namespace
@@ -192,7 +171,8 @@ QCoro::Task<Result<Nothing, TrackedFailure>> IGTrackedSync::readFromWeb(IGTracke
             co_return Failure(first.error());
         outcome.profiles = first->profiles;
         if (!first->complete) {
-            outcome.gap = incompleteGap(names, int(first->accounts.size()), expected);
+            outcome.gap =
+                IGTrackedWarning::Gap::incomplete(names.kind == u"followers", int(first->accounts.size()), expected);
             co_return outcome;
         }
 
@@ -245,12 +225,12 @@ QCoro::Task<Result<Nothing, TrackedFailure>> IGTrackedSync::readFromWeb(IGTracke
             followersRead = std::move(*read);
         } else if (read.error().is(IGTrackedError::Kind::tooBig)) {
             // A followers list that grew past the limit is skipped as if the profile had said so.
-            followersRead = ListOutcome{.gap = tooBigGap()};
+            followersRead = ListOutcome{.gap = IGTrackedWarning::Gap::aboveLimit()};
         } else {
             co_return Failure(read.error());
         }
     } else if (readsFollowers) {
-        followersRead = ListOutcome{.gap = tooBigGap()};
+        followersRead = ListOutcome{.gap = IGTrackedWarning::Gap::aboveLimit()};
     }
 
     // Taken again, so that what the user changed during the read stands.
@@ -267,7 +247,7 @@ QCoro::Task<Result<Nothing, TrackedFailure>> IGTrackedSync::readFromWeb(IGTracke
     copy.firstReadNotBefore.reset();
 
     QList<IGTrackedEvent> newEvents = followingRead->events;
-    QStringList gaps;
+    QList<IGTrackedWarning::Gap> gaps;
     if (followingRead->gap)
         gaps.append(*followingRead->gap);
     if (followersRead) {
@@ -305,7 +285,7 @@ QCoro::Task<Result<Nothing, TrackedFailure>> IGTrackedSync::readFromWeb(IGTracke
     copy.lastError.reset();
     copy.lastWarning.reset();
     if (!gaps.isEmpty()) {
-        copy.lastWarning = localized(u"Incomplete read (%1).", u"Leitura incompleta (%1).").arg(gaps.join(u", "_s));
+        copy.lastWarning = IGTrackedWarning{.gaps = gaps};
     }
 
     throwIfCancelled(stop);

@@ -143,7 +143,7 @@ QString IGTrackedCardModel::statusText() const
     if (kind == u"error")
         return tracked->lastError->description();
     if (kind == u"warning")
-        return *tracked->lastWarning;
+        return tracked->lastWarning->description();
     if (kind == u"checked")
         return localized(u"Checked ", u"Lido ") + IGFmt::relative(*tracked->lastCheck, now());
     return services().tracked.firstReadStatus(*tracked);

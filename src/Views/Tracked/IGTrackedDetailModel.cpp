@@ -174,7 +174,7 @@ QString IGTrackedDetailModel::statusText() const
     if (tracked->lastError)
         return tracked->lastError->description();
     if (tracked->lastWarning)
-        return *tracked->lastWarning;
+        return tracked->lastWarning->description();
     if (!tracked->lastCheck)
         return services().tracked.firstReadStatus(*tracked);
     QString text = localized(u"Checked ", u"Lido ") + IGFmt::relative(*tracked->lastCheck, now());

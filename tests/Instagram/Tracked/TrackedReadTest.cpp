@@ -127,7 +127,8 @@ TEST_F(TrackedReadTest, AFollowersListPastTheLimitIsAGapButAFollowingListPastItF
     EXPECT_EQ(saved.lastError, std::nullopt);
     EXPECT_EQ(saved.followingReads, 1);
     EXPECT_EQ(saved.followers, std::nullopt);
-    EXPECT_EQ(saved.lastWarning, u"Incomplete read (followers: above limit of 7,500)."_s);
+    ASSERT_TRUE(saved.lastWarning);
+    EXPECT_EQ(saved.lastWarning->description(), u"Incomplete read (followers: above limit of 7,500)."_s);
 
     standIn.script("/following/", {crowd(7501)});
     clock.advance(1h);

@@ -157,6 +157,37 @@ TEST_F(TrackedProblemTest, TheLastErrorIsToldInTheLanguageOfTheMomentAlsoFromThe
     EXPECT_FALSE(Json::decode<IGTrackedAccount>(with(minimal, R"("id":"A")", R"("id":"A","lastError":{"kind":"x"})")));
 }
 
+TEST_F(TrackedProblemTest, TheLastWarningIsToldInTheLanguageOfTheMomentAlsoFromTheWordsOfEarlierFiles)
+{
+    const struct {
+        QByteArray stored;
+        QString english;
+        QString portuguese;
+    } cases[] = {
+        {R"("Incomplete read (following: 1,850 of 1,900, followers: above limit of 7,500).")",
+         u"Incomplete read (following: 1,850 of 1,900, followers: above limit of 7,500)."_s,
+         u"Leitura incompleta (seguindo: 1,850 de 1,900, seguidores: acima do limite de 7,500)."_s},
+        {R"("Leitura incompleta (seguidores: 12 de 40).")", u"Incomplete read (followers: 12 of 40)."_s,
+         u"Leitura incompleta (seguidores: 12 de 40)."_s},
+        {R"("Leitura incompleta (something else).")", u"Leitura incompleta (something else)."_s,
+         u"Leitura incompleta (something else)."_s},
+    };
+    for (const auto& [stored, english, portuguese] : cases) {
+        const auto account =
+            Json::decode<IGTrackedAccount>(with(minimal, R"("id":"A")", R"("id":"A","lastWarning":)" + stored));
+        ASSERT_TRUE(account.ok()) << stored.toStdString();
+        ASSERT_TRUE(account->lastWarning);
+        localization.setLanguage(IGLanguage::en);
+        EXPECT_EQ(account->lastWarning->description(), english);
+        localization.setLanguage(IGLanguage::pt);
+        EXPECT_EQ(account->lastWarning->description(), portuguese);
+
+        const QByteArray written = Json::encode(*account);
+        EXPECT_TRUE(written.contains(R"("lastWarning":{)")) << written.toStdString();
+        EXPECT_EQ(Json::decode<IGTrackedAccount>(written)->lastWarning, account->lastWarning);
+    }
+}
+
 TEST(TrackedRecordsTest, OldFilesGetReadCountsAndLoseEventsFromIncompleteLists)
 {
     const IGTrackedEvent event{.username = u"x"_s};

@@ -127,7 +127,7 @@ TEST_F(TrackedViewTest, ACardCountsTheLastSevenDaysAndShowsTheWorstOfItsState)
     // An error outweighs a warning.
     IGTrackedAccount failed = *tracked().account(u"A"_s);
     failed.lastError = IGTrackedError::notFound();
-    failed.lastWarning = u"Partial"_s;
+    failed.lastWarning = IGTrackedWarning{.words = u"Partial"_s};
     quit();
     store(failed);
     const auto reopened = make<IGTrackedCardModel>();
