@@ -1,14 +1,15 @@
 #include "MCP/IGMCPKeychain.h"
 
 #include "Core/Language.h"
+#include "Core/PlatformWords.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
 
 IGMCPError keychainError(int status)
 {
-    return {u"keychain"_s, localized(u"Could not access Keychain (", u"Não foi possível acessar o Chaves (")
-                               + QString::number(status) + u")."_s};
+    return {u"keychain"_s, localized(u"Could not access ", u"Não foi possível acessar ") + PlatformWords::keychain()
+                               + u" ("_s + QString::number(status) + u")."_s};
 }
 
 IGMCPKeychain::IGMCPKeychain(Keyring& keyring, QString service)
@@ -35,8 +36,8 @@ QCoro::Task<Result<std::optional<QString>, IGMCPError>> IGMCPKeychain::token(IGM
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(**read);
     if (decoder.hasError() || text.isEmpty())
-        co_return Failure(
-            IGMCPError{u"keychain"_s, localized(u"Invalid token in Keychain.", u"Token inválido no Chaves.")});
+        co_return Failure(IGMCPError{u"keychain"_s, localized(u"Invalid token ", u"Token inválido ")
+                                                        + PlatformWords::inKeychain() + u'.'});
     co_return std::optional(text);
 }
 

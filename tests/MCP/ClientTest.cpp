@@ -85,7 +85,7 @@ TEST_F(MissingKeyringTest, ShowsItsErrorAndLeavesTheServerRunning)
     ASSERT_TRUE(clock.runUntil([&mcp] { return !mcp.isBusy(); }));
     mcp.generate(IGMCPClient::codex);
     ASSERT_TRUE(clock.runUntil([&mcp] { return !mcp.isBusy(); }));
-    EXPECT_TRUE(mcp.keychainError().value_or(QString()).startsWith(u"Could not access Keychain ("_s))
+    EXPECT_TRUE(mcp.keychainError().value_or(QString()).startsWith(u"Could not access the keyring ("_s))
         << mcp.keychainError().value_or(QString()).toStdString();
     EXPECT_TRUE(mcp.authorized().isEmpty());
     EXPECT_EQ(mcp.state().kind(), IGMCPService::State::Kind::listening);

@@ -120,12 +120,12 @@ TEST_F(ServiceTest, KeyringFailuresShowAndChangeNothing)
     fakeKeyring.failure = 4;
     mcp().revoke(IGMCPClient::claude);
     settle();
-    EXPECT_EQ(mcp().keychainError(), u"Could not access Keychain (4)."_s);
+    EXPECT_EQ(mcp().keychainError(), u"Could not access the keyring (4)."_s);
     EXPECT_EQ(mcp().client("Bearer " + token), IGMCPClient::claude);
     services().localization.setLanguage(IGLanguage::pt);
     mcp().generate(IGMCPClient::codex);
     settle();
-    EXPECT_EQ(mcp().keychainError(), u"Não foi possível acessar o Chaves (4)."_s);
+    EXPECT_EQ(mcp().keychainError(), u"Não foi possível acessar o chaveiro (4)."_s);
     EXPECT_EQ(mcp().authorized(), QSet{IGMCPClient::claude});
     EXPECT_EQ(mcp().state().kind(), Kind::listening);
 
@@ -133,7 +133,7 @@ TEST_F(ServiceTest, KeyringFailuresShowAndChangeNothing)
     fakeKeyring.secrets.insert(u"com.halvenor.quenlith.mcp/Codex"_s, "\xff\xfe");
     mcp().refreshCredentials();
     settle();
-    EXPECT_EQ(mcp().keychainError(), u"Token inválido no Chaves."_s);
+    EXPECT_EQ(mcp().keychainError(), u"Token inválido no chaveiro."_s);
     EXPECT_EQ(mcp().authorized(), QSet{IGMCPClient::claude});
 
     // An entry that is already gone is revoked all the same.

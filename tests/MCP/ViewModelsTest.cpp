@@ -105,7 +105,7 @@ TEST_F(ViewModelsTest, OneCopyMarkAtATimeAndNoneForAWithdrawnToken)
     fakeKeyring.failure = 3;
     settings->revoke(u"Codex"_s);
     settle(*settings);
-    EXPECT_EQ(settings->keychainError(), u"Could not access Keychain (3)."_s);
+    EXPECT_EQ(settings->keychainError(), u"Could not access the keyring (3)."_s);
 }
 
 TEST_F(ViewModelsTest, OpeningTheSettingsReloadsTheTokens)
