@@ -3,6 +3,7 @@
 #include "Core/SettingsKeys.h"
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/People/IGWatchlist.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Tracked/IGTrackedSync.h"
 #include "MCP/IGMCPTools.h"
@@ -10,6 +11,8 @@
 #include "support/History/Histories.h"
 #include "support/MCP/McpTestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 
 namespace {
@@ -182,6 +185,22 @@ TEST_F(ToolsTest, TheWatchlistListsStarsWithTheirNotes)
     }
     EXPECT_EQ(value(u"update_watchlist"_s, R"({"username":"carla","watched":false})")[u"watched"_s], false);
     EXPECT_EQ(failure(u"update_watchlist"_s, R"({"username":"ana"})").second, u"Provide watched, note, or both."_s);
+}
+
+TEST_F(ToolsTest, AWatchlistChangeThatWasSavedIsAnsweredAsSavedThoughItsEntryCannotBeClosed)
+{
+    start({snapshotOf(march(1), "ana", "")});
+    const QString journal = paths.file(u"mcp-activity.json"_s);
+    // Between the watchlist's save and the entry's close, the journal's file turns into a folder that no save replaces.
+    QObject::connect(&services().watchlist, &IGWatchlist::starChanged, &services().watchlist, [&journal] {
+        QFile::remove(journal);
+        QDir().mkpath(journal);
+    });
+    EXPECT_EQ(value(u"update_watchlist"_s, R"({"username":"ana","watched":true})"),
+              parseJson(R"({"username":"ana","watched":true,"has_note":false})").toObject());
+    EXPECT_TRUE(services().watchlist.isStarred(u"ana"_s));
+    EXPECT_EQ(lastEntry().status, IGMCPStatus::running);
+    QDir(journal).removeRecursively();
 }
 
 TEST_F(ToolsTest, ChangesComeFromTheWindowAndTheFilters)
