@@ -47,10 +47,11 @@ DSCard {
                 color: DSTheme.secondaryLabel
             }
         }
-        DSProgress {
+        DSSpinner {
             visible: card.sheet.loginState === "unknown"
-            indeterminate: true
-            implicitWidth: 40
+            implicitWidth: 16
+            implicitHeight: 16
+            running: visible
         }
         DSSecondaryButton {
             visible: card.sheet.loginState === "out"

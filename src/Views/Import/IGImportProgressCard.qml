@@ -17,9 +17,10 @@ DSCard {
 
         RowLayout {
             spacing: 12
-            DSProgress {
-                indeterminate: true
-                implicitWidth: 40
+            DSSpinner {
+                implicitWidth: 16
+                implicitHeight: 16
+                running: visible
             }
             ColumnLayout {
                 spacing: 4

@@ -45,7 +45,7 @@ DSCard {
             visible: root.kind === "importActivity" && root.row.isImporting
             spacing: 6
 
-            BusyIndicator {
+            DSSpinner {
                 implicitWidth: 16
                 implicitHeight: 16
                 running: visible

@@ -90,7 +90,7 @@ RowLayout {
         tip: toolbar.syncTip
         onClicked: AppModel.openDownload()
 
-        BusyIndicator {
+        DSSpinner {
             visible: toolbar.isSyncing
             running: visible
             anchors.verticalCenter: parent.verticalCenter

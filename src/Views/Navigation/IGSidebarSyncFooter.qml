@@ -56,7 +56,7 @@ Item {
             visible: footer.state === "running"
             spacing: 8
 
-            BusyIndicator {
+            DSSpinner {
                 implicitWidth: 18
                 implicitHeight: 18
                 running: visible

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as C
 import QtQuick.Layouts
 import QtQuick.Shapes
 import QtQuick.Templates as T
@@ -93,7 +92,7 @@ ColumnLayout {
                 radius: 12
                 color: DS.alpha(DSTheme.raised, 0.92)
 
-                C.BusyIndicator {
+                DSSpinner {
                     anchors.centerIn: parent
                     implicitWidth: 16
                     implicitHeight: 16

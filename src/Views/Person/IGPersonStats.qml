@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as C
 import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
@@ -96,7 +95,7 @@ Item {
         visible: stats.model.statsForm === 2
         spacing: 8
 
-        C.BusyIndicator {
+        DSSpinner {
             implicitWidth: 16
             implicitHeight: 16
             running: parent.visible

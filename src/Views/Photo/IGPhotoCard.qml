@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls as C
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
@@ -89,7 +88,7 @@ Column {
             border.width: 0.5
             border.color: DS.alpha("white", 0.4)
 
-            C.BusyIndicator {
+            DSSpinner {
                 id: spinner
 
                 anchors.centerIn: parent

@@ -184,7 +184,7 @@ Item {
                                         property: "opacity"
                                         value: account.running ? 0 : 1
                                     }
-                                    IGTrackedSpinner {
+                                    DSSpinner {
                                         anchors.centerIn: parent
                                         visible: account.running
                                         color: "white"

@@ -229,7 +229,7 @@ Item {
                                 Layout.fillWidth: true
                                 spacing: 6
 
-                                IGTrackedSpinner {
+                                DSSpinner {
                                     visible: tracked.stripBusy
                                     color: strip.ink
                                 }
