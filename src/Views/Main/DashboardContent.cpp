@@ -22,14 +22,12 @@ constexpr QLatin1StringView latestImportKind("latestImport");
 constexpr QLatin1StringView activityKind("importActivity");
 constexpr QLatin1StringView headerKind("header");
 constexpr QLatin1StringView heroKind("hero");
-constexpr QLatin1StringView audienceKind("audience");
+constexpr QLatin1StringView cardGridKind("cardGrid");
 constexpr QLatin1StringView sinceLastKind("sinceLast");
 constexpr QLatin1StringView insightsKind("insights");
 constexpr QLatin1StringView watchlistKind("watchlist");
 constexpr QLatin1StringView activityPageKind("activityPage");
 constexpr QLatin1StringView metricsKind("metrics");
-constexpr QLatin1StringView growthKind("growth");
-constexpr QLatin1StringView relationshipKind("relationship");
 constexpr QLatin1StringView noticeKind("notice");
 constexpr QLatin1StringView sectionKind("section");
 constexpr QLatin1StringView eventGroupKind("eventGroup");
@@ -283,17 +281,12 @@ private:
                    seriesOf(bothFlags, fansOf)),
         };
         m_rows.add(metricsKind, metrics);
-        m_rows.add(growthKind, QVariantMap());
-        if (last)
-            m_rows.add(audienceKind, QVariantMap());
-
+        IGCardGridRow cards{.hasRelationship = hasBoth, .notice = missingLists(), .hasAudience = bool(last)};
         if (hasBoth) {
             const int mutual = ins.series.isEmpty() ? 0 : ins.series.last().mutual;
-            m_rows.add(relationshipKind,
-                       relationshipRow(mutual, int(ins.fans.size()), int(ins.notFollowingBack.size())));
-        } else {
-            addMissingLists();
+            cards.relationship = relationshipRow(mutual, int(ins.fans.size()), int(ins.notFollowingBack.size()));
         }
+        m_rows.add(cardGridKind, cards);
     }
 
     // Event pages
@@ -359,16 +352,17 @@ private:
 
     // Account lists
 
-    void addMissingLists()
+    static IGNoticeRow missingLists()
     {
-        m_rows.add(noticeKind,
-                   IGNoticeRow{
-                       .icon = u"tray.and.arrow.down"_s,
-                       .title = localized(u"Missing a list import", u"Falta importar uma lista"),
-                       .subtitle = localized(u"Import both followers and following to see all account relationships.",
-                                             u"Importe seguidores e seguindo para ver todas as relações entre contas."),
-                   });
+        return {
+            .icon = u"tray.and.arrow.down"_s,
+            .title = localized(u"Missing a list import", u"Falta importar uma lista"),
+            .subtitle = localized(u"Import both followers and following to see all account relationships.",
+                                  u"Importe seguidores e seguindo para ver todas as relações entre contas."),
+        };
     }
+
+    void addMissingLists() { m_rows.add(noticeKind, missingLists()); }
 
     void addAccounts(const IGAccountList& accounts, QString sinceLabel, bool selectable, bool alwaysShowAction)
     {

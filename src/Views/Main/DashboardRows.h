@@ -104,6 +104,22 @@ public:
     QString subtitle;
 };
 
+/// The overview's last cards: growth, the relationships (or the notice that a list is missing) and, with a snapshot,
+/// the audience. They share rows two by two where two fit side by side.
+struct IGCardGridRow {
+    Q_GADGET
+    Q_PROPERTY(bool hasRelationship MEMBER hasRelationship CONSTANT)
+    Q_PROPERTY(IGRelationshipRow relationship MEMBER relationship CONSTANT)
+    Q_PROPERTY(IGNoticeRow notice MEMBER notice CONSTANT)
+    Q_PROPERTY(bool hasAudience MEMBER hasAudience CONSTANT)
+
+public:
+    bool hasRelationship = false;
+    IGRelationshipRow relationship;
+    IGNoticeRow notice;
+    bool hasAudience = false;
+};
+
 /// A heading inside a page: the day of a group of events, or a section of the gone page.
 struct IGSectionRow {
     Q_GADGET

@@ -192,27 +192,6 @@ ListView {
             }
         }
         DelegateChoice {
-            roleValue: "audience"
-            delegate: Item {
-                required property var row
-                ListView.onPooled: visible = false
-                ListView.onReused: visible = true
-                x: root.columnX
-                width: root.columnWidth
-                height: inner.implicitHeight + 16
-
-                IGAudienceCard {
-                    id: inner
-                    width: Math.min(parent.width, 540)
-                    onSelected: username => root.detail.openPerson(username)
-                    onFiltered: (tab, kind) => {
-                        AppModel.go(tab)
-                        root.detail.kind = kind
-                    }
-                }
-            }
-        }
-        DelegateChoice {
             roleValue: "metrics"
             delegate: Item {
                 required property var row
@@ -229,31 +208,57 @@ ListView {
             }
         }
         DelegateChoice {
-            roleValue: "growth"
+            roleValue: "cardGrid"
             delegate: Item {
+                id: cardGrid
                 required property var row
+                ListView.onPooled: visible = false
+                ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: grid.implicitHeight + 16
 
-                IGEvolutionCard {
-                    id: inner
+                // As many columns of at least 400 points as fit, the cards at the top of their cells.
+                GridLayout {
+                    id: grid
                     width: parent.width
-                }
-            }
-        }
-        DelegateChoice {
-            roleValue: "relationship"
-            delegate: Item {
-                required property var row
-                x: root.columnX
-                width: root.columnWidth
-                height: inner.implicitHeight + 16
+                    columns: Math.max(1, Math.floor((width + 14) / (400 + 14)))
+                    columnSpacing: 14
+                    rowSpacing: 14
 
-                IGRelationshipCard {
-                    id: inner
-                    row: parent.row
-                    width: Math.min(parent.width, 540)
+                    IGEvolutionCard {
+                        objectName: "evolutionCard"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                    }
+                    IGRelationshipCard {
+                        objectName: "relationshipCard"
+                        visible: cardGrid.row.hasRelationship
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        row: cardGrid.row.relationship
+                    }
+                    NoticeView {
+                        visible: !cardGrid.row.hasRelationship
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        row: cardGrid.row.notice
+                    }
+                    IGAudienceCard {
+                        objectName: "audienceCard"
+                        visible: cardGrid.row.hasAudience
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        onSelected: username => root.detail.openPerson(username)
+                        onFiltered: (tab, kind) => {
+                            AppModel.go(tab)
+                            root.detail.kind = kind
+                        }
+                    }
                 }
             }
         }

@@ -163,8 +163,36 @@ Rectangle {
             anchors.fill: parent
             radius: 22
             color: DS.alpha(DSTheme.pink, 0.07)
-            border.color: DSTheme.pink
-            border.width: 3
+        }
+        // A dashed line inside the edge, in the brand's gradient from the top-leading corner.
+        Canvas {
+            id: dropOutline
+            objectName: "dropOutline"
+            anchors.fill: parent
+            readonly property var colors: [DSTheme.violet, DSTheme.pink, DSTheme.amber]
+            onColorsChanged: requestPaint()
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onVisibleChanged: if (visible) requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                const line = 3
+                const inset = line / 2
+                const w = width - line
+                const h = height - line
+                const r = Math.min(22 - inset, w / 2, h / 2)
+                const gradient = ctx.createLinearGradient(0, 0, width, height)
+                gradient.addColorStop(0, colors[0])
+                gradient.addColorStop(0.5, colors[1])
+                gradient.addColorStop(1, colors[2])
+                ctx.strokeStyle = gradient
+                ctx.lineWidth = line
+                ctx.setLineDash([10 / line, 6 / line])
+                ctx.beginPath()
+                ctx.roundedRect(inset, inset, w, h, r, r)
+                ctx.stroke()
+            }
         }
         Row {
             anchors.centerIn: parent

@@ -291,6 +291,29 @@ TEST_F(ShellHistoryTest, ANarrowWindowKeepsTheSubtitleWholeAndTheToolbarsSymbols
     }
 }
 
+TEST_F(ShellHistoryTest, TheOverviewsLastCardsShareRowsWhereTwoFit)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    for (const bool wide : {true, false}) {
+        window().resize(wide ? QSize(1280, 840) : window().minimumSize());
+        QTest::qWait(50);
+        QMetaObject::invokeMethod(&item("dashboard"), "positionViewAtEnd");
+        QTest::qWait(100);
+        const auto top = [&](const char* name) { return item(name).mapToScene({0, 0}).y(); };
+        const auto left = [&](const char* name) { return item(name).mapToScene({0, 0}).x(); };
+        if (wide) {
+            EXPECT_EQ(top("relationshipCard"), top("evolutionCard"));
+            EXPECT_GT(left("relationshipCard"), left("evolutionCard"));
+            EXPECT_EQ(left("audienceCard"), left("evolutionCard"));
+        } else {
+            EXPECT_GT(top("relationshipCard"), top("evolutionCard"));
+            EXPECT_EQ(left("relationshipCard"), left("evolutionCard"));
+        }
+        EXPECT_GT(top("audienceCard"), top("relationshipCard")) << wide;
+        shoot(wide ? u"main-overview-cards"_s : u"main-overview-cards-narrow"_s);
+    }
+}
+
 TEST_F(ShellHistoryTest, SwitchesToPortugueseAndToDarkWhileOpen)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));

@@ -141,6 +141,11 @@ TEST_F(PellarineTest, ListPagesNeedTheNewestSnapshotsLists)
         EXPECT_EQ(rowsOf<IGNoticeRow>(u"notice").value(0).title, u"Missing a list import") << int(tab);
         EXPECT_THAT(usernames(), testing::IsEmpty());
     }
+    // The overview says the same in place of its relationships.
+    app.go(int(IGTab::overview));
+    const IGCardGridRow grid = rowsOf<IGCardGridRow>(u"cardGrid").value(0);
+    EXPECT_FALSE(grid.hasRelationship);
+    EXPECT_EQ(grid.notice.title, u"Missing a list import");
     app.go(int(IGTab::followers));
     EXPECT_THAT(usernames(), testing::ElementsAre(u"ana", u"bob", u"eve"));
 }
@@ -235,7 +240,10 @@ TEST_F(PellarineTest, TheOverviewComparesWithTheSnapshotBefore)
     EXPECT_EQ(cards[2].toMap()[u"value"_s].toString(), u"0");
     EXPECT_EQ(cards[2].toMap()[u"delta"_s].toString(), u"−1") << "cid no longer is followed without following back";
     EXPECT_TRUE(cards[2].toMap()[u"isGood"_s].toBool());
-    EXPECT_EQ(rowsOf<IGRelationshipRow>(u"relationship").value(0).mutual, 1);
+    const IGCardGridRow grid = rowsOf<IGCardGridRow>(u"cardGrid").value(0);
+    EXPECT_TRUE(grid.hasRelationship);
+    EXPECT_EQ(grid.relationship.mutual, 1);
+    EXPECT_TRUE(grid.hasAudience);
 
     addSnapshots(clock, services().store, {followersOnly(march(3), "ana")});
     const QVariantMap notBack = rowsOf<IGMetricsRow>(u"metrics").value(0).metrics[2].toMap();
