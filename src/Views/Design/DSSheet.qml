@@ -24,6 +24,9 @@ T.Popup {
 
     contentItem: Flickable {
         id: flick
+        DSFocusFollower {
+            flickable: flick
+        }
 
         contentWidth: width
         contentHeight: column.implicitHeight

@@ -87,6 +87,9 @@ T.Popup {
 
         Flickable {
             id: body
+            DSFocusFollower {
+                flickable: body
+            }
 
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -15,6 +15,9 @@ import Quenlith.Watchlist
 // The banners and the page of the current tab, as one list at most 1100 points wide, centred.
 ListView {
     id: root
+    DSFocusFollower {
+        flickable: root
+    }
 
     required property PellarineModel detail
 

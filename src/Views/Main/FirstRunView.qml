@@ -15,6 +15,10 @@ ScrollView {
 
     contentWidth: availableWidth
 
+    DSFocusFollower {
+        flickable: root.contentItem
+    }
+
     ColumnLayout {
         x: 40
         width: root.availableWidth - 80

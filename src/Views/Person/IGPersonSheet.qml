@@ -63,6 +63,9 @@ T.Popup {
 
                 Flickable {
                     id: flick
+                    DSFocusFollower {
+                        flickable: flick
+                    }
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -221,6 +224,11 @@ T.Popup {
                 color: DS.alpha(DSTheme.raised, 0.92)
                 border.width: 1
                 border.color: DS.alpha(DSTheme.label, 0.1)
+
+                DSFocusRing {
+                    visible: closeButton.visualFocus
+                    radius: width / 2
+                }
             }
             contentItem: DSIcon {
                 name: "xmark"

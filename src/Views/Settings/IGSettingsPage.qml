@@ -100,6 +100,9 @@ ColumnLayout {
     }
     Flickable {
         id: body
+        DSFocusFollower {
+            flickable: body
+        }
 
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -85,6 +85,9 @@ Window {
         }
         Flickable {
             id: body
+            DSFocusFollower {
+                flickable: body
+            }
 
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -30,6 +30,9 @@ Item {
 
     ListView {
         id: list
+        DSFocusFollower {
+            flickable: list
+        }
 
         objectName: "feed"
 

@@ -79,6 +79,9 @@ Item {
 
         ListView {
             id: list
+            DSFocusFollower {
+                flickable: list
+            }
 
             readonly property real contentX: Math.max(24, (width - contentColumnWidth) / 2)
             readonly property real contentColumnWidth: Math.min(1100, width - 48)

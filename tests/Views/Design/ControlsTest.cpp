@@ -187,6 +187,85 @@ Item {
     shoot(u"tall-sheet"_s);
 }
 
+TEST_F(Controls, TabBringsWhatItFocusesIntoSight)
+{
+    QQuickItem* shown = show(uR"qml(
+Flickable {
+    id: flick
+    width: 300; height: 200
+    contentHeight: column.height
+    clip: true
+    DSFocusFollower { flickable: flick }
+    Column {
+        id: column
+        spacing: 10
+        Repeater { model: 12; DSSecondaryButton { objectName: "button" + index; text: "Button " + index } }
+    }
+})qml"_s);
+    ASSERT_TRUE(shown);
+    find(shown, u"button0"_s)->forceActiveFocus(Qt::TabFocusReason);
+    const auto inSight = [&](int index) {
+        const QQuickItem* button = find(shown, u"button%1"_s.arg(index));
+        const QRectF box = button->mapRectToItem(shown, button->boundingRect());
+        return button->hasActiveFocus() && box.top() >= 0 && box.bottom() <= shown->height();
+    };
+    for (int index = 1; index < 12; ++index) {
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        EXPECT_TRUE(inSight(index)) << index;
+    }
+    for (int index = 10; index >= 0; --index) {
+        QTest::keyClick(&window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(inSight(index)) << index;
+    }
+    EXPECT_EQ(shown->property("contentY").toDouble(), 0);
+}
+
+TEST_F(Controls, TabWalksEveryRowOfAListInOrderThoughTheListMakesOnlyThoseInSight)
+{
+    QQuickItem* shown = show(uR"qml(
+ListView {
+    id: list
+    width: 300; height: 120
+    cacheBuffer: 0
+    reuseItems: true
+    model: 30
+    DSFocusFollower { flickable: list }
+    // Every third row holds no control, as a heading does.
+    delegate: Row {
+        required property int index
+        height: 40
+        spacing: 8
+        DSSecondaryButton { visible: index % 3 !== 2; objectName: "a" + index; text: "A" + index }
+        DSSecondaryButton { visible: index % 3 !== 2; objectName: "b" + index; text: "B" + index }
+    }
+})qml"_s);
+    ASSERT_TRUE(shown);
+    QStringList expected;
+    for (int index = 0; index < 30; ++index) {
+        if (index % 3 != 2)
+            expected << u"a%1"_s.arg(index) << u"b%1"_s.arg(index);
+    }
+    find(shown, expected.first())->forceActiveFocus(Qt::TabFocusReason);
+    const auto focused = [&] {
+        const QQuickItem* item = window().activeFocusItem();
+        const QRectF box = item->mapRectToItem(shown, item->boundingRect());
+        const bool inSight = box.top() >= 0 && box.bottom() <= shown->height();
+        return inSight ? item->objectName() : u"out of sight: "_s + item->objectName();
+    };
+    QStringList forward{focused()};
+    for (qsizetype step = 1; step < expected.size(); ++step) {
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        forward << focused();
+    }
+    EXPECT_EQ(forward, expected);
+    QStringList backward{focused()};
+    for (qsizetype step = 1; step < expected.size(); ++step) {
+        QTest::keyClick(&window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.prepend(focused());
+    }
+    EXPECT_EQ(backward, expected);
+}
+
 TEST_F(Controls, TheCalendarCommitsAWholeDateAndKeepsTheTimeOfDay)
 {
     DSCalendarModel calendar;

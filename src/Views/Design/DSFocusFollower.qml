@@ -1,0 +1,122 @@
+import QtQuick
+import Quenlith.Design
+
+// Keeps what the keyboard's focus moves onto in sight: a control inside `flickable` that Tab reaches while it is
+// scrolled away comes into view, with a little room around it. A click moves nothing, since what it focuses is in
+// sight already.
+//
+// A list makes only the rows near the view, so Tab could not reach the controls of the rows beyond it: in a list, Tab
+// and Shift+Tab go on into the next row that has a control, which the list makes first.
+Item {
+    id: follower
+
+    required property Flickable flickable
+    property real margin: 16
+
+    function reveal(item) {
+        const content = flickable.contentItem;
+        let inside = item;
+        while (inside && inside !== content)
+            inside = inside.parent;
+        if (!inside)
+            return;
+        const box = item.mapToItem(content, 0, 0, item.width, item.height);
+        const least = flickable.originY - flickable.topMargin;
+        const most = Math.max(least, flickable.originY + flickable.contentHeight + flickable.bottomMargin
+                              - flickable.height);
+        if (box.y - margin < flickable.contentY)
+            flickable.contentY = Math.max(least, box.y - margin);
+        else if (box.y + box.height + margin > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(most, Math.min(box.y - margin, box.y + box.height + margin
+                                                         - flickable.height));
+    }
+
+    // The row of the list that holds `item`, or null.
+    function rowOf(item) {
+        while (item && item.parent !== flickable.contentItem)
+            item = item.parent;
+        return item;
+    }
+
+    // The first control in `item` that Tab stops at, or the last one going backwards; null when it holds none.
+    function controlIn(item, forward) {
+        const children = item.children;
+        for (let n = 0; n < children.length; ++n) {
+            const child = children[forward ? n : children.length - 1 - n];
+            if (!child.visible || !child.enabled)
+                continue;
+            const inner = controlIn(child, forward);
+            if (!forward && inner)
+                return inner;
+            if (child.activeFocusOnTab)
+                return child;
+            if (inner)
+                return inner;
+        }
+        return null;
+    }
+
+    // Moves the focus on from a control of one row of the list to the next row's, or back to the previous row's;
+    // false when the focus stays within its row, is not in a row, or leaves the list, so that Tab does what it
+    // always does.
+    function step(forward) {
+        const window = follower.Window.window;
+        const focused = window ? window.activeFocusItem : null;
+        const row = focused ? rowOf(focused) : null;
+        if (!row)
+            return false;
+        const next = focused.nextItemInFocusChain(forward);
+        if (next && rowOf(next) === row)
+            return false;
+        const index = flickable.indexAt(row.x + 1, row.y + 1);
+        if (index < 0)
+            return false;
+        // A few rows without a control, such as headings, are passed over.
+        for (let at = index + (forward ? 1 : -1), tries = 0; at >= 0 && at < flickable.count && tries < 50;
+             at += forward ? 1 : -1, ++tries) {
+            flickable.positionViewAtIndex(at, ListView.Contain);
+            const item = flickable.itemAtIndex(at);
+            const control = !item ? null : forward && item.activeFocusOnTab ? item
+                          : controlIn(item, forward) ?? (item.activeFocusOnTab ? item : null);
+            if (control) {
+                control.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    visible: false
+
+    DSTabKeys {
+        // Only a list has rows that it may not have made.
+        item: typeof follower.flickable.itemAtIndex === "function" ? follower.flickable : null
+        step: forward => follower.step(forward)
+    }
+    // A row that the list has just made is laid out at the next frame, which may move its controls: they are
+    // brought into sight once more then.
+    Timer {
+        id: again
+
+        property Item item
+
+        interval: 50
+        onTriggered: {
+            if (item && item.activeFocus)
+                follower.reveal(item);
+        }
+    }
+    Connections {
+        target: follower.Window.window
+
+        function onActiveFocusItemChanged() {
+            const item = follower.Window.window.activeFocusItem;
+            // Controls tell a focus that came from the keyboard; other items are followed whatever moved them.
+            if (item && item.visualFocus !== false) {
+                follower.reveal(item);
+                again.item = item;
+                again.restart();
+            }
+        }
+    }
+}
