@@ -2,7 +2,7 @@ import QtQuick
 import Quenlith.Design
 import Quenlith.Tray
 
-// The tray icon's panel, in a small frameless window beside the icon. It hides when it loses the focus.
+// The tray icon's panel, in a small frameless window beside the icon. It hides when it loses the focus, and on Esc.
 Window {
     id: window
 
@@ -18,6 +18,10 @@ Window {
             hide()
     }
 
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: window.hide()
+    }
     IGMenuBarPanel {
         id: panel
         onShow: {

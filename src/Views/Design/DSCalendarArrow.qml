@@ -17,6 +17,11 @@ T.AbstractButton {
     background: Rectangle {
         radius: 6
         color: arrow.hovered ? DSTheme.hover : "transparent"
+
+        DSFocusRing {
+            visible: arrow.visualFocus
+            radius: 8
+        }
     }
     contentItem: DSIcon {
         name: arrow.symbol

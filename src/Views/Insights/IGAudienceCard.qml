@@ -113,6 +113,11 @@ IGCard {
                     background: Rectangle {
                         radius: 12
                         color: DS.alpha(DSTheme.label, tile.hovered ? 0.07 : 0.04)
+
+                        DSFocusRing {
+                            visible: tile.visualFocus
+                            radius: 14
+                        }
                     }
                     contentItem: Item {
                         ColumnLayout {

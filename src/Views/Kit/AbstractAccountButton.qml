@@ -38,6 +38,14 @@ T.AbstractButton {
             menu.item.popup();
         }
     }
+    // The menu key, or Shift+F10, opens the menu under the button.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+            menu.active = true;
+            menu.item.popup(button, 0, button.height);
+            event.accepted = true;
+        }
+    }
     // Made on the first right click: a list shows many accounts, and few of them ever open their menu.
     Loader {
         id: menu

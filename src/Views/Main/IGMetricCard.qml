@@ -148,6 +148,10 @@ T.AbstractButton {
             border.width: 1
             border.color: tile.lit && tile.acts ? DS.alpha(tile.tint, 0.35) : DSTheme.hairline
         }
+        DSFocusRing {
+            visible: tile.visualFocus
+            radius: 22
+        }
     }
 
     contentItem: ColumnLayout {

@@ -44,6 +44,11 @@ IGCard {
         background: Rectangle {
             radius: 9
             color: hover.lit && legend.acts ? DSTheme.hover : "transparent"
+
+            DSFocusRing {
+                visible: legend.visualFocus
+                radius: 11
+            }
         }
         contentItem: RowLayout {
             spacing: 10

@@ -120,6 +120,11 @@ Item {
                     color: languageButton.hovered ? DSTheme.stroke : DSTheme.well
                     border.color: DSTheme.hairline
                     border.width: 1
+
+                    DSFocusRing {
+                        visible: languageButton.visualFocus
+                        radius: height / 2
+                    }
                 }
 
                 DSMenu {

@@ -165,6 +165,11 @@ Item {
                 color: paletteButton.hovered ? DSTheme.stroke : DSTheme.hover
                 border.color: DSTheme.hairline
                 border.width: 1
+
+                DSFocusRing {
+                    visible: paletteButton.visualFocus
+                    radius: 10
+                }
             }
         }
         DSText {

@@ -23,6 +23,11 @@ T.AbstractButton {
         color: DS.alpha(root.ink, root.hovered ? 0.22 : 0.16)
         border.width: 1
         border.color: DS.alpha(root.ink, 0.35)
+
+        DSFocusRing {
+            visible: root.visualFocus
+            radius: height / 2
+        }
     }
 
     contentItem: Item {

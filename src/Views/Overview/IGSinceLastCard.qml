@@ -129,10 +129,18 @@ IGCard {
         }
 
         T.AbstractButton {
+            id: renamesButton
+
             Layout.fillWidth: true
             visible: sinceLast.renamesText !== ""
             implicitHeight: renames.implicitHeight
             onClicked: AppModel.go(sinceLast.historyTab)
+            Accessible.name: sinceLast.renamesText
+
+            background: DSFocusRing {
+                visible: renamesButton.visualFocus
+                radius: 6
+            }
 
             contentItem: RowLayout {
                 id: renames

@@ -69,11 +69,17 @@ ColumnLayout {
                         clip: true
                     }
                     T.AbstractButton {
+                        id: copyButton
+
                         visible: modelData.copy
                         implicitWidth: 18
                         implicitHeight: 18
                         Accessible.name: section.model.copyTip
                         onClicked: section.model.copyValue(modelData.value)
+                        background: DSFocusRing {
+                            visible: copyButton.visualFocus
+                            radius: 4
+                        }
                         contentItem: DSIcon {
                             name: "doc.on.doc"
                             size: DS.callout

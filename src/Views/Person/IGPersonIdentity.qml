@@ -67,14 +67,26 @@ ColumnLayout {
                 color: DSTheme.card
             }
             IGAvatar {
+                id: sheetPhoto
+
                 objectName: "sheetPhoto"
                 anchors.centerIn: parent
                 username: identity.model.username
                 size: 92
                 hoverCard: false
+                // Return or Enter opens the photo from the keyboard.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: identity.model.photoTip
+                Keys.onReturnPressed: IGPeek.showPhoto(identity.model.username)
+                Keys.onEnterPressed: IGPeek.showPhoto(identity.model.username)
 
                 IGTip {
                     text: identity.model.photoTip
+                }
+                DSFocusRing {
+                    visible: sheetPhoto.activeFocus
+                    radius: width / 2 + 4
                 }
                 // A deep press opens it as on every avatar; so does a click here.
                 TapHandler {
@@ -133,12 +145,18 @@ ColumnLayout {
             tips: true
         }
         T.AbstractButton {
+            id: star
+
             objectName: "person-star"
             Layout.leftMargin: 2
             implicitWidth: 20
             implicitHeight: 20
             Accessible.name: identity.model.starTip
             onClicked: identity.model.toggleStar()
+            background: DSFocusRing {
+                visible: star.visualFocus
+                radius: 5
+            }
             contentItem: DSIcon {
                 name: identity.model.starred ? "star.fill" : "star"
                 size: 16

@@ -42,6 +42,13 @@ T.Button {
         acceptedButtons: Qt.RightButton
         onTapped: menu.popup()
     }
+    // The menu key, or Shift+F10, opens the menu under the card.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+            menu.popup(card, 0, card.height);
+            event.accepted = true;
+        }
+    }
     DSMenu {
         id: menu
 

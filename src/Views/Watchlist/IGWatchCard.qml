@@ -62,10 +62,17 @@ AbstractAccountButton {
                     weight: Font.DemiBold
                 }
                 T.AbstractButton {
+                    id: unstar
+
                     objectName: "unstar-" + card.card.username
                     implicitWidth: 18
                     implicitHeight: 18
+                    Accessible.name: star.watchText
                     onClicked: star.toggleWatch()
+                    background: DSFocusRing {
+                        visible: unstar.visualFocus
+                        radius: 5
+                    }
                     contentItem: DSIcon {
                         name: "star.fill"
                         size: 15
