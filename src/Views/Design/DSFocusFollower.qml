@@ -6,7 +6,8 @@ import Quenlith.Design
 // sight already.
 //
 // A list makes only the rows near the view, so Tab could not reach the controls of the rows beyond it: in a list, Tab
-// and Shift+Tab go on into the next row that has a control, which the list makes first.
+// and Shift+Tab go on into the next row that has a control, which the list makes first. The rows that a list keeps
+// aside for reuse are out of sight, and Tab passes over their controls.
 Item {
     id: follower
 
@@ -56,34 +57,49 @@ Item {
         return null;
     }
 
-    // Moves the focus on from a control of one row of the list to the next row's, or back to the previous row's;
-    // false when the focus stays within its row, is not in a row, or leaves the list, so that Tab does what it
-    // always does.
+    // The index of the row when the list shows it; -1 for a row kept aside for reuse, and for anything else.
+    function liveIndex(row) {
+        const index = flickable.indexAt(row.x + 1, row.y + 1);
+        return index >= 0 && flickable.itemAtIndex(index) === row ? index : -1;
+    }
+
+    function isAside(item) {
+        const row = rowOf(item);
+        return row !== null && row !== flickable.headerItem && row !== flickable.footerItem && liveIndex(row) < 0;
+    }
+
+    // Where Tab, or Shift+Tab, takes the focus in and around the list; false when that is where it goes anyway.
     function step(forward) {
         const window = follower.Window.window;
         const focused = window ? window.activeFocusItem : null;
-        const row = focused ? rowOf(focused) : null;
-        if (!row)
+        if (!focused)
             return false;
+        const reason = forward ? Qt.TabFocusReason : Qt.BacktabFocusReason;
+        const row = rowOf(focused);
+        const index = row ? liveIndex(row) : -1;
         const next = focused.nextItemInFocusChain(forward);
-        if (next && rowOf(next) === row)
-            return false;
-        const index = flickable.indexAt(row.x + 1, row.y + 1);
-        if (index < 0)
-            return false;
-        // A few rows without a control, such as headings, are passed over.
-        for (let at = index + (forward ? 1 : -1), tries = 0; at >= 0 && at < flickable.count && tries < 50;
-             at += forward ? 1 : -1, ++tries) {
-            flickable.positionViewAtIndex(at, ListView.Contain);
-            const item = flickable.itemAtIndex(at);
-            const control = !item ? null : forward && item.activeFocusOnTab ? item
-                          : controlIn(item, forward) ?? (item.activeFocusOnTab ? item : null);
-            if (control) {
-                control.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
-                return true;
+        if (index >= 0 && !(next && rowOf(next) === row)) {
+            // On into the next row, passing over a few without a control, such as headings.
+            for (let at = index + (forward ? 1 : -1), tries = 0; at >= 0 && at < flickable.count && tries < 50;
+                 at += forward ? 1 : -1, ++tries) {
+                flickable.positionViewAtIndex(at, ListView.Contain);
+                const item = flickable.itemAtIndex(at);
+                const control = !item ? null : forward && item.activeFocusOnTab ? item
+                              : controlIn(item, forward) ?? (item.activeFocusOnTab ? item : null);
+                if (control) {
+                    control.forceActiveFocus(reason);
+                    return true;
+                }
             }
         }
-        return false;
+        let target = next;
+        for (let tries = 0; target && target !== focused && isAside(target) && tries < 1000; ++tries)
+            target = target.nextItemInFocusChain(forward);
+        if (target === next)
+            return false;
+        if (target)
+            target.forceActiveFocus(reason);
+        return true;
     }
 
     visible: false

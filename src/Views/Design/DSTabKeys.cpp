@@ -41,8 +41,7 @@ bool DSTabKeys::eventFilter(QObject* watched, QEvent* event)
     if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
         || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
-    const QQuickItem* focused = m_window->activeFocusItem();
-    if (!focused || !m_item->isAncestorOf(focused))
+    if (!m_window->activeFocusItem())
         return false;
     const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
     return m_step.call({forward}).toBool();

@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QQuickItem>
 
-/// Hears Tab and Shift+Tab before any control of the window does, while the focus is inside `item`, so that a list can
-/// move the focus on into a row that it has not made yet. `step` is called with whether the move goes forward; when
-/// it answers true the key is taken, otherwise it goes on as usual.
+/// Hears Tab and Shift+Tab before any control of the window of `item` does, so that a list can move the focus on into a
+/// row that it has not made yet. `step` is called with whether the move goes forward; when it answers true the key is
+/// taken, otherwise it goes on as usual.
 class DSTabKeys : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -223,33 +223,44 @@ Flickable {
 TEST_F(Controls, TabWalksEveryRowOfAListInOrderThoughTheListMakesOnlyThoseInSight)
 {
     QQuickItem* shown = show(uR"qml(
-ListView {
-    id: list
-    width: 300; height: 120
-    cacheBuffer: 0
-    reuseItems: true
-    model: 30
-    DSFocusFollower { flickable: list }
-    // Every third row holds no control, as a heading does.
-    delegate: Row {
-        required property int index
-        height: 40
-        spacing: 8
-        DSSecondaryButton { visible: index % 3 !== 2; objectName: "a" + index; text: "A" + index }
-        DSSecondaryButton { visible: index % 3 !== 2; objectName: "b" + index; text: "B" + index }
+Column {
+    width: 300
+    DSSecondaryButton { objectName: "before"; text: "Before" }
+    ListView {
+        id: list
+        objectName: "list"
+        width: 300; height: 120
+        clip: true
+        cacheBuffer: 0
+        // The rows that scroll away are kept for reuse, out of sight.
+        reuseItems: true
+        model: 30
+        DSFocusFollower { flickable: list }
+        // Every third row holds no control, as a heading does.
+        delegate: Row {
+            required property int index
+            height: 40
+            spacing: 8
+            DSSecondaryButton { visible: index % 3 !== 2; objectName: "a" + index; text: "A" + index }
+            DSSecondaryButton { visible: index % 3 !== 2; objectName: "b" + index; text: "B" + index }
+        }
     }
+    DSSecondaryButton { objectName: "after"; text: "After" }
 })qml"_s);
     ASSERT_TRUE(shown);
-    QStringList expected;
+    QStringList expected{u"before"_s};
     for (int index = 0; index < 30; ++index) {
         if (index % 3 != 2)
             expected << u"a%1"_s.arg(index) << u"b%1"_s.arg(index);
     }
+    expected << u"after"_s;
     find(shown, expected.first())->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* list = find(shown, u"list"_s);
     const auto focused = [&] {
         const QQuickItem* item = window().activeFocusItem();
-        const QRectF box = item->mapRectToItem(shown, item->boundingRect());
-        const bool inSight = box.top() >= 0 && box.bottom() <= shown->height();
+        QQuickItem* frame = list->isAncestorOf(item) ? list : shown;
+        const QRectF box = item->mapRectToItem(frame, item->boundingRect());
+        const bool inSight = box.top() >= 0 && box.bottom() <= frame->height();
         return inSight ? item->objectName() : u"out of sight: "_s + item->objectName();
     };
     QStringList forward{focused()};
