@@ -116,6 +116,13 @@ QString IGPhotosPanelModel::subtitle() const
     return localized(u"All saved %1", u"Todas salvas %1").arg(PlatformWords::onThisComputer());
 }
 
+QString IGPhotosPanelModel::recentHint()
+{
+    return localized(u"Hover to see who it is · %1 opens full-size photo",
+                     u"Passe o mouse para ver quem é · %1 abre a foto grande")
+        .arg(PlatformWords::forceTouch(true));
+}
+
 QString IGPhotosPanelModel::savedText() const
 {
     return grouped(services().directory.cachedAvatarCount());

@@ -26,9 +26,12 @@ class IGPhotosPanelModel : public ViewModel {
     Q_PROPERTY(RowModel* recentRows READ recentRows CONSTANT)
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY changed)
     Q_PROPERTY(bool canDownload READ canDownload NOTIFY changed)
+    /// Under the latest downloads: how to see who each is, and their photo at full size.
+    Q_PROPERTY(QString recentHint READ recentHint NOTIFY changed)
 
 public:
     QString subtitle() const;
+    static QString recentHint();
     QString savedText() const;
     QString missingText() const;
     QString failedText() const;

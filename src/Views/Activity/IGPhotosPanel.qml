@@ -82,8 +82,7 @@ Item {
             }
             DSText {
                 Layout.fillWidth: true
-                text: Lang.t("Hover to see who it is · Force Touch opens full-size photo",
-                             "Passe o mouse para ver quem é · Force Touch abre a foto grande")
+                text: photos.recentHint
                 textStyle: DS.Caption2
                 color: DSTheme.tertiaryLabel
                 wrapMode: Text.Wrap

@@ -55,7 +55,7 @@ T.AbstractButton {
         }
     }
     IGTip {
-        text: tile.peekable ? Lang.t("Click to open · Force Touch to peek", "Clique para abrir · Force Touch para espiar") : ""
+        text: tile.peekable ? tile.detail.metricTip : ""
     }
     DSPopover {
         objectName: "metricPeek"

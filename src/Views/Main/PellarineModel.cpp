@@ -74,6 +74,12 @@ QString PellarineModel::peekHint()
     return localized(u"Space or %1 to peek", u"Espaço ou %1 para espiar").arg(PlatformWords::forceTouch());
 }
 
+QString PellarineModel::metricTip()
+{
+    return localized(u"Click to open · %1 to peek", u"Clique para abrir · %1 para espiar")
+        .arg(PlatformWords::forceTouch(true));
+}
+
 void PellarineModel::clearFilters()
 {
     if (m_sort == IGSort::standard && m_kind == IGKindFilter::all)

@@ -24,6 +24,8 @@ class PellarineModel : public ViewModel {
     Q_PROPERTY(QString activeFilterTitle READ activeFilterTitle NOTIFY listStateChanged)
     /// Under the blurb of a searchable page: how to peek at the account under the pointer.
     Q_PROPERTY(QString peekHint READ peekHint NOTIFY changed)
+    /// On an overview figure: a click opens its list, a deep press peeks at it.
+    Q_PROPERTY(QString metricTip READ metricTip NOTIFY changed)
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
     /// The width that the list gives its rows.
     Q_PROPERTY(qreal listWidth READ listWidth WRITE setListWidth NOTIFY listWidthChanged)
@@ -64,6 +66,7 @@ public:
 
     QString activeFilterTitle() const;
     static QString peekHint();
+    static QString metricTip();
 
     bool selecting() const { return m_selecting; }
     void setSelecting(bool on);

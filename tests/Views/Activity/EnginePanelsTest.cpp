@@ -44,6 +44,7 @@ TEST_F(EnginePanelsTest, PhotosWithNoProfilesAreAllSavedAndOfferNoDownload)
     EXPECT_EQ(photos->progress(), 0.0);
     EXPECT_FALSE(photos->canDownload());
     EXPECT_TRUE(photos->recent().isEmpty());
+    EXPECT_EQ(photos->recentHint(), u"Hover to see who it is · Long press opens full-size photo");
 
     services().directory.upsert({.username = u"ana"_s, .picURL = u"https://example.com/a.jpg"_s});
     services().directory.upsert({.username = u"bea"_s, .picURL = u"https://example.com/b.jpg"_s});
@@ -52,6 +53,7 @@ TEST_F(EnginePanelsTest, PhotosWithNoProfilesAreAllSavedAndOfferNoDownload)
     EXPECT_EQ(photos->missingText(), u"2");
     services().localization.setLanguage(IGLanguage::pt);
     EXPECT_EQ(photos->subtitle(), u"2 faltando");
+    EXPECT_EQ(photos->recentHint(), u"Passe o mouse para ver quem é · Clique longo abre a foto grande");
 }
 
 TEST_F(EnginePanelsTest, BlocksListTheLatestCheckedFirstAndCountThemAll)

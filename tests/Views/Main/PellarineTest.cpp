@@ -55,6 +55,24 @@ TEST(PellarineQueryTest, IsTheBareLowerCaseText)
     EXPECT_EQ(PellarineModel::normalizedQuery(u"   "_s), u"");
 }
 
+TEST_F(PellarineTest, TheHintsNameThisPlatformsPress)
+{
+    start({});
+    const struct {
+        IGLanguage language;
+        const char16_t* peek;
+        const char16_t* metric;
+    } cases[] = {
+        {IGLanguage::en, u"Space or long press to peek", u"Click to open · Long press to peek"},
+        {IGLanguage::pt, u"Espaço ou clique longo para espiar", u"Clique para abrir · Clique longo para espiar"},
+    };
+    for (const auto& expected : cases) {
+        services().localization.setLanguage(expected.language);
+        EXPECT_EQ(detail.property("peekHint").toString(), expected.peek);
+        EXPECT_EQ(detail.property("metricTip").toString(), expected.metric);
+    }
+}
+
 TEST_F(PellarineTest, TheSubtitleCountsSnapshots)
 {
     start({});
