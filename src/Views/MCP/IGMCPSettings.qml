@@ -106,6 +106,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                     }
                     DSSecondaryButton {
+                        objectName: "copy-" + modelData.name
                         visible: modelData.hasToken
                         text: modelData.copyTitle
                         onClicked: root.model.copyConfiguration(modelData.name)

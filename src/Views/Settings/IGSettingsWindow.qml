@@ -99,6 +99,8 @@ Window {
 
             IGSettingsSectionView {
                 id: content
+                // Made anew each time the window shows, as it is for each section shown.
+                active: window.visible
                 x: 20
                 y: 20
                 width: body.width - 40

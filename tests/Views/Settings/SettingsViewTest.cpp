@@ -1,6 +1,10 @@
 #include "Core/SettingsKeys.h"
+#include "MCP/IGMCPService.h"
 #include "Platform/Settings.h"
 #include "Views/Harness/ViewTest.h"
+#include "support/MCP/McpTestSupport.h"
+
+#include <QQuickWindow>
 
 using SettingsView = ViewTest;
 
@@ -33,4 +37,39 @@ Item {
 )"_s);
     ASSERT_TRUE(host);
     settle();
+}
+
+struct SettingsWindowView : ViewTest {
+    SettingsWindowView() { keyring = &fakeKeyring; }
+
+    FakeKeyring fakeKeyring;
+};
+
+TEST_F(SettingsWindowView, TheAssistantsSectionReadsTheKeyringAgainEachTimeTheWindowShows)
+{
+    services().settings.set(Keys::igSettingsTab, u"mcp"_s);
+    QQuickItem* host = show(uR"(
+import Quenlith.Settings
+Item {
+    width: 10; height: 10
+    property var window: IGSettingsWindow { visible: true }
+}
+)"_s);
+    ASSERT_TRUE(host);
+    auto* settingsWindow = host->property("window").value<QQuickWindow*>();
+    ASSERT_TRUE(settingsWindow);
+    settle();
+    const auto codexHasToken = [&] {
+        QQuickItem* copy = find(settingsWindow->contentItem(), u"copy-Codex"_s);
+        return copy && copy->isVisible();
+    };
+    EXPECT_FALSE(codexHasToken());
+
+    // Another program leaves a token in the keyring while the window is closed.
+    settingsWindow->hide();
+    fakeKeyring.secrets.insert(QString::fromUtf16(IGMCPService::keychainService) + u"/Codex"_s, QByteArray(64, 'a'));
+    settle();
+    settingsWindow->show();
+    settle();
+    EXPECT_TRUE(codexHasToken());
 }
