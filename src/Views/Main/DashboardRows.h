@@ -278,7 +278,7 @@ public:
     QString icon;
     QString text;
     QString tint;
-    /// A line of chips; with `formerNames`, each chip is the new name of a rename from the former one.
+    /// A line of chips; on a line of renames, `formerNames` holds the former name of each.
     QStringList usernames;
     QStringList formerNames;
     /// The space above the band, inside the card.

@@ -403,25 +403,44 @@ ListView {
                     Repeater {
                         model: chipsBand.row.usernames
 
+                        IGUserChip {
+                            required property string modelData
+                            objectName: "chip-" + modelData
+                            username: modelData
+                            onSelected: username => root.detail.openPerson(username)
+                        }
+                    }
+                }
+            }
+        }
+        DelegateChoice {
+            roleValue: "timelineRenames"
+            delegate: IGTimelineBand {
+                id: renamesBand
+                x: root.columnX
+                width: root.columnWidth
+
+                Row {
+                    spacing: 6
+
+                    Repeater {
+                        model: renamesBand.row.usernames
+
                         Row {
                             id: entry
                             required property string modelData
                             required property int index
-                            readonly property string former: chipsBand.row.formerNames.length > 0
-                                                             ? chipsBand.row.formerNames[index] : ""
                             spacing: 4
 
                             DSText {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: entry.former !== ""
-                                text: "@" + entry.former
+                                text: "@" + renamesBand.row.formerNames[entry.index]
                                 textStyle: DS.Caption
                                 font.strikeout: true
                                 color: DSTheme.secondaryLabel
                             }
                             DSIcon {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: entry.former !== ""
                                 name: "arrow.right"
                                 size: DS.caption2
                                 color: DSTheme.tertiaryLabel

@@ -42,31 +42,33 @@ Item {
         color: DSTheme.secondaryLabel
         opacity: band.row.isLastCard ? 0 : 0.22
     }
-    Item {
-        visible: band.isHead
+    // The dot, beside the head only.
+    Loader {
+        active: band.isHead
         y: 20
         width: 14
         height: 14
-
-        DSShadow {
-            anchors.fill: parent
-            anchors.margins: -margin
-            visible: band.row.hasChanges
-            radius: 7
-            blur: 5
-            color: DS.alpha(DSTheme.pink, 0.5)
-        }
-        DSFill {
-            anchors.fill: parent
-            radius: 7
-            colors: band.row.hasChanges ? DSTheme.gradient : [DS.alpha(DSTheme.secondaryLabel, 0.5)]
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 7
-            color: "transparent"
-            border.width: 2.5
-            border.color: DSTheme.canvas
+        sourceComponent: Item {
+            DSShadow {
+                anchors.fill: parent
+                anchors.margins: -margin
+                visible: band.row.hasChanges
+                radius: 7
+                blur: 5
+                color: DS.alpha(DSTheme.pink, 0.5)
+            }
+            DSFill {
+                anchors.fill: parent
+                radius: 7
+                colors: band.row.hasChanges ? DSTheme.gradient : [DS.alpha(DSTheme.secondaryLabel, 0.5)]
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 7
+                color: "transparent"
+                border.width: 2.5
+                border.color: DSTheme.canvas
+            }
         }
     }
 }

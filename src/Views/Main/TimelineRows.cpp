@@ -17,6 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 constexpr QLatin1StringView headKind("timelineHead");
 constexpr QLatin1StringView lineKind("timelineLine");
 constexpr QLatin1StringView chipsKind("timelineChips");
+// Lines of renames draw each chip after its former name; the others need nothing more than the chips.
+constexpr QLatin1StringView renamesKind("timelineRenames");
 
 // The rail and the gap beside it, and the card's padding on either side.
 constexpr qreal railWidth = 14 + 14;
@@ -182,7 +184,7 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
             line(block.icon, block.title, block.tint, false);
             const QList<qsizetype> starts = lineStarts(block.widths, chipSpacing, lineWidth);
             const bool lastBlock = b == blocks.size() - 1;
-            rows.addRun(chipsKind, starts.size(),
+            rows.addRun(block.formerNames.isEmpty() ? chipsKind : renamesKind, starts.size(),
                         [usernames = block.usernames, formerNames = block.formerNames, starts, lastBlock,
                          isLastCard](qsizetype index) {
                             const qsizetype from = starts[index];

@@ -18,7 +18,8 @@ struct TimelineTest : AppTest {
         app.go(int(IGTab::history));
     }
 
-    /// The bands of the timeline: "head <day>", "line <text>" and "chips <n>", each with "|" when it ends its card.
+    /// The bands of the timeline: "head", "line <text>", "chips <n>" and "renames <n>", each with "|" when it ends its
+    /// card.
     QStringList bands()
     {
         QStringList out;
@@ -27,9 +28,10 @@ struct TimelineTest : AppTest {
             if (!kind.startsWith(u"timeline"))
                 continue;
             const auto row = detail.rows()->rowAt(index).value<IGTimelineRow>();
-            QString text = kind == u"timelineHead"   ? u"head "_s + (row.hasChanges ? u"*"_s : u""_s)
-                           : kind == u"timelineLine" ? u"line "_s + row.text
-                                                     : u"chips "_s + QString::number(row.usernames.size());
+            QString text = kind == u"timelineHead"      ? u"head "_s + (row.hasChanges ? u"*"_s : u""_s)
+                           : kind == u"timelineLine"    ? u"line "_s + row.text
+                           : kind == u"timelineRenames" ? u"renames "_s + QString::number(row.usernames.size())
+                                                        : u"chips "_s + QString::number(row.usernames.size());
             out.append(text + (row.endsCard ? u" |"_s : u""_s));
         }
         return out;
@@ -39,7 +41,8 @@ struct TimelineTest : AppTest {
     {
         QStringList all;
         for (int index = 0; index < detail.rows()->count(); ++index) {
-            if (detail.rows()->kindAt(index) == u"timelineChips")
+            const QString kind = detail.rows()->kindAt(index);
+            if (kind == u"timelineChips" || kind == u"timelineRenames")
                 all += detail.rows()->rowAt(index).value<IGTimelineRow>().usernames;
         }
         return all;
@@ -70,7 +73,7 @@ TEST_F(TimelineTest, EachCardTellsItsChangesInAFixedOrderWithEveryChip)
     EXPECT_EQ(bands(), (QStringList{
                            u"head *"_s,
                            u"line Changed username · 1"_s,
-                           u"chips 1 |"_s,
+                           u"renames 1 |"_s,
                            u"head "_s,
                            u"line No changes in comparable lists for this snapshot. |"_s,
                            u"head *"_s,
@@ -87,11 +90,13 @@ TEST_F(TimelineTest, EachCardTellsItsChangesInAFixedOrderWithEveryChip)
                        }));
     const QStringList chips = chipsOf();
     EXPECT_EQ(chips, (QStringList{u"cid.new"_s, u"ana"_s, u"eve"_s, u"dan"_s, u"fay"_s}));
+    // Only the line of renames tells the old name of each chip.
     for (int index = 0; index < detail.rows()->count(); ++index) {
-        if (detail.rows()->kindAt(index) == u"timelineChips") {
-            // The first card's, which tells the old name of each chip.
-            EXPECT_EQ(detail.rows()->rowAt(index).value<IGTimelineRow>().formerNames, QStringList{u"cid"_s});
-            break;
+        const QString kind = detail.rows()->kindAt(index);
+        if (kind.startsWith(u"timeline")) {
+            EXPECT_EQ(detail.rows()->rowAt(index).value<IGTimelineRow>().formerNames,
+                      kind == u"timelineRenames" ? QStringList{u"cid"_s} : QStringList())
+                << index;
         }
     }
 }
