@@ -17,6 +17,10 @@ public:
     /// `count` rows of `kind`, the nth built by `build(n)`.
     void addRun(QLatin1StringView kind, qsizetype count, Build build);
 
+    /// Numbers the rows of `kind` from the last one up, so that rows added in front of them, as those of a new
+    /// snapshot are, leave the rows behind them their delegates.
+    void numberFromTheEnd(QLatin1StringView kind) { m_fromTheEnd.push_back(kind); }
+
     bool isEmpty() const { return m_keys.empty(); }
 
     /// Hands the rows to `model`, which keeps the delegates of rows whose place among their kind is unchanged.
@@ -32,4 +36,5 @@ private:
 
     std::vector<RowModel::Key> m_keys;
     std::vector<Run> m_runs;
+    std::vector<QLatin1StringView> m_fromTheEnd;
 };

@@ -98,6 +98,9 @@ QList<qsizetype> lineStarts(const QList<qreal>& widths, qreal spacing, qreal wid
 void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProfileDirectory& directory, qreal width,
                      Instant now)
 {
+    // A new snapshot's card comes first: the cards under it keep their bands.
+    for (const QLatin1StringView kind : {headKind, lineKind, chipsKind, renamesKind})
+        rows.numberFromTheEnd(kind);
     const IGChipMeasure measure(directory);
     const qreal lineWidth = std::max<qreal>(100, width - railWidth - 2 * cardPadding);
     const QList<GroupLook> looks{

@@ -5,6 +5,8 @@
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 struct TimelineTest : AppTest {
@@ -128,4 +130,24 @@ TEST_F(TimelineTest, AGroupOfThousandsShowsEveryChipOnLinesThatFitTheWidth)
             width += measure.chip(username) + 6;
         EXPECT_LE(width, 1100 - 28 - 32);
     }
+}
+
+TEST_F(TimelineTest, ANewSnapshotAddsItsCardInFrontAndLeavesTheOthersTheirBands)
+{
+    start({snapshotOf(march(1), "ana:1 bob:2", "ana:1"), snapshotOf(march(2), "bob:2 cid:3", "ana:1")});
+    const QStringList before = bands();
+    QSignalSpy inserted(detail.rows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(detail.rows(), &QAbstractItemModel::rowsRemoved);
+
+    addSnapshots(clock, services().store, {snapshotOf(march(3), "bob:2 cid:3 dan:4", "ana:1")});
+
+    EXPECT_EQ(bands().mid(3), before) << "the new card, of three bands, comes first";
+    EXPECT_EQ(removed.count(), 0);
+    int firstBand = 0;
+    while (!detail.rows()->kindAt(firstBand).startsWith(u"timeline"))
+        ++firstBand;
+    // Its bands come in one piece; the banner of the new snapshot may come above them.
+    ASSERT_FALSE(inserted.isEmpty());
+    EXPECT_EQ(inserted.last()[1].toInt(), firstBand);
+    EXPECT_EQ(inserted.last()[2].toInt(), firstBand + 2);
 }
