@@ -49,14 +49,23 @@ QList<int> IGCountsWorker::dueByWeek(int weeks) const
 
 void IGCountsWorker::setTargets(QStringList targets)
 {
-    m_schedule.setTargets(std::move(targets));
-    recount();
+    // The schedule follows every change of the profiles, so the same targets need no new order.
+    if (m_schedule.setTargets(std::move(targets)))
+        recount();
 }
 
 void IGCountsWorker::recount()
 {
-    m_schedule.rebuild();
-    emit changed();
+    m_recount.cancel();
+    m_recount.start([this](std::stop_token stop) -> QCoro::Task<> {
+        QCoro::Task<> rebuilt = m_schedule.rebuild(stop);
+        const bool isAtOnce = rebuilt.isReady();
+        co_await std::move(rebuilt);
+        emit changed();
+        // Meanwhile a loop that found nothing to do in the previous order went to sleep until its earliest refresh.
+        if (!isAtOnce && m_state.kind == Kind::idle)
+            restart();
+    });
 }
 
 bool IGCountsWorker::isPaused() const

@@ -55,7 +55,8 @@ public:
     /// How many refreshes fall in each of the coming weeks. Overdue ones count in the first.
     QList<int> dueByWeek(int weeks) const;
 
-    /// In the order in which they are first read, without repeats. Setting them recounts.
+    /// In the order in which they are first read, without repeats. Setting others recounts; many are counted on a
+    /// worker, and until then every figure is of the previous ones.
     const QStringList& targets() const { return m_schedule.targets(); }
     void setTargets(QStringList targets);
     void recount();
@@ -109,4 +110,5 @@ private:
     QList<Read> m_recent;
     int m_readsThisSession = 0;
     TaskScope m_loop;
+    TaskScope m_recount;
 };

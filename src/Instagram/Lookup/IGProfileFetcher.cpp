@@ -175,6 +175,7 @@ void IGProfileFetcher::retryUnavailable()
 
 void IGProfileFetcher::cancel()
 {
+    m_planning.cancel();
     m_current.reset();
     endLoop(Kind::stopped);
     m_queue.clear();
@@ -318,11 +319,14 @@ void IGProfileFetcher::finish(const QString& username, Recent::Outcome outcome)
 
 void IGProfileFetcher::queueBackground()
 {
-    const LookupPlan::Work work = m_plan.work();
-    m_queue.setBackground(work.usernames);
-    m_pendingCount = work.pendingCount;
-    kick();
-    emit changed();
+    m_planning.cancel();
+    m_planning.start([this](std::stop_token stop) -> QCoro::Task<> {
+        LookupPlan::Work work = co_await m_plan.work(stop);
+        m_queue.setBackground(std::move(work.usernames), std::move(work.members));
+        m_pendingCount = work.pendingCount;
+        kick();
+        emit changed();
+    });
 }
 
 /// The loop is over before anyone hears of it, so a listener may start the next one.

@@ -121,4 +121,5 @@ private:
     int m_unreadableInARow = 0;
     bool m_downloadActive = false;
     TaskScope m_loop;
+    TaskScope m_planning;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Platform/Time.h"
+#include "Platform/Worker.h"
 
 #include <QHash>
 #include <QSet>
 
 class IGProfileDirectory;
+class IGProfileTable;
 
 /// Username to the date from which a check for a block or a disappearance is due.
 using StatusDue = QHash<QString, Instant>;
@@ -15,6 +17,8 @@ class LookupPlan {
 public:
     struct Work {
         QStringList usernames;
+        /// The same names, for quick questions.
+        QSet<QString> members;
         /// How many of them are due for a status check or lack their profile. They come first.
         int pendingCount = 0;
     };
@@ -28,25 +32,32 @@ public:
     void recheck(const QString& username, Instant since);
 
     /// The name is not asked for again before the next order or `retryFailed()`.
-    void noteFailed(const QString& username) { m_failed.insert(username); }
+    void noteFailed(const QString& username) { m_inputs.failed.insert(username); }
 
     /// The failed names go to the end of the work, so that a few unreadable pages cannot hold up the rest for good.
     void retryFailed();
 
-    Work work() const;
+    /// A short order is gone through at once, a long one on a worker, so that the window never waits for it.
+    QCoro::Task<Work> work(std::stop_token stop);
 
     bool isWantedOnScreen(const QString& username, bool details) const;
-    bool isWantedInBackground(const QString& username) const { return needOf(username) != Need::none; }
+    bool isWantedInBackground(const QString& username) const;
 
 private:
     enum class Need { none, pending, neverSeen };
 
-    Need needOf(const QString& username) const;
+    struct Inputs {
+        QStringList order;
+        StatusDue statusDue;
+        StatusDue rechecks;
+        QSet<QString> failed;
+        QSet<QString> deferred;
+    };
+
+    static Work workOf(const Inputs& inputs, const IGProfileTable& profiles);
+    static Need needOf(const Inputs& inputs, const IGProfileTable& profiles, const QString& username);
 
     const IGProfileDirectory& m_directory;
-    QStringList m_order;
-    StatusDue m_statusDue;
-    StatusDue m_rechecks;
-    QSet<QString> m_failed;
-    QSet<QString> m_deferred;
+    Inputs m_inputs;
+    Worker m_worker;
 };

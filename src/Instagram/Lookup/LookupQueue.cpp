@@ -12,8 +12,13 @@ QString LookupQueue::front() const
 
 void LookupQueue::setBackground(const QStringList& usernames)
 {
-    m_background = usernames;
-    m_inBackground = {usernames.begin(), usernames.end()};
+    setBackground(usernames, {usernames.begin(), usernames.end()});
+}
+
+void LookupQueue::setBackground(QStringList usernames, QSet<QString> members)
+{
+    m_background = std::move(usernames);
+    m_inBackground = std::move(members);
     m_inBoth = int(std::count_if(m_requests.keyBegin(), m_requests.keyEnd(),
                                  [this](const QString& username) { return m_inBackground.contains(username); }));
 }

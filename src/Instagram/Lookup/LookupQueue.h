@@ -17,8 +17,9 @@ public:
     /// The next name. The queue must not be empty.
     QString front() const;
 
-    /// `usernames` holds no repeats.
+    /// `usernames` holds no repeats; `members` the same names, when they are at hand.
     void setBackground(const QStringList& usernames);
+    void setBackground(QStringList usernames, QSet<QString> members);
 
     /// Puts the name on top of the on-screen stack.
     void request(const QString& username, bool wantsDetails);

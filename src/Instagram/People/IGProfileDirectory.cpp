@@ -55,15 +55,13 @@ bool IGProfileDirectory::needsDetails(const QString& username) const
     return stored->unavailable != true && (!stored->checkedAt || m_clock.now() - *stored->checkedAt > detailsLifetime);
 }
 
-bool IGProfileDirectory::needsLookup(const QString& username) const
+bool IGProfileDirectory::needsLookup(const IGProfile* stored)
 {
-    const IGProfile* stored = profile(username);
     return stored && stored->countsAt && !stored->picURL && !stored->statusCheckedAt && stored->unavailable != true;
 }
 
-bool IGProfileDirectory::needsStatus(const QString& username, Instant since) const
+bool IGProfileDirectory::needsStatus(const IGProfile* stored, Instant since)
 {
-    const IGProfile* stored = profile(username);
     return !stored || !stored->statusCheckedAt || *stored->statusCheckedAt < since;
 }
 

@@ -30,10 +30,12 @@ public:
     bool needsDetails(const QString& username) const;
 
     /// Whether only the follower count is known.
-    bool needsLookup(const QString& username) const;
+    bool needsLookup(const QString& username) const { return needsLookup(profile(username)); }
+    static bool needsLookup(const IGProfile* stored);
 
     /// Whether the last check for a block or a disappearance is older than `since`.
-    bool needsStatus(const QString& username, Instant since) const;
+    bool needsStatus(const QString& username, Instant since) const { return needsStatus(profile(username), since); }
+    static bool needsStatus(const IGProfile* stored, Instant since);
 
     void upsert(IGProfile profile);
 

@@ -127,4 +127,28 @@ TEST_F(CountsTest, AnAccountOnScreenIsReadNextWhenItIsDue)
     EXPECT_EQ(counts().state().kind, Kind::paused);
 }
 
+TEST_F(CountsTest, ManyTargetsAreOrderedOnAWorkerAndTheLoopPicksUpTheOrderWhenItIsIn)
+{
+    QList<IGProfile> profiles{
+        {.username = u"bob"_s, .followerCount = 15, .countsAt = clock.now() - std::chrono::days(90)}};
+    QStringList targets{u"ana"_s, u"bob"_s};
+    for (int n = 0; n < 6000; ++n) {
+        profiles.append({.username = u"c%1"_s.arg(n), .followerCount = n, .countsAt = clock.now()});
+        targets.append(profiles.last().username);
+    }
+    services().directory.ingest(profiles);
+
+    // As the watcher does, the loop is told to go on before the order is in, and finds nothing to do yet.
+    counts().setTargets(targets);
+    counts().restart();
+    EXPECT_EQ(counts().total(), 0);
+    ASSERT_TRUE(clock.runUntil([&] { return counts().readsThisSession() == 2; }));
+    EXPECT_EQ(counts().total(), 6002);
+    EXPECT_THAT(readOrder(), ElementsAre(u"ana"_s, u"bob"_s));
+    EXPECT_EQ(counts().never(), 0);
+    EXPECT_EQ(counts().fresh(), 6002);
+    ASSERT_TRUE(clock.runUntil([&] { return counts().state().kind == Kind::idle; }));
+    EXPECT_EQ(counts().readsThisSession(), 2);
+}
+
 } // namespace

@@ -241,6 +241,35 @@ TEST_F(LookupTest, CancellingStopsEverythingAndReleasesWhoeverWaits)
     EXPECT_EQ(stored(u"vanished"_s)->unavailable, true);
 }
 
+TEST_F(LookupTest, ALongBackgroundOrderIsPlannedOffTheWindowAndOnlyWhatIsNeededIsQueued)
+{
+    logIn();
+    QList<IGProfile> known;
+    QStringList order{u"ana.lima"_s};
+    for (int n = 0; n < 6000; ++n) {
+        known.append({.username = u"k%1"_s.arg(n),
+                      .picURL = u"https://example.com/k.jpg"_s,
+                      .hasAnonymousPic = true,
+                      .statusCheckedAt = clock.now(),
+                      .checkedAt = clock.now()});
+        order.append(known.last().username);
+    }
+    services().directory.ingest(known);
+    standIn.accounts[u"k7"_s];
+    // A known account whose check is due, an account never seen, and one whose lookup has only counts so far.
+    order.append({u"vanished"_s, u"blocker"_s});
+    services().directory.upsert({.username = u"ana.lima"_s, .countsAt = clock.now()});
+    fetcher().setBackground(order, {{u"k7"_s, clock.now() + 1h}});
+
+    ASSERT_TRUE(clock.runUntil([&] { return fetcher().recent().size() == 4; }));
+    EXPECT_EQ(fetcher().pendingCount(), 2);
+    EXPECT_THAT(outcomes(), ElementsAre(Outcome::blocked, Outcome::unavailable, Outcome::found, Outcome::found));
+    EXPECT_EQ(fetcher().recent().last().username, u"ana.lima"_s);
+    EXPECT_EQ(fetcher().recent()[2].username, u"k7"_s);
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(fetcher().doneToday(), 4);
+}
+
 TEST_F(LookupTest, AnAccountThatCameBackIsFoundAgainOnRequest)
 {
     logIn();
