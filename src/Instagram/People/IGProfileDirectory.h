@@ -16,6 +16,8 @@ public:
 
     /// Copy it for a snapshot. `counts()` of it has the numbers of gone and blocking accounts.
     const IGProfileTable& profiles() const { return m_store.profiles(); }
+    /// Who blocked the user, who is gone and whose follower count moved most, without a pass over the profiles.
+    const ProfileRankings& rankings() const { return m_store.rankings(); }
 
     /// Null when there is none. Valid until the directory changes: copy the record to keep it across a wait.
     const IGProfile* profile(const QString& username) const { return profiles().find(username); }

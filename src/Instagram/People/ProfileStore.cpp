@@ -28,7 +28,10 @@ ProfileStore::ProfileStore(QString path, Clock& clock, IGDiskWriter& writer, con
     if (stored && *stored)
         m_profiles = std::move(**stored);
     m_holders.reserve(m_profiles.size());
-    m_profiles.forEach(std::bind_front(&ProfileStore::index, this));
+    m_profiles.forEach([this](const IGProfile& profile) {
+        index(profile);
+        m_rankings.replace(nullptr, &profile);
+    });
 }
 
 ProfileStore::~ProfileStore()
@@ -62,6 +65,7 @@ void ProfileStore::put(IGProfile profile)
     if (stored && stored->pk)
         m_holders.remove(*stored->pk, stored->username);
     index(profile);
+    m_rankings.replace(stored, &profile);
     noteChange(profile.username);
     m_profiles.insert(std::move(profile));
 }

@@ -2,6 +2,7 @@
 
 #include "Instagram/People/IGProfileChanges.h"
 #include "Instagram/People/IGProfileTable.h"
+#include "Instagram/People/ProfileRankings.h"
 #include "Platform/Clock.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ public:
     ~ProfileStore() override;
 
     const IGProfileTable& profiles() const { return m_profiles; }
+    const ProfileRankings& rankings() const { return m_rankings; }
 
     /// The usernames whose records have this id and are not marked as renamed, the one seen last at the end.
     QStringList holdersOf(const QString& pk) const;
@@ -51,6 +53,7 @@ private:
     const IGScroll& m_scroll;
     bool m_isFileUnreadable = false;
     IGProfileTable m_profiles;
+    ProfileRankings m_rankings;
     QMultiHash<QString, QString> m_holders;
     IGProfileChanges m_unpublished;
     Alarm m_publication;

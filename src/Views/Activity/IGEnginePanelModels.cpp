@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <ranges>
 
 using namespace std::chrono_literals;
 
@@ -191,7 +192,6 @@ void IGPhotosPanelModel::clear()
 void IGCountsPanelModel::attached()
 {
     refreshOn(services().counts, &IGCountsWorker::changed);
-    connect(&services().directory, &IGProfileDirectory::changed, this, [this] { m_growersAreStale = true; });
     refreshOn(services().directory, &IGProfileDirectory::changed);
     // "resumes in 3 minutes"
     refreshEvery(60s);
@@ -199,31 +199,12 @@ void IGCountsPanelModel::attached()
 
 void IGCountsPanelModel::update()
 {
-    // Once per change of the directory rather than per redraw or per read of the counts.
-    if (!std::exchange(m_growersAreStale, false) && m_growersLanguage == currentLanguage())
-        return;
-    m_growersLanguage = currentLanguage();
-    struct Entry {
-        QString username;
-        qint64 delta;
-        qint64 count;
-    };
-    std::vector<Entry> entries;
-    services().directory.profiles().forEach([&](const IGProfile& profile) {
-        if (profile.followerCount && profile.prevFollowerCount && *profile.followerCount != *profile.prevFollowerCount)
-            entries.push_back(
-                {profile.username, *profile.followerCount - *profile.prevFollowerCount, *profile.followerCount});
-    });
-    const auto bigger = [](const Entry& a, const Entry& b) { return std::abs(a.delta) > std::abs(b.delta); };
-    const size_t kept = std::min<size_t>(entries.size(), 5);
-    std::partial_sort(entries.begin(), entries.begin() + qsizetype(kept), entries.end(), bigger);
     QVariantList top;
-    for (size_t i = 0; i < kept; ++i) {
-        const Entry& entry = entries[i];
-        top.append(row(entry.username,
-                       (entry.delta >= 1 ? u"+"_s : QString()) + IGNum::compact(entry.delta) + u" · "_s
-                           + IGNum::compact(entry.count),
-                       entry.delta < 0 ? u"lost"_s : u"gained"_s));
+    for (const ProfileRankings::Mover& mover : services().directory.rankings().movers() | std::views::take(5)) {
+        top.append(row(mover.username,
+                       (mover.delta >= 1 ? u"+"_s : QString()) + IGNum::compact(mover.delta) + u" · "_s
+                           + IGNum::compact(mover.count),
+                       mover.delta < 0 ? u"lost"_s : u"gained"_s));
     }
     if (top != m_topGrowers) {
         m_topGrowers = std::move(top);
@@ -332,38 +313,17 @@ void IGBlocksPanelModel::attached()
 
 void IGBlocksPanelModel::update()
 {
-    struct Found {
-        QString username;
-        Instant checkedAt;
-    };
-    std::vector<Found> blocked;
-    std::vector<Found> gone;
-    const IGProfileTable& profiles = services().directory.profiles();
-    // The table counts both kinds, so most changes need no pass over it.
-    if (profiles.counts().blocked > 0 || profiles.counts().unavailable > 0) {
-        profiles.forEach([&](const IGProfile& profile) {
-            const Instant at = profile.statusCheckedAt.value_or(Instant::min());
-            if (profile.blockedYou.value_or(false))
-                blocked.push_back({profile.username, at});
-            if (profile.unavailable.value_or(false))
-                gone.push_back({profile.username, at});
-        });
-    }
-    const auto firstOf = [](std::vector<Found>& list) {
-        const auto newer = [](const Found& a, const Found& b) {
-            return a.checkedAt != b.checkedAt ? a.checkedAt > b.checkedAt : a.username < b.username;
-        };
-        const size_t kept = std::min<size_t>(list.size(), 24);
-        std::partial_sort(list.begin(), list.begin() + qsizetype(kept), list.end(), newer);
+    const ProfileRankings& rankings = services().directory.rankings();
+    const auto firstOf = [](const std::set<ProfileRankings::Checked>& checked) {
         QStringList names;
-        for (size_t i = 0; i < kept; ++i)
-            names.append(list[i].username);
+        for (const ProfileRankings::Checked& check : checked | std::views::take(24))
+            names.append(check.username);
         return names;
     };
-    m_blockedTotal = int(blocked.size());
-    m_goneTotal = int(gone.size());
-    QStringList firstBlocked = firstOf(blocked);
-    QStringList firstGone = firstOf(gone);
+    m_blockedTotal = int(rankings.blocked().size());
+    m_goneTotal = int(rankings.gone().size());
+    QStringList firstBlocked = firstOf(rankings.blocked());
+    QStringList firstGone = firstOf(rankings.gone());
     if (firstBlocked != m_blocked || firstGone != m_gone) {
         m_blocked = std::move(firstBlocked);
         m_gone = std::move(firstGone);

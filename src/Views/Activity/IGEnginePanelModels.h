@@ -102,8 +102,6 @@ protected:
 
 private:
     QVariantList m_topGrowers;
-    bool m_growersAreStale = true;
-    IGLanguage m_growersLanguage = IGLanguage::en;
 };
 
 /// The counts reader in one line of the watcher section: what it does now, and its pause switch. It reads only the

@@ -253,10 +253,14 @@ TEST_F(DirectoryTest, ResetsTheMarksOfGoneAccountsOnce)
     EXPECT_EQ(directory->profile(u"gone"_s)->checkedAt, std::nullopt);
     EXPECT_EQ(saved().find(u"gone"_s)->unavailable, std::nullopt) << "written at once";
     EXPECT_TRUE(settings.get(resetDone));
+    EXPECT_TRUE(directory->rankings().gone().empty());
 
+    // What is read from the file is ranked as well.
     directory->markUnavailable(u"gone"_s);
     start();
     EXPECT_EQ(directory->profile(u"gone"_s)->unavailable, true);
+    ASSERT_EQ(directory->rankings().gone().size(), 1);
+    EXPECT_EQ(directory->rankings().gone().begin()->username, u"gone"_s);
 }
 
 TEST_F(DirectoryTest, AnOrderlyQuitSavesAtOnce)

@@ -74,6 +74,16 @@ TEST_F(EnginePanelsTest, BlocksListTheLatestCheckedFirstAndCountThemAll)
     EXPECT_EQ(blocks->gone().last(), u"gone6");
     EXPECT_EQ(blocks->blocked(), QStringList{u"blocker"_s});
 
+    // An account that came back leaves the list, and the next one takes its place.
+    services().directory.upsert({.username = u"gone29"_s, .unavailable = false, .statusCheckedAt = base + 1h});
+    services().directory.upsert({.username = u"blocker"_s, .blockedYou = false});
+    clock.runFor(2s);
+    EXPECT_EQ(blocks->goneCount(), u"29");
+    EXPECT_EQ(blocks->gone().first(), u"gone28");
+    EXPECT_EQ(blocks->gone().last(), u"gone5");
+    EXPECT_EQ(blocks->blockedCount(), u"0");
+    EXPECT_TRUE(blocks->blocked().isEmpty());
+
     EXPECT_FALSE(blocks->isStopped());
     blocks->cancel();
     EXPECT_TRUE(blocks->isStopped());
@@ -95,6 +105,14 @@ TEST_F(EnginePanelsTest, CountsRankTheBiggestChangesEitherWay)
               (QStringList{u"p5 -40 · 300"_s, u"p1 -30 · 50"_s, u"p0 +10 · 100"_s, u"p4 +5 · 1K"_s, u"p6 -2 · 20"_s}));
     EXPECT_EQ(counts->topGrowers().first().toMap().value(u"tone"_s), u"lost"_s);
     EXPECT_TRUE(counts->dueWeeks().isEmpty() || counts->dueWeeks().size() == 5);
+
+    // A new count moves the account up, and takes the smallest change off the list.
+    services().directory.upsert({.username = u"p2"_s, .followerCount = 2000});
+    clock.runFor(2s);
+    QStringList top;
+    for (const QVariant& row : counts->topGrowers())
+        top.append(row.toMap().value(u"username"_s).toString());
+    EXPECT_EQ(top, (QStringList{u"p2"_s, u"p5"_s, u"p1"_s, u"p0"_s, u"p4"_s}));
 
     const bool paused = counts->isPaused();
     counts->togglePause();
