@@ -396,6 +396,13 @@ TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
     QTest::qWait(300);
     click(item("closeManager"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !shell->appModel().showManager(); }, 2000));
+
+    // Return closes it too.
+    press(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(shell->appModel().showManager());
+    QTest::qWait(300);
+    press(Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !shell->appModel().showManager(); }, 2000));
 }
 
 TEST_F(ShellHistoryTest, SearchSortAndExportAListWithMouseAndKeys)
