@@ -3,16 +3,20 @@ import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
 
-// "Blocked you?" or "Account gone" for an account whose stored profile says so; nothing otherwise.
-IGBadge {
-    property alias username: status.username
+// "Blocked you?" or "Account gone" for an account whose stored profile says so; nothing otherwise. The badge itself
+// is made only while it shows: lists hold many accounts, and few of them have either.
+Loader {
+    property alias username: statusModel.username
 
-    visible: status.shown
-    text: status.text
-    icon: status.symbol
-    color: DSTheme.color(status.tint)
+    active: statusModel.shown
+    visible: active
+    sourceComponent: IGBadge {
+        text: statusModel.text
+        icon: statusModel.symbol
+        color: DSTheme.color(statusModel.tint)
+    }
 
     IGStatusBadgeModel {
-        id: status
+        id: statusModel
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quenlith.Design
+import Quenlith.Main
 
 // One row's band of a card that a run of rows shares: the first band rounds the top corners, the last the bottom
 // ones, and the fill, border and shadow run on unbroken between them. Each band draws the card as if it went on
@@ -45,31 +46,18 @@ Item {
             }
         }
     }
-    Repeater {
-        model: slice.isFirst || slice.isLast ? 0 : 2
-
-        Rectangle {
-            id: side
-
-            required property int index
-            // As faint beside the card as the blurred shadow of the ends is there.
-            readonly property color shade: DSTheme.color(DSColor.AmbientShadow)
-            readonly property color edge: Qt.rgba(shade.r, shade.g, shade.b, shade.a * 0.45)
-
-            x: index === 0 ? -width : slice.width
-            width: 10
-            height: slice.height
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop {
-                    position: 0
-                    color: side.index === 0 ? "transparent" : side.edge
-                }
-                GradientStop {
-                    position: 1
-                    color: side.index === 0 ? side.edge : "transparent"
-                }
-            }
-        }
+    Rectangle {
+        x: -width
+        width: 10
+        height: slice.height
+        visible: !slice.isFirst && !slice.isLast
+        gradient: CardSides.leading
+    }
+    Rectangle {
+        x: slice.width
+        width: 10
+        height: slice.height
+        visible: !slice.isFirst && !slice.isLast
+        gradient: CardSides.trailing
     }
 }

@@ -117,14 +117,21 @@ Item {
                     }
                 }
             }
-            IGFollowButton {
+            // Made the first time it shows, and kept from then on, so that an unfollow waiting for its second click
+            // outlasts the pointer's leaving.
+            Loader {
                 readonly property bool wanted: root.row.mayAct && (root.row.actionPinned || button.lit)
+                property bool made: false
 
                 visible: opacity > 0
                 opacity: wanted ? 1 : 0
-                username: root.row.username
-                youFollow: root.row.youFollow
-                since: root.row.lastSync
+                active: visible || made
+                onWantedChanged: if (wanted) made = true
+                sourceComponent: IGFollowButton {
+                    username: root.row.username
+                    youFollow: root.row.youFollow
+                    since: root.row.lastSync
+                }
                 Behavior on opacity {
                     NumberAnimation {
                         duration: 150

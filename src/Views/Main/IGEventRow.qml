@@ -102,18 +102,17 @@ Item {
                         weight: Font.DemiBold
                         showName: false
                     }
-                    DSText {
+                    // Fills the rest of the line either way, so that the name column keeps its width.
+                    Loader {
                         Layout.fillWidth: true
-                        visible: root.row.name !== ""
-                        text: root.row.name
-                        textStyle: DS.Callout
-                        color: DSTheme.secondaryLabel
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                    Item {
-                        Layout.fillWidth: true
-                        visible: root.row.name === ""
+                        active: root.row.name !== ""
+                        sourceComponent: DSText {
+                            text: root.row.name
+                            textStyle: DS.Callout
+                            color: DSTheme.secondaryLabel
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
                     }
                 }
                 DSText {
@@ -135,19 +134,30 @@ Item {
             IGStatusBadge {
                 username: root.row.showsStatus ? root.row.username : ""
             }
-            IGBadge {
-                visible: root.row.relation !== "" && !follow.visible
-                text: root.row.relation
-                color: root.row.relation !== "" ? DSTheme.color(root.row.relationTint) : DSTheme.accent
-                icon: root.row.relationIcon
+            Loader {
+                active: root.row.relation !== ""
+                visible: active && !follow.visible
+                sourceComponent: IGBadge {
+                    text: root.row.relation
+                    color: DSTheme.color(root.row.relationTint)
+                    icon: root.row.relationIcon
+                }
             }
-            // In place of the relation badge, which says what the control acts on.
-            IGFollowButton {
+            // In place of the relation badge, which says what the control acts on. Made the first time it shows, and
+            // kept from then on, so that an unfollow waiting for its second click outlasts the pointer's leaving.
+            Loader {
                 id: follow
 
-                visible: root.row.offersUnfollow && (button.lit || root.row.hasQueueStatus)
-                username: root.row.username
-                youFollow: true
+                readonly property bool wanted: root.row.offersUnfollow && (button.lit || root.row.hasQueueStatus)
+                property bool made: false
+
+                visible: wanted
+                active: wanted || made
+                onWantedChanged: if (wanted) made = true
+                sourceComponent: IGFollowButton {
+                    username: root.row.username
+                    youFollow: true
+                }
             }
             DSIcon {
                 name: "chevron.right"
