@@ -13,12 +13,30 @@
 #include <QQmlComponent>
 #include <QScreen>
 
+namespace {
+
+/// A page is one long list of rows that move together as it scrolls. Left to itself, the renderer sets a moving
+/// subtree of more than a few dozen nodes apart and draws it unmerged, through pipelines of its own, which it builds
+/// at the first scroll of each list: the window then stalls, for long on a renderer without a graphics card. Drawn
+/// merged with the rest of the window, a scroll needs no new pipeline. Set before any window exists, as the renderer
+/// reads these once; a value given from outside stays.
+void drawListsMerged()
+{
+    for (const char* name : {"QSG_RENDERER_BATCH_NODE_THRESHOLD", "QSG_RENDERER_BATCH_VERTEX_THRESHOLD"}) {
+        if (!qEnvironmentVariableIsSet(name))
+            qputenv(name, "1000000");
+    }
+}
+
+} // namespace
+
 Shell::Shell(const Services& services)
     : m_services(services)
     , m_engine(services)
 {
     // Quitting is decided here, when the main window closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    drawListsMerged();
 
     m_engine.load(QUrl(u"qrc:/qml/Quenlith/Shell/MainWindow.qml"_s));
     m_window = m_engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
