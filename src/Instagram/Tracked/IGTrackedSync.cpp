@@ -37,7 +37,11 @@ IGTrackedSync::IGTrackedSync(const TrackedContext& context, QString folder, bool
 
     if (m_automatic) {
         const QJsonValue stored = m_context.settings.value(coolDownKey);
-        setCoolDownUntil(stored.isString() ? fromIso8601(stored.toString().toStdString()) : std::nullopt);
+        std::optional<Instant> until = stored.isString() ? fromIso8601(stored.toString().toStdString()) : std::nullopt;
+        // One dated by a clock that has since been set back would hold the reads far longer than a cool-down lasts.
+        if (until && *until - m_context.clock.now() > coolDown)
+            until.reset();
+        setCoolDownUntil(until);
         m_budget.loadDailyCount();
     }
     // Ten accounts at the list limit take a third of a second to read: more than the window may wait.
@@ -234,7 +238,7 @@ std::optional<Instant> IGTrackedSync::nextCheck(const IGTrackedAccount& account)
 {
     if (!m_automaticReads)
         return std::nullopt;
-    return account.automaticCheckDate(m_intervalHours);
+    return dueDate(account);
 }
 
 QString IGTrackedSync::firstReadStatus(const IGTrackedAccount& account) const

@@ -55,6 +55,9 @@ public:
     };
 
     static constexpr QStringView coolDownKey = u"igTrackedCoolDownUntil";
+    /// How long the reads rest when the service insists on slowing down, and the longest rest between two reads.
+    static constexpr Duration coolDown = 3h;
+    static constexpr Duration longestSpacing = 60s;
 
     /// With `automatic` the engine runs its scheduler, spaces its reads, keeps its pause and cool-down across
     /// restarts and waits for the own download; without it, it reads only what it is asked to. `ownUsername` gives
@@ -170,6 +173,7 @@ private:
     void queueFirst(const QString& id);
     bool ownDownloadRunning() const;
     std::optional<QString> chooseNext() const;
+    std::optional<Instant> dueDate(const IGTrackedAccount& account) const;
     void startRead(const QString& id);
     void endRead();
 

@@ -60,7 +60,7 @@ void IGTrackedSync::handleCheckError(const std::optional<TrackedFailure>& error,
     }
 
     if (error->is(IGDirectError::Kind::rateLimited))
-        setCoolDownUntil(m_context.clock.now() + 3h);
+        setCoolDownUntil(m_context.clock.now() + coolDown);
     if (error->is(IGDirectError::Kind::sessionExpired))
         m_requests.forgetPage();
     // A read that cannot fit in a whole day's budget would start again every day for ever: it fails instead.

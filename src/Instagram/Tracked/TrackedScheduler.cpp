@@ -8,16 +8,27 @@
 
 #include <QTimer>
 
+namespace {
+
+/// A rest that lasts longer than it ever can was dated by a clock that has since been set back: it holds nothing,
+/// rather than every read until the clock catches up.
+bool holds(const std::optional<Instant>& until, Instant now, Duration longest)
+{
+    return until && *until > now && *until - now <= longest;
+}
+
+} // namespace
+
 void IGTrackedSync::kick()
 {
     const Instant now = m_context.clock.now();
     if (m_isReading || m_isPaused || m_accounts.isEmpty() || !isLoaded())
         return;
-    if (m_nextStart && *m_nextStart > now)
+    if (holds(m_nextStart, now, longestSpacing))
         return;
     if (m_automatic && ownDownloadRunning())
         return; // The downloader kicks when it ends.
-    if (m_coolDownUntil && *m_coolDownUntil > now)
+    if (holds(m_coolDownUntil, now, coolDown))
         return;
     if (m_automatic)
         m_budget.rollDay();
@@ -46,13 +57,25 @@ std::optional<QString> IGTrackedSync::chooseNext() const
     const IGTrackedAccount* earliest = nullptr;
     std::optional<Instant> earliestDate;
     for (const IGTrackedAccount& candidate : m_accounts) {
-        const std::optional<Instant> due = candidate.automaticCheckDate(m_intervalHours);
+        const std::optional<Instant> due = dueDate(candidate);
         if (due && *due <= now && (!earliestDate || *due < *earliestDate)) {
             earliest = &candidate;
             earliestDate = due;
         }
     }
     return earliest ? std::optional(earliest->id) : std::nullopt;
+}
+
+std::optional<Instant> IGTrackedSync::dueDate(const IGTrackedAccount& account) const
+{
+    const std::optional<Instant> due = account.automaticCheckDate(m_intervalHours);
+    if (!due)
+        return due;
+    // A last read or attempt dated a little ahead of the clock (one set back since) is waited out; one further
+    // ahead than the interval cannot be right, and rather than wait until the clock catches up the account is due.
+    const Instant now = m_context.clock.now();
+    const Duration interval = std::max<Duration>(account.automaticIntervalHours.value_or(m_intervalHours) * 1h, 1h);
+    return *due - now > 2 * interval ? now : *due;
 }
 
 void IGTrackedSync::startRead(const QString& id)
@@ -81,7 +104,7 @@ void IGTrackedSync::endRead()
         QTimer::singleShot(0, this, &IGTrackedSync::kick);
         return;
     }
-    const Duration delay = m_context.random.between(Duration(30s), Duration(60s));
+    const Duration delay = m_context.random.between(Duration(30s), longestSpacing);
     m_nextStart = m_context.clock.now() + delay;
     m_spacing.start([this, delay](std::stop_token stop) -> QCoro::Task<> {
         co_await m_context.clock.sleep(delay, stop);

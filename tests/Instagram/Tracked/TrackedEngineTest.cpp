@@ -151,6 +151,37 @@ TEST_F(TrackedEngineTest, TheSchedulerWakesAfterTwentySecondsAndSpacesItsReads)
     EXPECT_EQ(engine->runningID(), early) << "the earliest due account first";
 }
 
+TEST_F(TrackedEngineTest, DatesAheadOfTheClockHoldTheReadsNoLongerThanTheyCouldLast)
+{
+    start(true);
+    const QString id = track(u"someone"_s);
+    clock.advance(10min);
+    const auto restartWith = [&](Duration lastCheckAhead, Duration coolDownAhead) {
+        IGTrackedAccount account = *engine->account(id);
+        account.lastCheck = clock.now() + lastCheckAhead;
+        engine.reset();
+        EXPECT_TRUE(TrackedFolder(folder()).save(account));
+        settings.setValue(IGTrackedSync::coolDownKey, toIso8601(clock.now() + coolDownAhead));
+        start(true);
+    };
+
+    // A clock set back by two hours: the day's interval counts from the date the last read carries.
+    restartWith(2h, 1h);
+    ASSERT_TRUE(engine->coolDownUntil());
+    const Instant lastCheck = *engine->account(id)->lastCheck;
+    EXPECT_GT(lastCheck, clock.now() + 1h);
+    EXPECT_EQ(engine->nextCheck(*engine->account(id)), lastCheck + 24h);
+    clock.advance(2h);
+    EXPECT_EQ(engine->runningID(), std::nullopt);
+
+    // A year: neither the read nor the cool-down can be right, and the account is read at the first look.
+    restartWith(24h * 365, 24h * 365);
+    EXPECT_EQ(engine->coolDownUntil(), std::nullopt);
+    EXPECT_EQ(engine->nextCheck(*engine->account(id)), clock.now());
+    clock.advance(20s);
+    EXPECT_EQ(engine->runningID(), id);
+}
+
 TEST_F(TrackedEngineTest, TheDayBudgetHoldsEvenRequestedReadsUntilMidnightUtc)
 {
     settings.setValues({{u"igTrackedCount"_s, 400}, {u"igTrackedDay"_s, u"2026-03-10"_s}});
