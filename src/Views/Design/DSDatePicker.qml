@@ -130,6 +130,11 @@ T.AbstractButton {
                                                           : day.hovered ? DSTheme.hover : "transparent"
                             border.width: day.modelData.today && !day.modelData.selected ? 1 : 0
                             border.color: DSTheme.accent
+
+                            DSFocusRing {
+                                visible: day.visualFocus
+                                radius: 8
+                            }
                         }
                         contentItem: DSText {
                             text: day.text

@@ -22,6 +22,20 @@ T.AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
+    // Return presses the button that Tab has reached, as Space does.
+    Keys.onReturnPressed: event => {
+        if (link.visualFocus)
+            link.clicked();
+        else
+            event.accepted = false;
+    }
+    Keys.onEnterPressed: event => {
+        if (link.visualFocus)
+            link.clicked();
+        else
+            event.accepted = false;
+    }
+
     contentItem: Row {
         spacing: 4
 

@@ -28,6 +28,20 @@ T.Button {
         }
     }
 
+    // Return presses the button that Tab has reached, as Space does.
+    Keys.onReturnPressed: event => {
+        if (button.visualFocus)
+            button.clicked();
+        else
+            event.accepted = false;
+    }
+    Keys.onEnterPressed: event => {
+        if (button.visualFocus)
+            button.clicked();
+        else
+            event.accepted = false;
+    }
+
     contentItem: DSButtonLabel {
         text: button.text
         symbol: button.symbol

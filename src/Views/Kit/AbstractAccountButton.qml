@@ -38,7 +38,9 @@ T.AbstractButton {
             menu.item.popup();
         }
     }
-    // The menu key, or Shift+F10, opens the menu under the button.
+    // Return selects the account as Space does, and the menu key, or Shift+F10, opens the menu under the button.
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
             menu.active = true;

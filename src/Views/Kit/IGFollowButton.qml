@@ -46,6 +46,10 @@ T.AbstractButton {
         model.click();
     }
 
+    // Return presses it as Space does, rather than selecting the row around it.
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
+
     IGFollowButtonModel {
         id: model
     }

@@ -41,6 +41,20 @@ T.Button {
         font.weight: Font.DemiBold
     }
 
+    // Return presses the button that Tab has reached, as Space does.
+    Keys.onReturnPressed: event => {
+        if (button.visualFocus)
+            button.clicked();
+        else
+            event.accepted = false;
+    }
+    Keys.onEnterPressed: event => {
+        if (button.visualFocus)
+            button.clicked();
+        else
+            event.accepted = false;
+    }
+
     contentItem: DSButtonLabel {
         text: button.showsText ? button.text : ""
         symbol: button.symbol

@@ -43,8 +43,8 @@ ColumnLayout {
         implicitHeight: Math.min(Math.max(field.contentHeight, 2 * lineHeight), 6 * lineHeight) + 20
         radius: 12
         color: DSTheme.well
-        border.width: 1
-        border.color: DSTheme.hairline
+        border.width: field.activeFocus ? 2 : 1
+        border.color: field.activeFocus ? DS.alpha(DSTheme.accent, 0.7) : DSTheme.hairline
 
         Flickable {
             id: flick
@@ -66,6 +66,9 @@ ColumnLayout {
                 text: model.text
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
+                // Tab reaches the note, and leaves it again rather than typing a tab.
+                activeFocusOnTab: true
+                Accessible.name: model.title
                 color: DSTheme.label
                 selectionColor: DS.alpha(DSTheme.accent, 0.35)
                 font.family: DS.fontFamily

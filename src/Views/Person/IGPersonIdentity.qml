@@ -66,6 +66,11 @@ ColumnLayout {
                 radius: width / 2
                 color: DSTheme.card
             }
+            // Around the photo's frame.
+            DSFocusRing {
+                visible: sheetPhoto.activeFocus
+                radius: width / 2
+            }
             IGAvatar {
                 id: sheetPhoto
 
@@ -83,10 +88,6 @@ ColumnLayout {
 
                 IGTip {
                     text: identity.model.photoTip
-                }
-                DSFocusRing {
-                    visible: sheetPhoto.activeFocus
-                    radius: width / 2 + 4
                 }
                 // A deep press opens it as on every avatar; so does a click here.
                 TapHandler {

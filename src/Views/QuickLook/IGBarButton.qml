@@ -17,6 +17,20 @@ T.AbstractButton {
     Accessible.name: tip
     opacity: enabled ? 1 : 0.35
 
+    // Return presses the button that Tab has reached, as Space does.
+    Keys.onReturnPressed: event => {
+        if (button.visualFocus)
+            button.clicked();
+        else
+            event.accepted = false;
+    }
+    Keys.onEnterPressed: event => {
+        if (button.visualFocus)
+            button.clicked();
+        else
+            event.accepted = false;
+    }
+
     contentItem: DSIcon {
         name: button.symbol
         size: 13

@@ -167,11 +167,17 @@ T.Popup {
                                 }
                             }
                             T.AbstractButton {
+                                id: closeButton
+
                                 objectName: "peek-close"
                                 implicitWidth: 22
                                 implicitHeight: 22
                                 Accessible.name: facts.closeTip
                                 onClicked: overlay.close()
+                                background: DSFocusRing {
+                                    visible: closeButton.visualFocus
+                                    radius: height / 2
+                                }
                                 contentItem: DSIcon {
                                     name: "xmark.circle.fill"
                                     size: DS.title3

@@ -4,6 +4,8 @@
 #include "Views/Tray/IGMenuBarModel.h"
 #include "support/History/Histories.h"
 
+#include <QTest>
+
 namespace {
 
 struct MenuBarTest : ViewTest {
@@ -61,4 +63,27 @@ TEST_F(MenuBarTest, TheLatestChangeGivesTheFiguresAndTheFirstFiveWhoLeft)
         settle();
         shoot(u"tray-panel-"_s + look);
     });
+}
+
+TEST_F(MenuBarTest, TabWalksTheUnfollowersAndBothButtonsAndEachShowsItsRing)
+{
+    const QList<IGSnapshot> history{
+        snapshotOf(march(1), "a b c d", "a"),
+        snapshotOf(march(5), "a", "a"),
+    };
+    ASSERT_EQ(clock.await(services().store.add(history, false, {})), 2);
+    QQuickItem* panel = show(u"import Quenlith.Tray\nIGMenuBarPanel {}"_s);
+    ASSERT_TRUE(panel);
+    settle();
+    QStringList stops;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        const QQuickItem* focused = window().activeFocusItem();
+        ASSERT_TRUE(focused && focused->property("visualFocus").toBool());
+        const QVariant username = focused->property("username");
+        stops << (username.isValid() ? u"@"_s + username.toString() : focused->property("text").toString());
+        if (step == 3)
+            shoot(u"tray-panel-focus"_s);
+    }
+    EXPECT_THAT(stops, testing::ElementsAre(u"@b"_s, u"@c"_s, u"@d"_s, u"Open Quenlith"_s, u"Sync"_s, u"@b"_s));
 }
