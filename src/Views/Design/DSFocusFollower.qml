@@ -63,9 +63,48 @@ Item {
         return index >= 0 && flickable.itemAtIndex(index) === row ? index : -1;
     }
 
-    function isAside(item) {
+    // Whether `item` is in one of the list's rows, shown or kept aside; its header and footer are not rows.
+    function isInRow(item) {
         const row = rowOf(item);
-        return row !== null && row !== flickable.headerItem && row !== flickable.footerItem && liveIndex(row) < 0;
+        return row !== null && row !== flickable.headerItem && row !== flickable.footerItem;
+    }
+
+    function isAside(item) {
+        return isInRow(item) && liveIndex(rowOf(item)) < 0;
+    }
+
+    // The first control of `row` that Tab stops at, or the last going backwards.
+    function controlOf(row, forward) {
+        if (forward && row.activeFocusOnTab)
+            return row;
+        return controlIn(row, forward) ?? (row.activeFocusOnTab ? row : null);
+    }
+
+    // The rows that the list shows at least in part, top to bottom. The list makes its rows in the order in which
+    // they scroll into sight, which need not be theirs.
+    function rowsInSight() {
+        const rows = [];
+        const children = flickable.contentItem.children;
+        for (let n = 0; n < children.length; ++n) {
+            const row = children[n];
+            if (isInRow(row) && liveIndex(row) >= 0 && row.y + row.height > flickable.contentY
+                    && row.y < flickable.contentY + flickable.height)
+                rows.push(row);
+        }
+        return rows.sort((a, b) => a.y - b.y);
+    }
+
+    // Moves the focus to `next`, or on from it past every control for which `skip` holds; false when that is
+    // `next` itself.
+    function passOver(focused, next, forward, skip) {
+        let target = next;
+        for (let tries = 0; target && target !== focused && skip(target) && tries < 1000; ++tries)
+            target = target.nextItemInFocusChain(forward);
+        if (target === next)
+            return false;
+        if (target)
+            target.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+        return true;
     }
 
     // Where Tab, or Shift+Tab, takes the focus in and around the list; false when that is where it goes anyway.
@@ -84,22 +123,27 @@ Item {
                  at += forward ? 1 : -1, ++tries) {
                 flickable.positionViewAtIndex(at, ListView.Contain);
                 const item = flickable.itemAtIndex(at);
-                const control = !item ? null : forward && item.activeFocusOnTab ? item
-                              : controlIn(item, forward) ?? (item.activeFocusOnTab ? item : null);
+                const control = item ? controlOf(item, forward) : null;
+                if (control) {
+                    control.forceActiveFocus(reason);
+                    return true;
+                }
+            }
+            // Past the last row: out of the list.
+            return passOver(focused, next, forward, isInRow);
+        }
+        if (index < 0 && !isInRow(focused) && next && isInRow(next)) {
+            // Into the list: its first row in sight, or its last going backwards.
+            const rows = rowsInSight();
+            for (let n = 0; n < rows.length; ++n) {
+                const control = controlOf(rows[forward ? n : rows.length - 1 - n], forward);
                 if (control) {
                     control.forceActiveFocus(reason);
                     return true;
                 }
             }
         }
-        let target = next;
-        for (let tries = 0; target && target !== focused && isAside(target) && tries < 1000; ++tries)
-            target = target.nextItemInFocusChain(forward);
-        if (target === next)
-            return false;
-        if (target)
-            target.forceActiveFocus(reason);
-        return true;
+        return passOver(focused, next, forward, isAside);
     }
 
     visible: false

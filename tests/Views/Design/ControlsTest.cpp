@@ -275,6 +275,9 @@ Column {
         backward.prepend(focused());
     }
     EXPECT_EQ(backward, expected);
+    // Back at the top, the rows were made bottom first, and Tab still goes into the first.
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    EXPECT_EQ(focused(), u"a0"_s);
 }
 
 TEST_F(Controls, TheCalendarCommitsAWholeDateAndKeepsTheTimeOfDay)
