@@ -13,6 +13,19 @@ T.Menu {
     overlap: 1
     delegate: DSMenuItem {}
 
+    // What Tab had reached before the menu opened gets the focus back with its ring, not only the focus.
+    property Item focusBefore: null
+    onAboutToShow: {
+        const window = parent ? parent.Window.window : null;
+        const focused = window ? window.activeFocusItem : null;
+        focusBefore = focused && focused.visualFocus === true ? focused : null;
+    }
+    onClosed: {
+        if (focusBefore && focusBefore.visible)
+            focusBefore.forceActiveFocus(Qt.TabFocusReason);
+        focusBefore = null;
+    }
+
     contentItem: ListView {
         implicitHeight: contentHeight
         model: menu.contentModel

@@ -13,6 +13,19 @@ T.Popup {
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     margins: 8
 
+    // What Tab had reached before the panel opened gets the focus back with its ring, not only the focus.
+    property Item focusBefore: null
+    onAboutToShow: {
+        const window = parent ? parent.Window.window : null;
+        const focused = window ? window.activeFocusItem : null;
+        focusBefore = focused && focused.visualFocus === true ? focused : null;
+    }
+    onClosed: {
+        if (focusBefore && focusBefore.visible)
+            focusBefore.forceActiveFocus(Qt.TabFocusReason);
+        focusBefore = null;
+    }
+
     background: Item {
         DSElevation {
             anchors.fill: parent
