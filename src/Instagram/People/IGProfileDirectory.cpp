@@ -52,7 +52,12 @@ bool IGProfileDirectory::needsDetails(const QString& username) const
     const IGProfile* stored = profile(username);
     if (!stored)
         return true;
-    return stored->unavailable != true && (!stored->checkedAt || m_clock.now() - *stored->checkedAt > detailsLifetime);
+    // A check dated further ahead of the clock than the details last was dated by a clock since set back.
+    const auto isStale = [this](Instant checked) {
+        const Duration age = m_clock.now() - checked;
+        return age > detailsLifetime || -age > detailsLifetime;
+    };
+    return stored->unavailable != true && (!stored->checkedAt || isStale(*stored->checkedAt));
 }
 
 bool IGProfileDirectory::needsLookup(const IGProfile* stored)

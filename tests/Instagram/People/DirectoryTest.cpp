@@ -176,6 +176,9 @@ TEST_F(DirectoryTest, AnswersTheLookupsQuestions)
     const Instant now = clock.now();
     directory->upsert(profile(u"six"_s, [now](IGProfile& p) { p.checkedAt = now - 6 * 24h; }));
     directory->upsert(profile(u"eight"_s, [now](IGProfile& p) { p.checkedAt = now - 8 * 24h; }));
+    // Dated by a clock that ran fast: a day ahead is waited out, a month ahead cannot be right.
+    directory->upsert(profile(u"dayAhead"_s, [now](IGProfile& p) { p.checkedAt = now + 24h; }));
+    directory->upsert(profile(u"monthAhead"_s, [now](IGProfile& p) { p.checkedAt = now + 30 * 24h; }));
     directory->upsert(profile(u"gone"_s, [now](IGProfile& p) {
         p.checkedAt = now - 30 * 24h;
         p.unavailable = true;
@@ -188,6 +191,8 @@ TEST_F(DirectoryTest, AnswersTheLookupsQuestions)
 
     EXPECT_FALSE(directory->needsDetails(u"six"_s));
     EXPECT_TRUE(directory->needsDetails(u"eight"_s));
+    EXPECT_FALSE(directory->needsDetails(u"dayAhead"_s));
+    EXPECT_TRUE(directory->needsDetails(u"monthAhead"_s));
     EXPECT_FALSE(directory->needsDetails(u"gone"_s));
     EXPECT_TRUE(directory->needsDetails(u"stranger"_s));
     EXPECT_TRUE(directory->needsLookup(u"counted"_s));
