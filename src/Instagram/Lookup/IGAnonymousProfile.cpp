@@ -10,17 +10,25 @@
 
 namespace {
 
-IGAnonymousProfile::Result unknown(QString reason)
-{
-    return {.reason = std::move(reason)};
-}
+using Why = IGAnonymousProfile::Result::Why;
 
-IGAnonymousProfile::Result unreadable()
+IGAnonymousProfile::Result unknown(Why why)
 {
-    return unknown(localized(u"og missing @", u"og sem o @"));
+    return {.why = why};
 }
 
 } // namespace
+
+QString IGAnonymousProfile::Result::reason() const
+{
+    switch (why) {
+    case Why::http: return u"HTTP %1"_s.arg(status);
+    case Why::network: return localized(u"network", u"rede");
+    case Why::invalidName: return localized(u"invalid @", u"@ inválido");
+    case Why::unreadable: return localized(u"og missing @", u"og sem o @");
+    }
+    return {};
+}
 
 IGAnonymousProfile::IGAnonymousProfile(HttpClient& http, const ServiceAddress& service, Clock& clock, Random& random)
     : m_http(http)
@@ -35,25 +43,25 @@ QCoro::Task<IGAnonymousProfile::Result> IGAnonymousProfile::fetch(QString userna
     co_await m_clock.sleep(m_random.between(800ms, 1800ms), stop);
     const auto path = ServiceAddress::profilePath(username);
     if (!path)
-        co_return unknown(localized(u"invalid @", u"@ inválido"));
+        co_return unknown(Why::invalidName);
 
     HttpClient::Request request{.url = m_service.url(*path), .timeout = 20s};
     request.headers.add("User-Agent", ServiceAddress::userAgent().toLatin1());
     request.headers.add("Accept-Language", "en-US");
     const auto response = co_await m_http.get(request, stop);
     if (!response)
-        co_return unknown(localized(u"network", u"rede"));
+        co_return unknown(Why::network);
     co_return interpret(*response, username);
 }
 
 IGAnonymousProfile::Result IGAnonymousProfile::interpret(const HttpResponse& response, const QString& username) const
 {
-    const Result httpError{.reason = u"HTTP %1"_s.arg(response.status), .isRateLimited = response.status == 429};
+    const Result httpError{.why = Why::http, .status = response.status, .isRateLimited = response.status == 429};
     if (response.status != 200 && response.status != 404)
         return httpError;
     // A login wall has no tags either, and says nothing about the account.
     if (ProfilePage::isLoginWall(response.url, username))
-        return unreadable();
+        return unknown(Why::unreadable);
     if (response.status == 404)
         return {.kind = Result::Kind::missing};
 
@@ -65,5 +73,5 @@ IGAnonymousProfile::Result IGAnonymousProfile::interpret(const HttpResponse& res
         return {.kind = Result::Kind::missing};
     if (auto profile = page.openGraphProfile())
         return {.kind = Result::Kind::exists, .profile = std::move(*profile)};
-    return unreadable();
+    return unknown(Why::unreadable);
 }

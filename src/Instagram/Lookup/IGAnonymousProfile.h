@@ -14,14 +14,20 @@ class IGAnonymousProfile {
 public:
     struct Result {
         enum class Kind { exists, missing, unknown };
+        /// Why the page said nothing, for `unknown`.
+        enum class Why { http, network, invalidName, unreadable };
 
         Kind kind = Kind::unknown;
         /// For `exists`: what the Open Graph tags say. Any count may be absent.
         IGProfile profile;
-        /// For `unknown`: a short text in the current language.
-        QString reason;
+        Why why = Why::network;
+        /// For `Why::http`.
+        int status = 0;
         /// The service answered 429.
         bool isRateLimited = false;
+
+        /// For `unknown`: a short text in the current language, "HTTP 500" or "network".
+        QString reason() const;
     };
 
     IGAnonymousProfile(HttpClient& http, const ServiceAddress& service, Clock& clock, Random& random);

@@ -232,7 +232,7 @@ void IGCountsWorker::noteRead(const QString& username, const IGAnonymousProfile:
 void IGCountsWorker::noteFailure(const QString& username, const IGAnonymousProfile::Result& result)
 {
     m_skippedUntil.insert(username, m_context.clock.now() + skipAfterFailure);
-    m_context.log.write(u"CONTAGEM @%1 → %2"_s.arg(username, result.reason));
+    m_context.log.write(u"CONTAGEM @%1 → %2"_s.arg(username, result.reason()));
     if (result.isRateLimited || ++m_failuresInARow >= failuresUntilBackoff)
         backOff();
 }

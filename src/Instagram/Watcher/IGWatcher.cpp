@@ -168,7 +168,7 @@ QCoro::Task<> IGWatcher::check(bool automatically, std::stop_token stop)
     const QString typed = ownUsername();
     const QString name = QString(typed).remove(u'@').trimmed();
     if (name.isEmpty()) {
-        m_problem = localized(u"Enter your @handle for quick checks.", u"Informe o seu @ para a verificação rápida.");
+        m_problem = Problem{.kind = Problem::Kind::noHandle};
         co_return;
     }
 
@@ -218,17 +218,27 @@ void IGWatcher::noteResult(const QString& name, const IGAnonymousProfile::Result
         m_problem.reset();
         noteCheck({m_context.clock.now(), result.profile.followerCount, result.profile.followingCount, m_syncDate});
         break;
-    case missing:
-        m_problem =
-            localized(u"Could not find profile @%1. Check your @handle.", u"Não achei o perfil @%1. Confira o seu @.")
-                .arg(name);
-        break;
-    case unknown:
-        m_problem = localized(u"Quick check failed (%1). Will try again later.",
-                              u"Verificação rápida falhou (%1). Tento de novo mais tarde.")
-                        .arg(result.reason);
-        break;
+    case missing: m_problem = Problem{.kind = Problem::Kind::missing, .name = name}; break;
+    case unknown: m_problem = Problem{.kind = Problem::Kind::unknown, .result = result}; break;
     }
+}
+
+std::optional<QString> IGWatcher::problem() const
+{
+    if (!m_problem)
+        return std::nullopt;
+    switch (m_problem->kind) {
+    case Problem::Kind::noHandle:
+        return localized(u"Enter your @handle for quick checks.", u"Informe o seu @ para a verificação rápida.");
+    case Problem::Kind::missing:
+        return localized(u"Could not find profile @%1. Check your @handle.",
+                         u"Não achei o perfil @%1. Confira o seu @.")
+            .arg(m_problem->name);
+    case Problem::Kind::unknown: break;
+    }
+    return localized(u"Quick check failed (%1). Will try again later.",
+                     u"Verificação rápida falhou (%1). Tento de novo mais tarde.")
+        .arg(m_problem->result.reason());
 }
 
 void IGWatcher::noteCheck(const Check& check)

@@ -43,7 +43,8 @@ public:
 
     std::optional<Instant> nextCheckAt() const { return m_nextCheckAt; }
     bool checking() const { return m_checking; }
-    const std::optional<QString>& problem() const { return m_problem; }
+    /// What went wrong at the last check, in the current language.
+    std::optional<QString> problem() const;
 
     /// Below 1 there are no automatic checks.
     int quickCheckMinutes() const;
@@ -90,7 +91,14 @@ private:
     std::optional<Check> m_baseline;
     QList<Check> m_history;
     std::optional<Instant> m_nextCheckAt;
-    std::optional<QString> m_problem;
+    /// Kept as what happened, so that it is told in the language of the moment.
+    struct Problem {
+        enum class Kind { noHandle, missing, unknown };
+        Kind kind = Kind::noHandle;
+        QString name;
+        IGAnonymousProfile::Result result;
+    };
+    std::optional<Problem> m_problem;
     bool m_checking = false;
 
     std::optional<Instant> m_syncDate;

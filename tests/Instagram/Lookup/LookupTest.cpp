@@ -312,12 +312,15 @@ TEST_F(LookupTest, TheVisitorsReadTellsAnAccountFromAMissingOrUnreadablePage)
     EXPECT_EQ(fetch(u"empty"_s).kind, ResultKind::missing);
     const auto wall = fetch(u"walled"_s);
     EXPECT_EQ(wall.kind, ResultKind::unknown);
-    EXPECT_EQ(wall.reason, u"og missing @"_s);
-    EXPECT_EQ(fetch(u"down"_s).reason, u"HTTP 500"_s);
+    EXPECT_EQ(wall.reason(), u"og missing @"_s);
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(wall.reason(), u"og sem o @"_s) << "told in the language of the moment";
+    services().localization.setLanguage(IGLanguage::en);
+    EXPECT_EQ(fetch(u"down"_s).reason(), u"HTTP 500"_s);
 
     standIn.forgetRequests();
     for (const QString& name : {u""_s, u"."_s, u".."_s})
-        EXPECT_EQ(fetch(name).reason, u"invalid @"_s);
+        EXPECT_EQ(fetch(name).reason(), u"invalid @"_s);
     EXPECT_TRUE(standIn.requests().isEmpty());
 
     // An export's odd name reaches the service as one path segment.

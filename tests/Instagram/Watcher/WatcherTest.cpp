@@ -93,6 +93,10 @@ TEST_F(WatcherTest, AFailedCheckKeepsWhatWasKnownAndSaysWhy)
     check();
     EXPECT_EQ(watcher().problem(), u"Quick check failed (HTTP 500). Will try again later."_s);
     EXPECT_TRUE(watcher().history().isEmpty());
+    // Told anew in the language of the moment.
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(watcher().problem(), u"Verificação rápida falhou (HTTP 500). Tento de novo mais tarde."_s);
+    services().localization.setLanguage(IGLanguage::en);
     check();
     EXPECT_FALSE(watcher().problem());
 }
