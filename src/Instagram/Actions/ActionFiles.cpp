@@ -44,17 +44,17 @@ static void fromJson(JsonValue json, IGActionDone& done)
 
 static void toJson(JsonWriter& json, const PersistedActions& queue)
 {
-    QMap<QString, QString> texts;
+    QMap<QString, IGActionProblem> problems;
     QMap<QString, IGActionKind> kinds;
     for (const auto& [username, failure] : queue.failed.asKeyValueRange()) {
-        texts.insert(username, failure.text);
+        problems.insert(username, failure.problem);
         if (failure.kind)
             kinds.insert(username, *failure.kind);
     }
 
     json.beginObject();
     json.field("blockedUntil", queue.blockedUntil);
-    json.field("failed", texts);
+    json.field("failed", problems);
     json.field("failedKinds", kinds);
     json.field("items", queue.items.all());
     json.field("paused", queue.paused);
@@ -63,19 +63,21 @@ static void toJson(JsonWriter& json, const PersistedActions& queue)
 
 static void fromJson(JsonValue json, PersistedActions& queue)
 {
-    QMap<QString, QString> texts;
+    QMap<QString, IGActionProblem> problems;
     QMap<QString, IGActionKind> kinds;
     QList<IGActionItem> items;
     json.read("blockedUntil", queue.blockedUntil);
-    json.read("failed", texts);
+    json.read("failed", problems);
     json.readIfPresent("failedKinds", kinds);
     json.read("items", items);
     json.read("paused", queue.paused);
 
     for (IGActionItem& item : items)
         queue.items.append(std::move(item));
-    for (const auto& [username, text] : texts.asKeyValueRange())
-        queue.failed.insert(username, {text, kinds.contains(username) ? std::optional(kinds[username]) : std::nullopt});
+    for (const auto& [username, problem] : problems.asKeyValueRange()) {
+        queue.failed.insert(username,
+                            {problem, kinds.contains(username) ? std::optional(kinds[username]) : std::nullopt});
+    }
 }
 
 ActionFiles::ActionFiles(const IGPaths& paths)

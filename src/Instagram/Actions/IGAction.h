@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/RawValue.h"
+#include "Instagram/Actions/IGActionError.h"
 #include "Platform/Time.h"
 
 #include <variant>
@@ -19,7 +20,7 @@ struct IGActionItem {
     Instant addedAt{};
     /// Attempts that ended in an error before anything was clicked.
     int attempts = 0;
-    std::optional<QString> lastError{};
+    std::optional<IGActionProblem> lastError{};
     /// The assistant's operation that asked for it.
     std::optional<QString> mcpOperationID{};
     /// Saved before an attempt for an assistant, so that an interrupted one is never repeated.
@@ -34,7 +35,7 @@ struct IGActionDone {
 
 /// An action that the queue gave up on.
 struct IGActionFailure {
-    QString text;
+    IGActionProblem problem;
     /// What a retry should ask for. None when the file does not tell.
     std::optional<IGActionKind> kind;
 };

@@ -78,7 +78,7 @@ std::optional<IGActionQueue::Status> IGActionQueue::status(const QString& userna
 std::optional<QString> IGActionQueue::halted() const
 {
     if (m_state.phase == Phase::needsLogin)
-        return IGActionError::login().message;
+        return IGActionError::login().message();
     if (m_state.phase == Phase::cooling && m_state.until)
         return localized(u"Instagram blocked actions. Automatically resuming %1.",
                          u"O Instagram barrou as ações. Volto sozinho %1.")
@@ -414,7 +414,9 @@ void IGActionQueue::conclude(const Item& item, const ActionOutcome& outcome)
     m_running.reset();
     if (outcome.hasClicked())
         m_dayCounter.add();
-    const QString error = outcome.error ? outcome.error->message : QString();
+    // Every outcome but a success carries its error.
+    const IGActionError error = outcome.error.value_or(IGActionError::notConfirmed());
+    const QString logLine = logPrefix(item.kind, item.username) + error.message();
     switch (outcome.kind) {
     case confirmed:
     case alreadyDone:
@@ -422,20 +424,20 @@ void IGActionQueue::conclude(const Item& item, const ActionOutcome& outcome)
         complete(item);
         break;
     case unconfirmed:
-        m_log.write(logPrefix(item.kind, item.username) + error);
+        m_log.write(logLine);
         giveUp(item, error, IGMCPStatus::unconfirmed);
         break;
     case failed:
-        m_log.write(logPrefix(item.kind, item.username) + error);
+        m_log.write(logLine);
         retryLater(item, error);
         break;
     case blocked:
-        m_log.write(logPrefix(item.kind, item.username) + error);
+        m_log.write(logLine);
         putBack(item);
         coolDown();
         break;
     case login:
-        m_log.write(logPrefix(item.kind, item.username) + error);
+        m_log.write(logLine);
         putBack(item);
         m_needsLogin = true;
         break;
@@ -459,14 +461,14 @@ bool IGActionQueue::saveDone()
     return m_isDoneSaved;
 }
 
-void IGActionQueue::giveUp(const Item& item, const QString& error, IGMCPStatus status)
+void IGActionQueue::giveUp(const Item& item, const IGActionError& error, IGMCPStatus status)
 {
     m_queue.items.remove(item.username);
     m_queue.failed.insert(item.username, {error, item.kind});
     report(item, status);
 }
 
-void IGActionQueue::retryLater(Item item, const QString& error)
+void IGActionQueue::retryLater(Item item, const IGActionError& error)
 {
     if (++item.attempts >= attemptsBeforeFailure)
         return giveUp(item, error, IGMCPStatus::failed);

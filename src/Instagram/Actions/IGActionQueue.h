@@ -99,8 +99,8 @@ private:
     QCoro::Task<> attempt(Item item, std::stop_token stop);
     void conclude(const Item& item, const ActionOutcome& outcome);
     void complete(const Item& item);
-    void giveUp(const Item& item, const QString& error, IGMCPStatus status);
-    void retryLater(Item item, const QString& error);
+    void giveUp(const Item& item, const IGActionError& error, IGMCPStatus status);
+    void retryLater(Item item, const IGActionError& error);
     void putBack(const Item& item);
     void coolDown();
 

@@ -559,7 +559,7 @@ QVariantList IGActionQueuePanelModel::queued() const
             row(item.username, follows ? localized(u"follow", u"seguir") : localized(u"unfollow", u"deixar de seguir"),
                 follows ? u"gained"_s : u"lost"_s);
         entry.insert(u"running"_s, queue.running() == item.username);
-        entry.insert(u"error"_s, item.lastError.value_or(QString()));
+        entry.insert(u"error"_s, item.lastError ? item.lastError->description() : QString());
         list.append(entry);
     }
     return list;
@@ -570,7 +570,7 @@ QVariantList IGActionQueuePanelModel::failures() const
     QVariantList list;
     const QMap<QString, IGActionFailure>& failed = services().actions.failed();
     for (auto it = failed.begin(); it != failed.end(); ++it)
-        list.append(row(it.key(), it.value().text, u"lost"_s));
+        list.append(row(it.key(), it.value().problem.description(), u"lost"_s));
     return list;
 }
 

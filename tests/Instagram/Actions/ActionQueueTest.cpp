@@ -45,7 +45,7 @@ struct ActionQueueTest : OnlineAppTest {
     {
         const auto status = queue().status(username);
         const auto* failed = status ? std::get_if<IGActionFailure>(&*status) : nullptr;
-        return failed ? std::optional(failed->text) : std::nullopt;
+        return failed ? std::optional(failed->problem.description()) : std::nullopt;
     }
 
     QString beginOperation(const QStringList& names, Kind kind)
@@ -138,7 +138,7 @@ TEST_F(ActionQueueTest, WithoutAButtonInTheHeaderItGivesUpAfterThreeTriesAndNeve
     ASSERT_TRUE(clock.runUntil([&] { return standIn.requests("/ana/").size() == 1 && queue().running() == u"cid"_s; }));
     // The failed one went behind the other.
     EXPECT_THAT(usernames(), ElementsAre(u"cid"_s, u"ana"_s));
-    EXPECT_EQ(queue().items().last().lastError, u"Follow button not found."_s);
+    EXPECT_EQ(queue().items().last().lastError, IGActionProblem(IGActionError::buttonNotFound()));
     EXPECT_EQ(queue().items().last().attempts, 1);
     ASSERT_TRUE(runUntilEmpty());
 
@@ -190,6 +190,72 @@ TEST_F(ActionQueueTest, APressWhoseOutcomeNeverShowsIsNotTriedAgain)
     EXPECT_EQ(failure(u"ana"_s), u"Could not confirm the action."_s);
     EXPECT_EQ(page().performed.size(), 1);
     EXPECT_EQ(queue().doneToday(), 1);
+}
+
+TEST_F(ActionQueueTest, AFailureIsToldInTheLanguageOfTheMomentAlsoFromTheWordsOfEarlierFiles)
+{
+    // Earlier files hold the words of the moment of the failure, in either language.
+    const struct {
+        const char* username;
+        const char* stored;
+        QString english;
+        QString portuguese;
+    } cases[] = {
+        {"ana", "Follow button not found.", u"Follow button not found."_s, u"Não achei o botão de seguir."_s},
+        {"bob", "Não consegui confirmar a ação.", u"Could not confirm the action."_s,
+         u"Não consegui confirmar a ação."_s},
+        {"cid", "Session expired. Log in to Instagram again.", u"Session expired. Log in to Instagram again."_s,
+         u"Sessão expirada. Entre no Instagram de novo."_s},
+        {"dan", "The button did not change.", u"The button did not change."_s, u"The button did not change."_s},
+    };
+    QByteArray failed;
+    for (const auto& c : cases)
+        failed += (failed.isEmpty() ? "" : ",") + QByteArray(R"(")") + c.username + R"(":")" + c.stored + R"(")";
+    writeFile(paths.file(u"action-queue.json"_s),
+              R"({"failed":{)" + failed
+                  + R"(},"failedKinds":{"ana":"follow"},"items":[{"addedAt":)"
+                    R"("2026-03-10T14:00:00Z","attempts":1,"kind":"follow","lastError":"Não achei o botão de seguir.",)"
+                    R"("username":"eva"}],"paused":true})");
+
+    const auto expectEach = [&](const char* when) {
+        for (const IGLanguage language : {IGLanguage::en, IGLanguage::pt}) {
+            services().localization.setLanguage(language);
+            for (const auto& c : cases) {
+                EXPECT_EQ(failure(QString::fromUtf8(c.username)), language == IGLanguage::en ? c.english : c.portuguese)
+                    << c.username << " " << when;
+            }
+            EXPECT_EQ(queue().items().first().lastError->description(),
+                      language == IGLanguage::en ? u"Follow button not found."_s : u"Não achei o botão de seguir."_s)
+                << when;
+        }
+        EXPECT_EQ(std::get<IGActionFailure>(*queue().status(u"ana"_s)).kind, Kind::follow) << when;
+    };
+    expectEach("as read");
+
+    // Written back as what happened, which reads as the same after a restart.
+    queue().pause();
+    EXPECT_THAT(queueFile().toStdString(), HasSubstr(R"("ana":{"kind":"buttonNotFound"})"));
+    EXPECT_THAT(queueFile().toStdString(), HasSubstr(R"("dan":{"kind":"words","text":"The button did not change."})"));
+    EXPECT_THAT(queueFile().toStdString(), HasSubstr(R"("lastError":{"kind":"buttonNotFound"})"));
+    quit();
+    expectEach("after a restart");
+
+    // A failure of this run, recorded in English, reads in Portuguese after a switch.
+    services().localization.setLanguage(IGLanguage::en);
+    logIn();
+    page().hidesOutcome = true;
+    queue().remove(u"eva"_s);
+    queue().enqueue({u"ana"_s}, Kind::follow);
+    queue().resume();
+    ASSERT_TRUE(runUntilEmpty());
+    EXPECT_EQ(failure(u"ana"_s), u"Could not confirm the action."_s);
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(failure(u"ana"_s), u"Não consegui confirmar a ação."_s);
+
+    // A kind that this version does not know makes the file unreadable, like any other value it cannot read.
+    quit();
+    writeFile(paths.file(u"action-queue.json"_s), R"({"failed":{"ana":{"kind":"x"}},"items":[],"paused":false})");
+    EXPECT_FALSE(queue().status(u"ana"_s));
 }
 
 TEST_F(ActionQueueTest, KilledAfterThePressTheNextRunFindsItDoneAndPressesNothingMore)

@@ -33,8 +33,8 @@ TEST_F(NavWaiterTest, AFailedOrHangingLoadCouldNotOpenTheProfile)
     standIn.route("GET", u"/broken/"_s, [](const StandInRequest&) { return Reply::Reset(); });
     const auto broken = clock.await(waiter.load(address(u"/broken/"_s), {}));
     ASSERT_FALSE(broken);
-    EXPECT_EQ(broken.error().message, u"Could not open the profile."_s);
-    EXPECT_EQ(broken.error().kind, IGActionError::Kind::normal);
+    EXPECT_EQ(broken.error(), IGActionError::profileNotOpened());
+    EXPECT_EQ(broken.error().message(), u"Could not open the profile."_s);
 
     standIn.route("GET", u"/hang/"_s, [](const StandInRequest&) { return Reply::Hang(); });
     auto hanging = waiter.load(address(u"/hang/"_s), {});

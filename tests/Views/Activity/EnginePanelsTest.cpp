@@ -154,6 +154,22 @@ TEST_F(EnginePanelsTest, TheQueueListsWaitingActionsAndSwitchesItsPause)
     EXPECT_FALSE(queue->isPaused());
 }
 
+TEST_F(EnginePanelsTest, TheQueuesFailuresReadInTheLanguageOfTheMoment)
+{
+    // As an earlier version left them: in the words of the moment of the failure.
+    writeFile(paths.file(u"action-queue.json"_s),
+              R"({"failed":{"ana":"Follow button not found."},"failedKinds":{"ana":"follow"},"items":[{"addedAt":)"
+              R"("2026-03-10T14:00:00Z","attempts":1,"kind":"unfollow","lastError":"Could not open the profile.",)"
+              R"("username":"bea"}],"paused":true})");
+    const auto queue = make<IGActionQueuePanelModel>();
+    const auto errorOf = [](const QVariantList& rows) { return rows.value(0).toMap().value(u"error"_s).toString(); };
+    EXPECT_EQ(usernames(queue->failures()), QStringList{u"ana Follow button not found."_s});
+    EXPECT_EQ(errorOf(queue->queued()), u"Could not open the profile.");
+    setPortuguese(true);
+    EXPECT_EQ(usernames(queue->failures()), QStringList{u"ana Não achei o botão de seguir."_s});
+    EXPECT_EQ(errorOf(queue->queued()), u"Não consegui abrir o perfil.");
+}
+
 TEST_F(EnginePanelsTest, DrawEveryPanel)
 {
     services().directory.upsert({.username = u"blocker"_s, .blockedYou = true});

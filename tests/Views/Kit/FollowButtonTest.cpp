@@ -33,12 +33,13 @@ struct FollowButton : ViewTest {
         return std::nullopt;
     }
 
-    /// The queue as a restart finds it: `bob` failed to unfollow, `cid` was unfollowed and `dan` followed at the
-    /// given times.
+    /// The queue as a restart finds it: `bob` failed to unfollow, `fay` to follow, `cid` was unfollowed and `dan`
+    /// followed at the given times.
     void layOutQueueFiles(Instant unfollowedCid, Instant followedDan)
     {
         writeFile(paths.file(u"action-queue.json"_s),
-                  R"({"failed":{"bob":"The button did not change."},"failedKinds":{"bob":"unfollow"},)"
+                  R"({"failed":{"bob":"The button did not change.","fay":"Follow button not found."},)"
+                  R"("failedKinds":{"bob":"unfollow","fay":"follow"},)"
                   R"("items":[],"paused":true})");
         writeFile(paths.file(u"actions.json"_s),
                   (uR"({"cid":{"at":"%1","kind":"unfollow"},"dan":{"at":"%2","kind":"follow"}})"_s)
@@ -135,6 +136,10 @@ TEST_F(FollowButton, ShowsAFailureWithARetryAndOnlyWhatTheNewestSnapshotCannotHa
     setPortuguese(true);
     EXPECT_EQ(button(u"dan"_s, true)->text(), u"Seguindo");
     EXPECT_EQ(cid->text(), u"Não segue mais");
+    // A failure is told in the language of the moment, whatever the language it was recorded in.
+    const auto fay = button(u"fay"_s, false, since);
+    EXPECT_EQ(fay->text(), u"Tentar de novo");
+    EXPECT_EQ(fay->tip(), u"Não achei o botão de seguir. Clique para tentar de novo.");
 }
 
 TEST_F(FollowButton, TheClickThatEndsADeepPressIsSwallowedOnce)
