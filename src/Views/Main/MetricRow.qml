@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Navigation
 
@@ -16,13 +17,16 @@ GridLayout {
     rowSpacing: 14
 
     Repeater {
-        model: root.row.metrics
+        // A new snapshot updates the cards in place.
+        model: ValueRows {
+            values: root.row.metrics
+        }
 
         IGMetricCard {
-            required property var modelData
+            required property var row
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            metric: modelData
+            metric: row
             detail: root.detail
         }
     }

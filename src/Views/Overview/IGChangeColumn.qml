@@ -84,14 +84,16 @@ Item {
             spacing: 1
 
             Repeater {
-                model: root.column.rows
+                model: ValueRows {
+                    values: root.column.rows
+                }
 
                 IGMiniRow {
-                    required property var modelData
+                    required property var row
                     Layout.fillWidth: true
-                    username: modelData.username
-                    detail: modelData.detail
-                    detailColor: DSTheme.color(modelData.color)
+                    username: row.username
+                    detail: row.detail
+                    detailColor: DSTheme.color(row.color)
                     onSelected: username => root.selected(username)
                 }
             }

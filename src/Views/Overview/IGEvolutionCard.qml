@@ -90,12 +90,14 @@ IGCard {
             Accessible.name: Lang.t("Growth", "Evolução")
 
             Repeater {
-                model: growth.yTicks
+                model: ValueRows {
+                    values: growth.yTicks
+                }
 
                 Item {
-                    required property var modelData
+                    required property var row
 
-                    y: modelData.y * chart.plotHeight
+                    y: row.y * chart.plotHeight
                     width: chart.width
 
                     Rectangle {
@@ -108,19 +110,21 @@ IGCard {
                         width: chart.axisWidth - 8
                         y: -height / 2
                         horizontalAlignment: Text.AlignRight
-                        text: modelData.label
+                        text: row.label
                         textStyle: DS.Caption2
                         color: DSTheme.secondaryLabel
                     }
                 }
             }
             Repeater {
-                model: growth.xTicks
+                model: ValueRows {
+                    values: growth.xTicks
+                }
 
                 Item {
-                    required property var modelData
+                    required property var row
 
-                    x: chart.axisWidth + 4 + modelData.x * (chart.plotWidth - 8)
+                    x: chart.axisWidth + 4 + row.x * (chart.plotWidth - 8)
                     height: chart.height
 
                     Rectangle {
@@ -132,7 +136,7 @@ IGCard {
                         x: Math.max(-parent.x + chart.axisWidth,
                                     Math.min(chart.width - parent.x - width, -width / 2))
                         y: chart.plotHeight + 4
-                        text: modelData.label
+                        text: row.label
                         textStyle: DS.Caption2
                         color: DSTheme.secondaryLabel
                     }

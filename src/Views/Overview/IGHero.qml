@@ -126,11 +126,13 @@ Item {
                 spacing: 10
 
                 Repeater {
-                    model: heroModel.stats
+                    model: ValueRows {
+                        values: heroModel.stats
+                    }
 
                     IGHeroStat {
-                        required property var modelData
-                        stat: modelData
+                        required property var row
+                        stat: row
                     }
                 }
             }
@@ -141,14 +143,16 @@ Item {
             spacing: 10
 
             Repeater {
-                model: heroModel.chips
+                model: ValueRows {
+                    values: heroModel.chips
+                }
 
                 IGHeroChip {
-                    required property var modelData
+                    required property var row
                     Layout.maximumWidth: implicitWidth
                     Layout.fillWidth: true
-                    chip: modelData
-                    onClicked: AppModel.go(modelData.tab)
+                    chip: row
+                    onClicked: AppModel.go(row.tab)
                 }
             }
             Item {

@@ -114,14 +114,17 @@ IGCard {
             rowSpacing: 14
 
             Repeater {
-                model: sinceLast.columns
+                // A new snapshot updates the columns in place.
+                model: ValueRows {
+                    values: sinceLast.columns
+                }
 
                 IGChangeColumn {
-                    required property var modelData
+                    required property var row
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    column: Object.assign({ nobody: sinceLast.nobodyText }, modelData)
+                    column: Object.assign({ nobody: sinceLast.nobodyText }, row)
                     onSelected: username => card.selected(username)
                     onSeeAll: tab => AppModel.go(tab)
                 }

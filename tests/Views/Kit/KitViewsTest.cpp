@@ -132,3 +132,48 @@ TEST_F(KitViews, AChipLightsUnderThePointerButNotRightAfterAScroll)
     settle(std::chrono::milliseconds(50));
     EXPECT_FALSE(chip->property("lit").toBool());
 }
+
+TEST_F(KitViews, ARepeaterOverValueRowsKeepsItsViewsWhenTheValuesChange)
+{
+    QQuickItem* column = show(uR"(Column {
+        id: column
+        property var values: [{ text: "ana" }, { text: "bob" }]
+        Repeater {
+            model: ValueRows { values: column.values }
+            DSText { required property var row; objectName: "view"; text: row.text }
+        }
+    })"_s);
+    ASSERT_TRUE(column);
+    const auto views = [&] {
+        QList<QQuickItem*> out;
+        for (QQuickItem* child : column->childItems()) {
+            if (child->objectName() == u"view")
+                out.append(child);
+        }
+        return out;
+    };
+    const auto texts = [&] {
+        QStringList out;
+        for (QQuickItem* view : views())
+            out.append(view->property("text").toString());
+        return out;
+    };
+    QQuickItem* const first = views().value(0);
+    ASSERT_EQ(texts(), (QStringList{u"ana"_s, u"bob"_s}));
+
+    const struct {
+        QVariantList values;
+        QStringList texts;
+    } cases[] = {
+        {{QVariantMap{{u"text"_s, u"cid"_s}}, QVariantMap{{u"text"_s, u"bob"_s}}}, {u"cid"_s, u"bob"_s}},
+        {{QVariantMap{{u"text"_s, u"cid"_s}}, QVariantMap{{u"text"_s, u"dan"_s}}, QVariantMap{{u"text"_s, u"eve"_s}}},
+         {u"cid"_s, u"dan"_s, u"eve"_s}},
+        {{QVariantMap{{u"text"_s, u"fay"_s}}}, {u"fay"_s}},
+    };
+    for (const auto& [values, expected] : cases) {
+        column->setProperty("values", values);
+        EXPECT_EQ(texts(), expected);
+        // The views of the rows that remain are the same ones, updated in place.
+        EXPECT_EQ(views().value(0), first);
+    }
+}
