@@ -11,12 +11,16 @@ constexpr qsizetype mostRecent = 24;
 /// So many in a row mean that the addresses have expired or the network is down.
 constexpr int failsToGiveUp = 25;
 
+/// Downloads are told together at most this often: each telling redraws whatever shows the progress.
+constexpr Duration progressInterval = 250ms;
+
 } // namespace
 
 IGAvatarPrefetch::IGAvatarPrefetch(AvatarCache& cache, Settings& settings, Clock& clock)
     : m_cache(cache)
     , m_settings(settings)
     , m_firstPass(clock)
+    , m_progressNote(clock)
 {
     connect(&settings, &Settings::changed, this, &IGAvatarPrefetch::followSetting);
     connect(&cache, &AvatarCache::downloaded, this, &IGAvatarPrefetch::didDownload);
@@ -69,6 +73,18 @@ void IGAvatarPrefetch::didDownload(const QString& username)
     m_recent.removeAll(username);
     m_recent.prepend(username);
     m_recent.resize(std::min(m_recent.size(), mostRecent));
+    noteProgress();
+}
+
+void IGAvatarPrefetch::noteProgress()
+{
+    if (!m_progressNote.isActive())
+        m_progressNote.start(progressInterval, [this] { emit progressChanged(); });
+}
+
+void IGAvatarPrefetch::tellProgress()
+{
+    m_progressNote.stop();
     emit progressChanged();
 }
 
@@ -82,7 +98,7 @@ bool IGAvatarPrefetch::beginPass()
         co_await m_cache.pending().prepare(stop);
         m_isPreparing = false;
         if (!startPass())
-            emit progressChanged();
+            tellProgress();
     });
     return false;
 }
@@ -95,7 +111,7 @@ bool IGAvatarPrefetch::startPass()
     m_pass.workers = workerCount;
     for (int worker = 0; worker < workerCount; ++worker)
         m_tasks.start(std::bind_front(&IGAvatarPrefetch::work, this));
-    emit progressChanged();
+    tellProgress();
     return true;
 }
 
@@ -105,7 +121,7 @@ QCoro::Task<> IGAvatarPrefetch::work(std::stop_token stop)
         const QImage photo = co_await m_cache.fetch(*username, stop);
         m_pass.failsInARow = photo.isNull() ? m_pass.failsInARow + 1 : 0;
         ++m_pass.done;
-        emit progressChanged();
+        noteProgress();
         throwIfCancelled(stop);
     }
     if (--m_pass.workers == 0)
@@ -132,7 +148,10 @@ std::optional<QString> IGAvatarPrefetch::takeNext()
 
 void IGAvatarPrefetch::endPass()
 {
+    // The figures that the pass ended with are told before they go.
+    if (m_progressNote.isActive())
+        tellProgress();
     // A pass that follows at once announces itself.
     if (!std::exchange(m_pass, {}).isAskedAgain || !beginPass())
-        emit progressChanged();
+        tellProgress();
 }

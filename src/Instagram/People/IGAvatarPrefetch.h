@@ -34,6 +34,7 @@ public:
 
 signals:
     void enabledChanged();
+    /// At once when a pass begins or ends; the downloads in between are told together, a little later.
     void progressChanged();
 
 private:
@@ -49,6 +50,8 @@ private:
 
     void followSetting(const QString& name);
     void didDownload(const QString& username);
+    void noteProgress();
+    void tellProgress();
     bool beginPass();
     bool startPass();
     QCoro::Task<> work(std::stop_token stop);
@@ -62,5 +65,6 @@ private:
     int m_downloadedThisSession = 0;
     bool m_isPreparing = false;
     Alarm m_firstPass;
+    Alarm m_progressNote;
     TaskScope m_tasks;
 };

@@ -14,6 +14,7 @@ struct PrefetchTest : PeopleHome {
     {
         QObject::connect(&directory->prefetch(), &IGAvatarPrefetch::progressChanged, [this] {
             const IGAvatarPrefetch& prefetch = directory->prefetch();
+            ++tellings;
             // A download reports itself too, so a pass begins where the count starts again.
             passes += prefetch.total() > 0 && prefetch.done() == 0 && (lastTotal == 0 || lastDone > 0) ? 1 : 0;
             lastTotal = prefetch.total();
@@ -48,6 +49,7 @@ struct PrefetchTest : PeopleHome {
     bool isIdle() const { return directory->prefetch().total() == 0; }
 
     int passes = 0;
+    int tellings = 0;
     int lastTotal = 0;
     int lastDone = 0;
     int mostDone = 0;
@@ -77,6 +79,17 @@ TEST_F(PrefetchTest, FetchesTheAccountsSeenLastFirst)
     EXPECT_EQ(directory->prefetch().downloadedThisSession(), 6);
     EXPECT_EQ(QSet<QString>(directory->prefetch().recent().begin(), directory->prefetch().recent().end()),
               QSet<QString>(usernames.begin(), usernames.end()));
+}
+
+TEST_F(PrefetchTest, TellsItsDownloadsTogetherAndItsLastFiguresBeforeThePassEnds)
+{
+    addPhotos(30);
+    directory->prefetch().setEnabled(true);
+    ASSERT_TRUE(clock.runUntil([this] { return directory->prefetch().total() == 30; }, 1ms));
+    ASSERT_TRUE(clock.runUntil([this] { return directory->cachedAvatarCount() == 30 && isIdle(); }, 1min));
+    EXPECT_EQ(mostDone, 30);
+    EXPECT_EQ(passes, 1);
+    EXPECT_LT(tellings, 20) << "not once a photo";
 }
 
 TEST_F(PrefetchTest, StartsAfterLaunchAndGivesUpAfter25FailuresInARow)
