@@ -4,7 +4,9 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +34,35 @@ void boxPass(QImage& image, int reach, bool alongRows)
     }
 }
 
+int reachOf(qreal sigma)
+{
+    // Three boxes of this width have the variance of the Gaussian: 3 × (w² − 1) / 12 = σ².
+    return sigma <= 0 ? 0 : std::max(1, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
+}
+
+/// A run of lines (columns or rows) in the middle of a long shape that the blur can do without: `count` of them from
+/// `from` on. The lines between the shape's two rounded ends are all alike, and so is what the blur makes of each line
+/// that has only such lines within its reach; the run leaves enough of them on both sides for that to hold.
+struct Cut {
+    int from = 0;
+    int count = 0;
+
+    /// The line of the shortened image that stands for line `line` of the whole one.
+    int inShort(int line) const { return line < from ? line : line < from + count ? from : line - count; }
+};
+
+Cut cutOf(qreal low, qreal high, qreal corner, int reach, int length)
+{
+    // The lines wholly between the rounded ends, with one to spare at each side for the edges' antialiasing.
+    const int first = std::max(0, int(std::ceil(low + corner)) + 1);
+    const int last = std::min(length - 1, int(std::floor(high - corner)) - 2);
+    // Three passes of the box carry a line's value 3 × reach lines away: twice that stays on each side of the run.
+    const int keep = 6 * reach + 2;
+    const int from = first + keep;
+    const int count = last - keep - from + 1;
+    return count > 0 ? Cut{from, count} : Cut{};
+}
+
 } // namespace
 
 DSShadow::DSShadow(QQuickItem* parent)
@@ -48,12 +79,56 @@ void DSShadow::blurAlpha(QImage& image, qreal sigma)
 {
     if (sigma <= 0)
         return;
-    // Three boxes of this width have the variance of the Gaussian: 3 × (w² − 1) / 12 = σ².
-    const int reach = std::max(1, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
+    const int reach = reachOf(sigma);
     for (int pass = 0; pass < 3; ++pass) {
         boxPass(image, reach, true);
         boxPass(image, reach, false);
     }
+}
+
+QImage DSShadow::shadowOf(QSize pixels, QRectF shape, qreal corner, qreal sigma, const QColor& color)
+{
+    // A long shape is blurred with the middle of its straight sides left out, and the image is then drawn out again
+    // to its whole size: the blur costs what the ends cost, whatever the length.
+    const int reach = reachOf(sigma);
+    const Cut across = cutOf(shape.left(), shape.right(), corner, reach, pixels.width());
+    const Cut down = cutOf(shape.top(), shape.bottom(), corner, reach, pixels.height());
+    QImage mask(pixels.width() - across.count, pixels.height() - down.count, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(shape.adjusted(0, 0, -across.count, -down.count), corner, corner);
+        painter.fillPath(path, Qt::black);
+    }
+    blurAlpha(mask, sigma);
+
+    QImage tinted(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(color);
+    {
+        QPainter cut(&tinted);
+        cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        cut.drawImage(0, 0, mask);
+    }
+    if (across.count == 0 && down.count == 0)
+        return tinted;
+
+    QImage whole(pixels, QImage::Format_ARGB32_Premultiplied);
+    const auto pixelBytes = qsizetype(sizeof(quint32));
+    const int right = across.from + across.count;
+    for (int y = 0; y < whole.height(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(tinted.constScanLine(down.inShort(y)));
+        auto* to = reinterpret_cast<quint32*>(whole.scanLine(y));
+        if (across.count == 0) {
+            std::memcpy(to, from, size_t(whole.width() * pixelBytes));
+            continue;
+        }
+        std::memcpy(to, from, size_t(across.from * pixelBytes));
+        std::fill(to + across.from, to + right, from[across.from]);
+        std::memcpy(to + right, from + across.from, size_t((whole.width() - right) * pixelBytes));
+    }
+    return whole;
 }
 
 void DSShadow::paint(QPainter* painter)
@@ -61,29 +136,12 @@ void DSShadow::paint(QPainter* painter)
     if (width() <= 0 || height() <= 0 || m_color.alpha() == 0)
         return;
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
-    QImage mask((size() * ratio).toSize(), QImage::Format_Alpha8);
-    mask.fill(0);
-    {
-        QPainter shape(&mask);
-        shape.setRenderHint(QPainter::Antialiasing);
-        shape.scale(ratio, ratio);
-        const qreal inset = margin();
-        const QRectF rect = boundingRect().adjusted(inset, inset, -inset, -inset).translated(m_offsetX, m_offsetY);
-        const qreal corner = std::min({m_radius, rect.width() / 2, rect.height() / 2});
-        QPainterPath path;
-        path.addRoundedRect(rect, corner, corner);
-        shape.fillPath(path, Qt::black);
-    }
+    const qreal inset = margin();
+    const QRectF rect = boundingRect().adjusted(inset, inset, -inset, -inset).translated(m_offsetX, m_offsetY);
+    const qreal corner = std::min({m_radius, rect.width() / 2, rect.height() / 2});
     // The blur radius of a shadow spreads it about twice as far as one deviation.
-    blurAlpha(mask, m_blur / 2 * ratio);
-
-    QImage tinted(mask.size(), QImage::Format_ARGB32_Premultiplied);
-    tinted.fill(m_color);
-    {
-        QPainter cut(&tinted);
-        cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        cut.drawImage(0, 0, mask);
-    }
-    tinted.setDevicePixelRatio(ratio);
-    painter->drawImage(QPointF(), tinted);
+    QImage shadow = shadowOf((size() * ratio).toSize(), QRectF(rect.topLeft() * ratio, rect.size() * ratio),
+                             corner * ratio, m_blur / 2 * ratio, m_color);
+    shadow.setDevicePixelRatio(ratio);
+    painter->drawImage(QPointF(), shadow);
 }

@@ -37,6 +37,10 @@ public:
     /// Blurs the alpha of `image` in place, close to a Gaussian blur of deviation `sigma` (three passes of a box).
     static void blurAlpha(QImage& image, qreal sigma);
 
+    /// The shadow that `paint` draws, in pixels: the rounded rectangle `shape` with corners of `corner`, filled with
+    /// `color` and blurred by `sigma`, in an image of `pixels`.
+    static QImage shadowOf(QSize pixels, QRectF shape, qreal corner, qreal sigma, const QColor& color);
+
 signals:
     void changed();
 

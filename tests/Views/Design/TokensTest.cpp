@@ -4,6 +4,8 @@
 #include "Views/Design/DSShadow.h"
 
 #include <QFile>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <gmock/gmock.h>
 
@@ -109,4 +111,46 @@ TEST(Shadows, BlurSpreadsAndKeepsTheAmount)
     EXPECT_GT(image.scanLine(20)[12], 0);
     EXPECT_EQ(image.scanLine(0)[0], 0);
     EXPECT_NEAR(double(total()), double(before), double(before) * 0.02);
+}
+
+TEST(Shadows, ALongShapeCastsTheShadowOfAWholeBlur)
+{
+    // The shadow of the whole image, blurred at once.
+    const auto wholeBlur = [](QSize pixels, QRectF shape, qreal corner, qreal sigma, const QColor& color) {
+        QImage mask(pixels, QImage::Format_Alpha8);
+        mask.fill(0);
+        {
+            QPainter painter(&mask);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            path.addRoundedRect(shape, corner, corner);
+            painter.fillPath(path, Qt::black);
+        }
+        DSShadow::blurAlpha(mask, sigma);
+        QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
+        tinted.fill(color);
+        QPainter cut(&tinted);
+        cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        cut.drawImage(0, 0, mask);
+        return tinted;
+    };
+    const struct {
+        QSize pixels;
+        QRectF shape;
+        qreal corner;
+        qreal sigma;
+    } cases[] = {
+        {{1154, 166}, {27, 27, 1100, 106}, 20, 7}, // a wide band of a list's card
+        {{1106, 118}, {3, 4, 1100, 106}, 20, 0.5}, // its contact shadow, offset
+        {{454, 654}, {27.5, 33.25, 399, 597.5}, 16, 11}, // a tall card, off the pixel grid
+        {{2308, 332}, {54, 54, 2200, 212}, 40, 14}, // the wide band at twice the pixels
+        {{80, 60}, {10, 10, 60, 40}, 8, 5}, // too small to leave anything out
+        {{300, 300}, {20, 20, 260, 260}, 130, 6}, // round: no straight sides
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pixels.width() << "x" << c.pixels.height() << " sigma " << c.sigma);
+        const QColor color(10, 20, 30, 90);
+        EXPECT_EQ(DSShadow::shadowOf(c.pixels, c.shape, c.corner, c.sigma, color),
+                  wholeBlur(c.pixels, c.shape, c.corner, c.sigma, color));
+    }
 }
