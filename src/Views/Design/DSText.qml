@@ -13,6 +13,5 @@ Text {
     font.family: DS.fontFamily
     font.pixelSize: Math.round(size)
     font.weight: weight
-    linkColor: DSTheme.accent
     verticalAlignment: Text.AlignVCenter
 }

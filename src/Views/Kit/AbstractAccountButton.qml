@@ -60,9 +60,15 @@ T.AbstractButton {
             onActionTriggered: button.menuActionTriggered(button.username)
         }
     }
-    DSFocusRing {
-        visible: button.visualFocus
-        radius: 8
+    Loader {
+        anchors.fill: parent
         z: -1
+        active: button.visualFocus
+        // Made while the button has the keyboard's focus: a list holds many buttons, and one of them at most has it.
+        sourceComponent: Item {
+            DSFocusRing {
+                radius: 8
+            }
+        }
     }
 }

@@ -40,12 +40,16 @@ ColumnLayout {
             Layout.fillWidth: true
         }
     }
-    DSText {
+    // Made only for a name that shows: many accounts in a list have none.
+    Loader {
         Layout.fillWidth: true
-        visible: label.showName && model.displayName !== ""
-        text: model.displayName
-        textStyle: DS.Caption
-        color: DSTheme.secondaryLabel
-        elide: Text.ElideRight
+        active: label.showName && model.displayName !== ""
+        visible: active
+        sourceComponent: DSText {
+            text: model.displayName
+            textStyle: DS.Caption
+            color: DSTheme.secondaryLabel
+            elide: Text.ElideRight
+        }
     }
 }
