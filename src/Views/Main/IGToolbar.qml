@@ -88,16 +88,8 @@ RowLayout {
         symbol: toolbar.isSyncing ? "" : "arrow.triangle.2.circlepath"
         text: toolbar.syncLabel
         tip: toolbar.syncTip
+        busy: toolbar.isSyncing
         onClicked: AppModel.openDownload()
-
-        DSSpinner {
-            visible: toolbar.isSyncing
-            running: visible
-            anchors.verticalCenter: parent.verticalCenter
-            x: -width
-            implicitWidth: 16
-            implicitHeight: 16
-        }
     }
     ToolbarButton {
         id: importButton

@@ -5,7 +5,7 @@ import Quenlith.Design
 import Quenlith.Kit
 
 // A quiet toolbar control: a symbol and an optional text, with a tooltip. A compact button shows its symbol alone,
-// when it has one.
+// when it has one. A busy one turns a small arc before its text.
 T.Button {
     id: button
 
@@ -13,12 +13,13 @@ T.Button {
     property string tip
     property color ink: DSTheme.secondaryLabel
     property bool compact: false
+    property bool busy: false
     readonly property bool showsText: text !== "" && (!compact || symbol === "")
     /// The width with the text shown, whether or not it is.
-    readonly property real fullWidth: leftPadding + rightPadding + (symbol !== "" ? Math.round(DS.callout) : 0)
-                                      + (symbol !== "" && text !== "" ? 5 : 0) + (text !== "" ? Math.ceil(metrics.advanceWidth) : 0)
+    readonly property real fullWidth: leftPadding + rightPadding + (symbol !== "" ? Math.round(DS.callout) : 0) + (symbol !== "" && text !== "" ? 5 : 0)
+                                      + (text !== "" ? Math.ceil(metrics.advanceWidth) : 0)
 
-    leftPadding: 8
+    leftPadding: busy ? 8 + 14 + 6 : 8
     rightPadding: 8
     topPadding: 5
     bottomPadding: 5
@@ -56,10 +57,20 @@ T.Button {
     }
 
     contentItem: DSButtonLabel {
+        objectName: "label"
         text: button.showsText ? button.text : ""
         symbol: button.symbol
         size: DS.callout
         color: button.ink
+    }
+    // Made only while busy, in the room that the padding keeps for it before the label.
+    Loader {
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        active: button.busy
+        sourceComponent: DSSpinner {
+            objectName: "arc"
+        }
     }
     background: Rectangle {
         radius: 7

@@ -42,6 +42,32 @@ struct ListViews : ViewTest {
 
 } // namespace
 
+TEST_F(ListViews, ABusyToolbarButtonTurnsItsArcInsideItselfBeforeItsText)
+{
+    QQuickItem* row = show(uR"(
+        import Quenlith.Main
+        Row {
+            x: 40
+            ToolbarButton { objectName: "quiet"; symbol: "arrow.triangle.2.circlepath"; text: "Sync" }
+            ToolbarButton { objectName: "busy"; busy: true; text: "1,234" }
+        }
+    )"_s);
+    ASSERT_TRUE(row);
+    for (const char* name : {"quiet", "busy"}) {
+        QQuickItem* button = find(row, QString::fromLatin1(name));
+        EXPECT_NEAR(button->property("fullWidth").toReal(), button->implicitWidth(), 1) << name;
+    }
+    QQuickItem* busy = find(row, u"busy"_s);
+    const QRectF bounds = busy->mapRectToScene(QRectF(0, 0, busy->width(), busy->height()));
+    QQuickItem* spinner = find(busy, u"arc"_s);
+    QQuickItem* label = find(busy, u"label"_s);
+    ASSERT_TRUE(spinner && label);
+    const QRectF turning = spinner->mapRectToScene(QRectF(0, 0, spinner->width(), spinner->height()));
+    EXPECT_TRUE(bounds.contains(turning)) << "the arc stands inside the button";
+    EXPECT_LE(turning.right(), label->mapToScene({0, 0}).x());
+    EXPECT_EQ(find(find(row, u"quiet"_s), u"arc"_s), nullptr) << "a button that is not busy has no arc";
+}
+
 TEST_F(ListViews, DrawTheEventAndAccountPagesAtBothSizes)
 {
     start({snapshotOf(march(1), "ana:1 bob:2 cid:3 dan:4 blocker:8", "bob:2 cid:3"),
