@@ -87,10 +87,13 @@ Item {
                     weight: Font.Medium
                     showName: true
                 }
-                IGBadge {
-                    visible: root.row.isMutual
-                    text: Lang.t("Mutual", "Mútuo")
-                    color: DSTheme.color("Style.mutual")
+                Loader {
+                    active: root.row.isMutual
+                    visible: active
+                    sourceComponent: IGBadge {
+                        text: Lang.t("Mutual", "Mútuo")
+                        color: DSTheme.color("Style.mutual")
+                    }
                 }
                 IGStatusBadge {
                     username: root.row.username
