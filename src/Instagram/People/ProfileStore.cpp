@@ -62,9 +62,13 @@ void ProfileStore::put(IGProfile profile)
 {
     const IGProfile* stored = m_profiles.find(profile.username);
     emit aboutToPut(stored, profile);
-    if (stored && stored->pk)
+    // Most changes keep the id, and so the index as it is.
+    const bool isSameHolder =
+        stored && stored->pk == profile.pk && stored->renamedTo.has_value() == profile.renamedTo.has_value();
+    if (stored && stored->pk && !isSameHolder)
         m_holders.remove(*stored->pk, stored->username);
-    index(profile);
+    if (!isSameHolder)
+        index(profile);
     m_rankings.replace(stored, &profile);
     noteChange(profile.username);
     m_profiles.insert(std::move(profile));
