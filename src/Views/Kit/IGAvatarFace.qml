@@ -32,10 +32,13 @@ Item {
             color: "white"
         }
     }
-    IGRoundImage {
+    // Made once there is a photo: most accounts in a long list have none yet.
+    Loader {
         anchors.fill: parent
-        visible: model.hasPhoto
-        image: model.photo
-        ringColor: DS.alpha(DSTheme.label, 0.08)
+        active: model.hasPhoto
+        sourceComponent: IGRoundImage {
+            image: model.photo
+            ringColor: DS.alpha(DSTheme.label, 0.08)
+        }
     }
 }

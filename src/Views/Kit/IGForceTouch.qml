@@ -14,11 +14,11 @@ HoverHandler {
         fired()
     }
 
-    // A hidden window sends no leaving: its items stop counting as under the pointer when it hides.
-    readonly property bool live: enabled && parent !== null && parent.visible && parent.Window.window !== null
-                                 && parent.Window.window.visible
+    // Under the pointer, in a shown item of a shown window: a hidden window sends no leaving, so its items stop
+    // counting as under the pointer when it hides. Only a hovered item looks at its window, which most never are.
+    readonly property bool inside: hovered && enabled && parent !== null && parent.visible && parent.Window.window !== null
+                                   && parent.Window.window.visible
 
-    onHoveredChanged: IGForce.hover(force, hovered && live)
-    onLiveChanged: if (!live) IGForce.leave(force)
+    onInsideChanged: IGForce.hover(force, inside)
     Component.onDestruction: IGForce.leave(force)
 }

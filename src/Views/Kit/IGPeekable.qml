@@ -20,8 +20,7 @@ IGForceTouch {
         }
     }
 
-    onHoveredChanged: tell(hovered && live)
-    onLiveChanged: if (!live) tell(false)
+    onInsideChanged: tell(inside)
     onUsernameChanged: tell(false)
     onFired: IGPeek.show(username)
     Component.onDestruction: tell(false)
