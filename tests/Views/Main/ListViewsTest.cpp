@@ -225,3 +225,33 @@ TEST_F(ListViews, ADeepPressOnAMetricPeeksAtItsAccountsAndItsReleaseOpensNothing
     EXPECT_EQ(app().tab(), IGTab::followers);
     peek.uninstall();
 }
+
+TEST_F(ListViews, TheOverviewShowsASnapshotThatCameWhileAnotherPageShowed)
+{
+    start({snapshotOf(march(1), "ana bob", "bob"), snapshotOf(march(2), "ana bob cid", "bob")});
+    QQuickItem* column = showColumn(QSize(1280, 1400));
+    ASSERT_TRUE(column);
+    app().go(int(IGTab::overview));
+    settle();
+    // The hero that shows: one kept aside for reuse may be there too.
+    const auto followers = [&] {
+        QStringList shown;
+        std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
+            if (item->objectName() == u"hero-followers" && item->isVisible())
+                shown.append(item->property("text").toString());
+            for (QQuickItem* child : item->childItems())
+                search(child);
+        };
+        search(column);
+        return shown.join(u' ');
+    };
+    EXPECT_EQ(followers(), u"3"_s);
+
+    app().go(int(IGTab::followers));
+    settle();
+    addSnapshots(clock, services().store, {snapshotOf(march(3), "ana bob cid dan eve", "bob")});
+    app().go(int(IGTab::overview));
+    settle();
+    EXPECT_EQ(followers(), u"5"_s);
+    shoot(u"overview-after-another-page"_s);
+}
