@@ -199,8 +199,13 @@ IGCommandPaletteModel::Relation IGCommandPaletteModel::relation(const QString& u
         return {localized(u"mutual", u"mútuo"), DSColor::Violet};
     if (followsYou)
         return {localized(u"follows you", u"te segue"), DSColor::Info};
-    if (youFollow)
+    if (youFollow) {
+        // Without a followers list nobody is known not to follow.
+        const IGSnapshot* latest = insights->latest();
+        if (!latest || !latest->followersDate())
+            return {};
         return {localized(u"doesn't follow you", u"não te segue"), DSColor::Warn};
+    }
     return {localized(u"not in lists", u"fora das listas"), std::nullopt};
 }
 

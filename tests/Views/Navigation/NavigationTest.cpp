@@ -321,6 +321,18 @@ TEST_F(PaletteTest, ASearchTakesFourPagesTheActionsAndRankedAccounts)
     EXPECT_EQ(palette.emptyText(), u"Nada encontrado para “sync”.");
 }
 
+TEST_F(PaletteTest, TheRelationCaptionSaysOnlyWhatTheListsKnow)
+{
+    // The followers were never captured: nobody is known not to follow.
+    open({followingOnly(march(1), "ana")});
+    EXPECT_EQ(palette.relation(u"ana"_s).text, u"");
+    EXPECT_EQ(palette.relation(u"bob"_s).text, u"not in lists");
+
+    addSnapshots(clock, services().store, {followersOnly(march(2), "bob")});
+    EXPECT_EQ(palette.relation(u"ana"_s).text, u"doesn't follow you") << "the following list is carried";
+    EXPECT_EQ(palette.relation(u"bob"_s).text, u"follows you");
+}
+
 TEST_F(PaletteTest, EachKeyNarrowsTheAccountsAndAChangedNameOrAShorterTextWidensThemAgain)
 {
     open({snapshotOf(march(1), "ana anabel bruno carla", "")});
