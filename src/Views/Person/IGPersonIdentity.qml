@@ -130,15 +130,29 @@ ColumnLayout {
             textStyle: DS.Title2
             weight: Font.Bold
         }
-        IGSelectableText {
+        // The row sizes this frame, and the handle keeps its own height inside it, centred: a row that is laid out
+        // before the sheet has its width can keep the height of a handle broken into pieces, which would set the
+        // star below the handle's line.
+        Item {
             Layout.fillWidth: true
             Layout.maximumWidth: handleWidth.implicitWidth + 4
-            text: "@" + identity.model.username
-            textStyle: DS.Title2
-            weight: Font.Bold
-            // One line while it fits beside the marks and the star; a longer handle breaks anywhere.
-            wrapMode: handleWidth.implicitWidth + 4 + 60 <= identity.width ? TextEdit.NoWrap : TextEdit.WrapAnywhere
-            horizontalAlignment: TextEdit.AlignHCenter
+            implicitWidth: handle.implicitWidth
+            implicitHeight: handle.implicitHeight
+
+            IGSelectableText {
+                id: handle
+
+                objectName: "person-handle"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: "@" + identity.model.username
+                textStyle: DS.Title2
+                weight: Font.Bold
+                // One line while it fits beside the marks and the star; a longer handle breaks anywhere.
+                wrapMode: handleWidth.implicitWidth + 4 + 60 <= identity.width ? TextEdit.NoWrap
+                                                                                : TextEdit.WrapAnywhere
+                horizontalAlignment: TextEdit.AlignHCenter
+            }
         }
         IGAccountMarks {
             username: identity.model.username

@@ -294,3 +294,48 @@ Item {
     settle();
     shoot(u"person-sheet-bare"_s);
 }
+
+TEST_F(PersonSheetView, TheStarStandsLevelWithTheHandleFromTheFirstLayout)
+{
+    const QString longName = u"ana.lima.with.a.very.long.username_2026"_s;
+    writeHistory(paths, {snapshotOf(march(1), "bob al ana.rocha2 ana.lima.with.a.very.long.username_2026",
+                                    "bob al ana.rocha2")});
+    ::settle(clock, services().store);
+    services().directory.upsert({.username = u"bob"_s, .unavailable = true, .firstSeen = march(1)});
+    services().directory.upsert({.username = u"al"_s, .isPrivate = true, .firstSeen = march(1)});
+    services().directory.upsert({.username = u"ana.rocha2"_s,
+                                 .fullName = u"Ana Rocha"_s,
+                                 .followerCount = 2219,
+                                 .followingCount = 931,
+                                 .firstSeen = march(1)});
+    // As the window makes it: anew for each person, before the sheet has its width.
+    QQuickItem* host = show(uR"(
+import QtQuick
+import Quenlith.Person
+Item {
+    property string person: ""
+    Rectangle { anchors.fill: parent; color: DSTheme.canvas }
+    Loader {
+        active: parent.person !== ""
+        sourceComponent: IGPersonSheet { username: person; Component.onCompleted: open() }
+    }
+}
+)"_s,
+                            {1000, 680});
+    ASSERT_TRUE(host);
+    // First a handle that the narrow first layout breaks, then a gone account, a private one, and a handle that
+    // breaks over two lines, beside whose middle the star stands.
+    for (const QString& username : {u"ana.rocha2"_s, u"bob"_s, u"al"_s, longName}) {
+        host->setProperty("person", QString());
+        settle();
+        host->setProperty("person", username);
+        settle();
+        shoot(u"person-sheet-handle-"_s + username);
+        QQuickItem* handle = find(window().contentItem(), u"person-handle"_s);
+        QQuickItem* star = find(window().contentItem(), u"person-star"_s);
+        ASSERT_TRUE(handle && star);
+        const qreal textCentre = handle->mapToScene({0, handle->property("contentHeight").toReal() / 2}).y();
+        const qreal starCentre = star->mapToScene({0, star->height() / 2}).y();
+        EXPECT_NEAR(starCentre, textCentre, 1) << username.toStdString();
+    }
+}
