@@ -34,18 +34,23 @@ T.Popup {
     focus: true
     closePolicy: T.Popup.NoAutoClose
     visible: shown !== ""
-    // What had the focus before the card, a sheet perhaps, gets it back, so that Esc is then its own.
+    // What had the focus before the card, a sheet perhaps, gets it back, so that Esc is then its own; what Tab had
+    // reached gets its ring back too.
     property Item focusBefore
+    property bool focusBeforeShowed: false
     onShownChanged: {
         if (shown !== "") {
             held = shown
         } else if (focusBefore) {
             // At once, not after the card has faded: a second Esc is the sheet's.
-            focusBefore.forceActiveFocus()
+            focusBefore.forceActiveFocus(focusBeforeShowed ? Qt.TabFocusReason : Qt.OtherFocusReason)
             focusBefore = null
         }
     }
-    onAboutToShow: focusBefore = overlay.parent ? overlay.parent.Window.activeFocusItem : null
+    onAboutToShow: {
+        focusBefore = overlay.parent ? overlay.parent.Window.activeFocusItem : null;
+        focusBeforeShowed = focusBefore !== null && focusBefore.visualFocus === true;
+    }
     onClosed: held = ""
 
     IGPeekCardModel {
