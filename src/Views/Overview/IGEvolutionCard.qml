@@ -153,54 +153,57 @@ IGCard {
             }
         }
 
-        Item {
+        // Made only while there is no chart to draw.
+        Loader {
             objectName: "growthPlaceholder"
-            visible: !growth.hasChart
+            visible: active
+            active: !growth.hasChart
             Layout.fillWidth: true
             Layout.preferredHeight: 200
+            sourceComponent: Item {
+                Shape {
+                    id: frame
 
-            Shape {
-                id: frame
+                    anchors.fill: parent
 
-                anchors.fill: parent
+                    ShapePath {
+                        readonly property real r: 12
+                        readonly property real i: 0.75
 
-                ShapePath {
-                    readonly property real r: 12
-                    readonly property real i: 0.75
-
-                    fillColor: "transparent"
-                    strokeColor: DS.alpha(DSTheme.secondaryLabel, 0.3)
-                    strokeWidth: 1.5
-                    strokeStyle: ShapePath.DashLine
-                    dashPattern: [4, 3.33]
-                    capStyle: ShapePath.FlatCap
-                    startX: r + i
-                    startY: i
-                    PathLine { x: frame.width - 12 - 0.75; y: 0.75 }
-                    PathArc { x: frame.width - 0.75; y: 12 + 0.75; radiusX: 12; radiusY: 12 }
-                    PathLine { x: frame.width - 0.75; y: frame.height - 12 - 0.75 }
-                    PathArc { x: frame.width - 12 - 0.75; y: frame.height - 0.75; radiusX: 12; radiusY: 12 }
-                    PathLine { x: 12 + 0.75; y: frame.height - 0.75 }
-                    PathArc { x: 0.75; y: frame.height - 12 - 0.75; radiusX: 12; radiusY: 12 }
-                    PathLine { x: 0.75; y: 12 + 0.75 }
-                    PathArc { x: 12 + 0.75; y: 0.75; radiusX: 12; radiusY: 12 }
+                        fillColor: "transparent"
+                        strokeColor: DS.alpha(DSTheme.secondaryLabel, 0.3)
+                        strokeWidth: 1.5
+                        strokeStyle: ShapePath.DashLine
+                        dashPattern: [4, 3.33]
+                        capStyle: ShapePath.FlatCap
+                        startX: r + i
+                        startY: i
+                        PathLine { x: frame.width - 12 - 0.75; y: 0.75 }
+                        PathArc { x: frame.width - 0.75; y: 12 + 0.75; radiusX: 12; radiusY: 12 }
+                        PathLine { x: frame.width - 0.75; y: frame.height - 12 - 0.75 }
+                        PathArc { x: frame.width - 12 - 0.75; y: frame.height - 0.75; radiusX: 12; radiusY: 12 }
+                        PathLine { x: 12 + 0.75; y: frame.height - 0.75 }
+                        PathArc { x: 0.75; y: frame.height - 12 - 0.75; radiusX: 12; radiusY: 12 }
+                        PathLine { x: 0.75; y: 12 + 0.75 }
+                        PathArc { x: 12 + 0.75; y: 0.75; radiusX: 12; radiusY: 12 }
+                    }
                 }
-            }
-            Column {
-                anchors.centerIn: parent
-                spacing: 8
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 8
 
-                DSIcon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    name: "chart.line.uptrend.xyaxis"
-                    size: 34
-                    color: DSTheme.tertiaryLabel
-                }
-                DSText {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: Lang.t("Refresh periodically to see the trend", "Atualize de tempos em tempos para ver a curva")
-                    textStyle: DS.Callout
-                    color: DSTheme.secondaryLabel
+                    DSIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "chart.line.uptrend.xyaxis"
+                        size: 34
+                        color: DSTheme.tertiaryLabel
+                    }
+                    DSText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: Lang.t("Refresh periodically to see the trend", "Atualize de tempos em tempos para ver a curva")
+                        textStyle: DS.Callout
+                        color: DSTheme.secondaryLabel
+                    }
                 }
             }
         }

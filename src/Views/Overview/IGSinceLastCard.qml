@@ -31,77 +31,81 @@ IGCard {
             subtitle: sinceLast.subtitle
         }
 
-        Item {
+        // Made only while there is nothing to compare.
+        Loader {
             Layout.fillWidth: true
-            visible: !sinceLast.hasChange
-            implicitHeight: baseline.implicitHeight + 32
+            visible: active
+            active: !sinceLast.hasChange
+            sourceComponent: Item {
+                implicitHeight: baseline.implicitHeight + 32
 
-            Shape {
-                anchors.fill: parent
+                Shape {
+                    anchors.fill: parent
 
-                ShapePath {
-                    fillColor: "transparent"
-                    strokeColor: DS.alpha(DSTheme.secondaryLabel, 0.35)
-                    strokeWidth: 1.5
-                    strokeStyle: ShapePath.DashLine
-                    dashPattern: [4, 3.33]
-                    startX: 14.75
-                    startY: 0.75
-                    PathLine { x: card.width - 40 - 14.75; y: 0.75 }
-                    PathArc { x: card.width - 40 - 0.75; y: 14.75; radiusX: 14; radiusY: 14 }
-                    PathLine { x: card.width - 40 - 0.75; y: baseline.implicitHeight + 32 - 14.75 }
-                    PathArc { x: card.width - 40 - 14.75; y: baseline.implicitHeight + 32 - 0.75; radiusX: 14; radiusY: 14 }
-                    PathLine { x: 14.75; y: baseline.implicitHeight + 32 - 0.75 }
-                    PathArc { x: 0.75; y: baseline.implicitHeight + 32 - 14.75; radiusX: 14; radiusY: 14 }
-                    PathLine { x: 0.75; y: 14.75 }
-                    PathArc { x: 14.75; y: 0.75; radiusX: 14; radiusY: 14 }
-                }
-            }
-            RowLayout {
-                id: baseline
-
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 16
-
-                Rectangle {
-                    implicitWidth: 56
-                    implicitHeight: 56
-                    radius: 28
-                    color: DS.alpha(DSTheme.pink, 0.1)
-
-                    DSIcon {
-                        anchors.centerIn: parent
-                        name: "clock.arrow.2.circlepath"
-                        size: 30
-                        gradient: DSTheme.gradient
+                    ShapePath {
+                        fillColor: "transparent"
+                        strokeColor: DS.alpha(DSTheme.secondaryLabel, 0.35)
+                        strokeWidth: 1.5
+                        strokeStyle: ShapePath.DashLine
+                        dashPattern: [4, 3.33]
+                        startX: 14.75
+                        startY: 0.75
+                        PathLine { x: card.width - 40 - 14.75; y: 0.75 }
+                        PathArc { x: card.width - 40 - 0.75; y: 14.75; radiusX: 14; radiusY: 14 }
+                        PathLine { x: card.width - 40 - 0.75; y: baseline.implicitHeight + 32 - 14.75 }
+                        PathArc { x: card.width - 40 - 14.75; y: baseline.implicitHeight + 32 - 0.75; radiusX: 14; radiusY: 14 }
+                        PathLine { x: 14.75; y: baseline.implicitHeight + 32 - 0.75 }
+                        PathArc { x: 0.75; y: baseline.implicitHeight + 32 - 14.75; radiusX: 14; radiusY: 14 }
+                        PathLine { x: 0.75; y: 14.75 }
+                        PathArc { x: 14.75; y: 0.75; radiusX: 14; radiusY: 14 }
                     }
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 3
+                RowLayout {
+                    id: baseline
 
-                    DSText {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 16
+
+                    Rectangle {
+                        implicitWidth: 56
+                        implicitHeight: 56
+                        radius: 28
+                        color: DS.alpha(DSTheme.pink, 0.1)
+
+                        DSIcon {
+                            anchors.centerIn: parent
+                            name: "clock.arrow.2.circlepath"
+                            size: 30
+                            gradient: DSTheme.gradient
+                        }
+                    }
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        text: sinceLast.baseline.title
-                        textStyle: DS.Headline
-                        wrapMode: Text.Wrap
+                        spacing: 3
+
+                        DSText {
+                            Layout.fillWidth: true
+                            text: sinceLast.baseline.title
+                            textStyle: DS.Headline
+                            wrapMode: Text.Wrap
+                        }
+                        DSText {
+                            Layout.fillWidth: true
+                            text: sinceLast.baseline.text
+                            textStyle: DS.Callout
+                            color: DSTheme.secondaryLabel
+                            wrapMode: Text.Wrap
+                        }
                     }
-                    DSText {
-                        Layout.fillWidth: true
-                        text: sinceLast.baseline.text
-                        textStyle: DS.Callout
-                        color: DSTheme.secondaryLabel
-                        wrapMode: Text.Wrap
+                    Item {
+                        Layout.minimumWidth: 8
                     }
-                }
-                Item {
-                    Layout.minimumWidth: 8
-                }
-                DSSecondaryButton {
-                    objectName: "since-last-refresh"
-                    text: sinceLast.baseline.button
-                    onClicked: AppModel.openDownload()
+                    DSSecondaryButton {
+                        objectName: "since-last-refresh"
+                        text: sinceLast.baseline.button
+                        onClicked: AppModel.openDownload()
+                    }
                 }
             }
         }

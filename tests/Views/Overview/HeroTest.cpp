@@ -200,3 +200,17 @@ TEST_F(HeroView, DrawsTheSinceLastCardInEveryLook)
         });
     }
 }
+
+TEST_F(HeroView, TheSinceLastCardOffersARefreshUntilThereAreTwoSnapshots)
+{
+    writeHistory(paths, {snapshotOf(march(1), "ana bob", "ana")});
+    ::settle(clock, services().store);
+    QQuickItem* card =
+        show(u"import Quenlith.Overview\nItem { IGSinceLastCard { x: 24; y: 24; width: 700 } }"_s, {748, 400});
+    ASSERT_TRUE(card);
+    settle();
+    QQuickItem* refresh = find(card, u"since-last-refresh"_s);
+    ASSERT_TRUE(refresh);
+    EXPECT_TRUE(refresh->isVisible());
+    shoot(u"since-last-baseline"_s);
+}
