@@ -20,6 +20,14 @@ std::optional<Duration> Clock::nextDeadline() const
     return m_alarms.empty() ? std::nullopt : std::optional(m_alarms.begin()->first);
 }
 
+Clock::~Clock()
+{
+    for (const auto& [deadline, alarm] : m_alarms) {
+        alarm->m_entry.reset();
+        alarm->m_action = nullptr;
+    }
+}
+
 bool Clock::ringNextDue()
 {
     if (m_alarms.empty() || m_alarms.begin()->first > uptime())

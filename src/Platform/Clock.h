@@ -10,7 +10,8 @@ class Alarm;
 /// The source of time and of waiting. Everything but `now()` is for the main thread only.
 class Clock {
 public:
-    virtual ~Clock() = default;
+    /// An alarm may outlive its clock, in an object that is deleted late; it then has nothing left to cancel.
+    virtual ~Clock();
 
     virtual Instant now() const = 0;
 

@@ -95,3 +95,17 @@ TEST_F(Tasks, AClockCanStartAtAnotherMoment)
     EXPECT_LT(now, from + 1h);
     EXPECT_GE(SystemClock(1, from).now(), from);
 }
+
+TEST_F(Tasks, AnAlarmThatOutlivesItsClockIsLetGoWithIt)
+{
+    // A view deleted after the application's services still holds its alarms; cancelling them must not reach the
+    // clock that is gone.
+    auto clock = std::make_unique<SystemClock>();
+    Alarm late(*clock);
+    Alarm early(*clock);
+    late.start(1h, [] {});
+    early.start(1min, [] {});
+    clock.reset();
+    EXPECT_FALSE(late.isActive());
+    EXPECT_FALSE(early.isActive());
+}
