@@ -11,9 +11,11 @@ Item {
     signal sync
 
     implicitWidth: card.implicitWidth
+    // The height follows the card's slide, so that the banner leaves as it came, and the page closes up behind it.
     implicitHeight: model.shown ? card.implicitHeight : 0
-    visible: model.shown
+    visible: implicitHeight > 0
     clip: true
+    Behavior on implicitHeight { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
     IGChangeBannerModel {
         id: model
