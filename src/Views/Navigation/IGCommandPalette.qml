@@ -100,6 +100,8 @@ FocusScope {
                     objectName: "paletteField"
                     focus: true
                     Layout.fillWidth: true
+                    // The bare template has no size of its own, and a field of no height draws no text.
+                    implicitHeight: Math.ceil(contentHeight) + topPadding + bottomPadding
                     font.family: DS.fontFamily
                     font.pixelSize: 18
                     color: DSTheme.label

@@ -364,6 +364,10 @@ TEST_F(ShellHistoryTest, ThePaletteFindsAnAccountAndOpensIt)
 
     for (const QChar c : generatedUsername(7))
         QTest::keyClick(&window(), c.toLatin1());
+    // What was typed has room to show.
+    const QQuickItem& field = item("paletteField");
+    EXPECT_EQ(field.property("text").toString(), generatedUsername(7));
+    EXPECT_GE(field.height(), field.property("contentHeight").toDouble());
     press(Qt::Key_Down, {});
     press(Qt::Key_Up, {});
     press(Qt::Key_Return, {});
