@@ -39,14 +39,15 @@ QString inventedName(QRandomGenerator& generator)
     return name;
 }
 
-/// Counts the times that a file is put in place, as an atomic write does.
+/// Counts the times that a file is put in place, as an atomic write does. Only the rename counts: the write's
+/// descriptor is closed after it, under the file's own name.
 class WriteCounter {
 public:
     WriteCounter(const QString& folder, QString name)
         : m_fd(inotify_init1(IN_NONBLOCK))
         , m_name(std::move(name))
     {
-        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
+        inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO);
     }
     ~WriteCounter() { ::close(m_fd); }
 
@@ -162,7 +163,9 @@ void benchIndexes()
     const Costs many = costsAt(manyProfiles);
     Bench::report(u"lookup by id at 1,000 profiles"_s, few.lookupByID, "ns");
     Bench::report(u"lookup by id at 100,000 profiles"_s, many.lookupByID, "ns");
-    Bench::report(u"  ratio"_s, many.lookupByID / few.lookupByID, "x", 2);
+    // An index, not a scan: a scan costs 100 times as much at 100 times the profiles. An index of 100,000 outgrows the
+    // processor's caches, which alone makes each lookup a few times dearer than among 1,000.
+    Bench::report(u"  ratio"_s, many.lookupByID / few.lookupByID, "x", 10);
     Bench::report(u"  a scan of 100,000 profiles instead, for comparison"_s, many.scanForID, "ns");
     Bench::report(u"cachedAvatarCount and avatarTotal at 1,000 profiles"_s, few.counters, "ns");
     Bench::report(u"cachedAvatarCount and avatarTotal at 100,000 profiles"_s, many.counters, "ns");
