@@ -9,18 +9,24 @@ import Quenlith.Main
 // Above a list whose accounts can be queued together: the way into selection mode, then the selection's controls.
 Item {
     id: root
+    objectName: "batchBar"
 
     required property var row
     required property PellarineModel pellarine
     readonly property bool selecting: pellarine.selecting
 
+    // The height follows the bars' swap with the same spring, so that the list below moves rather than jumps.
     implicitHeight: selecting ? selectionBar.implicitHeight : idleBar.implicitHeight
+    Behavior on implicitHeight { DSSpring { response: 0.2; damping: 0.85 } }
 
     RowLayout {
         id: idleBar
         width: parent.width
-        visible: !root.selecting
+        opacity: root.selecting ? 0 : 1
+        visible: opacity > 0
+        enabled: !root.selecting
         spacing: 10
+        Behavior on opacity { DSSpring { response: 0.2; damping: 0.85 } }
 
         DSSecondaryButton {
             objectName: "batchSelect"
@@ -41,66 +47,84 @@ Item {
         Item { Layout.fillWidth: true }
     }
 
+    // Shows the page above only through the room its shadow needs: the bar comes down from behind the top edge.
     Item {
-        id: selectionBar
-        width: parent.width
-        visible: root.selecting
-        implicitHeight: bar.implicitHeight + 24
-        opacity: visible ? 1 : 0
-        Behavior on opacity { DSSpring { response: 0.2; damping: 0.85 } }
+        x: -40
+        y: -14
+        width: parent.width + 80
+        height: selectionBar.implicitHeight + 14 + 40
+        clip: true
 
-        DSElevation {
-            anchors.fill: parent
-            radius: 16
-            lifted: true
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: 16
-            color: DSTheme.raised
-            border.color: DS.alpha(DSTheme.pink, 0.30)
-            border.width: 1
-        }
-        RowLayout {
-            id: bar
-            x: 12
-            y: 12
-            width: parent.width - 24
-            spacing: 10
+        Item {
+            id: selectionBar
+            objectName: "selectionBar"
+            x: 40
+            // Comes down from the top edge as it fades in, and goes back up the same way.
+            y: 14 + (root.selecting ? 0 : -implicitHeight)
+            width: root.width
+            height: implicitHeight
+            implicitHeight: bar.implicitHeight + 24
+            opacity: root.selecting ? 1 : 0
+            visible: opacity > 0
+            // An item on its way out still takes clicks.
+            enabled: root.selecting
+            Behavior on opacity { DSSpring { response: 0.2; damping: 0.85 } }
+            Behavior on y { DSSpring { response: 0.2; damping: 0.85 } }
 
-            DSText {
-                text: root.pellarine.selectedText
-                textStyle: DS.Callout
-                weight: Font.Bold
+            DSElevation {
+                anchors.fill: parent
+                radius: 16
+                lifted: true
             }
-            DSLinkButton {
-                objectName: "selectAll"
-                text: Lang.t("All (", "Todas (") + root.row.eligible.length + ")"
-                size: DS.callout
-                onClicked: root.pellarine.selectAll(root.row.eligible)
-                IGTip {
-                    text: Lang.t("Selects all visible accounts (respects search and filters)",
-                                 "Seleciona todas as contas visíveis (respeita busca e filtros)")
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: DSTheme.raised
+                border.color: DS.alpha(DSTheme.pink, 0.30)
+                border.width: 1
+            }
+            RowLayout {
+                id: bar
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 10
+
+                DSText {
+                    text: root.pellarine.selectedText
+                    textStyle: DS.Callout
+                    weight: Font.Bold
                 }
-            }
-            DSLinkButton {
-                visible: root.pellarine.selectedCount > 0
-                text: Lang.t("Clear", "Limpar")
-                size: DS.callout
-                onClicked: root.pellarine.clearSelection()
-            }
-            Item { Layout.fillWidth: true }
-            DSSecondaryButton {
-                text: Lang.t("Cancel", "Cancelar")
-                onClicked: root.pellarine.selecting = false
-            }
-            DSPrimaryButton {
-                objectName: "confirmBatch"
-                enabled: root.pellarine.selectedCount > 0
-                symbol: root.row.isFollow ? "person.2.fill" : "person.2.slash.fill"
-                tint: root.row.isFollow ? "transparent" : DSTheme.lost
-                text: root.row.verb + " " + root.pellarine.selectedCount
-                onClicked: root.pellarine.confirmSelection(root.row.isFollow)
+                DSLinkButton {
+                    objectName: "selectAll"
+                    text: Lang.t("All (", "Todas (") + root.row.eligible.length + ")"
+                    size: DS.callout
+                    onClicked: root.pellarine.selectAll(root.row.eligible)
+                    IGTip {
+                        text: Lang.t("Selects all visible accounts (respects search and filters)",
+                                     "Seleciona todas as contas visíveis (respeita busca e filtros)")
+                    }
+                }
+                DSLinkButton {
+                    visible: root.pellarine.selectedCount > 0
+                    text: Lang.t("Clear", "Limpar")
+                    size: DS.callout
+                    onClicked: root.pellarine.clearSelection()
+                }
+                Item { Layout.fillWidth: true }
+                DSSecondaryButton {
+                    objectName: "cancelBatch"
+                    text: Lang.t("Cancel", "Cancelar")
+                    onClicked: root.pellarine.selecting = false
+                }
+                DSPrimaryButton {
+                    objectName: "confirmBatch"
+                    enabled: root.pellarine.selectedCount > 0
+                    symbol: root.row.isFollow ? "person.2.fill" : "person.2.slash.fill"
+                    tint: root.row.isFollow ? "transparent" : DSTheme.lost
+                    text: root.row.verb + " " + root.pellarine.selectedCount
+                    onClicked: root.pellarine.confirmSelection(root.row.isFollow)
+                }
             }
         }
     }

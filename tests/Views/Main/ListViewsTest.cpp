@@ -255,3 +255,50 @@ TEST_F(ListViews, TheOverviewShowsASnapshotThatCameWhileAnotherPageShowed)
     EXPECT_EQ(followers(), u"5"_s);
     shoot(u"overview-after-another-page"_s);
 }
+
+TEST_F(ListViews, TheSelectionBarComesDownFromAboveFadingAndGoesBackTheSameWay)
+{
+    start({snapshotOf(march(1), "ana:1", "ana:1 bob:2 cid:3 dan:4")});
+    QQuickItem* column = showColumn(QSize(1000, 680));
+    ASSERT_TRUE(column);
+    app().go(int(IGTab::notBack));
+    settle();
+    const auto press = [&](const QString& name) {
+        QQuickItem* button = find(column, name);
+        ASSERT_TRUE(button && button->isVisible()) << name.toStdString();
+        QTest::mouseClick(&window(), Qt::LeftButton, {},
+                          button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+    };
+    // Drawing lays the list out.
+    shoot(u"batch-idle"_s);
+    QQuickItem* bar = find(column, u"selectionBar"_s);
+    QQuickItem* place = find(column, u"batchBar"_s);
+    ASSERT_TRUE(bar && place);
+    EXPECT_FALSE(bar->isVisible());
+    const auto top = [&] { return bar->mapToItem(place, QPointF(0, 0)).y(); };
+
+    // A delegate that the list has only just made snaps to its values until its animations are set up.
+    settle();
+    press(u"batchSelect"_s);
+    settle(std::chrono::milliseconds(48));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->opacity(), 0);
+    EXPECT_LT(bar->opacity(), 1);
+    EXPECT_LT(top(), 0) << "it is still on its way down";
+    shoot(u"batch-entering"_s);
+    settle();
+    EXPECT_NEAR(top(), 0, 0.5);
+    EXPECT_DOUBLE_EQ(bar->opacity(), 1);
+    shoot(u"batch-selecting"_s);
+
+    press(u"cancelBatch"_s);
+    settle(std::chrono::milliseconds(48));
+    EXPECT_TRUE(bar->isVisible()) << "it leaves as it came";
+    EXPECT_LT(bar->opacity(), 1);
+    EXPECT_LT(top(), 0);
+    EXPECT_FALSE(bar->isEnabled()) << "a bar on its way out takes no clicks";
+    shoot(u"batch-leaving"_s);
+    settle();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(find(column, u"batchSelect"_s)->isVisible());
+}
