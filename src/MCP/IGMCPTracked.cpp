@@ -98,12 +98,8 @@ IGMCPTools::Answer IGMCPTools::addTracked(const Arguments& arguments, IGMCPClien
     const bool followers = followersArgument.isBool() && followersArgument.toBool();
 
     const auto prepared = tracked.prepareRegistration(handle, followers);
-    if (!prepared) {
-        if (const auto* error = std::get_if<IGMCPError>(&prepared.error()))
-            return Failure(*error);
-        return Failure(
-            IGMCPError{u"operation_failed"_s, std::get<IGTrackedError>(prepared.error()).errorDescription()});
-    }
+    if (!prepared)
+        return Failure(prepared.error().mcpError());
     const IGTrackedAccount& account = prepared->account;
 
     if (prepared->existing) {

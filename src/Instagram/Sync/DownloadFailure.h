@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Instagram/Web/IGDirectError.h"
+#include "Instagram/Sync/IGDownloadProblem.h"
 #include "Platform/Time.h"
 
 #include <exception>
@@ -9,13 +9,13 @@
 
 /// An answer that ends the download.
 struct DownloadFailure : std::exception {
-    explicit DownloadFailure(IGDirectError reason)
-        : error(std::move(reason))
+    explicit DownloadFailure(IGDownloadProblem reason)
+        : problem(std::move(reason))
     {
     }
     const char* what() const noexcept override { return "download failed"; }
 
-    IGDirectError error;
+    IGDownloadProblem problem;
 };
 
 inline const QString followersKind = u"followers"_s;

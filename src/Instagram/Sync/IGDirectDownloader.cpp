@@ -175,10 +175,10 @@ QCoro::Task<> IGDirectDownloader::download(IGImportOptions options, SaveStep onD
     } catch (const Cancelled&) {
         finishCancelled();
     } catch (const DownloadFailure& failure) {
-        finishFailed(failure.error);
+        finishFailed(failure.problem);
     } catch (const std::exception& error) {
         qWarning("The download failed: %s", error.what());
-        finishFailed(std::nullopt);
+        finishFailed(IGDownloadProblem::Kind::incomplete);
     }
     cleanUp();
 }
@@ -208,9 +208,9 @@ void IGDirectDownloader::finishSaved(Outcome outcome)
 {
     const IGImportScope scope = *m_runningScope;
     if (outcome == Outcome::writeFailed) {
-        const QString text = localized(u"Could not save snapshot.", u"Não foi possível salvar a listagem.");
-        finishOperation(IGMCPStatus::failed, text);
-        m_error = text;
+        const IGDownloadProblem problem = IGDownloadProblem::Kind::notSaved;
+        finishOperation(IGMCPStatus::failed, problem.mcpResult());
+        m_error = problem;
         setStatus({});
         refreshPendingResume();
         return;
@@ -233,17 +233,13 @@ void IGDirectDownloader::finishCancelled()
         refreshPendingResume();
 }
 
-void IGDirectDownloader::finishFailed(const std::optional<IGDirectError>& error)
+void IGDirectDownloader::finishFailed(const IGDownloadProblem& problem)
 {
-    const QString text = error ? error->errorDescription()
-                               : localized(u"Could not complete sync.", u"Não foi possível concluir a sincronização.");
-    m_error = text;
+    m_error = problem;
     setStatus({});
-    m_log.write(text);
-    finishOperation(IGMCPStatus::failed,
-                    error ? error->mcpResult()
-                          : localized(u"Could not complete sync.", u"Não foi possível concluir a sincronização."));
-    if (error && error->kind == IGDirectError::Kind::badResponse)
+    m_log.write(problem.description());
+    finishOperation(IGMCPStatus::failed, problem.mcpResult());
+    if (problem.isBadResponse())
         discardCheckpoint(*m_runningScope);
     else
         refreshPendingResume();

@@ -3,7 +3,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPStatus.h"
 #include "Instagram/Sync/CheckpointFiles.h"
-#include "Instagram/Web/IGDirectError.h"
+#include "Instagram/Sync/IGDownloadProblem.h"
 #include "Instagram/Web/IGSessionPage.h"
 #include "Instagram/Web/Pacer.h"
 
@@ -41,8 +41,8 @@ public:
     // What the interface shows.
     const QString& status() const { return m_status; }
     bool isRunning() const { return m_isRunning; }
-    /// The user text of the last failure.
-    const std::optional<QString>& error() const { return m_error; }
+    /// What ended the last download without a snapshot.
+    const std::optional<IGDownloadProblem>& error() const { return m_error; }
     int downloadedFollowers() const { return m_downloadedFollowers; }
     int downloadedFollowing() const { return m_downloadedFollowing; }
     int completedLists() const { return m_completedLists; }
@@ -102,7 +102,7 @@ private:
 
     void finishSaved(Outcome outcome);
     void finishCancelled();
-    void finishFailed(const std::optional<IGDirectError>& error);
+    void finishFailed(const IGDownloadProblem& problem);
     void finishOperation(IGMCPStatus status, const QString& result);
     void cleanUp();
 
@@ -123,7 +123,7 @@ private:
 
     QString m_status;
     bool m_isRunning = false;
-    std::optional<QString> m_error;
+    std::optional<IGDownloadProblem> m_error;
     int m_downloadedFollowers = 0;
     int m_downloadedFollowing = 0;
     int m_completedLists = 0;

@@ -156,17 +156,13 @@ QCoro::Task<> IGDirectDownloader::readList(QString kind, QString userID, QString
 
         std::optional<IGSyncPage> read = IGSyncPage::fromRows(rows, wholeSeconds(m_clock.now()));
         if (!read) {
-            throw DownloadFailure(IGDirectError::badResponse(
-                localized(u"An account had no username. The snapshot was not saved.",
-                          u"Uma conta veio sem nome de usuário. A listagem não foi salva.")));
+            throw DownloadFailure(IGDownloadProblem::Kind::accountWithoutUsername);
         }
 
         const std::optional<QString> next = nextCursorOf(answer.value(u"next_max_id"));
         if (next) {
             if (seen.contains(*next)) {
-                throw DownloadFailure(IGDirectError::badResponse(localized(
-                    u"Pagination repeated a page. No snapshot was saved; please try again later.",
-                    u"A paginação repetiu uma página. Nenhuma listagem foi salva; tente novamente mais tarde.")));
+                throw DownloadFailure(IGDownloadProblem::Kind::repeatedPage);
             }
             seen.insert(*next);
             cursors.append(*next);

@@ -324,10 +324,3 @@ void IGTrackedSync::publishProfiles(const QString& id, const QStringList& userna
         m_context.directory.upsert(*found);
     }
 }
-
-QString IGTrackedSync::describe(const RegistrationError& error)
-{
-    if (const auto* mcp = std::get_if<IGMCPError>(&error))
-        return mcp->message;
-    return std::get<IGTrackedError>(error).errorDescription();
-}

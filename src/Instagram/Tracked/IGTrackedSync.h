@@ -5,6 +5,7 @@
 #include "Instagram/Notifier/IGNotifier.h"
 #include "Instagram/Tracked/IGTrackedAccount.h"
 #include "Instagram/Tracked/IGTrackedPace.h"
+#include "Instagram/Tracked/IGTrackedRefusal.h"
 #include "Instagram/Tracked/TrackedBudget.h"
 #include "Instagram/Tracked/TrackedDisplay.h"
 #include "Instagram/Tracked/TrackedFolder.h"
@@ -47,7 +48,6 @@ public:
     using Executor =
         std::function<QCoro::Task<Result<IGTrackedAccount, TrackedFailure>>(IGTrackedAccount, std::stop_token)>;
     using OwnUsername = std::function<QString()>;
-    using RegistrationError = std::variant<IGMCPError, IGTrackedError>;
 
     struct Registration {
         IGTrackedAccount account;
@@ -129,9 +129,9 @@ public:
 
     // Registration.
 
-    Result<Registration, RegistrationError> prepareRegistration(const QString& text, bool followers) const;
-    /// Registers what the user typed. None on success, or the text to show.
-    std::optional<QString> add(const QString& text, bool followers);
+    Result<Registration, IGTrackedRefusal> prepareRegistration(const QString& text, bool followers) const;
+    /// Registers what the user typed. None on success, or why not.
+    std::optional<IGTrackedRefusal> add(const QString& text, bool followers);
     /// Stores a new account from `prepareRegistration`. With `checkImmediately` it is read as soon as may be.
     Result<> registerAccount(IGTrackedAccount account, bool checkImmediately);
     /// Stops tracking the account. When its file cannot be deleted, it stays, with the reason as its last error.
@@ -147,8 +147,6 @@ public:
     void cancelCurrent();
     /// The user asks for a read of the account now.
     void checkNow(const QString& id);
-
-    static QString describe(const RegistrationError& error);
 
 signals:
     void accountsChanged();

@@ -18,22 +18,20 @@ bool isValidHandle(const QString& handle)
 
 } // namespace
 
-Result<IGTrackedSync::Registration, IGTrackedSync::RegistrationError>
-IGTrackedSync::prepareRegistration(const QString& text, bool followers) const
+Result<IGTrackedSync::Registration, IGTrackedRefusal> IGTrackedSync::prepareRegistration(const QString& text,
+                                                                                         bool followers) const
 {
+    using enum IGTrackedRefusal::Kind;
     const QString handle = clean(text);
-    if (!isValidHandle(handle)) {
-        const QString message = handle.isEmpty() ? localized(u"Enter the account @handle.", u"Digite o @ da conta.")
-                                                 : localized(u"Invalid @handle.", u"@ inválido.");
-        return Failure(RegistrationError(IGMCPError{u"invalid_username"_s, message}));
-    }
+    if (!isValidHandle(handle))
+        return Failure(IGTrackedRefusal{handle.isEmpty() ? noHandle : invalidHandle});
     const QString own = clean(m_ownUsername());
     if (!own.isEmpty()) {
         if (handle == own)
-            return Failure(RegistrationError(IGTrackedError::ownAccount()));
+            return Failure(IGTrackedRefusal{ownAccount});
         if (const IGProfile* ownProfile = m_context.directory.profile(own);
             ownProfile && ownProfile->renamedTo == handle)
-            return Failure(RegistrationError(IGTrackedError::ownAccount()));
+            return Failure(IGTrackedRefusal{ownAccount});
     }
     for (const IGTrackedAccount& tracked : m_accounts) {
         if (currentUsername(tracked) == handle)
@@ -50,17 +48,15 @@ IGTrackedSync::prepareRegistration(const QString& text, bool followers) const
     return Registration{std::move(account), false};
 }
 
-std::optional<QString> IGTrackedSync::add(const QString& text, bool followers)
+std::optional<IGTrackedRefusal> IGTrackedSync::add(const QString& text, bool followers)
 {
     const auto prepared = prepareRegistration(text, followers);
     if (!prepared)
-        return describe(prepared.error());
-    if (prepared->existing) {
-        return u'@' + prepared->account.username
-               + localized(u" is already being tracked.", u" já está sendo acompanhada.");
-    }
+        return prepared.error();
+    if (prepared->existing)
+        return IGTrackedRefusal{IGTrackedRefusal::Kind::alreadyTracked, prepared->account.username};
     if (const Result<> saved = m_folder.save(prepared->account); !saved)
-        return saved.error();
+        return IGTrackedRefusal{IGTrackedRefusal::Kind::notSaved, saved.error()};
     m_accounts.prepend(prepared->account);
     emit accountsChanged();
     kick();

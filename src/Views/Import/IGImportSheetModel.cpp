@@ -6,7 +6,6 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Lookup/IGProfileFetcher.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
-#include "Instagram/Web/IGDirectError.h"
 #include "Instagram/Web/IGWeb.h"
 #include "Platform/Clock.h"
 #include "Platform/Desktop/Desktop.h"
@@ -295,13 +294,10 @@ bool IGImportSheetModel::canClose() const
 
 void IGImportSheetModel::followDownloader()
 {
-    const std::optional<QString>& error = services().downloader.error();
+    const std::optional<IGDownloadProblem>& error = services().downloader.error();
     if (error != m_lastDownloadError) {
         m_lastDownloadError = error;
-        const bool isLostSession = error
-                                   && (*error == IGDirectError::sessionExpired().errorDescription()
-                                       || *error == IGDirectError::notLoggedIn().errorDescription());
-        if (isLostSession) {
+        if (error && error->isLostSession()) {
             auto logout = [this](std::stop_token stop) -> QCoro::Task<> {
                 co_await services().web.logout(stop);
                 m_loggedIn = false;
@@ -642,8 +638,8 @@ QStringList IGImportSheetModel::messages() const
     if (m_source == IGImportSource::files)
         lines += m_preview.errors;
     lines += m_resultErrors;
-    if (const std::optional<QString>& error = services().downloader.error())
-        lines.append(*error);
+    if (const std::optional<IGDownloadProblem>& error = services().downloader.error())
+        lines.append(error->description());
     return lines;
 }
 

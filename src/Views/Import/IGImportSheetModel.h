@@ -2,6 +2,7 @@
 
 #include "Instagram/History/IGImportEstimate.h"
 #include "Instagram/History/IGImportOptions.h"
+#include "Instagram/Sync/IGDownloadProblem.h"
 #include "Platform/Cancellation.h"
 #include "Views/Base/ViewModel.h"
 
@@ -228,7 +229,7 @@ private:
     QString m_estimatedFollowers;
     QString m_estimatedFollowing;
     std::optional<IGImportEstimate> m_activeEstimate;
-    std::optional<QString> m_lastDownloadError;
+    std::optional<IGDownloadProblem> m_lastDownloadError;
 
     /// The sheet's own work, which ends with it. Preparations and the completion of a download do not.
     TaskScope m_appearance;

@@ -63,7 +63,7 @@ QString IGStatusBarModel::syncText() const
     const std::optional<IGSyncCheckpoint>& pending = downloader.pendingResume();
     if (!downloader.isRunning()) {
         if (downloader.error() && !pending)
-            return localized(u"Sync failed · ", u"Sync falhou · ") + downloader.error()->left(40);
+            return localized(u"Sync failed · ", u"Sync falhou · ") + downloader.error()->description().left(40);
         if (downloader.error())
             return localized(u"Sync stopped · resumable", u"Sync parado · retomável");
         if (pending) {

@@ -63,7 +63,8 @@ QString IGSyncPanelModel::status() const
 
 QString IGSyncPanelModel::error() const
 {
-    return services().downloader.error().value_or(QString());
+    const std::optional<IGDownloadProblem>& error = services().downloader.error();
+    return error ? error->description() : QString();
 }
 
 bool IGSyncPanelModel::hasSavedProgress() const

@@ -86,9 +86,8 @@ void IGTrackedPageModel::setWithFollowers(bool on)
 
 void IGTrackedPageModel::add()
 {
-    const std::optional<QString> refusal = services().tracked.add(m_draft, withFollowers());
-    m_addError = refusal.value_or(QString());
-    if (!refusal)
+    m_addRefusal = services().tracked.add(m_draft, withFollowers());
+    if (!m_addRefusal)
         setDraft(QString());
     refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Instagram/Tracked/IGTrackedRefusal.h"
 #include "Views/Base/ViewModel.h"
 
 /// The page of tracked accounts: the add card, the strip that says what the reader is doing, and the cards, or the
@@ -62,7 +63,7 @@ public:
     bool canAdd() const;
     bool withFollowers() const;
     void setWithFollowers(bool on);
-    const QString& addError() const { return m_addError; }
+    QString addError() const { return m_addRefusal ? m_addRefusal->description() : QString(); }
     /// Registers the typed handle. On success the field empties; otherwise it keeps the text and shows why.
     Q_INVOKABLE void add();
     static QString placeholder();
@@ -113,5 +114,5 @@ private:
     std::optional<QString> m_openID;
     QString m_draft;
     std::optional<bool> m_withFollowers;
-    QString m_addError;
+    std::optional<IGTrackedRefusal> m_addRefusal;
 };

@@ -124,7 +124,7 @@ TEST_F(DownloaderTest, ASnapshotThatCouldNotBeStoredIsBuiltAgainFromTheCheckpoin
         co_return IGDirectDownloader::Outcome::writeFailed;
     });
     finish();
-    EXPECT_EQ(downloader().error(), u"Could not save snapshot.");
+    EXPECT_EQ(errorText(), u"Could not save snapshot.");
     ASSERT_TRUE(downloader().pendingResume());
     EXPECT_TRUE(downloader().pendingResume()->followersDone && downloader().pendingResume()->followingDone);
 
@@ -182,7 +182,12 @@ TEST_F(DownloaderTest, AFailureSavesNoListAndKeepsTheCheckpointUnlessTheAnswerWa
         start();
         finish();
 
-        EXPECT_EQ(downloader().error(), error) << fault;
+        EXPECT_EQ(errorText(), error) << fault;
+        // The failure is kept as what happened, and a later switch of language tells it anew.
+        services().localization.setLanguage(IGLanguage::pt);
+        EXPECT_NE(errorText(), error) << fault;
+        EXPECT_FALSE(errorText().isEmpty()) << fault;
+        services().localization.setLanguage(IGLanguage::en);
         EXPECT_EQ(downloader().status(), u"") << fault;
         EXPECT_TRUE(store().snapshots().isEmpty()) << fault;
         EXPECT_EQ(!checkpointFile().isEmpty(), keepsCheckpoint) << fault;
@@ -207,7 +212,7 @@ TEST_F(DownloaderTest, TakesCursorsAsNumbersEndsOnAnEmptyOneAndCountsEachAccount
     start();
     finish();
 
-    ASSERT_FALSE(downloader().error()) << *downloader().error();
+    ASSERT_FALSE(downloader().error()) << errorText().toStdString();
     const IGSnapshot& snapshot = store().snapshots().last();
     EXPECT_EQ(snapshot.followers.usernames(), numbered(u"fan"_s, 30));
     EXPECT_TRUE(snapshot.following.isEmpty());
@@ -272,7 +277,7 @@ TEST_F(LoggedOutTest, ASingleListWithoutTheUserFailsAtOnceAndWithTheUserReadsTha
 {
     start(options(following));
     finish();
-    EXPECT_EQ(downloader().error(), u"Please log in to Instagram first.");
+    EXPECT_EQ(errorText(), u"Please log in to Instagram first.");
     EXPECT_TRUE(standIn.requests().isEmpty());
     EXPECT_FALSE(downloader().pendingResume());
 
@@ -295,12 +300,12 @@ TEST_F(DownloaderTest, TheSitesOwnPageTellsALostSessionFromOneThatDidNotLoad)
     standIn.endSessions();
     start();
     finish();
-    EXPECT_EQ(downloader().error(), u"Instagram session expired. Please log in again.");
+    EXPECT_EQ(errorText(), u"Instagram session expired. Please log in again.");
 
     standIn.route("GET", u"/"_s, [](const StandInRequest&) { return Reply::Reset(); });
     start();
     finish();
-    EXPECT_EQ(downloader().error(), u"Could not open 127.0.0.1.");
+    EXPECT_EQ(errorText(), u"Could not open 127.0.0.1.");
     EXPECT_TRUE(pages().isEmpty());
 }
 

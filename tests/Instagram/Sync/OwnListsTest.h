@@ -31,6 +31,13 @@ struct OwnListsTest : OnlineAppTest {
 
     IGDirectDownloader& downloader() { return services().downloader; }
 
+    /// What the interface tells of the last failure; empty when there is none.
+    QString errorText()
+    {
+        const std::optional<IGDownloadProblem>& error = services().downloader.error();
+        return error ? error->description() : QString();
+    }
+
     /// Quits and starts again, once the history and the checkpoints are loaded.
     void restart()
     {

@@ -59,7 +59,7 @@ TEST_F(TrackedEngineTest, HandlesAreCleanedAndValidated)
             EXPECT_EQ(prepared->account.id, prepared->account.id.toUpper());
         } else {
             ASSERT_FALSE(prepared) << typed.toStdString();
-            EXPECT_EQ(IGTrackedSync::describe(prepared.error()), refusal) << typed.toStdString();
+            EXPECT_EQ(prepared.error().description(), refusal) << typed.toStdString();
         }
     }
     EXPECT_EQ(IGTrackedSync::clean(u"https://www.instagram.com/Some.One/?hl=en"_s, u"instagram.com"), u"some.one"_s);
@@ -99,7 +99,9 @@ TEST_F(TrackedEngineTest, AnAccountIsFoundUnderItsNewHandleAndAddedOnlyOnce)
         IGProfile{.username = u"new.name"_s, .pk = u"42"_s, .firstSeen = clock.now(), .lastSeen = clock.now()});
 
     EXPECT_EQ(engine->currentUsername(engine->accounts().first()), u"new.name"_s);
-    EXPECT_EQ(engine->add(u"@New.Name"_s, true), u"@old.name is already being tracked."_s);
+    const std::optional<IGTrackedRefusal> refusal = engine->add(u"@New.Name"_s, true);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->description(), u"@old.name is already being tracked."_s);
     EXPECT_EQ(engine->accounts().size(), 1);
 }
 

@@ -199,8 +199,8 @@ TEST_F(NavigationTest, TheTrackedBadgeFollowsAdditionsAndRemovals)
         return u"?"_s;
     };
     EXPECT_EQ(trackedBadge(), u"");
-    const std::optional<QString> added = services().tracked.add(u"someone.else"_s, false);
-    ASSERT_FALSE(added.has_value()) << added->toStdString();
+    const std::optional<IGTrackedRefusal> added = services().tracked.add(u"someone.else"_s, false);
+    ASSERT_FALSE(added.has_value()) << added->description().toStdString();
     EXPECT_EQ(trackedBadge(), u"1");
     services().tracked.remove(services().tracked.accounts().first().id);
     EXPECT_EQ(trackedBadge(), u"");

@@ -37,6 +37,10 @@ TEST_F(TrackedViewTest, AddingKeepsTheTextUntilItSucceedsAndTheFollowersChoiceFo
     EXPECT_EQ(page->addError(), u"@ana.silva is already being tracked.");
     EXPECT_EQ(page->draft(), u"ana.silva");
     EXPECT_FALSE(page->withFollowers());
+    // The refusal is kept as what happened, and a later switch of language tells it anew.
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(page->addError(), u"@ana.silva já está sendo acompanhada.");
+    services().localization.setLanguage(IGLanguage::en);
 }
 
 TEST_F(TrackedViewTest, TheSearchFindsUsernamesAndFullNamesAndAnOpenAccountThatGoesShowsTheList)
