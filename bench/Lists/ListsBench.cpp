@@ -134,8 +134,7 @@ void benchChanges(TwoSnapshots& window)
         Bench::idle(200ms);
         const int day = next++;
         const QList<IGSnapshot> arriving{snapshotFrom(march(day), {20'000 + day, 119'999 + day}, {60'000, 159'999})};
-        const double busy =
-            window.busyWith([&] { addSnapshots(window.clock, window.services().store, arriving); });
+        const double busy = window.busyWith([&] { addSnapshots(window.clock, window.services().store, arriving); });
         Bench::report(titleOf(tab), busy, "ms", mostBusyMilliseconds);
     }
 }

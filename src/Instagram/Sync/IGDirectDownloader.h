@@ -6,6 +6,7 @@
 #include "Instagram/Sync/IGDownloadProblem.h"
 #include "Instagram/Web/IGSessionPage.h"
 #include "Instagram/Web/Pacer.h"
+#include "Platform/Worker.h"
 
 #include <QObject>
 
@@ -144,6 +145,7 @@ private:
     int m_maxRetries = 3;
 
     CheckpointFiles m_files;
+    Worker m_sorting;
     IGSessionPage m_page;
     Pacer m_pacer;
     /// Checkpoint writes, which outlive a cancelled download, and the launch recovery.

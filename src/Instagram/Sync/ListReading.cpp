@@ -109,10 +109,17 @@ QCoro::Task<IGSnapshot> IGDirectDownloader::readLists(IGImportOptions options, s
                         .importedAt = now,
                         .sourceName = u"API · "_s + summaryOf(scope),
                         .importedScope = scope};
+    // Sorting a list of a hundred thousand takes a tenth of a second: the worker does it, on copies that share the
+    // checkpoint's pages.
+    auto sort = [followers = coversFollowers(scope) ? checkpoint().followers : IGSyncCheckpoint::Accounts(),
+                 following = coversFollowing(scope) ? checkpoint().following : IGSyncCheckpoint::Accounts()] {
+        return std::pair(sortedAccounts(followers), sortedAccounts(following));
+    };
+    std::pair<QList<IGAccount>, QList<IGAccount>> sorted = co_await m_sorting.run(std::move(sort), stop);
     if (coversFollowers(scope))
-        snapshot.followers = sortedAccounts(checkpoint().followers);
+        snapshot.followers = std::move(sorted.first);
     if (coversFollowing(scope))
-        snapshot.following = sortedAccounts(checkpoint().following);
+        snapshot.following = std::move(sorted.second);
     co_return snapshot;
 }
 
