@@ -34,12 +34,10 @@ T.Button {
     rightPadding: 9
     topPadding: 4
     bottomPadding: 4
-    /// The width that shows the whole text. The bar gives a segment less only when the window lacks room for all of
-    /// them, and the text then elides; the text is measured apart, as an elided label reports only what it shows.
-    readonly property real naturalWidth: leftPadding + rightPadding + (info.busy ? progress.implicitWidth : icon.implicitWidth)
-                                         + 5 + Math.ceil(textWidth.advanceWidth) + 1
+    /// The width that the bar gives the text, which elides in less than its whole width.
+    property real textWidth: 0
 
-    implicitWidth: naturalWidth
+    implicitWidth: leftPadding + rightPadding + 12 + 5 + textWidth
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.name: info.text
     Accessible.description: info.tip
@@ -57,34 +55,26 @@ T.Button {
     contentItem: RowLayout {
         spacing: 5
         DSProgress {
-            id: progress
             visible: segment.info.busy
             indeterminate: true
             implicitWidth: 12
             implicitHeight: 4
         }
         DSIcon {
-            id: icon
             visible: !segment.info.busy
+            Layout.preferredWidth: 12
             name: segment.info.icon
             size: 10.5
             color: segment.info.alert ? DSTheme.lost : segment.tintColor
         }
         DSText {
-            id: label
-            Layout.fillWidth: true
+            Layout.preferredWidth: segment.textWidth
             text: segment.info.text
             size: 11
             weight: Font.Medium
             color: segment.info.alert ? DSTheme.lost : DS.alpha(DSTheme.label, 0.8)
             maximumLineCount: 1
             elide: Text.ElideRight
-
-            TextMetrics {
-                id: textWidth
-                font: label.font
-                text: label.text
-            }
         }
     }
     background: Rectangle {

@@ -18,6 +18,16 @@ Rectangle {
 
     IGStatusBarModel {
         id: status
+        textFont: sample.font
+        room: segments.width
+        // A segment's padding, its icon or spinner and the space after it, and the divider before it.
+        chrome: 9 + 9 + 12 + 5 + 1
+    }
+    DSText {
+        id: sample
+        visible: false
+        size: 11
+        weight: Font.Medium
     }
 
     Component {
@@ -34,6 +44,7 @@ Rectangle {
     }
 
     RowLayout {
+        id: segments
         anchors.fill: parent
         anchors.leftMargin: 10
         anchors.rightMargin: 10
@@ -46,9 +57,6 @@ Rectangle {
                 id: slot
                 required property var row
                 required property int index
-                // Each segment keeps its whole width while the bar has room; when it has not, the long texts give way first.
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
                 spacing: 0
 
                 Rectangle {
@@ -59,10 +67,8 @@ Rectangle {
                     color: DS.alpha(DSTheme.label, 0.1)
                 }
                 IGSegment {
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: naturalWidth
-                    Layout.minimumWidth: Math.min(naturalWidth, 110)
                     info: slot.row
+                    textWidth: status.textWidths[slot.index] ?? 0
                     isScrolling: () => status.isScrolling()
                     panel: slot.row.key === "sync" ? syncPanel : (bar.panels[slot.row.key] ?? null)
                 }

@@ -10,18 +10,35 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Watcher/IGWatcher.h"
+#include "Views/StatusBar/SegmentFit.h"
+
+#include <QFontMetricsF>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-QVariantMap segment(QString key, QString icon, QString tint, bool busy, bool alert, QString text, QString tip)
+QVariantMap segment(QString key, QString icon, QString tint, bool busy, bool alert, QString text, QString tip,
+                    bool needsAction = false)
 {
     return {
-        {u"key"_s, std::move(key)}, {u"icon"_s, std::move(icon)}, {u"tint"_s, std::move(tint)}, {u"busy"_s, busy},
-        {u"alert"_s, alert},        {u"text"_s, std::move(text)}, {u"tip"_s, std::move(tip)},
+        {u"key"_s, std::move(key)},   {u"icon"_s, std::move(icon)},
+        {u"tint"_s, std::move(tint)}, {u"busy"_s, busy},
+        {u"alert"_s, alert},          {u"text"_s, std::move(text)},
+        {u"tip"_s, std::move(tip)},   {u"needsAction"_s, alert || needsAction},
     };
 }
+
+/// Which texts give way first when the bar is short of room: the figures that only say all is well before the
+/// download that the user started.
+int rankOf(const QString& key)
+{
+    static const QStringList order{u"counts"_s, u"photos"_s, u"watch"_s, u"lookup"_s, u"queue"_s, u"sync"_s};
+    return int(order.indexOf(key));
+}
+
+/// A few letters of a text that gives way, so that it still says which engine it is.
+constexpr qreal elidedFloor = 56;
 
 /// "+3 fol." and "-1 following"
 QString deltaPart(qint64 delta, QStringView english, QStringView portuguese)
@@ -50,6 +67,34 @@ void IGStatusBarModel::update()
         m_segments = segments;
         m_rows.setValues(std::move(segments));
     }
+    const QFontMetricsF metrics(m_textFont);
+    QList<SegmentNeed> needs;
+    for (const QVariant& value : std::as_const(m_segments)) {
+        const QVariantMap segment = value.toMap();
+        const QString key = segment.value(u"key"_s).toString();
+        // A pixel more than the text's advance, as a label rounds its width up.
+        needs.append({std::ceil(metrics.horizontalAdvance(segment.value(u"text"_s).toString())) + 1, rankOf(key),
+                      segment.value(u"needsAction"_s).toBool()});
+    }
+    m_textWidths = fitSegments(needs, m_room - m_chrome * qreal(needs.size()), elidedFloor);
+}
+
+void IGStatusBarModel::setTextFont(const QFont& font)
+{
+    if (setInput(m_textFont, font))
+        emit textFontChanged();
+}
+
+void IGStatusBarModel::setRoom(qreal room)
+{
+    if (setInput(m_room, room))
+        emit roomChanged();
+}
+
+void IGStatusBarModel::setChrome(qreal chrome)
+{
+    if (setInput(m_chrome, chrome))
+        emit chromeChanged();
 }
 
 bool IGStatusBarModel::isScrolling() const
@@ -214,13 +259,15 @@ QVariantList IGStatusBarModel::segments() const
 
     const bool hasDelta = watcher.followersDelta() || watcher.followingDelta();
     const bool showsChange = hasDelta && !downloader.isRunning();
+    // "Sync: enter your @": the watch cannot start until the user gives their username.
+    const bool asksForUsername = !downloader.isRunning() && !hasDelta && !watcher.lastCheck() && watcher.problem();
     list.append(segment(
         u"watch"_s, showsChange ? u"bell.badge.fill"_s : u"dot.radiowaves.left.and.right"_s,
         showsChange ? u"magenta"_s : u"secondary"_s, watcher.checking(), false, watchText(),
-        localized(
-            u"Checks your profile numbers roughly every 45 min and compares against the reading right after the "
-            u"last sync.",
-            u"A cada ~45 min confere os números do seu perfil e compara com a leitura logo após o último sync.")));
+        localized(u"Checks your profile numbers roughly every 45 min and compares against the reading right after the "
+                  u"last sync.",
+                  u"A cada ~45 min confere os números do seu perfil e compara com a leitura logo após o último sync."),
+        asksForUsername));
 
     if (!queue.items().isEmpty() || queue.running() || queue.halted()) {
         list.append(segment(

@@ -3,6 +3,7 @@
 #include "Views/Base/RowModel.h"
 #include "Views/Base/ViewModel.h"
 
+#include <QFont>
 #include <QVariantList>
 
 /// The bar of background engines along the foot of the main window: one segment each for the own-list download,
@@ -15,6 +16,14 @@ class IGStatusBarModel : public ViewModel {
     Q_PROPERTY(QVariantList segments READ segments NOTIFY changed)
     /// The same segments, one `row` each, so that a segment keeps its view while its figures change.
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
+    /// The font of a segment's text, the room that the bar has for its segments, and what a segment takes besides
+    /// its text (padding, icon, divider).
+    Q_PROPERTY(QFont textFont READ textFont WRITE setTextFont NOTIFY textFontChanged)
+    Q_PROPERTY(qreal room READ room WRITE setRoom NOTIFY roomChanged)
+    Q_PROPERTY(qreal chrome READ chrome WRITE setChrome NOTIFY chromeChanged)
+    /// How wide each segment's text may be, in the order of `rows`. When the room is short the least useful texts
+    /// elide first, and a state the user must act on stays whole.
+    Q_PROPERTY(QList<qreal> textWidths READ textWidths NOTIFY changed)
 
 public:
     QVariantList segments() const;
@@ -26,8 +35,21 @@ public:
     QString lookupText() const;
     QString watchText() const;
 
+    QFont textFont() const { return m_textFont; }
+    void setTextFont(const QFont& font);
+    qreal room() const { return m_room; }
+    void setRoom(qreal room);
+    qreal chrome() const { return m_chrome; }
+    void setChrome(qreal chrome);
+    QList<qreal> textWidths() const { return m_textWidths; }
+
     /// Whether a pointer that comes in now is part of a scroll, which must not highlight anything.
     Q_INVOKABLE bool isScrolling() const;
+
+signals:
+    void textFontChanged();
+    void roomChanged();
+    void chromeChanged();
 
 protected:
     void attached() override;
@@ -36,4 +58,8 @@ protected:
 private:
     RowModel m_rows;
     QVariantList m_segments;
+    QFont m_textFont;
+    qreal m_room = 0;
+    qreal m_chrome = 0;
+    QList<qreal> m_textWidths;
 };

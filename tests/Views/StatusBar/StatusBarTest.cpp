@@ -1,9 +1,11 @@
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Watcher/IGWatcher.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/StatusBar/IGStatusBarModel.h"
 #include "Views/StatusBar/IGSyncPanelModel.h"
+#include "Views/StatusBar/SegmentFit.h"
 #include "support/History/Histories.h"
 
 namespace {
@@ -43,6 +45,54 @@ TEST_F(StatusBarTest, ShowsTheDownloadAndTheQueueOnlyWhileTheyHaveSomethingToSay
     services().localization.setLanguage(IGLanguage::pt);
     EXPECT_EQ(bar->photosText(), u"Fotos 0/0");
     EXPECT_EQ(bar->segments().last().toMap().value(u"text"_s).toString(), u"Fila 2 · pausada");
+}
+
+TEST(SegmentFit, ShortRoomElidesTheLowestRankFirstAndWhatMustBeActedOnLast)
+{
+    const QList<SegmentNeed> needs{{100, 2}, {200, 0}, {150, 1, true}, {30, 3}};
+    struct Case {
+        qreal room;
+        QList<qreal> widths;
+    };
+    const QList<Case> cases{
+        {600, {100, 200, 150, 30}}, // room for all
+        {400, {100, 120, 150, 30}}, // the lowest rank gives way alone
+        {300, {80, 40, 150, 30}}, // then the next, each down to the floor
+        {200, {40, 40, 90, 30}}, // the kept text last; a text shorter than the floor keeps its width
+        {100, {40, 40, 40, 30}}, // no further than the floors
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitSegments(needs, c.room, 40), c.widths) << c.room;
+}
+
+TEST_F(StatusBarTest, AStateToActOnKeepsItsWholeTextWhenTheBarIsShort)
+{
+    services().watcher.setOwnUsername(u"@"_s);
+    services().watcher.checkNow(false);
+    ASSERT_TRUE(clock.runUntil([this] { return !services().watcher.checking(); }));
+
+    const auto bar = make<IGStatusBarModel>();
+    EXPECT_EQ(bar->watchText(), u"Sync: enter your @");
+    const qsizetype watch = keys(*bar).indexOf(u"watch"_s);
+    EXPECT_TRUE(bar->segments().at(watch).toMap().value(u"needsAction"_s).toBool());
+
+    bar->setChrome(30);
+    bar->setRoom(10'000);
+    const QList<qreal> whole = bar->textWidths();
+    bar->setRoom(4 * 30 + whole[watch] + 3 * 60);
+    const QList<qreal> fitted = bar->textWidths();
+    EXPECT_EQ(fitted[watch], whole[watch]);
+    for (qsizetype index = 0; index < fitted.size(); ++index) {
+        if (index != watch) {
+            EXPECT_LT(fitted[index], whole[index]) << index;
+        }
+    }
+
+    eachLook([&](const QString& look) {
+        ASSERT_TRUE(show(u"import Quenlith.StatusBar\nIGStatusBar { width: 440 }"_s));
+        settle();
+        shoot(u"status-bar-short-"_s + look);
+    });
 }
 
 TEST_F(StatusBarTest, TheSyncPanelStartsIdleWithOnlyItsHeaderAndButtons)
