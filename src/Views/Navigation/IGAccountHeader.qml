@@ -64,85 +64,92 @@ Item {
                     color: "white"
                 }
             }
+            // The language menu sits beside the heading, so that the follower line beneath has the whole width.
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 1
 
-                DSText {
+                RowLayout {
                     Layout.fillWidth: true
-                    text: header.heading
-                    textStyle: DS.Headline
-                    elide: Text.ElideRight
+                    spacing: 4
+
+                    DSText {
+                        Layout.fillWidth: true
+                        text: header.heading
+                        textStyle: DS.Headline
+                        elide: Text.ElideRight
+                    }
+                    T.Button {
+                        id: languageButton
+                        objectName: "languageMenu"
+                        leftPadding: 7
+                        rightPadding: 7
+                        topPadding: 4
+                        bottomPadding: 4
+                        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                        implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                        hoverEnabled: true
+                        Accessible.name: Lang.t("Change app language", "Alterar idioma do app")
+                        onClicked: languages.open()
+                        IGTip {
+                            text: languageButton.Accessible.name
+                        }
+
+                        contentItem: Row {
+                            spacing: 3
+
+                            DSIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "globe"
+                                size: DS.caption
+                                color: DSTheme.secondaryLabel
+                            }
+                            DSText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: header.languageCode
+                                textStyle: DS.Caption2
+                                weight: Font.Bold
+                                color: DSTheme.secondaryLabel
+                            }
+                        }
+                        background: Rectangle {
+                            radius: height / 2
+                            color: languageButton.hovered ? DSTheme.stroke : DSTheme.well
+                            border.color: DSTheme.hairline
+                            border.width: 1
+
+                            DSFocusRing {
+                                visible: languageButton.visualFocus
+                                radius: height / 2
+                            }
+                        }
+
+                        DSMenu {
+                            id: languages
+                            y: parent.height + 4
+
+                            DSMenuItem {
+                                text: "English"
+                                checkable: true
+                                checked: !language.isPortuguese
+                                onTriggered: language.isPortuguese = false
+                            }
+                            DSMenuItem {
+                                text: "Português (Brasil)"
+                                checkable: true
+                                checked: language.isPortuguese
+                                onTriggered: language.isPortuguese = true
+                            }
+                        }
+                    }
                 }
                 DSText {
+                    objectName: "followerLine"
                     Layout.fillWidth: true
                     text: header.detail
                     textStyle: DS.Caption
                     color: DSTheme.secondaryLabel
                     elide: Text.ElideRight
-                }
-            }
-            T.Button {
-                id: languageButton
-                objectName: "languageMenu"
-                leftPadding: 7
-                rightPadding: 7
-                topPadding: 4
-                bottomPadding: 4
-                implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                hoverEnabled: true
-                Accessible.name: Lang.t("Change app language", "Alterar idioma do app")
-                onClicked: languages.open()
-                IGTip {
-                    text: languageButton.Accessible.name
-                }
-
-                contentItem: Row {
-                    spacing: 3
-
-                    DSIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "globe"
-                        size: DS.caption
-                        color: DSTheme.secondaryLabel
-                    }
-                    DSText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: header.languageCode
-                        textStyle: DS.Caption2
-                        weight: Font.Bold
-                        color: DSTheme.secondaryLabel
-                    }
-                }
-                background: Rectangle {
-                    radius: height / 2
-                    color: languageButton.hovered ? DSTheme.stroke : DSTheme.well
-                    border.color: DSTheme.hairline
-                    border.width: 1
-
-                    DSFocusRing {
-                        visible: languageButton.visualFocus
-                        radius: height / 2
-                    }
-                }
-
-                DSMenu {
-                    id: languages
-                    y: parent.height + 4
-
-                    DSMenuItem {
-                        text: "English"
-                        checkable: true
-                        checked: !language.isPortuguese
-                        onTriggered: language.isPortuguese = false
-                    }
-                    DSMenuItem {
-                        text: "Português (Brasil)"
-                        checkable: true
-                        checked: language.isPortuguese
-                        onTriggered: language.isPortuguese = true
-                    }
                 }
             }
         }
