@@ -18,6 +18,10 @@ ListView {
     DSFocusFollower {
         flickable: root
     }
+    // A banner that slides in above the first row is seen.
+    DSBeginningKeeper {
+        flickable: root
+    }
 
     required property PellarineModel detail
 
@@ -37,6 +41,7 @@ ListView {
     }
     reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
+
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
     header: Item {

@@ -280,6 +280,42 @@ Column {
     EXPECT_EQ(focused(), u"a0"_s);
 }
 
+TEST_F(Controls, AListAtItsBeginningShowsAHeaderThatGrowsAndAScrolledOneStaysPut)
+{
+    QQuickItem* list = show(uR"qml(
+ListView {
+    id: list
+    width: 300; height: 200
+    topMargin: 24
+    clip: true
+    property real bannerHeight: 0
+    DSBeginningKeeper { flickable: list }
+    header: Rectangle { objectName: "banner"; width: 300; height: list.bannerHeight; color: "pink" }
+    model: 30
+    delegate: DSText { required property int index; objectName: "row" + index; height: 40; text: "Row " + index }
+})qml"_s);
+    ASSERT_TRUE(list);
+    settle();
+    const auto bannerTop = [&] {
+        QQuickItem* banner = find(list, u"banner"_s);
+        return banner->mapToItem(list, {0, 0}).y();
+    };
+    list->setProperty("bannerHeight", 60);
+    settle();
+    EXPECT_EQ(bannerTop(), 24);
+    shoot(u"beginning-kept"_s);
+
+    list->setProperty("bannerHeight", 0);
+    settle();
+    list->setProperty("contentY", list->property("contentY").toReal() + 100);
+    settle();
+    const auto rowTop = [&] { return find(list, u"row5"_s)->mapToItem(list, {0, 0}).y(); };
+    const qreal before = rowTop();
+    list->setProperty("bannerHeight", 60);
+    settle();
+    EXPECT_EQ(rowTop(), before);
+}
+
 TEST_F(Controls, TheCalendarCommitsAWholeDateAndKeepsTheTimeOfDay)
 {
     DSCalendarModel calendar;
