@@ -115,35 +115,34 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    DSText {
+        id: handleWidth
+
+        visible: false
+        text: "@" + identity.model.username
+        textStyle: DS.Title2
+        weight: Font.Bold
+    }
+
+    // A positioner rather than a layout: a row layout that first met the handle broken into pieces, before the sheet
+    // had its width, kept its children placed for that height, the handle low over the name and the star below it.
+    Row {
         id: nameRow
 
         Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: Math.min(implicitWidth, identity.width)
         spacing: 6
 
-        DSText {
-            id: handleWidth
-
-            visible: false
-            text: "@" + identity.model.username
-            textStyle: DS.Title2
-            weight: Font.Bold
-        }
-        // The row sizes this frame, and the handle keeps its own height inside it, centred: a row that is laid out
-        // before the sheet has its width can keep the height of a handle broken into pieces, which would set the
-        // star below the handle's line.
         Item {
-            Layout.fillWidth: true
-            Layout.maximumWidth: handleWidth.implicitWidth + 4
-            implicitWidth: handle.implicitWidth
-            implicitHeight: handle.implicitHeight
+            anchors.verticalCenter: parent.verticalCenter
+            // As wide as the handle, up to what the marks and the star leave of the column.
+            width: Math.max(0, Math.min(handleWidth.implicitWidth + 4,
+                                        identity.width - marks.width - star.width - 2 * nameRow.spacing))
+            height: handle.implicitHeight
 
             IGSelectableText {
                 id: handle
 
                 objectName: "person-handle"
-                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 text: "@" + identity.model.username
                 textStyle: DS.Title2
@@ -155,6 +154,9 @@ ColumnLayout {
             }
         }
         IGAccountMarks {
+            id: marks
+
+            anchors.verticalCenter: parent.verticalCenter
             username: identity.model.username
             size: 16
             tips: true
@@ -163,9 +165,11 @@ ColumnLayout {
             id: star
 
             objectName: "person-star"
-            Layout.leftMargin: 2
-            implicitWidth: 20
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: 22
             implicitHeight: 20
+            leftInset: 2
+            leftPadding: 2
             Accessible.name: identity.model.starTip
             onClicked: identity.model.toggleStar()
             background: DSFocusRing {
@@ -184,6 +188,7 @@ ColumnLayout {
     }
 
     IGSelectableText {
+        objectName: "person-name"
         Layout.fillWidth: true
         visible: identity.model.displayName !== ""
         text: identity.model.displayName

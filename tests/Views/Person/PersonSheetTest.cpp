@@ -295,7 +295,7 @@ Item {
     shoot(u"person-sheet-bare"_s);
 }
 
-TEST_F(PersonSheetView, TheStarStandsLevelWithTheHandleFromTheFirstLayout)
+TEST_F(PersonSheetView, TheStarStandsLevelWithTheHandleAndTheNameUnderItFromTheFirstLayout)
 {
     const QString longName = u"ana.lima.with.a.very.long.username_2026"_s;
     writeHistory(paths, {snapshotOf(march(1), "bob al ana.rocha2 ana.lima.with.a.very.long.username_2026",
@@ -337,5 +337,10 @@ Item {
         const qreal textCentre = handle->mapToScene({0, handle->property("contentHeight").toReal() / 2}).y();
         const qreal starCentre = star->mapToScene({0, star->height() / 2}).y();
         EXPECT_NEAR(starCentre, textCentre, 1) << username.toStdString();
+        // The name stands under the handle, not behind it.
+        if (QQuickItem* name = find(window().contentItem(), u"person-name"_s); name && name->isVisible()) {
+            EXPECT_GE(name->mapToScene({0, 0}).y(), handle->mapToScene({0, handle->height()}).y())
+                << username.toStdString();
+        }
     }
 }
