@@ -9,18 +9,42 @@ DSFill::DSFill(QQuickItem* parent)
     setAntialiasing(true);
 }
 
+QPainterPath DSFill::shape(const QRectF& rect, qreal radius, int corners)
+{
+    const qreal r = std::max(0.0, std::min({radius, rect.width() / 2, rect.height() / 2}));
+    QPainterPath path;
+    if (r <= 0 || corners == 0) {
+        path.addRect(rect);
+        return path;
+    }
+    if (corners == AllCorners) {
+        path.addRoundedRect(rect, r, r);
+        return path;
+    }
+    // Clockwise from the top edge; `arcTo` draws the straight edge up to each arc itself.
+    const QSizeF arc(2 * r, 2 * r);
+    const auto turn = [&](Corner corner, QPointF point, QPointF arcOrigin, qreal startAngle) {
+        if (corners & corner)
+            path.arcTo(QRectF(arcOrigin, arc), startAngle, -90);
+        else
+            path.lineTo(point);
+    };
+    path.moveTo(rect.left() + ((corners & TopLeft) ? r : 0), rect.top());
+    turn(TopRight, rect.topRight(), {rect.right() - 2 * r, rect.top()}, 90);
+    turn(BottomRight, rect.bottomRight(), {rect.right() - 2 * r, rect.bottom() - 2 * r}, 0);
+    turn(BottomLeft, rect.bottomLeft(), {rect.left(), rect.bottom() - 2 * r}, 270);
+    turn(TopLeft, rect.topLeft(), {rect.left(), rect.top()}, 180);
+    path.closeSubpath();
+    return path;
+}
+
 void DSFill::paint(QPainter* painter)
 {
     if (width() <= 0 || height() <= 0)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = boundingRect();
-    const auto shapeOf = [](const QRectF& rect, qreal radius) {
-        const qreal corner = std::min({radius, rect.width() / 2, rect.height() / 2});
-        QPainterPath path;
-        path.addRoundedRect(rect, corner, corner);
-        return path;
-    };
+    const auto shapeOf = [this](const QRectF& rect, qreal radius) { return shape(rect, radius, m_corners); };
     const QPainterPath shape = shapeOf(bounds, m_radius);
 
     if (m_colors.size() == 1) {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
 
 /// A rounded rectangle filled with a gradient, for capsules and tiles: `colors` evenly spaced from the top-leading
 /// corner to the bottom-trailing one (or from top to bottom when `vertical`). A radius of half the height or more draws
 /// a capsule. `gloss` lays white at 22 % over the top half, fading out at the middle; `strokeWidth` draws a border
-/// inside the edge.
+/// inside the edge. `corners` says which corners the radius rounds, for a piece that fills one corner of a card.
 class DSFill : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -16,9 +17,16 @@ class DSFill : public QQuickPaintedItem {
     Q_PROPERTY(bool gloss READ gloss WRITE setGloss NOTIFY changed)
     Q_PROPERTY(QColor strokeColor READ strokeColor WRITE setStrokeColor NOTIFY changed)
     Q_PROPERTY(qreal strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY changed)
+    Q_PROPERTY(int corners READ corners WRITE setCorners NOTIFY changed)
 
 public:
+    enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
+    Q_ENUM(Corner)
+
     explicit DSFill(QQuickItem* parent = nullptr);
+
+    /// `rect` with the `corners` (of `Corner`) rounded by `radius`, which is capped to half the shorter side.
+    static QPainterPath shape(const QRectF& rect, qreal radius, int corners = AllCorners);
 
     QList<QColor> colors() const { return m_colors; }
     void setColors(const QList<QColor>& colors) { set(m_colors, colors); }
@@ -32,6 +40,8 @@ public:
     void setStrokeColor(const QColor& color) { set(m_strokeColor, color); }
     qreal strokeWidth() const { return m_strokeWidth; }
     void setStrokeWidth(qreal width) { set(m_strokeWidth, width); }
+    int corners() const { return m_corners; }
+    void setCorners(int corners) { set(m_corners, corners); }
 
     void paint(QPainter* painter) override;
 
@@ -55,4 +65,5 @@ private:
     bool m_gloss = false;
     QColor m_strokeColor = Qt::transparent;
     qreal m_strokeWidth = 0;
+    int m_corners = AllCorners;
 };

@@ -70,6 +70,15 @@ void DSVeskelBackground::setRings(int rings)
     emit changed();
 }
 
+void DSVeskelBackground::setCorners(int corners)
+{
+    if (m_corners == corners)
+        return;
+    m_corners = corners;
+    update();
+    emit changed();
+}
+
 void DSVeskelBackground::setRadius(qreal radius)
 {
     if (qFuzzyCompare(m_radius, radius))
@@ -122,9 +131,7 @@ void DSVeskelBackground::paint(QPainter* painter)
     const auto token = [&](DSColor::Token name) { return DSColor::resolve(name, dark); };
     painter->setRenderHint(QPainter::Antialiasing);
     if (m_radius > 0) {
-        QPainterPath shape;
-        shape.addRoundedRect(boundingRect(), m_radius, m_radius);
-        painter->setClipPath(shape);
+        painter->setClipPath(DSFill::shape(boundingRect(), m_radius, m_corners));
     }
     const qreal maxR = std::max(w, h) * 0.62;
     const QPointF c(m_center.x() * w, m_center.y() * h);

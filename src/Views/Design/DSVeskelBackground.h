@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Views/Design/DSFill.h"
+
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
 
@@ -14,6 +16,8 @@ class DSVeskelBackground : public QQuickPaintedItem {
     Q_PROPERTY(int rings READ rings WRITE setRings NOTIFY changed)
     /// Cuts the backdrop to a rounded rectangle, for a card that stands on it.
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
+    /// The corners that `radius` rounds, as for `DSFill`.
+    Q_PROPERTY(int corners READ corners WRITE setCorners NOTIFY changed)
 
 public:
     static constexpr int mostBlips = 28;
@@ -28,6 +32,8 @@ public:
     void setRings(int rings);
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
+    int corners() const { return m_corners; }
+    void setCorners(int corners);
 
     /// Where the dot of `key` goes, around `center` and within `maxRadius`: an angle and a distance from a hash of the
     /// key's bytes.
@@ -52,4 +58,5 @@ private:
     QPointF m_center{0.5, 0.5};
     int m_rings = 5;
     qreal m_radius = 0;
+    int m_corners = DSFill::AllCorners;
 };

@@ -7,13 +7,37 @@ import Quenlith.Person
 
 // The bar under the sheet's column: the copy menu, the follow control for an account in either list, and the button
 // that opens the account's page.
-Rectangle {
+Item {
     id: footer
 
     required property IGPersonSheetModel model
+    /// Rounds the bottom leading corner, which is the sheet's.
+    property real cornerRadius: 0
+
+    // The copy menu gives up its word, keeping its symbol and a tip, where the row would otherwise not fit the
+    // column: the Portuguese labels are longer.
+    readonly property real copyFullWidth: copyButton.leftPadding + copyWord.implicitWidth + copyButton.rightPadding
+    readonly property bool copyShowsWord: copyFullWidth + (follow.visible ? follow.implicitWidth + row.spacing : 0)
+                                          + openButton.implicitWidth + 2 * row.spacing <= width - 2 * 14
 
     implicitHeight: row.implicitHeight + 28
-    color: DSTheme.raised
+
+    // Measures the copy menu's label with its word; drawn at no opacity, as a positioner that is not visible
+    // does not lay its row out.
+    DSButtonLabel {
+        id: copyWord
+
+        opacity: 0
+        text: footer.model.copyMenuText
+        symbol: "doc.on.doc"
+    }
+
+    DSFill {
+        anchors.fill: parent
+        colors: [DSTheme.raised]
+        radius: footer.cornerRadius
+        corners: DSFill.BottomLeft
+    }
 
     Rectangle {
         anchors.top: parent.top
@@ -34,8 +58,12 @@ Rectangle {
 
             objectName: "person-copy"
             symbol: "doc.on.doc"
-            text: footer.model.copyMenuText
+            text: footer.copyShowsWord ? footer.model.copyMenuText : ""
+            Accessible.name: footer.model.copyMenuText
             onClicked: copyMenu.popup(copyButton, 0, copyButton.height + 4)
+            IGTip {
+                text: copyButton.text === "" ? footer.model.copyMenuText : ""
+            }
 
             DSMenu {
                 id: copyMenu
@@ -60,12 +88,16 @@ Rectangle {
             Layout.fillWidth: true
         }
         IGFollowButton {
+            id: follow
+
             objectName: "person-follow"
             visible: footer.model.showsFollow
             username: footer.model.username
             youFollow: footer.model.youFollow
         }
         DSPrimaryButton {
+            id: openButton
+
             objectName: "person-open"
             symbol: "arrow.up.right.square"
             text: footer.model.openText

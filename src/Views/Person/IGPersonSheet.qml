@@ -18,6 +18,9 @@ T.Popup {
     parent: T.Overlay.overlay
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
+    // Where the sheet's content meets its edge, the pieces that fill a corner round it as the background does.
+    readonly property real cornerRadius: 14
+
     width: Math.min(940, parent.width - 20)
     height: Math.min(680, parent.height - 20)
     padding: 0
@@ -37,11 +40,11 @@ T.Popup {
         DSElevation {
             anchors.fill: parent
             lifted: true
-            radius: 14
+            radius: sheet.cornerRadius
         }
         Rectangle {
             anchors.fill: parent
-            radius: 14
+            radius: sheet.cornerRadius
             color: DSTheme.card
             border.width: 0.5
             border.color: DSTheme.hairline
@@ -86,6 +89,8 @@ T.Popup {
                             Layout.preferredHeight: 112
                             center: Qt.point(0.5, 1.0)
                             rings: 4
+                            radius: sheet.cornerRadius
+                            corners: DSFill.TopLeft
                             clip: true
                         }
 
@@ -176,6 +181,7 @@ T.Popup {
 
                 IGPersonFooter {
                     Layout.fillWidth: true
+                    cornerRadius: sheet.cornerRadius
                     model: model
                 }
             }
@@ -202,6 +208,7 @@ T.Popup {
                         username: modelData
                         // Clear of the sheet's close button.
                         trailingInset: 46
+                        topTrailingRadius: sheet.cornerRadius
                     }
                 }
             }

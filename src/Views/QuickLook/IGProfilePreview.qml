@@ -15,6 +15,8 @@ Item {
     readonly property alias model: model
     /// Room at the trailing end of the toolbar, for a host's control that lies over it.
     property real trailingInset: 12
+    /// Rounds the toolbar's top trailing corner, for a host whose corner it fills.
+    property real topTrailingRadius: 0
 
     implicitWidth: 420
     implicitHeight: 560
@@ -28,10 +30,16 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Rectangle {
+        Item {
             Layout.fillWidth: true
             implicitHeight: bar.implicitHeight + 16
-            color: DS.alpha(DSTheme.raised, 0.94)
+
+            DSFill {
+                anchors.fill: parent
+                colors: [DS.alpha(DSTheme.raised, 0.94)]
+                radius: preview.topTrailingRadius
+                corners: DSFill.TopRight
+            }
 
             RowLayout {
                 id: bar

@@ -1,3 +1,4 @@
+#include "Views/Design/DSFill.h"
 #include "Views/Harness/ViewTest.h"
 
 #include <QGuiApplication>
@@ -141,4 +142,27 @@ TEST_F(Surfaces, FollowTheDesktopWhenItTurnsDark)
     EXPECT_EQ(pixelAt(shoot(u"desktop-dark"_s), {44, 44}), QColor(23, 21, 31));
     QGuiApplication::setPalette(light);
     EXPECT_EQ(pixelAt(shoot(u"desktop-light"_s), {44, 44}), QColor(Qt::white));
+}
+
+TEST(FillShapeTest, RoundsOnlyTheCornersItIsGiven)
+{
+    const QRectF rect(0, 0, 100, 60);
+    const QPointF near[] = {{1, 1}, {99, 1}, {1, 59}, {99, 59}};
+    const struct {
+        int corners;
+        std::array<bool, 4> keeps;
+    } cases[] = {
+        {DSFill::AllCorners, {false, false, false, false}},
+        {DSFill::TopLeft, {false, true, true, true}},
+        {DSFill::BottomLeft, {true, true, false, true}},
+        {DSFill::TopRight | DSFill::BottomRight, {true, false, true, false}},
+        {0, {true, true, true, true}},
+    };
+    for (const auto& [corners, keeps] : cases) {
+        const QPainterPath shape = DSFill::shape(rect, 14, corners);
+        for (size_t corner = 0; corner < 4; ++corner)
+            EXPECT_EQ(shape.contains(near[corner]), keeps[corner]) << corners << " at corner " << corner;
+        EXPECT_TRUE(shape.contains(QPointF(50, 30)));
+        EXPECT_TRUE(shape.contains(QPointF(50, 1)) && shape.contains(QPointF(1, 30))) << "the edges stay straight";
+    }
 }

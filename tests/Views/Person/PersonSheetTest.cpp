@@ -281,6 +281,12 @@ Item {
             ASSERT_TRUE(show(host.arg(ana.username), size));
             settle();
             shoot(u"person-sheet-%1x%2-"_s.arg(size.width()).arg(size.height()) + look);
+            // The action bar keeps its padding in both languages.
+            QQuickItem* open = find(window().contentItem(), u"person-open"_s);
+            QQuickItem* preview = find(window().contentItem(), u"person-preview"_s);
+            ASSERT_TRUE(open && preview);
+            EXPECT_LE(open->mapToScene({open->width(), 0}).x(), preview->mapToScene({0, 0}).x() - 1 - 14 + 0.5)
+                << look.toStdString();
         });
     }
     ASSERT_TRUE(show(uR"(
