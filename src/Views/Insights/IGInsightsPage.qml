@@ -9,7 +9,9 @@ import Quenlith.Insights
 ColumnLayout {
     id: page
 
-    readonly property int kpiColumns: Math.max(1, Math.floor((width + 16) / (200 + 16)))
+    // Four tiles in a row where each is wide enough for the longest name on one line, else two rows of two: three
+    // columns would leave the fourth tile alone on a row.
+    readonly property int kpiColumns: width >= 4 * 263 + 3 * 16 ? 4 : width >= 2 * 200 + 16 ? 2 : 1
     readonly property int listColumns: Math.max(1, Math.floor((width + 16) / (320 + 16)))
 
     signal selected(string username)

@@ -25,6 +25,7 @@ IGCard {
                 size: 26
             }
             DSEyebrow {
+                objectName: "kpiTitle"
                 Layout.fillWidth: true
                 text: tile.kpi.title
                 elide: Text.ElideRight
