@@ -195,12 +195,25 @@ void IGInsightsPageModel::update()
         for (const IGHighlights::Period& period : h.periods)
             m_bars.append(QVariantMap{
                 {u"x"_s, xOf(period.date)}, {u"up"_s, period.gained / span}, {u"down"_s, period.lost / span}});
-        const qsizetype labels = std::min<qsizetype>(6, h.periods.size());
-        for (qsizetype index = 0; index < labels; ++index) {
-            const qsizetype at = labels == 1 ? 0 : index * (h.periods.size() - 1) / (labels - 1);
-            m_xTicks.append(
-                QVariantMap{{u"x"_s, xOf(h.periods[at].date)}, {u"label"_s, IGFmt::date(h.periods[at].date, u"MMMd")}});
+        // Dates stand where their comparisons are, at least a sixth of the width apart, so that comparisons that
+        // crowd into a few days do not write their dates over each other. The last date is always told.
+        constexpr double labelGap = 1.0 / 6;
+        struct Tick {
+            double x;
+            QString label;
+        };
+        QList<Tick> ticks;
+        for (qsizetype index = 0; index < h.periods.size(); ++index) {
+            const Tick tick{xOf(h.periods[index].date), IGFmt::date(h.periods[index].date, u"MMMd")};
+            const bool isLast = index == h.periods.size() - 1;
+            if (ticks.isEmpty() || (tick.x - ticks.last().x >= labelGap && tick.label != ticks.last().label)) {
+                ticks.append(tick);
+            } else if (isLast && ticks.size() > 1) {
+                ticks.last() = tick;
+            }
         }
+        for (const Tick& tick : std::as_const(ticks))
+            m_xTicks.append(QVariantMap{{u"x"_s, tick.x}, {u"label"_s, tick.label}});
     }
     const auto callout = [&](const QString& title, const IGHighlights::Period& period, const QString& color,
                              const QString& icon) {

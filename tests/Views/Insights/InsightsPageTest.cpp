@@ -84,6 +84,20 @@ TEST_F(InsightsPage, PeriodsMakeBarsOnScalesAndCallouts)
     EXPECT_EQ(usernames(1), QStringList{u"bob"_s}) << "bob came back";
 }
 
+TEST_F(InsightsPage, DatesOfComparisonsThatCrowdIntoAFewDaysDoNotOverlap)
+{
+    using namespace std::chrono_literals;
+    start({snapshotOf(march(1), "ana", "ana"), snapshotOf(march(2), "ana bob", "ana"),
+           snapshotOf(march(28), "ana", "ana"), snapshotOf(march(29), "ana cid", "ana"),
+           snapshotOf(march(30), "ana", "ana"), snapshotOf(march(30) + 6h, "ana dan", "ana"),
+           snapshotOf(march(31), "ana", "ana")});
+    ASSERT_EQ(page.bars().size(), 6);
+    QStringList labels;
+    for (const QVariant& tick : page.xTicks())
+        labels.append(tick.toMap()[u"label"_s].toString());
+    EXPECT_EQ(labels, (QStringList{u"Mar 2"_s, u"Mar 31"_s})) << "the last date is told in place of one too close";
+}
+
 TEST_F(InsightsPage, TheBiggestAccountsAreTwelveAndVerifiedOnesListedWithoutACount)
 {
     std::string followers;
@@ -115,13 +129,32 @@ TEST_F(InsightsPage, DrawsInEveryLook)
 {
     start({snapshotOf(march(1), "ana bob cid", "ana"), snapshotOf(march(2), "ana dan eve fay", "ana"),
            snapshotOf(march(3), "ana", "ana"), snapshotOf(march(4), "ana bob", "ana")});
-    for (const int width : {700, 1052}) {
+    // The page's width beside the sidebar in the smallest and the default window, and at its widest.
+    for (const int width : {700, 976, 1100}) {
         eachLook([&](const QString& look) {
-            ASSERT_TRUE(
+            QQuickItem* shown =
                 show(u"import Quenlith.Insights\nItem { IGInsightsPage { x: 24; y: 24; width: %1 } }"_s.arg(width),
-                     {width + 48, 1100}));
+                     {width + 48, 1100});
+            ASSERT_TRUE(shown);
             settle();
             shoot(u"insights-%1-"_s.arg(width) + look);
+            // Every tile's name is whole, and no tile is left alone on a row.
+            QList<QQuickItem*> titles;
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                if (item->objectName() == u"kpiTitle")
+                    titles.append(item);
+                for (QQuickItem* child : item->childItems())
+                    collect(child);
+            };
+            collect(shown);
+            ASSERT_EQ(titles.size(), 4);
+            QMap<qreal, int> tilesOnRow;
+            for (QQuickItem* title : std::as_const(titles)) {
+                EXPECT_FALSE(title->property("truncated").toBool()) << title->property("text").toString() << look;
+                ++tilesOnRow[title->mapToScene({0, 0}).y()];
+            }
+            const QList<int> counts = tilesOnRow.values();
+            EXPECT_EQ(counts.count(counts.first()), counts.size()) << width;
         });
     }
 }
