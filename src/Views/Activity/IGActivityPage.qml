@@ -80,25 +80,35 @@ ColumnLayout {
             IGSyncPanel {
                 x: 16
                 y: 16
+                width: parent.width - 32
                 onOpenImport: page.sync()
             }
         }
         Card {
             IGWatchPanel {
+                width: parent.width
                 onSync: page.sync()
             }
         }
         Card {
-            IGActionQueuePanel {}
+            IGActionQueuePanel {
+                width: parent.width
+            }
         }
         Card {
-            IGBlocksPanel {}
+            IGBlocksPanel {
+                width: parent.width
+            }
         }
         Card {
-            IGCountsPanel {}
+            IGCountsPanel {
+                width: parent.width
+            }
         }
         Card {
-            IGPhotosPanel {}
+            IGPhotosPanel {
+                width: parent.width
+            }
         }
     }
 
@@ -107,7 +117,7 @@ ColumnLayout {
             AppModel.go(model.settingsTab)
     }
 
-    // One panel in the grid's card: the card fills its cell, the panel keeps its own width in the top-leading corner.
+    // One panel in the grid's card: the card fills its cell, and the panel the card.
     component Card: Item {
         id: card
 

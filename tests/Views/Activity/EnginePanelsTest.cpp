@@ -212,6 +212,13 @@ TEST_F(EnginePanelsTest, TheActivityPageFlowsItsPanelsAndOpensTheSettingsSection
     EXPECT_GT(cards[2]->y(), cards[0]->y());
     shoot(u"activity-page"_s);
     shoot(u"activity-page"_s);
+    // The page's width in the smallest window, and at its widest.
+    for (const int width : {694, 1100}) {
+        page->setWidth(width);
+        settle();
+        shoot(u"activity-page-%1"_s.arg(width));
+        shoot(u"activity-page-%1"_s.arg(width));
+    }
 
     auto* app = engine().singletonInstance<AppModel*>(qmlTypeId("Quenlith.Navigation", 1, 0, "AppModel"));
     ASSERT_TRUE(app);
