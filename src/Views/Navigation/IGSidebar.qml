@@ -32,6 +32,22 @@ Rectangle {
             Accessible.role: Accessible.List
             Accessible.name: Lang.t("Pages", "Páginas")
 
+            // Tab stops at the list once; the arrows then walk its pages, and each shows as it is reached.
+            activeFocusOnTab: true
+            keyNavigationEnabled: false
+            Keys.onUpPressed: go(-1)
+            Keys.onDownPressed: go(1)
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                    go(event.key === Qt.Key_Home ? -100 : 100)
+                    event.accepted = true
+                }
+            }
+            function go(step) {
+                AppModel.tab = sidebar.pageAfter(AppModel.tab, step)
+                positionViewAtIndex(sidebar.rowOfPage(AppModel.tab), ListView.Contain)
+            }
+
             delegate: DelegateChooser {
                 role: "kind"
 

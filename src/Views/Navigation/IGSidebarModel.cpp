@@ -36,6 +36,30 @@ IGSidebarRow IGSidebarModel::rowOf(const Services& services, IGTab tab, const QS
     };
 }
 
+int IGSidebarModel::pageAfter(int tab, int step)
+{
+    QList<IGTab> pages;
+    for (const Section& each : sections())
+        pages.append(each.pages);
+    const qsizetype at = pages.indexOf(IGTab(tab));
+    if (at < 0)
+        return tab;
+    return int(pages[std::clamp<qsizetype>(at + step, 0, pages.size() - 1)]);
+}
+
+int IGSidebarModel::rowOfPage(int tab)
+{
+    int row = 0;
+    for (const Section& each : sections()) {
+        if (!each.title.isEmpty())
+            ++row;
+        if (const qsizetype at = each.pages.indexOf(IGTab(tab)); at >= 0)
+            return row + int(at);
+        row += int(each.pages.size());
+    }
+    return -1;
+}
+
 void IGSidebarModel::attached()
 {
     refreshOn(services().store, &InstagramStore::insightsChanged);

@@ -55,6 +55,11 @@ public:
 
     RowModel* rows() { return &m_rows; }
 
+    /// The page `step` pages below `tab` in the sidebar (above, when negative), held at the first and the last page.
+    Q_INVOKABLE static int pageAfter(int tab, int step);
+    /// The row of `tab` among the rows, section headers counted.
+    Q_INVOKABLE static int rowOfPage(int tab);
+
 protected:
     void attached() override;
     void update() override;

@@ -37,6 +37,11 @@ T.ItemDelegate {
         radius: 8
         color: root.isCurrent ? DS.alpha(DSTheme.accent, DSTheme.dark ? 0.24 : 0.13)
                               : root.hovered ? DSTheme.hover : "transparent"
+
+        DSFocusRing {
+            visible: root.isCurrent && root.ListView.view.activeFocus
+            radius: 8
+        }
     }
 
     contentItem: RowLayout {
