@@ -9,6 +9,7 @@ QString host(const QString& view)
 {
     return uR"(
 import Quenlith.MCP
+import Quenlith.Settings
 Item {
     width: 720
     height: 560
