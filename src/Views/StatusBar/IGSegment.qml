@@ -92,11 +92,38 @@ T.Button {
 
     DSPopover {
         id: popover
+
+        // No taller than the room above the bar, at the smallest window too: a longer panel scrolls inside it. The
+        // window's height is read so that the room follows a resize.
+        readonly property real room: segment.Window.height > 0
+                                     ? segment.mapToItem(null, 0, 0).y - 6 - margins - topPadding - bottomPadding
+                                     : panel.implicitHeight
+
         y: -height - 6
         x: Math.min(0, segment.width - width)
-        contentItem: Loader {
-            active: popover.opened
-            sourceComponent: segment.panel
+        contentItem: Flickable {
+            id: scroller
+
+            DSFocusFollower {
+                flickable: scroller
+            }
+
+            implicitWidth: panel.implicitWidth
+            implicitHeight: Math.min(panel.implicitHeight, popover.room)
+            contentWidth: width
+            contentHeight: panel.implicitHeight
+            clip: contentHeight > height
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            T.ScrollBar.vertical: DSScrollBar {}
+
+            Loader {
+                id: panel
+
+                objectName: "segmentPanel"
+                active: popover.opened
+                sourceComponent: segment.panel
+            }
         }
     }
 }

@@ -67,6 +67,7 @@ Rectangle {
                     color: DS.alpha(DSTheme.label, 0.1)
                 }
                 IGSegment {
+                    objectName: "segment-" + slot.row.key
                     info: slot.row
                     textWidth: status.textWidths[slot.index] ?? 0
                     isScrolling: () => status.isScrolling()

@@ -8,6 +8,8 @@
 #include "Views/StatusBar/SegmentFit.h"
 #include "support/History/Histories.h"
 
+#include <QTest>
+
 namespace {
 
 struct StatusBarTest : ViewTest {
@@ -119,4 +121,44 @@ TEST_F(StatusBarTest, DrawsTheBarAndTheSyncPanel)
         settle();
         shoot(u"sync-panel-"_s + look);
     });
+}
+
+TEST_F(StatusBarTest, APanelTallerThanTheRoomAboveTheBarScrollsInsideIt)
+{
+    QQuickItem* host = show(uR"(
+import QtQuick
+import Quenlith.StatusBar
+Item {
+    width: 1000
+    height: 300
+    IGStatusBar {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        panels: ({ photos: tall })
+    }
+    Component {
+        id: tall
+        Rectangle { implicitWidth: 360; implicitHeight: 900; color: "teal" }
+    }
+}
+)"_s,
+                            {1000, 300});
+    ASSERT_TRUE(host);
+    settle();
+    QQuickItem* photos = find(host, u"segment-photos"_s);
+    ASSERT_TRUE(photos);
+    QTest::mouseClick(&window(), Qt::LeftButton, {},
+                      photos->mapToScene({photos->width() / 2, photos->height() / 2}).toPoint());
+    settle();
+    shoot(u"status-bar-tall-panel"_s);
+    QQuickItem* panel = find(window().contentItem(), u"segmentPanel"_s);
+    ASSERT_TRUE(panel);
+    // The loader stands in the content of the panel's scroller.
+    QQuickItem* scroller = panel->parentItem()->parentItem();
+    ASSERT_TRUE(scroller && scroller->inherits("QQuickFlickable"));
+    const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+    EXPECT_GE(shown.top(), 0) << "the panel stays inside the window";
+    EXPECT_LE(shown.bottom(), photos->mapToScene({0, 0}).y());
+    EXPECT_LT(scroller->height(), 900);
+    EXPECT_TRUE(scroller->property("interactive").toBool()) << "what does not fit scrolls";
 }
