@@ -12,7 +12,11 @@ import Quenlith.Overview
 IGCard {
     id: card
 
-    readonly property int columns: Math.max(1, Math.floor((width - 40 + 14) / (230 + 14)))
+    // As many columns of at least 230 points as fit, but never a row with one column left over: four kinds of change
+    // stand four across or two by two.
+    readonly property int fitting: Math.max(1, Math.floor((width - 40 + 14) / (230 + 14)))
+    readonly property int columns: fitting >= sinceLast.columns.length ? Math.max(1, sinceLast.columns.length)
+                                                                      : fitting >= 2 ? 2 : 1
 
     signal selected(string username)
 

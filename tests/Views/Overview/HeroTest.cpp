@@ -190,12 +190,15 @@ TEST_F(HeroView, DrawsTheSinceLastCardInEveryLook)
     writeHistory(paths, {snapshotOf(march(1), "ana bob cid dan eve fay gus a:1", "ana bob"),
                          snapshotOf(march(9), "ana hal b:1", "ana hal ivy")});
     ::settle(clock, services().store);
-    for (const int width : {700, 1052}) {
+    // Four kinds of change: two by two where three would fit, four across where four do.
+    for (const auto& [width, columns] : {std::pair(700, 2), std::pair(976, 2), std::pair(1052, 4)}) {
         eachLook([&](const QString& look) {
-            ASSERT_TRUE(
+            QQuickItem* shown =
                 show(u"import Quenlith.Overview\nItem { IGSinceLastCard { x: 24; y: 24; width: %1 } }"_s.arg(width),
-                     {width + 48, 620}));
+                     {width + 48, 620});
+            ASSERT_TRUE(shown);
             settle();
+            EXPECT_EQ(shown->childItems().first()->property("columns").toInt(), columns) << width;
             shoot(u"since-last-%1-"_s.arg(width) + look);
         });
     }
