@@ -29,7 +29,8 @@ Item {
     DSVeskelBackground {
         anchors.fill: parent
         radius: 26
-        center: Qt.point(0.84, 0.42)
+        // Above the stats on the right, so that the bright centre never sits on one of their names.
+        center: Qt.point(0.84, 0.2)
         rings: 5
         blips: heroModel.blips.map(blip => ({ key: blip.key, color: blip.lost ? DSTheme.lost : DSTheme.gained }))
     }
