@@ -19,11 +19,17 @@ QString IGAccountHeaderModel::heading() const
 
 QString IGAccountHeaderModel::detail() const
 {
+    const auto followers = [](qint64 count) {
+        return QLocale::system().toString(count) + localized(u" followers", u" seguidores");
+    };
+    // The latest quick check knows the profile's own count, however old it is and whatever snapshot is newer.
+    if (const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck(); check && check->followers)
+        return followers(*check->followers);
     const IGInsightsPtr insights = services().store.insights();
     const IGSnapshot* last = insights->latest();
     if (!last || !last->followersDate())
         return localized(u"Instagram Followers", u"Seguidores do Instagram");
-    return QLocale::system().toString(insights->currentFollowers.size()) + localized(u" followers", u" seguidores");
+    return followers(insights->currentFollowers.size());
 }
 
 QString IGAccountHeaderModel::tip() const

@@ -3,11 +3,13 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
 #include "Instagram/Tracked/IGTrackedSync.h"
+#include "Instagram/Watcher/IGWatcher.h"
 #include "Views/Navigation/AppModel.h"
 #include "Views/Navigation/IGAccountHeaderModel.h"
 #include "Views/Navigation/IGCommandPaletteModel.h"
 #include "Views/Navigation/IGSidebarModel.h"
 #include "Views/Navigation/PageBadges.h"
+#include "support/App/OnlineApp.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
 
@@ -255,6 +257,31 @@ TEST_F(NavigationTest, TheAccountHeaderNeedsTheNewestSnapshotsFollowers)
     IGAccountHeaderModel header;
     header.attach(services());
     EXPECT_EQ(header.detail(), u"Instagram Followers");
+}
+
+struct OnlineNavigationTest : OnlineAppTest {};
+
+TEST_F(OnlineNavigationTest, TheAccountHeaderTellsTheQuickChecksCountOverTheSnapshots)
+{
+    writeHistory(paths, {snapshotOf(march(1), "ana bob", "ana")});
+    settle(clock, services().store);
+    IGAccountHeaderModel header;
+    header.attach(services());
+    IGWatcher& watcher = services().watcher;
+    const auto check = [&] {
+        watcher.checkNow(false);
+        return clock.runUntil([&] { return !watcher.checking(); });
+    };
+
+    standIn.accounts.me().shownFollowers = 1234;
+    watcher.setOwnUsername(u"me.myself"_s);
+    ASSERT_TRUE(check());
+    EXPECT_EQ(header.detail(), QLocale::system().toString(1234) + u" followers"_s) << "though the snapshot has two";
+
+    // A check that read no count leaves the snapshot's.
+    standIn.script("/me.myself/", {Reply::html(u"<meta property=\"og:title\" content=\"Me (@me.myself) • x\">"_s)});
+    ASSERT_TRUE(check());
+    EXPECT_EQ(header.detail(), u"2 followers");
 }
 
 struct PaletteTest : NavigationTest {
