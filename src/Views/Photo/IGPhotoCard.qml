@@ -17,6 +17,17 @@ Column {
     objectName: "photoCard"
     spacing: 14
 
+    // A soft dark halo under a white text, in place of the text's blurred shadow: it keeps the text readable over a
+    // light window.
+    component Halo: DSShadow {
+        z: -1
+        anchors.fill: parent
+        anchors.margins: -margin
+        radius: height / 2
+        color: DS.alpha("black", 0.36)
+        blur: 10
+    }
+
     IGPhotoCardModel {
         id: model
     }
@@ -114,6 +125,7 @@ Column {
                 color: "white"
                 style: Text.Raised
                 styleColor: DS.alpha("black", 0.5)
+                Halo {}
             }
             IGAccountMarks {
                 anchors.verticalCenter: parent.verticalCenter
@@ -133,6 +145,7 @@ Column {
             elide: Text.ElideRight
             style: Text.Raised
             styleColor: DS.alpha("black", 0.5)
+            Halo {}
         }
     }
 
@@ -182,5 +195,6 @@ Column {
         text: model.hint
         textStyle: DS.Caption
         color: DS.alpha("white", 0.7)
+        Halo {}
     }
 }
