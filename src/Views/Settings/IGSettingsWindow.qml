@@ -69,7 +69,10 @@ Window {
                     }
                     background: Rectangle {
                         radius: 7
-                        color: tab.selected ? DSTheme.hover : tab.hovered ? DS.alpha(DSTheme.hover, 0.5) : "transparent"
+                        // Half the selection's tint under the pointer. The tint is itself translucent, and `alpha`
+                        // sets an opacity rather than scaling it.
+                        color: tab.selected ? DSTheme.hover
+                                            : tab.hovered ? DS.alpha(DSTheme.hover, DSTheme.hover.a / 2) : "transparent"
                         DSFocusRing {
                             visible: tab.visualFocus
                             radius: 7
