@@ -129,7 +129,7 @@ void IGDirectDownloader::clearStatus()
     if (m_isRunning)
         return;
     m_error.reset();
-    m_status.clear();
+    m_status = nullptr;
     emit changed();
 }
 
@@ -217,7 +217,7 @@ void IGDirectDownloader::finishSaved(Outcome outcome)
     }
     const IGMCPStatus status = outcome == Outcome::saved ? IGMCPStatus::saved : IGMCPStatus::duplicate;
     finishOperation(status, title(status));
-    setStatus(localized(u"Download complete.", u"Download concluído."));
+    setStatus([] { return localized(u"Download complete.", u"Download concluído."); });
     discardCheckpoint(scope);
 }
 
@@ -225,7 +225,7 @@ void IGDirectDownloader::finishCancelled()
 {
     if (m_isQuitting)
         return;
-    setStatus(localized(u"Cancelled.", u"Cancelado."));
+    setStatus([] { return localized(u"Cancelled.", u"Cancelado."); });
     finishOperation(IGMCPStatus::cancelled, title(IGMCPStatus::cancelled));
     if (m_userCancelled)
         discardCheckpoint(*m_runningScope);
@@ -262,7 +262,7 @@ void IGDirectDownloader::cleanUp()
     emit changed();
 }
 
-void IGDirectDownloader::setStatus(QString status)
+void IGDirectDownloader::setStatus(StatusText status)
 {
     m_status = std::move(status);
     emit changed();

@@ -40,7 +40,8 @@ public:
     QCoro::Task<> whenLoaded(std::stop_token stop) const;
 
     // What the interface shows.
-    const QString& status() const { return m_status; }
+    /// In the current language; empty when there is nothing to say.
+    QString status() const { return m_status ? m_status() : QString(); }
     bool isRunning() const { return m_isRunning; }
     /// What ended the last download without a snapshot.
     const std::optional<IGDownloadProblem>& error() const { return m_error; }
@@ -97,7 +98,7 @@ signals:
 private:
     QCoro::Task<> download(IGImportOptions options, SaveStep onDone, std::stop_token stop);
     QCoro::Task<IGSnapshot> readLists(IGImportOptions options, std::stop_token stop);
-    QCoro::Task<> readList(QString kind, QString userID, QString label, std::stop_token stop);
+    QCoro::Task<> readList(QString kind, QString userID, std::stop_token stop);
     QCoro::Task<QJsonObject> get(QString path, std::stop_token stop);
     QCoro::Task<> saveCheckpoint(std::stop_token stop);
 
@@ -110,7 +111,9 @@ private:
     void adoptLoaded(const QMap<IGImportScope, Checkpoint>& found);
     void discardCheckpoint(IGImportScope scope);
     void refreshPendingResume();
-    void setStatus(QString status);
+    /// Tells the status in the language of each moment it is read, so that a switch of language reaches it too.
+    using StatusText = std::function<QString()>;
+    void setStatus(StatusText status);
     void publishCount(QStringView kind, int count);
     Checkpoint& checkpoint();
 
@@ -122,7 +125,7 @@ private:
     IGProfileDirectory& m_directory;
     InstagramStore& m_store;
 
-    QString m_status;
+    StatusText m_status;
     bool m_isRunning = false;
     std::optional<IGDownloadProblem> m_error;
     int m_downloadedFollowers = 0;

@@ -70,18 +70,19 @@ QCoro::Task<IGSnapshot> IGDirectDownloader::readLists(IGImportOptions options, s
         m_downloadedFollowing = int(m_checkpoint->following.size());
     }
 
-    const QString& domain = m_web.service().domain;
-    setStatus(m_checkpoint->page < 1 ? localized(u"Opening %1…", u"Abrindo o %1…").arg(domain)
-                                     : localized(u"Resuming from where it left off…", u"Retomando de onde parou…"));
+    setStatus([resuming = m_checkpoint->page >= 1, domain = m_web.service().domain] {
+        return resuming ? localized(u"Resuming from where it left off…", u"Retomando de onde parou…")
+                        : localized(u"Opening %1…", u"Abrindo o %1…").arg(domain);
+    });
     if (const auto loaded = co_await m_page.loadOrigin(stop); !loaded)
         throw DownloadFailure(loaded.error());
-    setStatus(localized(u"Waiting for page to load…", u"Aguardando a página carregar…"));
+    setStatus([] { return localized(u"Waiting for page to load…", u"Aguardando a página carregar…"); });
     co_await m_pacer.sleep(warmup, stop);
 
     const IGImportScope scope = options.scope;
     if (coversFollowers(scope)) {
         if (!checkpoint().followersDone) {
-            co_await readList(followersKind, *userID, localized(u"Followers", u"Seguidores"), stop);
+            co_await readList(followersKind, *userID, stop);
             checkpoint().followersDone = true;
             co_await saveCheckpoint(stop);
         }
@@ -90,11 +91,11 @@ QCoro::Task<IGSnapshot> IGDirectDownloader::readLists(IGImportOptions options, s
     }
     if (coversFollowing(scope)) {
         if (scope == IGImportScope::both && !checkpoint().followingDone && checkpoint().phase != followingKind) {
-            setStatus(localized(u"Pause between lists…", u"Pausa entre as listas…"));
+            setStatus([] { return localized(u"Pause between lists…", u"Pausa entre as listas…"); });
             co_await m_pacer.sleep(listDelay, stop);
         }
         if (!checkpoint().followingDone) {
-            co_await readList(followingKind, *userID, localized(u"Following", u"Seguindo"), stop);
+            co_await readList(followingKind, *userID, stop);
             checkpoint().followingDone = true;
             co_await saveCheckpoint(stop);
         }
@@ -123,7 +124,7 @@ QCoro::Task<IGSnapshot> IGDirectDownloader::readLists(IGImportOptions options, s
     co_return snapshot;
 }
 
-QCoro::Task<> IGDirectDownloader::readList(QString kind, QString userID, QString label, std::stop_token stop)
+QCoro::Task<> IGDirectDownloader::readList(QString kind, QString userID, std::stop_token stop)
 {
     std::optional<QString> cursor;
     int page = 0;
@@ -150,8 +151,12 @@ QCoro::Task<> IGDirectDownloader::readList(QString kind, QString userID, QString
             path += u"&search_surface=follow_list_page"_s;
         if (cursor)
             path += u"&max_id="_s + encodedCursor(*cursor);
-        setStatus(localized(u"%1: page %2 (%3 so far)…", u"%1: página %2 (%3 até agora)…")
-                      .arg(label, QString::number(page), QString::number(checkpoint().list(kind).size())));
+        setStatus([isFollowers = kind == followersKind, page, read = checkpoint().list(kind).size()] {
+            const QString label =
+                isFollowers ? localized(u"Followers", u"Seguidores") : localized(u"Following", u"Seguindo");
+            return localized(u"%1: page %2 (%3 so far)…", u"%1: página %2 (%3 até agora)…")
+                .arg(label, QString::number(page), QString::number(read));
+        });
 
         const QJsonObject answer = co_await get(path, stop);
         throwIfCancelled(stop);
@@ -191,7 +196,9 @@ QCoro::Task<QJsonObject> IGDirectDownloader::get(QString path, std::stop_token s
     int attempt = 0;
     const Pacer::OnLongPause notePause = [this](Duration pause) {
         const QString seconds = QString::number(std::chrono::duration_cast<std::chrono::seconds>(pause).count());
-        setStatus(m_status + localized(u" %1s pause", u" pausa de %1s").arg(seconds));
+        setStatus([before = m_status, seconds] {
+            return (before ? before() : QString()) + localized(u" %1s pause", u" pausa de %1s").arg(seconds);
+        });
     };
     while (true) {
         co_await m_pacer.throttle(stop, notePause);
@@ -211,11 +218,13 @@ QCoro::Task<QJsonObject> IGDirectDownloader::get(QString path, std::stop_token s
         if (++attempt > m_maxRetries)
             throw DownloadFailure(IGDirectError::rateLimited(answer.summary()));
         const Duration wait = (1 << (attempt - 1)) * Duration(60s) + m_random.between(Duration(0s), Duration(20s));
-        setStatus(localized(u"Instagram asked to slow down (%1). Waiting %2s (attempt %3 of %4)…",
-                            u"O Instagram pediu calma (%1). Esperando %2s (tentativa %3 de %4)…")
-                      .arg(QString::number(answer.status),
-                           QString::number(std::chrono::duration_cast<std::chrono::seconds>(wait).count()),
-                           QString::number(attempt), QString::number(m_maxRetries)));
+        setStatus([status = answer.status, seconds = std::chrono::duration_cast<std::chrono::seconds>(wait).count(),
+                   attempt, tries = m_maxRetries] {
+            return localized(u"Instagram asked to slow down (%1). Waiting %2s (attempt %3 of %4)…",
+                             u"O Instagram pediu calma (%1). Esperando %2s (tentativa %3 de %4)…")
+                .arg(QString::number(status), QString::number(seconds), QString::number(attempt),
+                     QString::number(tries));
+        });
         co_await m_clock.sleep(wait, stop);
     }
 }

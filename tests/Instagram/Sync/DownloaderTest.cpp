@@ -23,6 +23,9 @@ TEST_F(DownloaderTest, ReadsBothListsPageByPageAtThePaceIntoOneSnapshot)
 
     EXPECT_EQ(downloader().status(), u"Download complete.");
     EXPECT_FALSE(downloader().error());
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(downloader().status(), u"Download concluído.");
+    services().localization.setLanguage(IGLanguage::en);
     EXPECT_EQ(downloader().completedLists(), 2);
     EXPECT_EQ(downloader().downloadedFollowers(), 30);
     EXPECT_EQ(downloader().downloadedFollowing(), 14);
@@ -228,6 +231,12 @@ TEST_F(DownloaderTest, ARateLimitIsWaitedOutWithLongerPausesAndTheDownloadGoesOn
     EXPECT_THAT(
         downloader().status().toStdString(),
         testing::MatchesRegex("Instagram asked to slow down \\(429\\)\\. Waiting [67][0-9]s \\(attempt 1 of 3\\)…"));
+    // The status is told in the language of the moment, also one set while it shows.
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_THAT(
+        downloader().status().toStdString(),
+        testing::MatchesRegex("O Instagram pediu calma \\(429\\)\\. Esperando [67][0-9]s \\(tentativa 1 de 3\\)…"));
+    services().localization.setLanguage(IGLanguage::en);
     finish();
 
     expectCompleteSnapshot();
