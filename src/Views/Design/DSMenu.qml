@@ -27,6 +27,16 @@ T.Menu {
     }
 
     contentItem: ListView {
+        // As wide as the widest entry that shows, so that a long one is not cut: the list has no width of its own.
+        implicitWidth: {
+            let widest = 0;
+            for (let index = 0; index < menu.count; ++index) {
+                const entry = menu.itemAt(index);
+                if (entry && entry.visible)
+                    widest = Math.max(widest, entry.implicitWidth);
+            }
+            return widest;
+        }
         implicitHeight: contentHeight
         model: menu.contentModel
         interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > Window.window.height : false

@@ -381,3 +381,27 @@ Item {
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0].toDateTime(), QDateTime(QDate(2026, 3, 20), QTime(15, 30)));
 }
+
+TEST_F(Controls, AMenuIsAsWideAsItsLongestEntry)
+{
+    QQuickItem* shown = show(uR"qml(
+Item {
+    width: 600
+    height: 240
+    DSMenu {
+        objectName: "menu"
+        DSMenuItem { text: "Copy" }
+        DSMenuItem { objectName: "long"; text: "Deixar de seguir @a.rather.long.username_2026"; destructive: true }
+    }
+})qml"_s);
+    ASSERT_TRUE(shown);
+    QObject* menu = shown->findChild<QObject*>(u"menu"_s);
+    ASSERT_TRUE(menu);
+    QMetaObject::invokeMethod(menu, "open");
+    settle();
+    shoot(u"menu-long-entry"_s);
+    QQuickItem* entry = find(window().contentItem(), u"long"_s);
+    ASSERT_TRUE(entry);
+    EXPECT_GE(entry->width(), entry->implicitWidth()) << "the entry is not cut";
+    EXPECT_GT(menu->property("width").toReal(), 200);
+}
