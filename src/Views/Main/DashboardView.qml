@@ -226,41 +226,55 @@ ListView {
                 width: root.columnWidth
                 height: grid.implicitHeight + 16
 
-                // As many columns of at least 400 points as fit, the cards at the top of their cells.
-                GridLayout {
+                // Two columns where two of at least 400 points fit: the growth card on the left, and the others
+                // where they leave the smaller hole, the relationship card under the growth card beside the
+                // audience, or beside the growth card over the audience. One above the other otherwise.
+                Item {
                     id: grid
+
+                    readonly property bool twoColumns: width >= 2 * 400 + 14 && cardGrid.row.hasAudience
+                    readonly property real half: (width - 14) / 2
+                    readonly property real cardWidth: twoColumns ? half : width
+                    readonly property real growth: evolution.height
+                    readonly property real relation: (relationship.visible ? relationship : notice).height
+                    readonly property real audienceHeight: audience.visible ? audience.height : 0
+                    readonly property bool relationBeside: twoColumns
+                        && Math.max(growth, relation + 14 + audienceHeight) < Math.max(growth + 14 + relation, audienceHeight)
+
                     width: parent.width
-                    columns: Math.max(1, Math.floor((width + 14) / (400 + 14)))
-                    columnSpacing: 14
-                    rowSpacing: 14
+                    implicitHeight: !twoColumns ? growth + 14 + relation + (audience.visible ? 14 + audienceHeight : 0)
+                                  : relationBeside ? Math.max(growth, relation + 14 + audienceHeight)
+                                  : Math.max(growth + 14 + relation, audienceHeight)
 
                     IGEvolutionCard {
+                        id: evolution
                         objectName: "evolutionCard"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        width: grid.cardWidth
                     }
                     IGRelationshipCard {
+                        id: relationship
                         objectName: "relationshipCard"
                         visible: cardGrid.row.hasRelationship
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        x: grid.relationBeside ? grid.half + 14 : 0
+                        y: grid.relationBeside ? 0 : grid.growth + 14
+                        width: grid.cardWidth
                         row: cardGrid.row.relationship
                     }
                     NoticeView {
+                        id: notice
                         visible: !cardGrid.row.hasRelationship
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        x: relationship.x
+                        y: relationship.y
+                        width: grid.cardWidth
                         row: cardGrid.row.notice
                     }
                     IGAudienceCard {
+                        id: audience
                         objectName: "audienceCard"
                         visible: cardGrid.row.hasAudience
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        x: grid.twoColumns ? grid.half + 14 : 0
+                        y: !grid.twoColumns ? grid.growth + 14 + grid.relation + 14 : grid.relationBeside ? grid.relation + 14 : 0
+                        width: grid.cardWidth
                         onSelected: username => root.detail.openPerson(username)
                         onFiltered: (tab, kind) => {
                             AppModel.go(tab)

@@ -291,7 +291,7 @@ TEST_F(ShellHistoryTest, ANarrowWindowKeepsTheSubtitleWholeAndTheToolbarsSymbols
     }
 }
 
-TEST_F(ShellHistoryTest, TheOverviewsLastCardsShareRowsWhereTwoFit)
+TEST_F(ShellHistoryTest, TheOverviewsLastCardsShareTwoColumnsWhereTwoFit)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     for (const bool wide : {true, false}) {
@@ -302,9 +302,10 @@ TEST_F(ShellHistoryTest, TheOverviewsLastCardsShareRowsWhereTwoFit)
         const auto top = [&](const char* name) { return item(name).mapToScene({0, 0}).y(); };
         const auto left = [&](const char* name) { return item(name).mapToScene({0, 0}).x(); };
         if (wide) {
+            // The short audience card of a history without profiles goes under the relationship card.
             EXPECT_EQ(top("relationshipCard"), top("evolutionCard"));
             EXPECT_GT(left("relationshipCard"), left("evolutionCard"));
-            EXPECT_EQ(left("audienceCard"), left("evolutionCard"));
+            EXPECT_EQ(left("audienceCard"), left("relationshipCard"));
         } else {
             EXPECT_GT(top("relationshipCard"), top("evolutionCard"));
             EXPECT_EQ(left("relationshipCard"), left("evolutionCard"));

@@ -145,6 +145,13 @@ TEST_F(ListViews, DrawTheOverviewCardsAtBothSizes)
     QQuickItem* column = showColumn(QSize(1280, 2400));
     app().go(int(IGTab::overview));
     shoot(u"overview"_s);
+    // Two columns: a short audience card without profiles goes under the relationship card, beside the growth card,
+    // where the columns end closest.
+    const auto at = [&](const char* name) { return find(column, QString::fromLatin1(name))->mapToScene({0, 0}); };
+    EXPECT_GT(at("relationshipCard").x(), at("evolutionCard").x());
+    EXPECT_EQ(at("relationshipCard").y(), at("evolutionCard").y());
+    EXPECT_EQ(at("audienceCard").x(), at("relationshipCard").x());
+    EXPECT_GT(at("audienceCard").y(), at("relationshipCard").y());
     QQuickItem* bar = find(column, u"relationshipBar"_s);
     ASSERT_TRUE(bar);
     // Mutual bob, cid and fay; dan and the long name are fans; gus does not follow back.
