@@ -160,7 +160,8 @@ ColumnLayout {
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                // The cards of a row end together.
+                Layout.fillHeight: true
                 list: modelData
                 onSelected: username => page.selected(username)
             }
