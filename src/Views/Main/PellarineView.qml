@@ -29,7 +29,9 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
+        // The settings page has a bar of its own, its sections, and nothing to put in this one.
         Item {
+            visible: !pellarine.isSettings
             Layout.fillWidth: true
             implicitHeight: 52
 
@@ -48,7 +50,6 @@ Rectangle {
             }
             IGToolbar {
                 id: toolbar
-                visible: !pellarine.isSettings
                 pellarine: pellarine
                 // The buttons give up their labels before the subtitle gives up its words.
                 compact: 24 + subtitle.implicitWidth + 16 + fullWidth + 10 + search.width + 16 > parent.width
@@ -59,7 +60,6 @@ Rectangle {
             IGSearchField {
                 id: search
                 objectName: "searchField"
-                visible: !pellarine.isSettings
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
