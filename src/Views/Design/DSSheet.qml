@@ -11,12 +11,15 @@ T.Popup {
     property real preferredWidth: 520
     property bool escapeCloses: true
     default property alias content: column.data
+    /// The most height that the content has before it scrolls: a content that should never scroll, such as a web
+    /// page, sizes itself to it.
+    readonly property real room: (parent ? parent.height - 40 : 0) - topPadding - bottomPadding
 
     parent: T.Overlay.overlay
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
     width: Math.min(preferredWidth, parent.width - 40)
-    height: Math.min(column.implicitHeight + topPadding + bottomPadding, parent.height - 40)
+    height: Math.min(column.implicitHeight + topPadding + bottomPadding, room + topPadding + bottomPadding)
     padding: 22
     modal: true
     focus: true

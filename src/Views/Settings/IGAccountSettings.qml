@@ -104,8 +104,12 @@ ColumnLayout {
         onClosed: account.loginClosed()
 
         RowLayout {
+            id: loginHeader
+
             Layout.fillWidth: true
             Layout.margins: 12
+            // The sheet's spacing keeps the rule as far below as the margin above.
+            Layout.bottomMargin: 0
             DSText {
                 text: Lang.t("Log in to Instagram", "Entrar no Instagram")
                 textStyle: DS.Headline
@@ -116,16 +120,25 @@ ColumnLayout {
                 onClicked: loginSheet.close()
             }
         }
-        Rectangle {
+        // The page lies right under the header's rule.
+        ColumnLayout {
             Layout.fillWidth: true
-            implicitHeight: 1
-            color: DSTheme.separator
-        }
-        Loader {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 590
-            active: loginSheet.visible
-            sourceComponent: IGLoginWebView {}
+            spacing: 0
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: DSTheme.separator
+            }
+            Loader {
+                Layout.fillWidth: true
+                // The page scrolls itself: in a small settings window it takes the sheet's room under the header
+                // rather than running past the sheet's end.
+                Layout.preferredHeight: Math.min(590, loginSheet.room - loginHeader.implicitHeight - 12 - DS.spacingM
+                                                      - 1)
+                active: loginSheet.visible
+                sourceComponent: IGLoginWebView {}
+            }
         }
     }
 }
