@@ -67,6 +67,8 @@ ColumnLayout {
         implicitHeight: rows.implicitHeight
         radius: 16
         color: DSTheme.card
+        border.width: 1
+        border.color: DSTheme.hairline
 
         Column {
             id: rows
@@ -77,7 +79,9 @@ ColumnLayout {
                 model: root.model.rows
 
                 Column {
+                    id: entry
                     required property var row
+                    required property int index
 
                     width: rows.width
 
@@ -145,7 +149,9 @@ ColumnLayout {
                             }
                         }
                     }
+                    // Between entries: the last ends on the card's rounded edge.
                     Rectangle {
+                        visible: entry.index < root.model.rows.count - 1
                         width: parent.width
                         height: 1
                         color: DSTheme.separator
