@@ -89,10 +89,11 @@ Item {
         subtitle: pageModel.noneText
     }
 
-    Grid {
+    GridLayout {
         id: grid
 
         visible: pageModel.state === "cards"
+        width: page.width
         columns: page.columns
         columnSpacing: 16
         rowSpacing: 16
@@ -102,7 +103,9 @@ Item {
 
             IGWatchCard {
                 required property var modelData
-                width: page.cardWidth
+                Layout.preferredWidth: page.cardWidth
+                // The cards of a row end together.
+                Layout.fillHeight: true
                 card: modelData
                 onSelected: username => page.selected(username)
             }
