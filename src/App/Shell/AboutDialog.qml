@@ -1,34 +1,62 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quenlith.Base
+import Quenlith.Design
 import Quenlith.Shell
 
-Dialog {
+// The application's name, version and what it is for, on a sheet of the design. Return or Escape closes it.
+DSSheet {
     id: root
 
-    modal: true
-    title: Lang.t("About Quenlith", "Sobre o Quenlith")
-    standardButtons: Dialog.Ok
+    objectName: "about"
+    preferredWidth: 340
 
-    IGCommandsModel { id: commands }
+    IGCommandsModel {
+        id: commands
+    }
 
+    Image {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: 72
+        Layout.preferredHeight: 72
+        objectName: "aboutIcon"
+        sourceSize: Qt.size(144, 144)
+        source: "desktop/quenlith.svg"
+    }
     ColumnLayout {
-        spacing: 6
+        Layout.fillWidth: true
+        spacing: 2
 
-        Label {
+        DSText {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             text: "Quenlith"
-            font.pixelSize: 17
-            font.bold: true
-            textFormat: Text.PlainText
+            textStyle: DS.Title2
+            weight: Font.Bold
         }
-        Label {
+        DSText {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             text: Lang.t("Version ", "Versão ") + commands.version
-            textFormat: Text.PlainText
+            textStyle: DS.Callout
+            color: DSTheme.secondaryLabel
         }
-        Label {
-            text: Lang.t("Who follows you, who left, and what changed.", "Quem te segue, quem saiu e o que mudou.")
-            textFormat: Text.PlainText
-        }
+    }
+    DSText {
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: Lang.t("Who follows you, who left, and what changed.", "Quem te segue, quem saiu e o que mudou.")
+        textStyle: DS.Callout
+    }
+    DSPrimaryButton {
+        objectName: "aboutOk"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: DS.spacingS
+        text: "OK"
+        focus: true
+        Keys.onReturnPressed: root.close()
+        Keys.onEnterPressed: root.close()
+        onClicked: root.close()
     }
 }

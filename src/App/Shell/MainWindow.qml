@@ -61,7 +61,6 @@ ApplicationWindow {
 
     AboutDialog {
         id: about
-        anchors.centerIn: parent
     }
 
     IGSettingsWindow {

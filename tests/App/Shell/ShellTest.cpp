@@ -229,6 +229,20 @@ TEST_F(ShellTest, TheGoMenuListsThePagesWithTheirDividersInEitherLanguage)
     EXPECT_EQ(menu->property("title").toString(), u"&Ir");
 }
 
+TEST_F(ShellTest, AboutShowsTheIconAndTheVersionOnASheetThatReturnCloses)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    auto* about = window().findChild<QObject*>(u"about"_s);
+    ASSERT_TRUE(about);
+    QMetaObject::invokeMethod(about, "open");
+    QTest::qWait(250);
+    shoot(u"main-about"_s);
+    EXPECT_EQ(item("aboutIcon").property("status").toInt(), 1) << "the icon of our own is found and drawn";
+    EXPECT_TRUE(item("aboutOk").hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_FALSE(about->property("visible").toBool());
+}
+
 TEST_F(ShellTest, ClosingTheWindowWithoutATrayQuits)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
