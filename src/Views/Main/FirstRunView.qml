@@ -21,6 +21,8 @@ ScrollView {
 
     ColumnLayout {
         x: 40
+        // In the middle of a window taller than it, at the top of a shorter one, which scrolls.
+        y: Math.max(0, (root.availableHeight - implicitHeight) / 2)
         width: root.availableWidth - 80
         spacing: 30
 
