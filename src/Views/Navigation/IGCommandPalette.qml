@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Base
@@ -155,7 +154,7 @@ FocusScope {
                 currentIndex: paletteModel.index
                 highlightFollowsCurrentItem: false
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                T.ScrollBar.vertical: DSScrollBar {}
                 onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
                 header: DSText {
