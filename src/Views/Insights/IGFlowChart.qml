@@ -11,7 +11,8 @@ Item {
     readonly property real labelHeight: 18
     readonly property real plotWidth: width - axisWidth
     readonly property real plotHeight: height - labelHeight
-    readonly property real barWidth: Math.max(3, Math.min(22, plotWidth / Math.max(1, model.bars.length) * 0.6))
+    // Comparisons that crowd into a few days stand close together: their bars narrow rather than cover each other.
+    readonly property real barWidth: Math.max(3, Math.min(22, plotWidth * model.barGap * 0.6))
 
     implicitHeight: 200
 

@@ -125,6 +125,7 @@ void IGInsightsPageModel::update()
 {
     m_kpis.clear();
     m_bars.clear();
+    m_barGap = 1;
     m_yTicks.clear();
     m_xTicks.clear();
     m_callouts.clear();
@@ -192,9 +193,13 @@ void IGInsightsPageModel::update()
             const double slot = 1.0 / h.periods.size();
             return slot / 2 + (1 - slot) * double(date.time_since_epoch().count() - first) / double(last - first);
         };
-        for (const IGHighlights::Period& period : h.periods)
-            m_bars.append(QVariantMap{
-                {u"x"_s, xOf(period.date)}, {u"up"_s, period.gained / span}, {u"down"_s, period.lost / span}});
+        for (qsizetype index = 0; index < h.periods.size(); ++index) {
+            const IGHighlights::Period& period = h.periods[index];
+            const double x = xOf(period.date);
+            if (index > 0)
+                m_barGap = std::min(m_barGap, x - xOf(h.periods[index - 1].date));
+            m_bars.append(QVariantMap{{u"x"_s, x}, {u"up"_s, period.gained / span}, {u"down"_s, period.lost / span}});
+        }
         // Dates stand where their comparisons are, at least a sixth of the width apart, so that comparisons that
         // crowd into a few days do not write their dates over each other. The last date is always told.
         constexpr double labelGap = 1.0 / 6;

@@ -16,6 +16,9 @@ class IGInsightsPageModel : public ViewModel {
     /// Of { x, up, down }: the bar's centre across the plot, and the heights of its gain above and of its loss below
     /// the zero line, all as fractions of the plot.
     Q_PROPERTY(QVariantList bars READ bars NOTIFY changed)
+    /// The least distance between two neighbouring bars, as a fraction of the plot's width: the room a bar may take
+    /// without covering the next.
+    Q_PROPERTY(double barGap READ barGap NOTIFY changed)
     /// The zero line, as a fraction of the plot's height from its top.
     Q_PROPERTY(double zero READ zero NOTIFY changed)
     /// Of { y, label } and { x, label }.
@@ -32,6 +35,7 @@ public:
     bool hasPeriods() const { return !m_bars.isEmpty(); }
     QVariantMap texts() const;
     QVariantList bars() const { return m_bars; }
+    double barGap() const { return m_barGap; }
     double zero() const { return m_zero; }
     QVariantList yTicks() const { return m_yTicks; }
     QVariantList xTicks() const { return m_xTicks; }
@@ -53,6 +57,7 @@ protected:
 private:
     QVariantList m_kpis;
     QVariantList m_bars;
+    double m_barGap = 1;
     double m_zero = 0.5;
     QVariantList m_yTicks;
     QVariantList m_xTicks;

@@ -74,6 +74,7 @@ TEST_F(InsightsPage, PeriodsMakeBarsOnScalesAndCallouts)
     EXPECT_DOUBLE_EQ(page.bars()[0].toMap()[u"up"_s].toDouble(), 3.0 / 8);
     EXPECT_DOUBLE_EQ(page.bars()[1].toMap()[u"down"_s].toDouble(), 3.0 / 8);
     EXPECT_LT(page.bars()[0].toMap()[u"x"_s].toDouble(), page.bars()[2].toMap()[u"x"_s].toDouble());
+    EXPECT_DOUBLE_EQ(page.barGap(), 1.0 / 3) << "a day apart each, a third of the width";
     EXPECT_EQ(page.texts()[u"flowSubtitle"_s].toString(), u"By follower snapshot · 3 comparisons");
 
     ASSERT_EQ(page.callouts().size(), 2);
@@ -84,7 +85,7 @@ TEST_F(InsightsPage, PeriodsMakeBarsOnScalesAndCallouts)
     EXPECT_EQ(usernames(1), QStringList{u"bob"_s}) << "bob came back";
 }
 
-TEST_F(InsightsPage, DatesOfComparisonsThatCrowdIntoAFewDaysDoNotOverlap)
+TEST_F(InsightsPage, ComparisonsThatCrowdIntoAFewDaysOverlapNeitherTheirDatesNorTheirBars)
 {
     using namespace std::chrono_literals;
     start({snapshotOf(march(1), "ana", "ana"), snapshotOf(march(2), "ana bob", "ana"),
@@ -96,6 +97,8 @@ TEST_F(InsightsPage, DatesOfComparisonsThatCrowdIntoAFewDaysDoNotOverlap)
     for (const QVariant& tick : page.xTicks())
         labels.append(tick.toMap()[u"label"_s].toString());
     EXPECT_EQ(labels, (QStringList{u"Mar 2"_s, u"Mar 31"_s})) << "the last date is told in place of one too close";
+    // Six hours of twenty-nine days, over the five sixths of the width between the margins.
+    EXPECT_NEAR(page.barGap(), 5.0 / 6 * 6 / (29 * 24), 1e-9) << "the bars narrow to the closest two";
 }
 
 TEST_F(InsightsPage, TheBiggestAccountsAreTwelveAndVerifiedOnesListedWithoutACount)
