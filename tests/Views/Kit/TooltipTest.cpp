@@ -159,3 +159,28 @@ DSSecondaryButton {
     EXPECT_FALSE(panel.isShown());
     EXPECT_FALSE(shown->isVisible());
 }
+
+TEST_F(Tooltips, APressHidesTheTooltipAndStillReachesTheControl)
+{
+    IGTooltip& panel = tooltip();
+    QQuickItem* button = show(uR"(
+DSSecondaryButton {
+    property int clicks: 0
+    text: "Sort"
+    onClicked: clicks += 1
+    IGTip { text: Lang.t("Sort and filter", "Ordenar e filtrar") }
+})"_s);
+    ASSERT_TRUE(button);
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(&window(), centre);
+    settle(std::chrono::milliseconds(30));
+    clock.runFor(300ms);
+    ASSERT_TRUE(panel.isShown());
+
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, centre);
+    settle(std::chrono::milliseconds(30));
+    EXPECT_FALSE(panel.isShown()) << "it would stand over the menu that the click opens";
+    EXPECT_EQ(button->property("clicks").toInt(), 1);
+    clock.runFor(1s);
+    EXPECT_FALSE(panel.isShown()) << "the pointer that stays does not bring it back";
+}
