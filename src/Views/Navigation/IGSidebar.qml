@@ -45,7 +45,15 @@ Rectangle {
             }
             function go(step) {
                 AppModel.tab = sidebar.pageAfter(AppModel.tab, step)
-                positionViewAtIndex(sidebar.rowOfPage(AppModel.tab), ListView.Contain)
+            }
+
+            // The page shown is in sight, however it was chosen: a shortcut or the palette may pick one below the fold.
+            Connections {
+                target: AppModel
+
+                function onTabChanged() {
+                    list.positionViewAtIndex(sidebar.rowOfPage(AppModel.tab), ListView.Contain)
+                }
             }
 
             delegate: DelegateChooser {

@@ -12,7 +12,7 @@ struct SidebarLook : ViewTest {};
 
 } // namespace
 
-TEST_F(SidebarLook, TheArrowsWalkTheSidebarsPagesPastItsSectionsAndStopAtItsEnds)
+TEST_F(SidebarLook, TheArrowsWalkThePagesAndThePageShownStaysInSight)
 {
     QQuickItem* sidebar = show(u"import Quenlith.Navigation\nIGSidebar { width: 256; height: 680 }"_s);
     ASSERT_TRUE(sidebar);
@@ -33,6 +33,17 @@ TEST_F(SidebarLook, TheArrowsWalkTheSidebarsPagesPastItsSectionsAndStopAtItsEnds
     EXPECT_EQ(press(Qt::Key_Down), IGTab::settings);
     EXPECT_EQ(press(Qt::Key_Up), IGTab::activity);
     EXPECT_EQ(press(Qt::Key_Home), IGTab::overview);
+    // A page chosen elsewhere, below the fold of a short sidebar, scrolls into sight.
+    sidebar->setHeight(420);
+    settle();
+    app->setTab(IGTab::settings);
+    settle();
+    QQuickItem* list = find(sidebar, u"sidebarList"_s);
+    QQuickItem* settings = find(sidebar, u"page-%1"_s.arg(int(IGTab::settings)));
+    ASSERT_TRUE(settings);
+    const QRectF box = settings->mapRectToItem(list, settings->boundingRect());
+    EXPECT_GE(box.top(), 0);
+    EXPECT_LE(box.bottom(), list->height());
     // Rows count the headings above them.
     EXPECT_EQ(IGSidebarModel::rowOfPage(int(IGTab::overview)), 0);
     EXPECT_EQ(IGSidebarModel::rowOfPage(int(IGTab::lost)), 3);
