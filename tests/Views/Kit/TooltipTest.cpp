@@ -167,8 +167,13 @@ TEST_F(Tooltips, APressHidesTheTooltipAndStillReachesTheControl)
 DSSecondaryButton {
     property int clicks: 0
     text: "Sort"
-    onClicked: clicks += 1
+    onClicked: { clicks += 1; menu.open() }
     IGTip { text: Lang.t("Sort and filter", "Ordenar e filtrar") }
+    DSMenu {
+        id: menu
+        y: parent.height + 4
+        DSMenuItem { text: "Newest" }
+    }
 })"_s);
     ASSERT_TRUE(button);
     const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
