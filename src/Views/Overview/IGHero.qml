@@ -29,8 +29,7 @@ Item {
     DSVeskelBackground {
         anchors.fill: parent
         radius: 26
-        // Above the stats on the right, so that the bright centre never sits on one of their names.
-        center: Qt.point(0.84, 0.2)
+        center: Qt.point(0.84, 0.42)
         rings: 5
         blips: heroModel.blips.map(blip => ({ key: blip.key, color: blip.lost ? DSTheme.lost : DSTheme.gained }))
     }
