@@ -29,11 +29,19 @@ Item {
         Behavior on opacity { DSSpring { response: 0.2; damping: 0.85 } }
 
         DSSecondaryButton {
+            id: batchSelect
+
             objectName: "batchSelect"
             enabled: root.row.eligible.length > 0
             symbol: "checklist"
             text: Lang.t("Batch select", "Selecionar em lote")
-            onClicked: root.pellarine.selecting = true
+            onClicked: {
+                const keyboard = visualFocus;
+                root.pellarine.selecting = true;
+                // The keyboard's focus goes along to the bar that comes in.
+                if (keyboard)
+                    selectAll.forceActiveFocus(Qt.TabFocusReason);
+            }
             IGTip {
                 text: root.row.tip
             }
@@ -96,6 +104,8 @@ Item {
                     weight: Font.Bold
                 }
                 DSLinkButton {
+                    id: selectAll
+
                     objectName: "selectAll"
                     text: Lang.t("All (", "Todas (") + root.row.eligible.length + ")"
                     size: DS.callout
@@ -115,7 +125,12 @@ Item {
                 DSSecondaryButton {
                     objectName: "cancelBatch"
                     text: Lang.t("Cancel", "Cancelar")
-                    onClicked: root.pellarine.selecting = false
+                    onClicked: {
+                        const keyboard = visualFocus;
+                        root.pellarine.selecting = false;
+                        if (keyboard)
+                            batchSelect.forceActiveFocus(Qt.TabFocusReason);
+                    }
                 }
                 DSPrimaryButton {
                     objectName: "confirmBatch"

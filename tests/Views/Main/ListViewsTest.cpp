@@ -263,7 +263,7 @@ TEST_F(ListViews, TheOverviewShowsASnapshotThatCameWhileAnotherPageShowed)
     shoot(u"overview-after-another-page"_s);
 }
 
-TEST_F(ListViews, TheSelectionBarComesDownFromAboveFadingAndGoesBackTheSameWay)
+TEST_F(ListViews, TheSelectionBarComesDownFadingAndGoesBackTheSameWayWithTheKeyboardFocus)
 {
     start({snapshotOf(march(1), "ana:1", "ana:1 bob:2 cid:3 dan:4")});
     QQuickItem* column = showColumn(QSize(1000, 680));
@@ -307,5 +307,17 @@ TEST_F(ListViews, TheSelectionBarComesDownFromAboveFadingAndGoesBackTheSameWay)
     shoot(u"batch-leaving"_s);
     settle();
     EXPECT_FALSE(bar->isVisible());
-    EXPECT_TRUE(find(column, u"batchSelect"_s)->isVisible());
+    QQuickItem* batchSelect = find(column, u"batchSelect"_s);
+    EXPECT_TRUE(batchSelect->isVisible());
+
+    // From the keyboard, the focus goes along to the bar that comes in, and back.
+    batchSelect->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(find(column, u"selectAll"_s)->hasActiveFocus());
+    QQuickItem* cancel = find(column, u"cancelBatch"_s);
+    cancel->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(batchSelect->hasActiveFocus());
 }
