@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Quenlith.Design
 
 // A choice of one among a few, side by side. `options` holds texts, or objects with `text` and `symbol`.
-// The arrow keys move the choice; `activated` tells of a choice the user made.
+// The arrow keys move the choice; `activated` tells of a choice the user made. Stretched wider than its texts, it
+// shares the width among the segments, evenly where each text fits its share.
 T.Control {
     id: picker
 
@@ -20,8 +21,22 @@ T.Control {
         activated(index)
     }
 
+    // The segments at the width of their texts, with the gaps between them.
+    readonly property real naturalWidth: {
+        let sum = 0;
+        for (let index = 0; index < repeater.count; ++index)
+            sum += repeater.itemAt(index)?.implicitWidth ?? 0;
+        return sum + row.spacing * Math.max(0, repeater.count - 1);
+    }
+    readonly property real widestSegment: {
+        let widest = 0;
+        for (let index = 0; index < repeater.count; ++index)
+            widest = Math.max(widest, repeater.itemAt(index)?.implicitWidth ?? 0);
+        return widest;
+    }
+
     padding: 2
-    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    implicitWidth: naturalWidth + leftPadding + rightPadding
     implicitHeight: row.implicitHeight + topPadding + bottomPadding
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.PageTabList
@@ -69,6 +84,14 @@ T.Control {
                 bottomPadding: 3
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                width: {
+                    const gaps = row.spacing * Math.max(0, repeater.count - 1);
+                    const extra = picker.availableWidth - picker.naturalWidth;
+                    if (extra <= 0.5 || repeater.count === 0)
+                        return implicitWidth;
+                    const share = (picker.availableWidth - gaps) / repeater.count;
+                    return picker.widestSegment <= share ? share : implicitWidth + extra / repeater.count;
+                }
                 Accessible.role: Accessible.PageTab
                 Accessible.name: text
                 Accessible.checked: selected
@@ -80,11 +103,19 @@ T.Control {
                     border.width: segment.selected ? 0.5 : 0
                     border.color: DSTheme.stroke
                 }
-                contentItem: DSButtonLabel {
-                    text: segment.text
-                    symbol: typeof segment.modelData === "string" ? "" : (segment.modelData.symbol ?? "")
-                    size: 12
-                    color: segment.selected ? DSTheme.label : DSTheme.secondaryLabel
+                contentItem: Item {
+                    implicitWidth: label.implicitWidth
+                    implicitHeight: label.implicitHeight
+
+                    DSButtonLabel {
+                        id: label
+
+                        anchors.centerIn: parent
+                        text: segment.text
+                        symbol: typeof segment.modelData === "string" ? "" : (segment.modelData.symbol ?? "")
+                        size: 12
+                        color: segment.selected ? DSTheme.label : DSTheme.secondaryLabel
+                    }
                 }
             }
         }

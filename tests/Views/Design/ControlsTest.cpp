@@ -405,3 +405,26 @@ Item {
     EXPECT_GE(entry->width(), entry->implicitWidth()) << "the entry is not cut";
     EXPECT_GT(menu->property("width").toReal(), 200);
 }
+
+TEST_F(Controls, AStretchedPickerSharesItsWidthAmongTheSegments)
+{
+    QQuickItem* picker = show(uR"qml(
+DSSegmentedPicker { width: 420; accessibleName: "pace"; options: ["Fast", "Standard", "Relaxed"] })qml"_s);
+    ASSERT_TRUE(picker);
+    settle();
+    shoot(u"picker-stretched"_s);
+    QList<QQuickItem*> segments;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (item->inherits("QQuickAbstractButton"))
+            segments.append(item);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(picker);
+    ASSERT_EQ(segments.size(), 3);
+    for (QQuickItem* segment : segments)
+        EXPECT_NEAR(segment->width(), segments.first()->width(), 0.5);
+    const QQuickItem* last = segments.last();
+    EXPECT_NEAR(last->mapToItem(picker, QPointF(last->width(), 0)).x(), picker->width() - 2, 1)
+        << "they fill the track";
+}
