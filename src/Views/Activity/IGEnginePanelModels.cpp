@@ -473,6 +473,29 @@ QVariantList IGWatchPanelModel::points() const
     return list;
 }
 
+QVariantList IGWatchPanelModel::timeMarks() const
+{
+    std::optional<Instant> first;
+    std::optional<Instant> last;
+    for (const IGWatcher::Check& check : services().watcher.history()) {
+        if (check.followers) {
+            first = first.value_or(check.at);
+            last = check.at;
+        }
+    }
+    if (!first || first == last)
+        return {};
+    QVariantList marks;
+    QString previous;
+    for (const double at : {0.0, 0.5, 1.0}) {
+        const QString label = IGFmt::date(*first + std::chrono::round<Duration>((*last - *first) * at), u"jm");
+        if (label == std::exchange(previous, label))
+            continue;
+        marks.append(QVariantMap{{u"at"_s, at}, {u"label"_s, label}});
+    }
+    return marks;
+}
+
 double IGWatchPanelModel::baselineFollowers() const
 {
     const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();

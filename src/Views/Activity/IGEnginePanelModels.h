@@ -186,6 +186,9 @@ class IGWatchPanelModel : public ViewModel {
     Q_PROPERTY(QString followingDelta READ followingDelta NOTIFY changed)
     /// Follower counts of the checks that have one, oldest first, with their times (`value`, `label`).
     Q_PROPERTY(QVariantList points READ points NOTIFY changed)
+    /// About three marks along the time axis, evenly spaced from the first check to the last (`at`, a fraction of
+    /// the axis, and `label`, the time of day); marks that would read alike are left out.
+    Q_PROPERTY(QVariantList timeMarks READ timeMarks NOTIFY changed)
     /// None: -1.
     Q_PROPERTY(double baselineFollowers READ baselineFollowers NOTIFY changed)
     Q_PROPERTY(QString baselineNote READ baselineNote NOTIFY changed)
@@ -202,6 +205,7 @@ public:
     QString followersTone() const;
     QString followingDelta() const;
     QVariantList points() const;
+    QVariantList timeMarks() const;
     double baselineFollowers() const;
     QString baselineNote() const;
     QString problem() const;

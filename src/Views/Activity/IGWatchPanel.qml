@@ -151,14 +151,12 @@ Item {
                 color: DSTheme.secondaryLabel
             }
             Repeater {
-                // About three marks along the time axis.
-                model: chart.points.length >= 2 ? [0, Math.floor((chart.points.length - 1) / 2), chart.points.length - 1] : []
+                model: chart.points.length >= 2 ? watch.timeMarks : []
                 DSText {
-                    required property int modelData
-                    readonly property var point: chart.points[modelData]
-                    x: Math.max(0, Math.min(chart.width - width, chart.place().x(point.time) - width / 2))
+                    required property var modelData
+                    x: Math.max(0, Math.min(chart.width - width, modelData.at * chart.width - width / 2))
                     y: chart.height - height
-                    text: point.label
+                    text: modelData.label
                     textStyle: DS.Caption2
                     color: DSTheme.secondaryLabel
                 }

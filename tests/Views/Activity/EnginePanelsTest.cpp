@@ -1,3 +1,4 @@
+#include "Core/IGFmt.h"
 #include "Core/SettingsKeys.h"
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/Lookup/IGCountsWorker.h"
@@ -8,6 +9,7 @@
 #include "Views/Activity/IGWatcherViewModels.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Navigation/AppModel.h"
+#include "support/App/OnlineApp.h"
 
 #include <QTest>
 
@@ -316,4 +318,40 @@ Item {
     EXPECT_EQ(box->property("updates").toInt(), shown + 1) << "once, however many changes came meanwhile";
     services().counts.setPaused(false);
     EXPECT_GT(box->property("updates").toInt(), shown + 1) << "and follows again";
+}
+
+struct OnlineEnginePanelsTest : OnlineAppTest {};
+
+TEST_F(OnlineEnginePanelsTest, TheWatchChartsTimeMarksAreSpacedByTimeNotByCheck)
+{
+    IGWatchPanelModel watch;
+    watch.attach(services());
+    IGWatcher& watcher = services().watcher;
+    watcher.setOwnUsername(u"me.myself"_s);
+    const auto checkAfter = [&](Duration wait) {
+        clock.runFor(wait);
+        watcher.checkNow(false);
+        return clock.runUntil([&] { return !watcher.checking(); });
+    };
+    const auto marks = [&] {
+        QStringList list;
+        for (const QVariant& mark : watch.timeMarks()) {
+            const QVariantMap map = mark.toMap();
+            list.append(QString::number(map.value(u"at"_s).toDouble()) + u' ' + map.value(u"label"_s).toString());
+        }
+        return list;
+    };
+
+    ASSERT_TRUE(checkAfter(0s));
+    EXPECT_TRUE(marks().isEmpty()) << "one check has no axis";
+    const Instant first = watcher.history().last().at;
+    // Three checks crowded into two minutes, then one six hours on: the middle mark stands at three hours, where the
+    // chart draws that time, and not at the middle check.
+    ASSERT_TRUE(checkAfter(1min));
+    ASSERT_TRUE(checkAfter(1min));
+    ASSERT_TRUE(checkAfter(6h - 2min));
+    const Instant last = watcher.history().last().at;
+    EXPECT_EQ(marks(), (QStringList{u"0 "_s + IGFmt::date(first, u"jm"),
+                                    u"0.5 "_s + IGFmt::date(first + (last - first) / 2, u"jm"),
+                                    u"1 "_s + IGFmt::date(last, u"jm")}));
 }
