@@ -4,12 +4,16 @@
 #include "Instagram/People/IGProfileSearch.h"
 #include "Platform/Settings.h"
 
+#include <future>
 #include <ranges>
+#include <thread>
 
 namespace {
 
 constexpr SettingKey<bool> igUnavailableResetV2{u"igUnavailableResetV2", false};
 constexpr std::chrono::days detailsLifetime{7};
+constexpr size_t namesForThreads = 5'000;
+constexpr int mostThreads = 4;
 
 IGProfile dueForLookup(IGProfile profile)
 {
@@ -84,14 +88,16 @@ void IGProfileDirectory::ingest(const QList<IGProfile>& batch)
 {
     if (batch.isEmpty())
         return;
-    for (const IGProfile& seen : batch) {
+    const std::vector<IGProfileTable::NameForms> forms = newNameForms(batch);
+    for (qsizetype position = 0; position < batch.size(); ++position) {
+        const IGProfile& seen = batch[position];
         IGProfile result = mergedWithStored(seen);
         QStringList left = m_store.holdersOf(result.pk.value_or(QString()));
         left.removeAll(result.username);
         if (!left.isEmpty())
             carryOver(left, result);
         result.renamedTo.reset();
-        m_store.put(std::move(result));
+        m_store.put(std::move(result), &forms[size_t(position)]);
     }
     m_avatars.pending().forgiveAll();
     m_store.save();
@@ -149,6 +155,39 @@ void IGProfileDirectory::resetUnavailableOnce(Settings& settings)
 }
 
 /// Whoever takes over a username inherits nothing from the person who had it.
+/// The name forms of each record whose display name is not the stored one, in the batch's order; the others are empty.
+/// A first download brings tens of thousands of new names, and their forms take a microsecond each.
+std::vector<IGProfileTable::NameForms> IGProfileDirectory::newNameForms(const QList<IGProfile>& batch) const
+{
+    std::vector<IGProfileTable::NameForms> forms(size_t(batch.size()));
+    std::vector<qsizetype> wanted;
+    for (qsizetype position = 0; position < batch.size(); ++position) {
+        const std::optional<QString> name = batch[position].displayName();
+        const IGProfile* stored = profile(batch[position].username);
+        if (name && (!stored || stored->displayName() != name)) {
+            forms[size_t(position)].name = *name;
+            wanted.push_back(position);
+        }
+    }
+    const auto make = [&forms, &wanted](size_t begin, size_t end) {
+        for (size_t index = begin; index < end; ++index) {
+            IGProfileTable::NameForms& made = forms[size_t(wanted[index])];
+            made = IGProfileTable::NameForms::of(made.name);
+        }
+    };
+    const size_t count = wanted.size();
+    const size_t partCount =
+        count < namesForThreads ? 1 : size_t(std::clamp(int(std::thread::hardware_concurrency()), 1, mostThreads));
+    std::vector<std::future<void>> helpers;
+    for (size_t part = 1; part < partCount; ++part)
+        helpers.push_back(
+            std::async(std::launch::async, make, count * part / partCount, count * (part + 1) / partCount));
+    make(0, count / partCount);
+    for (auto& helper : helpers)
+        helper.get();
+    return forms;
+}
+
 IGProfile IGProfileDirectory::mergedWithStored(IGProfile newer) const
 {
     const IGProfile* stored = profile(newer.username);

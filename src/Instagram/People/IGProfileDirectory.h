@@ -79,6 +79,7 @@ signals:
 private:
     void resetUnavailableOnce(Settings& settings);
     IGProfile mergedWithStored(IGProfile profile) const;
+    std::vector<IGProfileTable::NameForms> newNameForms(const QList<IGProfile>& batch) const;
     void carryOver(const QStringList& left, IGProfile& renamed);
 
     Clock& m_clock;

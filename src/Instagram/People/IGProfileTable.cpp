@@ -17,7 +17,12 @@ const IGProfileTable::Entry* IGProfileTable::entry(const QString& username) cons
     return found == shard.cend() ? nullptr : found->constData();
 }
 
-void IGProfileTable::insert(IGProfile profile)
+IGProfileTable::NameForms IGProfileTable::NameForms::of(const QString& name)
+{
+    return {.name = name, .folded = TextKeys::folded(name), .key = TextKeys::nameKey(name)};
+}
+
+void IGProfileTable::insert(IGProfile profile, const NameForms* forms)
 {
     auto& entry = m_shards[shardOf(profile.username)][profile.username];
     if (entry.constData())
@@ -28,8 +33,17 @@ void IGProfileTable::insert(IGProfile profile)
 
     if (profile.fullName != entry->profile.fullName) {
         const auto name = profile.displayName();
-        entry->foldedName = name ? TextKeys::folded(*name) : QString();
-        entry->nameKey = name ? TextKeys::nameKey(*name) : std::string();
+        if (!name) {
+            entry->foldedName.clear();
+            entry->nameKey.clear();
+        } else if (forms && forms->name == *name) {
+            entry->foldedName = forms->folded;
+            entry->nameKey = forms->key;
+        } else {
+            NameForms made = NameForms::of(*name);
+            entry->foldedName = std::move(made.folded);
+            entry->nameKey = std::move(made.key);
+        }
     }
     entry->profile = std::move(profile);
 }

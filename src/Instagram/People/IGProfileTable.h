@@ -19,6 +19,16 @@ public:
         std::string nameKey;
     };
 
+    /// The forms of a display name that `Entry` keeps. Making them is most of the cost of taking in a new name, so a
+    /// long batch makes them on several threads before it goes in.
+    struct NameForms {
+        QString name;
+        QString folded;
+        std::string key;
+
+        static NameForms of(const QString& name);
+    };
+
     /// How many profiles have each trait, kept up to date with every change.
     struct Counts {
         int all = 0;
@@ -49,8 +59,9 @@ public:
         }
     }
 
-    /// Adds the profile or replaces the one of its username.
-    void insert(IGProfile profile);
+    /// Adds the profile or replaces the one of its username. `forms`, when given, are used if they were made from the
+    /// profile's display name.
+    void insert(IGProfile profile, const NameForms* forms = nullptr);
 
     /// Clears `cachedPicID` everywhere.
     void forgetSavedPhotos();

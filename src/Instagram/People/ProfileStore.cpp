@@ -58,7 +58,7 @@ std::optional<QString> ProfileStore::newestHolderOf(const QString& pk) const
     return holdersOf(pk).last();
 }
 
-void ProfileStore::put(IGProfile profile)
+void ProfileStore::put(IGProfile profile, const IGProfileTable::NameForms* forms)
 {
     const IGProfile* stored = m_profiles.find(profile.username);
     emit aboutToPut(stored, profile);
@@ -71,7 +71,7 @@ void ProfileStore::put(IGProfile profile)
         index(profile);
     m_rankings.replace(stored, &profile);
     noteChange(profile.username);
-    m_profiles.insert(std::move(profile));
+    m_profiles.insert(std::move(profile), forms);
 }
 
 void ProfileStore::forgetSavedPhotos()

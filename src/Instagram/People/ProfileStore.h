@@ -28,7 +28,7 @@ public:
     std::optional<QString> newestHolderOf(const QString& pk) const;
 
     /// Neither saves by itself.
-    void put(IGProfile profile);
+    void put(IGProfile profile, const IGProfileTable::NameForms* forms = nullptr);
     void forgetSavedPhotos();
 
     /// Saves once the changes have paused.

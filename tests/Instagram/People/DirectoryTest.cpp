@@ -1,5 +1,6 @@
 #include "Instagram/People/AvatarFolder.h"
 #include "Instagram/People/PeopleHome.h"
+#include "Instagram/People/TextKeys.h"
 
 namespace {
 
@@ -43,6 +44,31 @@ TEST_F(DirectoryTest, HoldsItsAnnouncementBackWhileTheUserScrolls)
     EXPECT_EQ(signals_, 0);
     clock.advance(250ms);
     EXPECT_EQ(signals_, 1);
+}
+
+TEST_F(DirectoryTest, ALongBatchKeepsTheSearchAndSortFormsOfEveryNewName)
+{
+    // Long enough for the forms to be made on several threads.
+    QList<IGProfile> batch;
+    for (int n = 0; n < 6'000; ++n)
+        batch.append(profile(u"user%1"_s.arg(n), [n](IGProfile& p) { p.fullName = u"  Ñame Ünïcode %1 "_s.arg(n); }));
+    batch[7].fullName.reset();
+    directory->upsert(batch[9]);
+    directory->ingest(batch);
+    batch[5].fullName = u"Renamed Élan"_s;
+    batch[6].fullName = u"   "_s;
+    directory->ingest(batch);
+
+    for (const int n : {0, 5, 6, 7, 9, 5'999}) {
+        SCOPED_TRACE(n);
+        const IGProfileTable::Entry* entry = directory->profiles().entry(batch[n].username);
+        ASSERT_TRUE(entry);
+        const std::optional<QString> name = batch[n].displayName();
+        EXPECT_EQ(entry->foldedName, name ? TextKeys::folded(*name) : QString());
+        EXPECT_EQ(entry->nameKey, name ? TextKeys::nameKey(*name) : std::string());
+    }
+    EXPECT_TRUE(directory->matches(batch[5].username, u"elan"_s));
+    EXPECT_TRUE(directory->matches(batch[5'999].username, u"unicode 5999"_s));
 }
 
 TEST_F(DirectoryTest, IngestRecognisesARenameByTheAccountId)
