@@ -4,7 +4,7 @@ import Quenlith.Design
 import Quenlith.Kit
 
 // Shows `tip` in the floating panel when the pointer rests on the item that this fills, after `delay` seconds,
-// at `tipWidth`. Nothing shows while a list scrolls, and leaving or a press hides only this item's own tooltip.
+// at `tipWidth`. Nothing shows while a list scrolls, and leaving hides only this item's own tooltip.
 Item {
     id: hover
 
@@ -23,12 +23,5 @@ Item {
 
         onHoveredChanged: IGTooltip.hover(hover.owner, hovered, hover.tipEnabled, hover.delay, hover.tip, hover.tipWidth)
     }
-    // A press hides the tooltip, which would otherwise stand over the menu or panel that the press opens. The handler
-    // only watches: the press goes on to the control.
-    PointHandler {
-        acceptedButtons: Qt.AllButtons
-        onActiveChanged: if (active) IGTooltip.hide(hover.owner)
-    }
-
     Component.onDestruction: IGTooltip.disappear(owner)
 }

@@ -21,11 +21,25 @@ IGTooltip* IGTooltip::create(QQmlEngine* engine, QJSEngine*)
 void IGTooltip::attached()
 {
     connect(&services().scroll, &IGScroll::gestureBegan, this, &IGTooltip::dismiss);
+    // A press hides the tooltip, which would otherwise stand over the menu or panel that the press opens, and a tooltip
+    // on its way does not come after it. One filter serves every control of every window.
+    qGuiApp->installEventFilter(this);
     // The panel goes when the application loses the desktop's attention, as the desktop's own tooltips do.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
             dismiss();
     });
+}
+
+bool IGTooltip::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) && qobject_cast<QWindow*>(watched)) {
+        m_hovering.clear();
+        if (m_owner)
+            dismiss();
+    }
+    return false;
 }
 
 void IGTooltip::hover(int owner, bool inside, bool enabled, qreal delay, QQmlComponent* tip, qreal width)

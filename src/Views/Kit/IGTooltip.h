@@ -13,7 +13,7 @@
 class QQuickWindow;
 
 /// The one floating panel that shows tooltips, and the rule of who may hide it: only the control that showed it last.
-/// Controls reach it through `IGHoverTip`, `IGTip` and `IGTitleTip`; a scroll gesture dismisses it.
+/// Controls reach it through `IGHoverTip`, `IGTip` and `IGTitleTip`; a scroll gesture or a press anywhere dismisses it.
 class IGTooltip : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -85,6 +85,7 @@ signals:
 
 protected:
     void attached() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Once {};
