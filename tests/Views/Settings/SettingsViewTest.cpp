@@ -2,6 +2,7 @@
 #include "MCP/IGMCPService.h"
 #include "Platform/Settings.h"
 #include "Views/Harness/ViewTest.h"
+#include "Views/Settings/IGSettingsModel.h"
 #include "support/MCP/McpTestSupport.h"
 
 #include <QQuickWindow>
@@ -37,6 +38,12 @@ Item {
 )"_s);
     ASSERT_TRUE(host);
     settle();
+    auto* settingsWindow = host->property("window").value<QQuickWindow*>();
+    ASSERT_TRUE(settingsWindow && settingsWindow->isVisible());
+    const auto* sections = settingsWindow->findChild<IGSettingsModel*>();
+    ASSERT_TRUE(sections);
+    EXPECT_EQ(sections->section(), u"notifications");
+    EXPECT_EQ(sections->sectionIndex(), 3) << "the fourth tab, Alerts";
 }
 
 struct SettingsWindowView : ViewTest {
