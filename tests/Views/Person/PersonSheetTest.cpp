@@ -334,12 +334,16 @@ Item {
     for (const QString& username : {u"ana.rocha2"_s, u"bob"_s, u"al"_s, longName}) {
         host->setProperty("person", QString());
         settle();
+        // The earlier sheet goes for good, so that what is found below is this person's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         host->setProperty("person", username);
         settle();
         shoot(u"person-sheet-handle-"_s + username);
         QQuickItem* handle = find(window().contentItem(), u"person-handle"_s);
         QQuickItem* star = find(window().contentItem(), u"person-star"_s);
         ASSERT_TRUE(handle && star);
+        ASSERT_EQ(handle->property("text").toString(), u'@' + username)
+            << "the sheet of this person, not an earlier one";
         const qreal textCentre = handle->mapToScene({0, handle->property("contentHeight").toReal() / 2}).y();
         const qreal starCentre = star->mapToScene({0, star->height() / 2}).y();
         EXPECT_NEAR(starCentre, textCentre, 1) << username.toStdString();
