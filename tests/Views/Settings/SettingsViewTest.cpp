@@ -26,46 +26,42 @@ IGSettingsPage { width: 1000; height: 900 }
     }
 }
 
-TEST_F(SettingsView, OpensTheWindowOnTheStoredSection)
-{
-    services().settings.set(Keys::igSettingsTab, u"notifications"_s);
-    QQuickItem* host = show(uR"(
+struct SettingsWindowView : ViewTest {
+    SettingsWindowView() { keyring = &fakeKeyring; }
+
+    /// The settings window, shown on the stored `section`; null when it did not show.
+    QQuickWindow* openWindow(const QString& section)
+    {
+        services().settings.set(Keys::igSettingsTab, section);
+        QQuickItem* host = show(uR"(
 import Quenlith.Settings
 Item {
     width: 10; height: 10
     property var window: IGSettingsWindow { visible: true }
 }
 )"_s);
-    ASSERT_TRUE(host);
-    settle();
-    auto* settingsWindow = host->property("window").value<QQuickWindow*>();
-    ASSERT_TRUE(settingsWindow && settingsWindow->isVisible());
+        auto* window = host ? host->property("window").value<QQuickWindow*>() : nullptr;
+        settle();
+        return window && window->isVisible() ? window : nullptr;
+    }
+
+    FakeKeyring fakeKeyring;
+};
+
+TEST_F(SettingsWindowView, OpensOnTheStoredSection)
+{
+    QQuickWindow* settingsWindow = openWindow(u"notifications"_s);
+    ASSERT_TRUE(settingsWindow);
     const auto* sections = settingsWindow->findChild<IGSettingsModel*>();
     ASSERT_TRUE(sections);
     EXPECT_EQ(sections->section(), u"notifications");
     EXPECT_EQ(sections->sectionIndex(), 3) << "the fourth tab, Alerts";
 }
 
-struct SettingsWindowView : ViewTest {
-    SettingsWindowView() { keyring = &fakeKeyring; }
-
-    FakeKeyring fakeKeyring;
-};
-
 TEST_F(SettingsWindowView, TheAssistantsSectionReadsTheKeyringAgainEachTimeTheWindowShows)
 {
-    services().settings.set(Keys::igSettingsTab, u"mcp"_s);
-    QQuickItem* host = show(uR"(
-import Quenlith.Settings
-Item {
-    width: 10; height: 10
-    property var window: IGSettingsWindow { visible: true }
-}
-)"_s);
-    ASSERT_TRUE(host);
-    auto* settingsWindow = host->property("window").value<QQuickWindow*>();
+    QQuickWindow* settingsWindow = openWindow(u"mcp"_s);
     ASSERT_TRUE(settingsWindow);
-    settle();
     const auto codexHasToken = [&] {
         QQuickItem* copy = find(settingsWindow->contentItem(), u"copy-Codex"_s);
         return copy && copy->isVisible();
