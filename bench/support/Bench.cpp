@@ -2,11 +2,17 @@
 
 #include "support/TestClock.h"
 
+#include "Platform/Literals.h"
+
 #include <QAbstractEventDispatcher>
+#include <QFile>
+#include <QTextStream>
 
 #include <atomic>
+#include <set>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -82,4 +88,216 @@ void Bench::drawn(QQuickWindow& window)
     if (!waitUntil([&swapped] { return swapped.load(); }, 10s))
         qFatal("no frame was drawn");
     QObject::disconnect(connection);
+}
+
+Bench::Watchdog::Watchdog()
+    : m_lastBeat(nowNanoseconds())
+{
+    const auto* dispatcher = QAbstractEventDispatcher::instance();
+    m_connections = {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { beat(); }),
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { beat(); }),
+    };
+    m_thread = std::jthread([this](const std::stop_token& stop) { watch(stop); });
+}
+
+Bench::Watchdog::~Watchdog()
+{
+    for (const auto& connection : m_connections)
+        QObject::disconnect(connection);
+    m_thread.request_stop();
+}
+
+void Bench::Watchdog::begin(const QString& step)
+{
+    {
+        const std::scoped_lock lock(m_stepLock);
+        m_step = step;
+    }
+    m_longest = 0;
+    m_lastBeat = nowNanoseconds();
+}
+
+double Bench::Watchdog::longestMilliseconds() const
+{
+    return double(std::max(m_longest.load(), nowNanoseconds() - m_lastBeat.load())) / 1e6;
+}
+
+qint64 Bench::Watchdog::nowNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void Bench::Watchdog::beat()
+{
+    const qint64 now = nowNanoseconds();
+    const qint64 stretch = now - m_lastBeat.exchange(now);
+    qint64 longest = m_longest.load();
+    while (stretch > longest && !m_longest.compare_exchange_weak(longest, stretch)) {}
+}
+
+void Bench::Watchdog::watch(const std::stop_token& stop)
+{
+    // Tells a long stretch at 1 s, 2 s, 4 s and so on, once each.
+    qint64 told = 0;
+    qint64 toldOf = 0;
+    while (!stop.stop_requested()) {
+        std::this_thread::sleep_for(10ms);
+        const qint64 since = m_lastBeat.load();
+        const qint64 busy = nowNanoseconds() - since;
+        if (since != toldOf)
+            told = 0, toldOf = since;
+        const qint64 next = told == 0 ? 1'000'000'000 : 2 * told;
+        if (busy < next)
+            continue;
+        told = next;
+        QString step;
+        {
+            const std::scoped_lock lock(m_stepLock);
+            step = m_step;
+        }
+        // Setting up is not a step.
+        if (step.isEmpty())
+            continue;
+        std::fprintf(stderr, "  watchdog: the main thread has been busy for %.0f s in \"%s\"\n", double(next) / 1e9,
+                     qPrintable(step));
+    }
+}
+
+void Bench::FrameTable::add(const QString& step, int scale, double milliseconds)
+{
+    if (std::ranges::find(m_steps, step) == m_steps.end())
+        m_steps.push_back(step);
+    m_figures[{step, scale}].push_back(milliseconds);
+    // As it goes, so that a run cut short still tells what it measured.
+    std::fprintf(stderr, "  %-58s %7d %9.1f ms\n", qPrintable(step.left(58)), scale, milliseconds);
+}
+
+void Bench::FrameTable::noteLoad(int scale)
+{
+    m_loads[scale].push_back(loadAverage());
+}
+
+namespace {
+
+struct Spread {
+    double median = 0;
+    double worst = 0;
+};
+
+Spread spreadOf(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::ranges::sort(values);
+    return {values[values.size() / 2], values.back()};
+}
+
+using Baseline = std::map<std::pair<QString, int>, Spread>;
+
+Baseline readBaseline(const QString& path)
+{
+    Baseline baseline;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return baseline;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).chopped(1);
+        const QStringList fields = line.split(u'\t');
+        if (line.startsWith(u'#') || fields.size() != 4)
+            continue;
+        baseline[{fields[0], fields[1].toInt()}] = {fields[2].toDouble(), fields[3].toDouble()};
+    }
+    return baseline;
+}
+
+} // namespace
+
+void Bench::FrameTable::print(const QString& title, const QString& baseline) const
+{
+    std::set<int> scales;
+    for (const auto& [key, values] : m_figures)
+        scales.insert(key.second);
+    const Baseline before = readBaseline(baseline);
+    heading(qPrintable(title));
+    std::printf("  %-58s", "main thread, its longest busy stretch (ms)");
+    for (const int scale : scales)
+        std::printf(" | %7d: median   worst", scale);
+    if (scales.size() > 1)
+        std::printf(" |  ratio");
+    if (!before.empty())
+        std::printf(" | before: worst at each");
+    std::printf(" | target %g, missed beyond %g\n", targetMilliseconds, missedMilliseconds);
+    for (const QString& step : m_steps) {
+        std::printf("  %-58s", qPrintable(step.left(58)));
+        double worst = 0;
+        std::vector<double> medians;
+        for (const int scale : scales) {
+            const auto found = m_figures.find({step, scale});
+            const Spread spread = found == m_figures.end() ? Spread{} : spreadOf(found->second);
+            std::printf(" | %15.1f %7.1f", spread.median, spread.worst);
+            worst = std::max(worst, spread.worst);
+            medians.push_back(spread.median);
+        }
+        if (scales.size() > 1)
+            std::printf(" | %6.2f", medians.front() > 0 ? medians.back() / medians.front() : 0.0);
+        if (!before.empty()) {
+            std::printf(" |");
+            for (const int scale : scales) {
+                const auto found = before.find({step, scale});
+                if (found == before.end())
+                    std::printf(" %7s", "—");
+                else
+                    std::printf(" %7.1f", found->second.worst);
+            }
+            std::printf("      ");
+        }
+        std::printf(" | %s\n", worst <= targetMilliseconds   ? "met"
+                               : worst <= missedMilliseconds ? "over the target"
+                                                             : "MISSED");
+    }
+    for (const auto& [scale, loads] : m_loads) {
+        std::printf("  load while at %d:", scale);
+        for (const double load : loads)
+            std::printf(" %.1f", load);
+        std::printf("\n");
+    }
+    std::fflush(stdout);
+}
+
+bool Bench::FrameTable::save(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out << "# step\tscale\tmedian ms\tworst ms\n";
+    for (const QString& step : m_steps) {
+        for (const auto& [key, values] : m_figures) {
+            if (key.first != step)
+                continue;
+            const Spread spread = spreadOf(values);
+            out << step << '\t' << key.second << '\t' << QString::number(spread.median, 'f', 1) << '\t'
+                << QString::number(spread.worst, 'f', 1) << '\n';
+        }
+    }
+    return true;
+}
+
+double Bench::loadAverage()
+{
+    QFile file(u"/proc/loadavg"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return file.readAll().split(' ').value(0).toDouble();
+}
+
+double Bench::residentMegabytes()
+{
+    QFile file(u"/proc/self/statm"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const double pages = file.readAll().split(' ').value(1).toDouble();
+    return pages * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }

@@ -1,0 +1,410 @@
+#include "App/Shell/Shell.h"
+#include "Bench.h"
+#include "Core/Language.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Platform/Web/WebEngine.h"
+#include "SoakEndpoint.h"
+#include "Views/Navigation/AppModel.h"
+#include "support/App/TestApp.h"
+#include "support/History/Histories.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <malloc.h>
+
+// Each step that a user takes, at 100,000 followers, following and profiles and at twice that: the main thread's
+// longest busy stretch from the step until the window has drawn its outcome. Then a soak of minutes of scrolling over
+// every list, with the memory before and after.
+
+namespace {
+
+using namespace std::chrono_literals;
+
+IGAccountList accountsFrom(int first, int last)
+{
+    std::vector<IGAccount> accounts;
+    accounts.reserve(size_t(last - first + 1));
+    for (int n = first; n <= last; ++n)
+        accounts.push_back({.username = generatedUsername(n)});
+    return IGAccountList(std::move(accounts));
+}
+
+IGSnapshot snapshotFrom(Instant date, std::pair<int, int> followers, std::pair<int, int> following)
+{
+    IGSnapshot snapshot = snapshotOf(date, "", "");
+    snapshot.followers = accountsFrom(followers.first, followers.second);
+    snapshot.following = accountsFrom(following.first, following.second);
+    return snapshot;
+}
+
+/// The main window over two snapshots of `people` followers and as many followed accounts, a fifth of each list
+/// replaced between them, and a profile for every follower of the newer one.
+struct Account : TestApp {
+    explicit Account(int people)
+        : people(people)
+        , moved(people / 5)
+    {
+        writeHistory(paths, {snapshotFrom(march(1), {0, people - 1}, {2 * moved, people + 2 * moved - 1}),
+                             snapshotFrom(march(8), {moved, people + moved - 1}, {3 * moved, people + 3 * moved - 1})});
+        settle(clock, services().store);
+        QList<IGProfile> profiles;
+        profiles.reserve(people);
+        for (int n = moved; n < people + moved; ++n) {
+            profiles.append({
+                .username = generatedUsername(n),
+                .pk = QString::number(1'000'000 + n),
+                .fullName = u"Person %1"_s.arg(n),
+                .followerCount = 100 + n % 5'000,
+                .lastSeen = clock.now() - std::chrono::minutes(n % 10'000),
+            });
+        }
+        services().directory.ingest(profiles);
+        clock.runFor(5s);
+        shell = std::make_unique<Shell>(services());
+        if (!waitUntil([this] { return window().isExposed(); }))
+            qFatal("the main window did not show");
+        Bench::idle(500ms);
+    }
+
+    ~Account() override { shell.reset(); }
+
+    QQuickWindow& window() const { return *shell->mainWindow(); }
+    AppModel& app() const { return shell->appModel(); }
+    void drawn() { Bench::drawn(window()); }
+
+    /// The page's list, when it shows one.
+    QQuickItem* list() const
+    {
+        std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == u"dashboard" && item->isVisible())
+                return item;
+            for (QQuickItem* child : item->childItems()) {
+                if (QQuickItem* found = search(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return search(window().contentItem());
+    }
+
+    static QQuickItem* scrollBarOf(QQuickItem& list)
+    {
+        for (QQuickItem* child : list.childItems()) {
+            if (child->inherits("QQuickScrollBar"))
+                return child;
+        }
+        return nullptr;
+    }
+
+    /// Opens `tab` from another page and lets it settle.
+    void show(IGTab tab)
+    {
+        app().go(int(tab == IGTab::activity ? IGTab::settings : IGTab::activity));
+        drawn();
+        app().go(int(tab));
+        drawn();
+        Bench::idle(300ms);
+    }
+
+    const int people;
+    const int moved;
+    std::unique_ptr<Shell> shell;
+    Bench::Watchdog watchdog;
+};
+
+/// Times one step: from before `work` until the window has drawn a frame begun after it, and `settle` more of real
+/// time for whatever the step left to the following frames.
+double timed(Account& account, const QString& step, const std::function<void()>& work,
+             std::chrono::milliseconds settle = 0ms)
+{
+    account.watchdog.begin(step);
+    work();
+    account.drawn();
+    if (settle > 0ms)
+        Bench::idle(settle);
+    return account.watchdog.longestMilliseconds();
+}
+
+void wheel(Account& account, QQuickItem& list, int notches)
+{
+    const QPointF centre = list.mapToScene(QPointF(list.width() / 2, list.height() / 2));
+    for (int n = 0; n < std::abs(notches); ++n) {
+        QWheelEvent event(centre, account.window().mapToGlobal(centre), QPoint(), QPoint(0, notches < 0 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&account.window(), &event);
+    }
+}
+
+/// Where the scroll bar's handle is, in the window.
+QPointF handleOf(QQuickItem& bar)
+{
+    const double position = bar.property("position").toDouble();
+    const double size = bar.property("size").toDouble();
+    return bar.mapToScene(QPointF(bar.width() / 2, (position + size / 2) * bar.height()));
+}
+
+/// Drags the scroll bar's handle from where it is to `to` (0 the top, 1 the bottom) in `steps`, each drawn; the
+/// longest stretch of any.
+double dragScrollBar(Account& account, QQuickItem& list, const QString& step, double to, int steps)
+{
+    QQuickItem* bar = Account::scrollBarOf(list);
+    if (!bar)
+        qFatal("the list has no scroll bar");
+    QPointF at = handleOf(*bar);
+    const QPointF end = bar->mapToScene(QPointF(bar->width() / 2, to * bar->height()));
+    double slowest = 0;
+    slowest = std::max(
+        slowest, timed(account, step, [&] { QTest::mousePress(&account.window(), Qt::LeftButton, {}, at.toPoint()); }));
+    for (int n = 1; n <= steps; ++n) {
+        const QPointF next = at + (end - at) * (double(n) / steps);
+        slowest = std::max(slowest, timed(account, step, [&] { QTest::mouseMove(&account.window(), next.toPoint()); }));
+    }
+    slowest = std::max(slowest, timed(account, step, [&] {
+                           QTest::mouseRelease(&account.window(), Qt::LeftButton, {}, end.toPoint());
+                       }));
+    return slowest;
+}
+
+void jump(QQuickItem& list, bool toEnd)
+{
+    const int count = list.property("count").toInt();
+    QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, toEnd ? count - 1 : 0),
+                              Q_ARG(int, toEnd ? 2 /* the end */ : 1 /* the beginning */));
+}
+
+void type(Account& account, Bench::FrameTable& table, const QString& step, const QString& text)
+{
+    double slowest = 0;
+    for (const QChar c : text)
+        slowest = std::max(slowest, timed(account, step, [&] { QTest::keyClick(&account.window(), c.toLatin1()); }));
+    table.add(step, account.people, slowest);
+}
+
+/// The steps on a long list: both ends, small steps, wheel bursts and the scroll bar dragged across it.
+void scrollSteps(Account& account, Bench::FrameTable& table, IGTab tab)
+{
+    account.show(tab);
+    QQuickItem* list = account.list();
+    if (!list)
+        qFatal("the page has no list");
+    const QString page = titleOf(tab);
+    table.add(page + u": End"_s, account.people,
+              timed(
+                  account, page, [&] { jump(*list, true); }, 100ms));
+    table.add(page + u": Home"_s, account.people,
+              timed(
+                  account, page, [&] { jump(*list, false); }, 100ms));
+
+    double step = 0;
+    for (int n = 0; n < 20; ++n) {
+        step = std::max(step, timed(account, page, [&] {
+                            list->setProperty("contentY", list->property("contentY").toDouble() + 120);
+                        }));
+    }
+    table.add(page + u": a scroll step"_s, account.people, step);
+
+    double burst = 0;
+    for (int n = 0; n < 6; ++n)
+        burst = std::max(burst, timed(
+                                    account, page, [&] { wheel(account, *list, 8); }, 150ms));
+    table.add(page + u": a wheel burst"_s, account.people, burst);
+
+    jump(*list, false);
+    account.drawn();
+    const double down = dragScrollBar(account, *list, page, 1, 40);
+    const double up = dragScrollBar(account, *list, page, 0, 40);
+    table.add(page + u": the scroll bar dragged across"_s, account.people, std::max(down, up));
+}
+
+/// One run of every step.
+void runSteps(Account& account, Bench::FrameTable& table, int& nextDay)
+{
+    for (const IGTab tab : allCases<IGTab>()) {
+        if (tab == IGTab::settings)
+            continue;
+        account.app().go(int(tab == IGTab::activity ? IGTab::settings : IGTab::activity));
+        account.drawn();
+        Bench::idle(200ms);
+        const QString step = u"Opening "_s + titleOf(tab);
+        table.add(step, account.people,
+                  timed(
+                      account, step, [&] { account.app().go(int(tab)); }, 300ms));
+    }
+
+    for (const IGTab tab : {IGTab::history, IGTab::lost, IGTab::followers})
+        scrollSteps(account, table, tab);
+
+    account.show(IGTab::followers);
+    QTest::keyClick(&account.window(), Qt::Key_F, Qt::ControlModifier);
+    account.drawn();
+    type(account, table, u"A key in the search"_s, u"user_0001"_s);
+    QTest::keyClick(&account.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&account.window(), Qt::Key_Backspace);
+    account.drawn();
+    Bench::idle(300ms);
+    QTest::keyClick(&account.window(), Qt::Key_K, Qt::ControlModifier);
+    account.drawn();
+    type(account, table, u"A key in the palette"_s, u"user_0001"_s);
+    QTest::keyClick(&account.window(), Qt::Key_Escape);
+    account.drawn();
+
+    for (const IGTab tab : {IGTab::followers, IGTab::history}) {
+        account.show(tab);
+        const QString person = generatedUsername(account.moved + 7);
+        table.add(u"Opening the person sheet over "_s + titleOf(tab), account.people,
+                  timed(
+                      account, u"person sheet"_s, [&] { account.app().setPerson(person); }, 300ms));
+        account.app().setPerson({});
+        account.drawn();
+    }
+
+    for (const IGTab tab : {IGTab::followers, IGTab::history}) {
+        account.show(tab);
+        IGLocalization& localization = account.services().localization;
+        // Named before the switch, which renames the page.
+        const QString step = u"Switching the language on "_s + titleOf(tab);
+        table.add(step, account.people,
+                  timed(
+                      account, step, [&] { localization.setLanguage(IGLanguage::pt); }, 300ms));
+        localization.setLanguage(IGLanguage::en);
+        account.drawn();
+        Bench::idle(300ms);
+    }
+
+    // Each run adds snapshots, so that this comes last.
+    for (const IGTab tab : {IGTab::overview, IGTab::insights, IGTab::followers, IGTab::history}) {
+        account.show(tab);
+        const int day = nextDay++;
+        const int shift = account.moved + day;
+        const QList<IGSnapshot> arriving{snapshotFrom(march(day), {shift, account.people + shift - 1},
+                                                      {3 * account.moved, account.people + 3 * account.moved - 1})};
+        table.add(u"A new snapshot arriving on "_s + titleOf(tab), account.people,
+                  timed(
+                      account, u"new snapshot"_s,
+                      [&] { addSnapshots(account.clock, account.services().store, arriving); }, 300ms));
+    }
+}
+
+void benchFrames(int runs, const QString& saveTo)
+{
+    Bench::FrameTable table;
+    for (const int people : {100'000, 200'000}) {
+        Account account(people);
+        table.noteLoad(people);
+        int nextDay = 15;
+        for (int run = 0; run < runs; ++run) {
+            runSteps(account, table, nextDay);
+            table.noteLoad(people);
+        }
+    }
+    table.print(u"Each step, %1 runs at each scale"_s.arg(runs), QStringLiteral(FRAMES_BASELINE));
+    if (!saveTo.isEmpty() && !table.save(saveTo))
+        std::fprintf(stderr, "frames_bench: could not write %s\n", qPrintable(saveTo));
+}
+
+/// Minutes of scrolling back and forth over every list: the longest stretch, and the memory before and after.
+void benchSoak(std::chrono::seconds length)
+{
+    Account account(100'000);
+    const QList<IGTab> lists{IGTab::history, IGTab::lost,   IGTab::gained,    IGTab::notBack,
+                             IGTab::fans,    IGTab::mutual, IGTab::followers, IGTab::following};
+    // One pass first, so that what every page makes once is made before the memory is read.
+    for (const IGTab tab : lists)
+        account.show(tab);
+    const double before = Bench::residentMegabytes();
+    const double loadBefore = Bench::loadAverage();
+
+    SoakEndpoint endpoint(account);
+    endpoint.start();
+    double slowest = 0;
+    QString slowestStep;
+    int frames = 0;
+    int missed = 0;
+    const auto note = [&](const QString& step, double busy) {
+        ++frames;
+        missed += busy > Bench::FrameTable::missedMilliseconds;
+        if (busy > slowest)
+            slowest = busy, slowestStep = step;
+    };
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int passes = 0;
+    while (elapsed.elapsed() < std::chrono::milliseconds(length).count()) {
+        for (const IGTab tab : lists) {
+            account.show(tab);
+            QQuickItem* list = account.list();
+            if (!list)
+                continue;
+            const QString page = titleOf(tab);
+            for (int n = 0; n < 25; ++n)
+                note(page + u", wheel"_s, timed(account, page, [&] { wheel(account, *list, 6); }));
+            note(page + u", End"_s, timed(account, page, [&] { jump(*list, true); }));
+            for (int n = 0; n < 25; ++n)
+                note(page + u", wheel"_s, timed(account, page, [&] { wheel(account, *list, -6); }));
+            note(page + u", Home"_s, timed(account, page, [&] { jump(*list, false); }));
+            note(page + u", scroll bar"_s, dragScrollBar(account, *list, page, 1, 30));
+            note(page + u", scroll bar"_s, dragScrollBar(account, *list, page, 0, 30));
+            note(page + u", person"_s, timed(account, page, [&] {
+                     account.app().setPerson(generatedUsername(account.moved + passes * 13 + 1));
+                 }));
+            account.app().setPerson({});
+            account.drawn();
+        }
+        ++passes;
+    }
+    endpoint.stop();
+    const double after = Bench::residentMegabytes();
+    malloc_trim(0);
+    const double trimmed = Bench::residentMegabytes();
+
+    Bench::heading(qPrintable(u"A soak: %1 s of scrolling over every list at 100,000 followers"_s.arg(length.count())));
+    Bench::report(u"Passes over the %1 lists"_s.arg(lists.size()), passes, "");
+    Bench::report(u"Steps timed"_s, frames, "");
+    Bench::report(u"  beyond %1 ms"_s.arg(Bench::FrameTable::missedMilliseconds), missed, "", 0);
+    Bench::report(u"The longest stretch (%1)"_s.arg(slowestStep), slowest, "ms", Bench::FrameTable::missedMilliseconds);
+    Bench::report(u"Memory before"_s, before, "MB");
+    Bench::report(u"Memory after"_s, after, "MB");
+    Bench::report(u"  growth"_s, 100 * (after - before) / before, "%", 10);
+    Bench::report(u"  after, once the allocator has given back what it holds free"_s, trimmed, "MB");
+    Bench::report(u"Load before"_s, loadBefore, "");
+    Bench::report(u"Load after"_s, Bench::loadAverage(), "");
+    endpoint.report();
+}
+
+} // namespace
+
+/// Arguments: "frames", "soak" or neither for both; "--runs N", "--soak SECONDS", "--save FILE" to keep the table
+/// for a later run to stand beside.
+int main(int argc, char** argv)
+{
+    prepareWebEngine();
+    const QApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const auto option = [&arguments](const QString& name, const QString& fallback) {
+        const qsizetype at = arguments.indexOf(name);
+        if (at < 0 || at + 1 >= arguments.size())
+            return fallback;
+        const QString value = arguments[at + 1];
+        arguments.remove(at, 2);
+        return value;
+    };
+    const int runs = option(u"--runs"_s, u"3"_s).toInt();
+    const QString soak = option(u"--soak"_s, u"180"_s);
+    const QString saveTo = option(u"--save"_s, {});
+    if (arguments.isEmpty() || arguments.contains(u"frames"_s))
+        benchFrames(runs, saveTo);
+    if (arguments.contains(u"soak"_s)) {
+        benchSoak(std::chrono::seconds(soak.toInt()));
+    } else if (arguments.isEmpty()) {
+        // The soak reads the memory of a process of its own, which no earlier fixture has used.
+        std::fflush(stdout);
+        return QProcess::execute(QCoreApplication::applicationFilePath(), {u"soak"_s, u"--soak"_s, soak});
+    }
+    return EXIT_SUCCESS;
+}
