@@ -3,6 +3,8 @@
 #include "Core/Language.h"
 #include "Instagram/History/IGSyncDefaults.h"
 
+#include <limits>
+
 namespace {
 
 struct Waits {
@@ -18,6 +20,30 @@ Waits waitsAt(IGImportPace pace)
     case IGImportPace::relaxed: return {{10s, 18s}, {30s, 45s}};
     }
     Q_UNREACHABLE();
+}
+
+// A count as large as a 64-bit integer holds is still a count that someone can type: the arithmetic stops at the
+// largest value rather than wrapping round to a small estimate.
+qint64 sum(qint64 a, qint64 b)
+{
+    qint64 result = 0;
+    return __builtin_add_overflow(a, b, &result) ? std::numeric_limits<qint64>::max() : result;
+}
+
+qint64 product(qint64 a, qint64 b)
+{
+    qint64 result = 0;
+    return __builtin_mul_overflow(a, b, &result) ? std::numeric_limits<qint64>::max() : result;
+}
+
+Duration durationOf(qint64 seconds)
+{
+    return Duration(product(seconds, std::chrono::duration_cast<Duration>(1s).count()));
+}
+
+qint64 secondsOf(Duration duration)
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(duration).count();
 }
 
 qint64 minutesUp(Duration duration)
@@ -50,7 +76,7 @@ std::optional<IGImportEstimate> IGImportEstimate::of(const IGImportOptions& opti
     for (const qint64 count : std::as_const(counts)) {
         if (count < 0)
             return std::nullopt;
-        requests += std::max<qint64>(1, (count + pageSize - 1) / pageSize);
+        requests = sum(requests, std::max<qint64>(1, count / pageSize + (count % pageSize != 0 ? 1 : 0)));
     }
 
     // A long pause takes the place of an ordinary gap.
@@ -58,10 +84,13 @@ std::optional<IGImportEstimate> IGImportEstimate::of(const IGImportOptions& opti
     const qint64 gaps = requests - 1 - pauses;
     const qint64 listChanges = counts.size() - 1;
     const auto [gap, pause] = waitsAt(options.pace);
+    const auto seconds = [&](qint64 perRequest, qint64 fixed, Duration gapWait, Duration pauseWait, qint64 change) {
+        return durationOf(sum(sum(sum(product(requests, perRequest), fixed), product(gaps, secondsOf(gapWait))),
+                              sum(product(pauses, secondsOf(pauseWait)), product(listChanges, change))));
+    };
     return IGImportEstimate{
         .requests = requests,
-        .duration = {requests * 1s + 6s + gaps * gap.lower + pauses * pause.lower + listChanges * 15s,
-                     requests * 3s + 16s + gaps * gap.upper + pauses * pause.upper + listChanges * 25s},
+        .duration = {seconds(1, 6, gap.lower, pause.lower, 15), seconds(3, 16, gap.upper, pause.upper, 25)},
     };
 }
 

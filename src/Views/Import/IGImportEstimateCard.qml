@@ -43,6 +43,7 @@ DSCard {
             spacing: 12
 
             IGImportCountField {
+                objectName: "followersCount"
                 visible: card.sheet.showsFollowerCount
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -51,6 +52,7 @@ DSCard {
                 onEdited: value => card.sheet.estimatedFollowers = value
             }
             IGImportCountField {
+                objectName: "followingCount"
                 visible: card.sheet.showsFollowingCount
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1

@@ -83,6 +83,13 @@ TEST_F(OptionsTest, EstimatesADownload)
     const IGImportOptions following{.scope = IGImportScope::following, .pageSize = 24};
     EXPECT_FALSE(IGImportEstimate::of(following, 300, {}));
     EXPECT_FALSE(IGImportEstimate::of({}, -1, 10));
+
+    // The largest counts stop at the largest figures instead of wrapping round to small ones.
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    const auto largest = IGImportEstimate::of({.pageSize = 12}, most, most);
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->requests, 2 * (most / 12 + 1));
+    EXPECT_EQ(largest->duration, (Range{Duration::max(), Duration::max()}));
 }
 
 TEST_F(OptionsTest, LabelsATimeRange)

@@ -25,6 +25,30 @@ Item {
 )"_s.arg(source, path.isEmpty() ? u"[]"_s : u"[\"%1\"]"_s.arg(path));
 }
 
+/// The texts of the shown labels under `root`, in the order of the tree.
+QStringList shownTexts(QQuickItem* root)
+{
+    QStringList texts;
+    if (!root->isVisible())
+        return texts;
+    if (root->inherits("QQuickText") && !root->property("text").toString().isEmpty())
+        texts.append(root->property("text").toString());
+    for (QQuickItem* child : root->childItems())
+        texts += shownTexts(child);
+    return texts;
+}
+
+QQuickItem* textInputUnder(QQuickItem* root)
+{
+    if (root->inherits("QQuickTextInput"))
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = textInputUnder(child))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(ImportSheetView, DrawsTheDownloadAndTheFilesInEveryLook)
@@ -81,4 +105,45 @@ TEST_F(ImportSheetView, EscapeClosesTheSheetAndOnceTheImportIsCompleteOnlyReturn
     QTest::keyClick(&window(), Qt::Key_Return);
     settle();
     EXPECT_FALSE(sheet->property("visible").toBool());
+}
+
+TEST_F(ImportSheetView, ACountTooLargeToDownloadRecommendsTheFiles)
+{
+    ASSERT_TRUE(show(sheetHost(u"api"_s), {1000, 820}));
+    settle();
+    // The sheet is a popup: its items stand in the window's overlay, above the host.
+    QQuickItem* root = window().contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    const auto typeCount = [&](const QString& field, const QString& count) {
+        QQuickItem* box = find(root, field);
+        QQuickItem* input = box ? textInputUnder(box) : nullptr;
+        ASSERT_TRUE(input) << field.toStdString();
+        // The estimate card stands below the sheet's fold, where a click would miss it.
+        input->forceActiveFocus();
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar digit : count)
+            QTest::keyClick(&window(), digit.toLatin1());
+        settle();
+    };
+    typeCount(u"followingCount"_s, u"100"_s);
+
+    struct Case {
+        QString followers;
+        QString requests;
+    };
+    // Each count wrapped round the 64-bit range somewhere and came out as a short download.
+    const QList<Case> cases{
+        {u"9223372036854775807"_s, u"~192,153,584,101,141,166 requests"_s},
+        {u"100000000000000000"_s, u"~2,083,333,333,333,337 requests"_s},
+        {u"1000000000000000000"_s, u"~20,833,333,333,333,337 requests"_s},
+    };
+    for (const Case& test : cases) {
+        typeCount(u"followersCount"_s, test.followers);
+        const QStringList texts = shownTexts(root);
+        EXPECT_TRUE(texts.contains(test.requests)) << texts.join(u" | "_s).toStdString();
+        EXPECT_TRUE(texts.contains(u"Prefer importing by file"_s)) << test.followers.toStdString();
+        EXPECT_FALSE(texts.contains(u"API recommended for this import"_s)) << test.followers.toStdString();
+        EXPECT_FALSE(texts.contains(u"Less than 1 min"_s)) << test.followers.toStdString();
+    }
 }
