@@ -86,19 +86,45 @@ RelativeAmount relativeAmount(Instant earlier, Instant later)
 
 } // namespace
 
+namespace {
+
+/// In the user's time zone. Each formatter is set to GMT and the instant shifted here, because ICU would keep the time
+/// zone that the process started in.
+QString formatLocal(const icu::DateFormat& format, Instant date)
+{
+    const Instant local = date + std::chrono::seconds(toDateTime(date).offsetFromUtc());
+    icu::UnicodeString text;
+    return toQString(format.format(UDate(local.time_since_epoch().count()), text));
+}
+
+icu::DateFormat* inGMT(icu::DateFormat* format)
+{
+    format->setTimeZone(*icu::TimeZone::getGMT());
+    return format;
+}
+
+} // namespace
+
 QString IGFmt::date(Instant date, QStringView skeleton)
 {
     const auto& format = cached<icu::DateFormat>(skeleton, [skeleton](const icu::Locale& locale) {
         UErrorCode status = U_ZERO_ERROR;
-        icu::DateFormat* made = icu::DateFormat::createInstanceForSkeleton(
-            icu::UnicodeString(skeleton.utf16(), int32_t(skeleton.size())), locale, status);
-        made->setTimeZone(*icu::TimeZone::getGMT());
-        return made;
+        return inGMT(icu::DateFormat::createInstanceForSkeleton(
+            icu::UnicodeString(skeleton.utf16(), int32_t(skeleton.size())), locale, status));
     });
-    // Shifted here, because ICU would keep the time zone that the process started in.
-    const Instant local = date + std::chrono::seconds(toDateTime(date).offsetFromUtc());
-    icu::UnicodeString text;
-    return toQString(format.format(UDate(local.time_since_epoch().count()), text));
+    return formatLocal(format, date);
+}
+
+QString IGFmt::dateAtTime(Instant date)
+{
+    // Keys that no skeleton spells, in the same cache as the skeletons' formatters.
+    const auto& day = cached<icu::DateFormat>(u"style:medium-date", [](const icu::Locale& locale) {
+        return inGMT(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
+    });
+    const auto& time = cached<icu::DateFormat>(u"style:short-time", [](const icu::Locale& locale) {
+        return inGMT(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+    });
+    return formatLocal(day, date) + localized(u" at ", u" às ") + formatLocal(time, date);
 }
 
 QString IGFmt::day(Instant date, Instant now)

@@ -26,6 +26,9 @@ QString relative(Instant date, Instant now);
 /// The locale's own arrangement of the fields in a CLDR skeleton: "jm" is "3:04 PM", "yMMMd" is "Mar 1, 2026".
 QString date(Instant date, QStringView skeleton);
 
+/// The abbreviated date and the short time: "Mar 10, 2024 at 12:00 PM", "10 de mar. de 2024 às 12:00".
+QString dateAtTime(Instant date);
+
 } // namespace IGFmt
 
 /// Numbers in the current language.

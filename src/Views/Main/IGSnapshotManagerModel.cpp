@@ -9,26 +9,22 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
-#include <QTimeZone>
 
 QVariantList IGSnapshotManagerModel::snapshots() const
 {
     const IGInsightsPtr insights = services().store.insights();
     QVariantList rows;
     for (auto snapshot = insights->ordered.crbegin(); snapshot != insights->ordered.crend(); ++snapshot) {
-        // The stored record, not the completed copy: its own lists are what it holds.
-        const auto stored = std::ranges::find(services().store.snapshots(), snapshot->id, &IGSnapshot::id);
-        const IGSnapshot& own = stored != services().store.snapshots().end() ? *stored : *snapshot;
-        const QString importedAt = QLocale(QString::fromLatin1(currentLocaleName()))
-                                       .toString(toDateTime(own.importedAt).toLocalTime(), QLocale::ShortFormat);
+        // The completed copy: a snapshot that took in one list shows the other as carried forward to it.
         rows.append(QVariantMap{
-            {u"id"_s, own.id.toString(QUuid::WithoutBraces)},
-            {u"date"_s, toDateTime(own.date).toLocalTime()},
-            {u"source"_s, own.sourceName},
-            {u"scope"_s, localized(u"Imported: ", u"Importado: ") + summaryOf(own.scope())},
-            {u"counts"_s, QString::number(own.followers.size()) + localized(u" followers · ", u" seguidores · ")
-                              + QString::number(own.following.size())
-                              + localized(u" following · imported on ", u" seguindo · importado em ") + importedAt},
+            {u"id"_s, snapshot->id.toString(QUuid::WithoutBraces)},
+            {u"date"_s, toDateTime(snapshot->date).toLocalTime()},
+            {u"source"_s, snapshot->sourceName},
+            {u"scope"_s, localized(u"Imported: ", u"Importado: ") + summaryOf(snapshot->scope())},
+            {u"counts"_s, QString::number(snapshot->followers.size()) + localized(u" followers · ", u" seguidores · ")
+                              + QString::number(snapshot->following.size())
+                              + localized(u" following · imported on ", u" seguindo · importado em ")
+                              + IGFmt::dateAtTime(snapshot->importedAt)},
         });
     }
     return rows;

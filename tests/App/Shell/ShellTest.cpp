@@ -251,6 +251,57 @@ TEST_F(ShellTest, ClosingTheWindowWithoutATrayQuits)
     EXPECT_EQ(quit.count(), 1);
 }
 
+struct ShellOneListTest : ShellTest {
+    ShellOneListTest()
+        : ShellTest(history())
+    {
+    }
+
+    static QList<IGSnapshot> history()
+    {
+        IGSnapshot both = snapshotOf(march(1), "ana bob caio", "ana");
+        IGSnapshot following = followingOnly(march(2), "ana dora");
+        following.importedAt = toInstant(QDateTime(QDate(2024, 3, 10), QTime(12, 0)));
+        return {both, following};
+    }
+};
+
+TEST_F(ShellOneListTest, TheSnapshotManagerFromTheGoMenuCountsTheListCarriedForward)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    auto* menu = window().findChild<QObject*>(u"goMenu"_s);
+    ASSERT_TRUE(menu);
+    QQuickItem* entry = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry),
+                              Q_ARG(int, menu->property("count").toInt() - 1));
+    ASSERT_TRUE(entry && entry->property("text").toString() == u"Snapshots…");
+    QMetaObject::invokeMethod(entry->property("action").value<QObject*>(), "trigger");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shell->appModel().showManager(); }, 2000));
+    QTest::qWait(300);
+    shoot(u"main-snapshots-one-list"_s);
+
+    const auto countsShown = [this] {
+        QStringList texts;
+        for (QQuickItem* label : shown([](QQuickItem& item) {
+                 return item.inherits("QQuickText") && item.property("text").toString().contains(u" following · "_s);
+             }))
+            texts.append(label->property("text").toString());
+        return texts;
+    };
+    // Newest first; the newer snapshot took in the following list alone and keeps the followers of the one before.
+    EXPECT_EQ(countsShown().value(0), u"3 followers · 2 following · imported on Mar 10, 2024 at 12:00\u202fPM"_s);
+    EXPECT_THAT(countsShown().value(1).toStdString(), testing::StartsWith("3 followers · 1 following · imported on "));
+
+    services().localization.setLanguage(IGLanguage::pt);
+    QTest::qWait(100);
+    const QList<QQuickItem*> portuguese = shown([](QQuickItem& item) {
+        return item.inherits("QQuickText") && item.property("text").toString().contains(u" seguindo · "_s);
+    });
+    ASSERT_FALSE(portuguese.isEmpty());
+    EXPECT_EQ(portuguese.first()->property("text").toString(),
+              u"3 seguidores · 2 seguindo · importado em 10 de mar. de 2024 às 12:00"_s);
+}
+
 struct ShellHistoryTest : ShellTest {
     ShellHistoryTest()
         : ShellTest(generateHistory({.snapshots = 3, .followers = 300, .following = 120, .churn = 0.03}))
