@@ -92,12 +92,14 @@ T.Button {
 
     DSPopover {
         id: popover
+        objectName: "segmentPopover"
 
-        // No taller than the room above the bar, at the smallest window too: a longer panel scrolls inside it. The
-        // window's height is read so that the room follows a resize.
-        readonly property real room: segment.Window.height > 0
-                                     ? segment.mapToItem(null, 0, 0).y - 6 - margins - topPadding - bottomPadding
-                                     : panel.implicitHeight
+        // No taller than the room above the bar, at the smallest window too: a longer panel scrolls inside it. The bar
+        // stands at the foot of the window, so the distance from the segment to the window's foot, measured as the
+        // panel opens (a position is no binding that follows the layout), keeps the room right through a resize.
+        property real below: 0
+        readonly property real room: segment.Window.height - below - 6 - margins - topPadding - bottomPadding
+        onAboutToShow: below = segment.Window.height - segment.mapToItem(null, 0, 0).y
 
         y: -height - 6
         x: Math.min(0, segment.width - width)
@@ -121,7 +123,8 @@ T.Button {
                 id: panel
 
                 objectName: "segmentPanel"
-                active: popover.opened
+                // Made as the panel opens, before it is placed, so that it is placed at the size of what it shows.
+                active: popover.visible
                 sourceComponent: segment.panel
             }
         }

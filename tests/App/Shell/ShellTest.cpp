@@ -1,5 +1,8 @@
 #include "App/Shell/Shell.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Sync/IGSyncCheckpoint.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Kit/IGPeek.h"
@@ -15,9 +18,12 @@
 namespace {
 
 struct ShellTest : AppTest {
-    explicit ShellTest(const QList<IGSnapshot>& history = {})
+    /// `prepare` lays out files before the application starts.
+    explicit ShellTest(const QList<IGSnapshot>& history = {}, const std::function<void()>& prepare = {})
     {
         writeHistory(paths, history);
+        if (prepare)
+            prepare();
         settle(clock, services().store);
         shell = std::make_unique<Shell>(services());
     }
@@ -618,4 +624,93 @@ TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
     press(Qt::Key_Escape, {});
     // The sheet lets go of the person once it has faded out.
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.person().isEmpty(); }, 10'000));
+}
+
+/// Every engine with something to say, so that the bar shows all six segments.
+struct ShellEnginesTest : ShellTest {
+    ShellEnginesTest()
+        : ShellTest(generateHistory({.snapshots = 2, .followers = 40, .following = 20}), [this] {
+            IGSyncCheckpoint saved{.startedAt = clock.now(),
+                                   .updatedAt = clock.now(),
+                                   .uid = u"1000"_s,
+                                   .phase = u"followers"_s,
+                                   .page = 1};
+            saved.options.scope = IGImportScope::both;
+            ASSERT_TRUE(IGMCPDisk::write(saved, paths.file(u"sync-progress-both.json"_s)));
+        })
+    {
+        services().actions.pause();
+        services().actions.enqueue({u"ana"_s}, IGActionKind::unfollow);
+    }
+
+    /// The text items that show inside `root`, top to bottom.
+    static QList<QQuickItem*> texts(QQuickItem* root)
+    {
+        QList<QQuickItem*> found;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+                found.append(item);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(root);
+        std::ranges::stable_sort(found, {}, [](QQuickItem* item) { return item->mapToScene({0, 0}).y(); });
+        return found;
+    }
+};
+
+TEST_F(ShellEnginesTest, EachSegmentOpensItsWholePanelAboveTheBar)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    struct Case {
+        const char* segment;
+        QString title;
+    };
+    const QList<Case> cases{
+        {"segment-sync", u"Sync"_s},
+        {"segment-photos", u"Profile photos"_s},
+        {"segment-counts", u"Account followers"_s},
+        {"segment-lookup", u"Blocks and gone accounts"_s},
+        {"segment-watch", u"Your numbers"_s},
+        {"segment-queue", u"Action queue"_s},
+    };
+    for (const QSize size : {QSize(1280, 840), window().minimumSize()}) {
+        window().resize(size);
+        QTest::qWait(50);
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(test.segment) + " at " + std::to_string(size.height()));
+            QQuickItem& segment = item(test.segment);
+            click(segment);
+            auto* popover = segment.findChild<QObject*>(u"segmentPopover"_s);
+            ASSERT_TRUE(popover);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }));
+            auto* scroller = popover->property("contentItem").value<QQuickItem*>();
+            ASSERT_TRUE(scroller);
+            QTest::qWait(200);
+            shoot(u"status-panel-"_s + QString::fromLatin1(test.segment).section(u'-', 1) + u'-'
+                  + QString::number(size.height()));
+
+            const QRectF shown = scroller->mapRectToScene({0, 0, scroller->width(), scroller->height()});
+            const double content = scroller->property("contentHeight").toDouble();
+            EXPECT_GE(shown.top(), 0) << "the panel stays inside the window";
+            EXPECT_LE(shown.bottom(), segment.mapToScene({0, 0}).y()) << "above the bar";
+            if (scroller->property("interactive").toBool())
+                EXPECT_LT(scroller->height(), content) << "only what does not fit scrolls";
+            else
+                EXPECT_DOUBLE_EQ(scroller->height(), content) << "the popover is as tall as its panel";
+
+            const QList<QQuickItem*> lines = texts(scroller);
+            ASSERT_FALSE(lines.isEmpty()) << "the panel shows text";
+            QQuickItem* first = lines.first();
+            EXPECT_EQ(first->property("text").toString(), test.title);
+            const QRectF line = first->mapRectToScene({0, 0, first->width(), first->height()});
+            EXPECT_GT(line.height(), 0);
+            EXPECT_TRUE(shown.contains(line)) << "the first line shows whole";
+
+            QTest::keyClick(&window(), Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
+        }
+    }
 }
