@@ -1,5 +1,6 @@
 #include "Core/IGDiskWriter.h"
 #include "Core/JsonReader.h"
+#include "Core/ServiceJson.h"
 #include "support/TestHome.h"
 
 #include <QSemaphore>
@@ -49,6 +50,30 @@ void toJson(JsonWriter& json, const Probe& probe)
 {
     probe.onEncode();
     toJson(json, probe.value);
+}
+
+TEST(ServiceJsonTest, NumbersTooLongForAnIntegerArriveAsTheirDigits)
+{
+    const QList<std::pair<QByteArray, QByteArray>> cases{
+        {R"({"a":1234567890123456789012345})", R"({"a":"1234567890123456789012345"})"},
+        {R"([-99999999999999999999,9223372036854775807])", R"(["-99999999999999999999",9223372036854775807])"},
+        // Fractions, exponents and digits inside strings stay as they are, also after an escaped quote.
+        {R"({"b":12345678901234567890.5,"c":1e400,"d":"x\"12345678901234567890"})",
+         R"({"b":12345678901234567890.5,"c":1e400,"d":"x\"12345678901234567890"})"},
+    };
+    for (const auto& [json, expected] : cases)
+        EXPECT_EQ(ServiceJson::withLongNumbersAsText(json), expected) << json.toStdString();
+
+    const std::optional<QJsonObject> answer =
+        ServiceJson::object(R"({"long":1234567890123456789012345,"wide":12345678901234567,"text":"abc","half":1.5})");
+    ASSERT_TRUE(answer);
+    const auto text = [&](const char* key) { return ServiceJson::decimalText(answer->value(QLatin1String(key))); };
+    EXPECT_EQ(text("long"), u"1234567890123456789012345"_s);
+    EXPECT_EQ(text("wide"), u"12345678901234567"_s);
+    EXPECT_EQ(text("text"), u"abc"_s);
+    EXPECT_EQ(text("half"), u"1.5"_s);
+    EXPECT_EQ(text("missing"), std::nullopt);
+    EXPECT_FALSE(ServiceJson::object("[1]"));
 }
 
 } // namespace

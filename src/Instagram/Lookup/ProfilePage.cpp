@@ -1,6 +1,7 @@
 #include "Instagram/Lookup/ProfilePage.h"
 
 #include "Core/JsonReader.h"
+#include "Core/ServiceJson.h"
 #include "Instagram/Lookup/Html.h"
 
 #include <QJsonObject>
@@ -159,7 +160,7 @@ std::optional<IGProfile> ProfilePage::embeddedProfile() const
         if (!script.contains(u"\"username\""))
             continue;
         QJsonObject user;
-        const auto parsed = parser.parse(script.toUtf8(), [&](JsonValue json) {
+        const auto parsed = parser.parse(ServiceJson::withLongNumbersAsText(script.toUtf8()), [&](JsonValue json) {
             if (const auto found = firstObject(json, isAccount))
                 user = found->as<QJsonValue>().toObject();
         });

@@ -2,6 +2,7 @@
 
 #include "Core/JsonReader.h"
 #include "Core/JsonWriter.h"
+#include "Core/ServiceJson.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -46,7 +47,7 @@ std::optional<QString> stringOf(const QJsonValue& value)
 
 std::optional<QString> stringOrNumberOf(const QJsonValue& value)
 {
-    return value.isDouble() ? QString::fromLatin1(Json::encode(value)) : stringOf(value);
+    return value.isDouble() ? ServiceJson::decimalText(value) : stringOf(value);
 }
 
 std::optional<QString> unlessEmpty(std::optional<QString> text)

@@ -1,6 +1,7 @@
 #include "Instagram/Sync/IGDirectDownloader.h"
 
 #include "Core/Language.h"
+#include "Core/ServiceJson.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Sync/DownloadFailure.h"
 #include "Instagram/Web/DownloadLog.h"
@@ -22,14 +23,9 @@ QString encodedCursor(const QString& cursor)
 
 std::optional<QString> nextCursorOf(const QJsonValue& value)
 {
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        return number == std::trunc(number) ? QString::number(qint64(number))
-                                            : QString::number(number, 'g', QLocale::FloatingPointShortest);
-    }
-    return std::nullopt;
+    // Empty text ends the list; a number is taken in the digits that the service wrote.
+    const std::optional<QString> cursor = ServiceJson::decimalText(value);
+    return cursor && !cursor->isEmpty() ? cursor : std::nullopt;
 }
 
 QString printed(const QJsonObject& answer)

@@ -1,6 +1,7 @@
 #include "Instagram/Tracked/TrackedListReader.h"
 
 #include "Core/Language.h"
+#include "Core/ServiceJson.h"
 #include "Instagram/Tracked/TrackedDisplay.h"
 #include "Instagram/Tracked/TrackedRequests.h"
 #include "Instagram/Web/DownloadLog.h"
@@ -17,11 +18,8 @@ QString newRankToken()
 
 std::optional<QString> nextCursor(const QJsonValue& value)
 {
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', 0);
-    return std::nullopt;
+    const std::optional<QString> cursor = ServiceJson::decimalText(value);
+    return cursor && !cursor->isEmpty() ? cursor : std::nullopt;
 }
 
 QString textOf(const QJsonValue& value)

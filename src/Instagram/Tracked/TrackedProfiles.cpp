@@ -1,5 +1,6 @@
 #include "Instagram/Tracked/TrackedProfiles.h"
 
+#include "Core/ServiceJson.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Tracked/TrackedRequests.h"
 #include "Instagram/Web/DownloadLog.h"
@@ -17,11 +18,7 @@ QString nameOf(int strategy)
 
 std::optional<QString> textOrNumber(const QJsonValue& value)
 {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return std::nullopt;
+    return ServiceJson::decimalText(value);
 }
 
 std::optional<QString> nonEmptyText(const QJsonValue& value)

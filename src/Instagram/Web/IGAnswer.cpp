@@ -1,5 +1,6 @@
 #include "Instagram/Web/IGAnswer.h"
 
+#include "Core/ServiceJson.h"
 #include "Platform/Literals.h"
 
 #include <QJsonDocument>
@@ -9,8 +10,7 @@ IGAnswer IGAnswer::fromScript(const QJsonValue& value)
 {
     IGAnswer answer{
         .status = value[u"status"].toInt(), .body = value[u"body"].toString(), .url = value[u"url"].toString()};
-    if (const auto document = QJsonDocument::fromJson(answer.body.toUtf8()); document.isObject())
-        answer.json = document.object();
+    answer.json = ServiceJson::object(answer.body.toUtf8());
     return answer;
 }
 

@@ -79,6 +79,14 @@ TEST(ProfilePageTest, TheEmbeddedRecordIsTheOneAboutTheAccountNotTheViewer)
     EXPECT_EQ(profile->biography, u"oi"_s);
     EXPECT_EQ(profile->followerCount, 10);
     EXPECT_EQ(profile->followingCount, 3);
+
+    // An id written as a number keeps its digits, also past 64 bits.
+    const ProfilePage numeric(
+        page({}, uR"x(<script type="application/json">{"user":{"username":"ana.lima","pk":1234567890123456789012345,)x"
+                 uR"x("full_name":"Ana"}}</script>)x"_s),
+        u"ana.lima"_s, seen);
+    ASSERT_TRUE(numeric.embeddedProfile());
+    EXPECT_EQ(numeric.embeddedProfile()->pk, u"1234567890123456789012345"_s);
 }
 
 TEST(ProfilePageTest, ALoginOrChallengePageIsAWallUnlessItIsTheAccountsOwn)

@@ -223,6 +223,29 @@ TEST_F(DownloaderTest, TakesCursorsAsNumbersEndsOnAnEmptyOneAndCountsEachAccount
     EXPECT_TRUE(pages()[1].target.endsWith("&max_id=12"));
 }
 
+TEST_F(DownloaderTest, KeepsEveryDigitOfNumericCursorsAndIds)
+{
+    // Written out as text: a double keeps about 16 digits, and a 64-bit integer 19.
+    standIn.script("/followers/", {Reply::jsonText(R"({"users":[{"pk":1234567890123456789012345,"username":"fan001"}],)"
+                                                   R"("next_max_id":12345678901234567,"status":"ok"})"),
+                                   Reply::jsonText(R"({"users":[{"pk":12345678901234567,"username":"fan002"}],)"
+                                                   R"("next_max_id":1234567890123456789012345,"status":"ok"})"),
+                                   Reply::jsonText(R"({"users":[{"pk_id":"98765432109876543210","username":"fan003"}],)"
+                                                   R"("status":"ok"})")});
+    standIn.script("/following/", {Reply::json({{u"users"_s, QJsonArray()}})});
+    start();
+    finish();
+
+    ASSERT_FALSE(downloader().error()) << errorText().toStdString();
+    ASSERT_EQ(pages().size(), 4);
+    EXPECT_TRUE(pages()[1].target.endsWith("&max_id=12345678901234567")) << pages()[1].target.toStdString();
+    EXPECT_TRUE(pages()[2].target.endsWith("&max_id=1234567890123456789012345")) << pages()[2].target.toStdString();
+    QStringList ids;
+    for (const IGAccount& account : store().snapshots().last().followers)
+        ids.append(account.pk.value_or(QString()));
+    EXPECT_EQ(ids, (QStringList{u"1234567890123456789012345"_s, u"12345678901234567"_s, u"98765432109876543210"_s}));
+}
+
 TEST_F(DownloaderTest, ARateLimitIsWaitedOutWithLongerPausesAndTheDownloadGoesOn)
 {
     standIn.script("/api/v1/friendships/", {Reply::Usual(), Reply::tooManyRequests(), Reply::tooManyRequests()});

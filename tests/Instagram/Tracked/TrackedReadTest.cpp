@@ -141,6 +141,33 @@ TEST_F(TrackedReadTest, AFollowersListPastTheLimitIsAGapButAFollowingListPastItF
     EXPECT_EQ(failed.following->size(), 5) << "the stored list stays";
 }
 
+TEST_F(TrackedReadTest, KeepsEveryDigitOfNumericCursorsAndIds)
+{
+    const QString id = track(u"star.one"_s);
+    standIn.script("/following/",
+                   {Reply::jsonText(R"({"users":[{"pk":1234567890123456789012345,"username":"far.one"},)"
+                                    R"({"pk":12345678901234567,"username":"far.two"},{"pk":3,"username":"caio"}],)"
+                                    R"("next_max_id":12345678901234567,"status":"ok"})"),
+                    Reply::jsonText(R"({"users":[{"pk":4,"username":"duda"},{"pk":5,"username":"enzo"}],)"
+                                    R"("next_max_id":1234567890123456789012345,"status":"ok"})"),
+                    Reply::jsonText(R"({"users":[],"status":"ok"})")});
+    // Names that the later passes, answered as usual, do not serve again with other ids.
+    const IGTrackedAccount& saved = read(id);
+    ASSERT_EQ(saved.lastError, std::nullopt);
+
+    QStringList targets;
+    for (const StandInRequest& request : standIn.requests("/following/"))
+        targets.append(QString::fromLatin1(request.target));
+    ASSERT_GE(targets.size(), 3);
+    EXPECT_THAT(targets[1].toStdString(), testing::EndsWith("&max_id=12345678901234567"));
+    EXPECT_THAT(targets[2].toStdString(), testing::EndsWith("&max_id=1234567890123456789012345"));
+    ASSERT_TRUE(saved.following);
+    QStringList ids;
+    for (const IGAccount& account : *saved.following)
+        ids.append(account.pk.value_or(QString()));
+    EXPECT_THAT(ids, testing::IsSupersetOf({u"1234567890123456789012345"_s, u"12345678901234567"_s}));
+}
+
 TEST_F(TrackedReadTest, AnOutageIsNotTakenForAMissingAccount)
 {
     const QString id = track(u"star.one"_s);

@@ -23,6 +23,11 @@ HttpResponse Reply::json(const QJsonObject& object, int status)
                               QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+HttpResponse Reply::jsonText(const QByteArray& text, int status)
+{
+    return HttpResponse::make(status, "application/json; charset=utf-8", text);
+}
+
 HttpResponse Reply::html(const QString& document, int status)
 {
     return HttpResponse::make(status, "text/html; charset=utf-8", document.toUtf8());

@@ -44,6 +44,8 @@ struct Held {
 using Any = std::variant<HttpResponse, Hang, Reset, Usual, Held>;
 
 HttpResponse json(const QJsonObject& object, int status = 200);
+/// JSON as written out, for numbers that a `QJsonObject` cannot hold.
+HttpResponse jsonText(const QByteArray& text, int status = 200);
 HttpResponse html(const QString& document, int status = 200);
 HttpResponse redirect(const QByteArray& location);
 
