@@ -21,8 +21,15 @@ QuenlithApp::Recovered::Recovered(IGMCPJournal& journal, IGDirectDownloader& dow
 }
 
 QuenlithApp::Started::Started(IGMCPService& mcp)
+    : m_mcp(mcp)
 {
     mcp.start();
+}
+
+QuenlithApp::Started::~Started()
+{
+    // The endpoint's thread answers from the tools, which go before the service does.
+    m_mcp.stopServing();
 }
 
 QuenlithApp::QuenlithApp(Environment environment)
@@ -46,8 +53,8 @@ QuenlithApp::QuenlithApp(Environment environment)
     , m_watcherFeed(m_store, m_watcher)
     , m_journal(m_environment.paths, m_environment.clock)
     , m_systemKeyring(m_environment.clock)
-    , m_mcp(m_settings, m_environment.clock, m_environment.keyring ? *m_environment.keyring : m_systemKeyring,
-            m_mcpTools, m_environment.mcpPort)
+    , m_mcp(m_settings, m_environment.keyring ? *m_environment.keyring : m_systemKeyring, m_mcpTools,
+            m_environment.mcpPort)
     , m_downloader(m_environment.paths, m_environment.clock, m_environment.random, m_web, m_downloadLog, m_journal,
                    m_directory, m_store)
     , m_recovered(m_journal, m_downloader, m_store)

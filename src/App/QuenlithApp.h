@@ -53,6 +53,11 @@ private:
     /// Starts the assistants' endpoint, when it is on, once everything that its tools drive exists.
     struct Started {
         explicit Started(IGMCPService& mcp);
+        Started(const Started&) = delete;
+        Started& operator=(const Started&) = delete;
+        ~Started();
+
+        IGMCPService& m_mcp;
     };
 
     LookupContext lookupContext();

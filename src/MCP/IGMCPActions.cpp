@@ -61,7 +61,7 @@ IGMCPTools::Answer IGMCPTools::repeated(IGMCPTool tool, const IGMCPOperation& ea
     if (const auto recorded = record(repeat); !recorded)
         return Failure(recorded.error());
     const std::optional<IGMCPOperation> now = m_services.journal.operation(earlier.id);
-    return operationValue(now.value_or(earlier));
+    return operationValue(capture(), now.value_or(earlier));
 }
 
 IGMCPTools::Answer IGMCPTools::startSync(const Arguments& arguments, IGMCPClient client)
@@ -106,7 +106,7 @@ IGMCPTools::Answer IGMCPTools::startSync(const Arguments& arguments, IGMCPClient
         return Failure(recorded.error());
     if (!joined)
         downloader.startMCP(options, operation.id, m_services.store);
-    return operationValue(m_services.journal.operation(operation.id).value_or(operation));
+    return operationValue(capture(), m_services.journal.operation(operation.id).value_or(operation));
 }
 
 IGMCPTools::Answer IGMCPTools::queueAction(const Arguments& arguments, IGMCPClient client)
@@ -161,7 +161,7 @@ IGMCPTools::Answer IGMCPTools::queueAction(const Arguments& arguments, IGMCPClie
         }
         return Failure(enqueued.error());
     }
-    return operationValue(m_services.journal.operation(operation.id).value_or(operation));
+    return operationValue(capture(), m_services.journal.operation(operation.id).value_or(operation));
 }
 
 IGMCPTools::Answer IGMCPTools::cancelAction(const Arguments& arguments, IGMCPClient client)

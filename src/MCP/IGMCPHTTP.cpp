@@ -86,12 +86,11 @@ QJsonArray toolList()
 
 } // namespace
 
-IGMCPHTTP::IGMCPHTTP(Clock& clock, Authenticate authenticate, Call call, Ready ready)
+IGMCPHTTP::IGMCPHTTP(Clock* clock, Authenticate authenticate, Call call)
     : m_authenticate(std::move(authenticate))
     , m_call(std::move(call))
-    , m_ready(std::move(ready))
     , m_server([this](HttpRequest request, std::stop_token stop) { return handle(std::move(request), stop); },
-               HttpServer::Limits{.bodyBytes = maxBodyBytes, .clock = &clock})
+               HttpServer::Limits{.bodyBytes = maxBodyBytes, .clock = clock})
 {
 }
 
@@ -132,73 +131,70 @@ QCoro::Task<HttpResponse> IGMCPHTTP::handle(HttpRequest request, std::stop_token
     if (!parsed || !message.isObject() || !isMessage(message.toObject()))
         co_return refusal(400);
 
-    if (m_ready && message.toObject().value(u"method"_s) == u"tools/call"_s)
-        co_await m_ready(stop);
-    co_return exchange(request, message.toObject(), authorizations.first(), *client);
+    const QByteArray authorization = authorizations.first();
+    co_return co_await exchange(std::move(request), message.toObject(), authorization, *client, stop);
 }
 
-HttpResponse IGMCPHTTP::exchange(const HttpRequest& request, const QJsonObject& message,
-                                 const QByteArray& authorization, IGMCPClient client)
+QCoro::Task<HttpResponse> IGMCPHTTP::exchange(HttpRequest request, QJsonObject message, QByteArray authorization,
+                                              IGMCPClient client, std::stop_token stop)
 {
     if (!acceptsJson(request.headers.values("Accept")))
-        return transportError(406, u"Not Acceptable: Client must accept application/json"_s);
+        co_return transportError(406, u"Not Acceptable: Client must accept application/json"_s);
     const QByteArray contentType = request.headers.first("Content-Type").value_or(QByteArray());
     if (contentType.split(';').first().trimmed() != "application/json")
-        return transportError(415, u"Unsupported Media Type: Content-Type must be application/json"_s);
+        co_return transportError(415, u"Unsupported Media Type: Content-Type must be application/json"_s);
     const QString method = message.value(u"method"_s).toString();
     if (const auto version = request.headers.first("MCP-Protocol-Version");
         version && method != u"initialize" && !isSupported(QString::fromUtf8(*version))) {
-        return transportError(400, u"Bad Request: Unsupported protocol version: "_s + QString::fromUtf8(*version)
-                                       + u". Supported: "_s + versionList());
+        co_return transportError(400, u"Bad Request: Unsupported protocol version: "_s + QString::fromUtf8(*version)
+                                          + u". Supported: "_s + versionList());
     }
 
     // A notification is taken and not answered.
     if (!message.contains(u"id"_s))
-        return HttpResponse::make(202);
+        co_return HttpResponse::make(202);
 
-    QJsonObject error;
-    const QJsonValue result = answer(message, authorization, client, error);
+    const Answer answered = co_await answer(message, authorization, client, stop);
     QJsonObject response{{u"jsonrpc"_s, u"2.0"_s}, {u"id"_s, message.value(u"id"_s)}};
-    if (error.isEmpty())
-        response.insert(u"result"_s, result);
+    if (answered.error.isEmpty())
+        response.insert(u"result"_s, answered.result);
     else
-        response.insert(u"error"_s, error);
-    return jsonResponse(200, response);
+        response.insert(u"error"_s, answered.error);
+    co_return jsonResponse(200, response);
 }
 
-QJsonValue IGMCPHTTP::answer(const QJsonObject& message, const QByteArray& authorization, IGMCPClient client,
-                             QJsonObject& error)
+QCoro::Task<IGMCPHTTP::Answer> IGMCPHTTP::answer(QJsonObject message, QByteArray authorization, IGMCPClient client,
+                                                 std::stop_token stop)
 {
     const QString method = message.value(u"method"_s).toString();
     const QJsonValue params = message.value(u"params"_s);
     if (method == u"initialize") {
         const QString asked = params.toObject().value(u"protocolVersion"_s).toString();
-        return QJsonObject{
-            {u"protocolVersion"_s, isSupported(asked) ? asked : QString::fromUtf16(latestVersion)},
-            {u"capabilities"_s, QJsonObject{{u"tools"_s, QJsonObject{{u"listChanged"_s, false}}}}},
-            {u"serverInfo"_s, QJsonObject{{u"name"_s, u"Quenlith"_s}, {u"version"_s, u"1.0.0"_s}}},
-        };
+        co_return Answer{.result = QJsonObject{
+                             {u"protocolVersion"_s, isSupported(asked) ? asked : QString::fromUtf16(latestVersion)},
+                             {u"capabilities"_s, QJsonObject{{u"tools"_s, QJsonObject{{u"listChanged"_s, false}}}}},
+                             {u"serverInfo"_s, QJsonObject{{u"name"_s, u"Quenlith"_s}, {u"version"_s, u"1.0.0"_s}}},
+                         }};
     }
     if (method == u"ping")
-        return QJsonObject();
+        co_return Answer{.result = QJsonObject()};
     if (method == u"tools/list")
-        return QJsonObject{{u"tools"_s, toolList()}};
-    if (method == u"tools/call") {
-        const QJsonObject call = params.toObject();
-        const QJsonValue arguments = call.value(u"arguments"_s);
-        if (!params.isObject() || !call.value(u"name"_s).isString()
-            || !(arguments.isUndefined() || arguments.isNull() || arguments.isObject())) {
-            error = rpcError(-32602, u"Invalid params"_s);
-            return {};
-        }
-        // The token may have been revoked or replaced since the gate.
-        if (m_authenticate(authorization) != client) {
-            const QString text = localized(u"Token revoked.", u"Token revogado.");
-            return QJsonObject{{u"content"_s, QJsonArray{QJsonObject{{u"type"_s, u"text"_s}, {u"text"_s, text}}}},
-                               {u"isError"_s, true}};
-        }
-        return m_call(call.value(u"name"_s).toString(), arguments, client);
+        co_return Answer{.result = QJsonObject{{u"tools"_s, toolList()}}};
+    if (method != u"tools/call")
+        co_return Answer{.error = rpcError(-32601, u"Method not found"_s)};
+
+    const QJsonObject call = params.toObject();
+    const QJsonValue arguments = call.value(u"arguments"_s);
+    if (!params.isObject() || !call.value(u"name"_s).isString()
+        || !(arguments.isUndefined() || arguments.isNull() || arguments.isObject()))
+        co_return Answer{.error = rpcError(-32602, u"Invalid params"_s)};
+    // The token may have been revoked or replaced since the gate.
+    if (m_authenticate(authorization) != client) {
+        const QString text = localized(u"Token revoked.", u"Token revogado.");
+        co_return Answer{
+            .result = QJsonObject{{u"content"_s, QJsonArray{QJsonObject{{u"type"_s, u"text"_s}, {u"text"_s, text}}}},
+                                  {u"isError"_s, true}}};
     }
-    error = rpcError(-32601, u"Method not found"_s);
-    return {};
+    QJsonObject result = co_await m_call(call.value(u"name"_s).toString(), arguments, client, stop);
+    co_return Answer{.result = std::move(result)};
 }

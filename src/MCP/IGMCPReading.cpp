@@ -45,20 +45,20 @@ QJsonObject changeValue(const IGEvent& event)
 
 } // namespace
 
-IGMCPTools::Answer IGMCPTools::getSummary(IGMCPClient client)
+IGMCPTools::Answer IGMCPTools::getSummary(const IGMCPReadState& state, IGMCPClient client)
 {
-    const QJsonObject value = summary();
+    const QJsonObject value = summary(state);
     if (const auto noted = noteRead(IGMCPTool::getSummary, 1, std::nullopt, client); !noted)
         return Failure(noted.error());
     return value;
 }
 
-IGMCPTools::Answer IGMCPTools::getOperation(const Arguments& arguments, IGMCPClient client)
+IGMCPTools::Answer IGMCPTools::getOperation(const IGMCPReadState& state, const Arguments& arguments, IGMCPClient client)
 {
     const auto operation = findOperation(textArgument(arguments, u"operation_id"_s));
     if (!operation)
         return Failure(operation.error());
-    const auto value = operationValue(*operation);
+    const auto value = operationValue(state, *operation);
     if (!value)
         return value;
     if (const auto noted = noteRead(IGMCPTool::getOperation, 1, operation->id, client); !noted)
@@ -66,10 +66,10 @@ IGMCPTools::Answer IGMCPTools::getOperation(const Arguments& arguments, IGMCPCli
     return value;
 }
 
-IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPClient client)
+IGMCPTools::Answer IGMCPTools::listAccounts(const IGMCPReadState& state, const Arguments& arguments, IGMCPClient client)
 {
     const QString list = textArgument(arguments, u"list"_s).value_or(QString());
-    const IGInsightsPtr insights = m_services.store.insights();
+    const IGInsightsPtr& insights = state.insights;
     const IGSnapshot* latest = insights->latest();
     const bool isWatchlist = list == u"watchlist";
     const bool withNotes = isWatchlist || arguments.value(u"include_notes"_s).toBool(false);
@@ -80,10 +80,10 @@ IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPCli
         std::optional<Instant> since;
     };
     std::vector<Row> starredRows;
-    const std::vector<const IGAccount*>* sorted = nullptr;
+    SortedAccounts sorted;
     bool isAvailable = true;
     if (isWatchlist) {
-        const QHash<QString, Instant>& starred = m_services.watchlist.starred();
+        const QHash<QString, Instant>& starred = state.starred;
         starredRows.reserve(size_t(starred.size()));
         for (auto star = starred.begin(); star != starred.end(); ++star)
             starredRows.push_back({&star.key(), star.value()});
@@ -101,7 +101,7 @@ IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPCli
             isAvailable = latest && latest->hasBothLists();
             accounts = list == u"fans" ? insights->fans : insights->notFollowingBack;
         }
-        sorted = &sortedAccounts(list, accounts);
+        sorted = sortedAccounts(insights, list, accounts);
     }
     const auto rowAt = [&](qsizetype index) {
         return sorted ? Row{&(*sorted)[size_t(index)]->username, (*sorted)[size_t(index)]->since}
@@ -113,7 +113,7 @@ IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPCli
     std::optional<std::vector<qsizetype>> found;
     if (const QString query = search(textArgument(arguments, u"search"_s)); !query.isEmpty()) {
         const IGProfileSearch matcher(query);
-        const IGProfileTable& profiles = m_services.directory.profiles();
+        const IGProfileTable& profiles = state.profiles;
         found.emplace();
         for (qsizetype index = 0; index < count; ++index) {
             if (matcher.matches(*rowAt(index).username, profiles))
@@ -122,7 +122,7 @@ IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPCli
         count = qsizetype(found->size());
     }
 
-    const QHash<QString, QString>& notes = m_services.watchlist.notes();
+    const QHash<QString, QString>& notes = state.notes;
     const auto item = [&](qsizetype index) {
         const Row row = rowAt(found ? (*found)[size_t(index)] : index);
         QJsonObject value{{u"username"_s, *row.username}, {u"since"_s, dateValue(row.since)}};
@@ -137,7 +137,7 @@ IGMCPTools::Answer IGMCPTools::listAccounts(const Arguments& arguments, IGMCPCli
     return page(IGMCPTool::listAccounts, arguments, count, item, list, extra, client);
 }
 
-IGMCPTools::Answer IGMCPTools::listChanges(const Arguments& arguments, IGMCPClient client)
+IGMCPTools::Answer IGMCPTools::listChanges(const IGMCPReadState& state, const Arguments& arguments, IGMCPClient client)
 {
     const auto window = period(textArgument(arguments, u"since"_s), textArgument(arguments, u"until"_s));
     if (!window)
@@ -151,8 +151,7 @@ IGMCPTools::Answer IGMCPTools::listChanges(const Arguments& arguments, IGMCPClie
     }
     const std::optional<QString> type = textArgument(arguments, u"type"_s);
 
-    const IGInsightsPtr insights = m_services.store.insights();
-    const IGInsights& history = *insights;
+    const IGInsights& history = *state.insights;
     std::vector<const IGEvent*> kept;
     std::span<const IGEvent> candidates;
     if (type) {
@@ -213,19 +212,23 @@ Result<Nothing, IGMCPError> IGMCPTools::noteRead(IGMCPTool tool, qsizetype count
     return record(entry(tool, client, target, result));
 }
 
-const std::vector<const IGAccount*>& IGMCPTools::sortedAccounts(const QString& list, const IGAccountList& accounts)
+IGMCPTools::SortedAccounts IGMCPTools::sortedAccounts(const IGInsightsPtr& insights, const QString& list,
+                                                      const IGAccountList& accounts)
 {
-    const IGInsightsPtr insights = m_services.store.insights();
-    Sorted& sorted = m_sorted[list];
-    if (sorted.insights != insights) {
-        sorted.insights = insights;
-        sorted.accounts.clear();
-        sorted.accounts.reserve(size_t(accounts.size()));
-        for (const IGAccount& account : accounts)
-            sorted.accounts.push_back(&account);
-        std::ranges::sort(sorted.accounts, [](const IGAccount* a, const IGAccount* b) {
-            return isNameBefore(a->username, b->username);
-        });
+    {
+        const std::scoped_lock lock(m_sortedLock);
+        const auto kept = m_sorted.constFind(list);
+        if (kept != m_sorted.constEnd() && kept->insights == insights)
+            return kept->accounts;
     }
-    return sorted.accounts;
+    // Sorted outside the lock: two readers of a new history may both sort it, and neither waits for the other.
+    auto sorted = std::make_shared<std::vector<const IGAccount*>>();
+    sorted->reserve(size_t(accounts.size()));
+    for (const IGAccount& account : accounts)
+        sorted->push_back(&account);
+    std::ranges::sort(*sorted,
+                      [](const IGAccount* a, const IGAccount* b) { return isNameBefore(a->username, b->username); });
+    const std::scoped_lock lock(m_sortedLock);
+    m_sorted.insert(list, {insights, sorted});
+    return sorted;
 }

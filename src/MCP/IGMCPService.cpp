@@ -3,6 +3,9 @@
 #include "Core/Language.h"
 #include "Core/SettingsKeys.h"
 #include "MCP/IGMCPTools.h"
+#include "Platform/Completion.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -54,21 +57,24 @@ QString IGMCPService::State::title() const
     Q_UNREACHABLE();
 }
 
-IGMCPService::IGMCPService(Settings& settings, Clock& clock, Keyring& keyring, IGMCPTools& tools, quint16 port)
+IGMCPService::IGMCPService(Settings& settings, Keyring& keyring, IGMCPTools& tools, quint16 port)
     : m_settings(settings)
-    , m_clock(clock)
     , m_tools(tools)
     , m_port(port)
     , m_enabled(settings.get(Keys::igMCPEnabled))
     , m_keychain(keyring, QString::fromUtf16(keychainService))
+    , m_gateEnabled(m_enabled)
 {
 }
 
-IGMCPService::~IGMCPService() = default;
+IGMCPService::~IGMCPService()
+{
+    stopServing();
+}
 
 QString IGMCPService::url() const
 {
-    const quint16 port = m_listener && m_listener->port() != 0 ? m_listener->port() : m_port;
+    const quint16 port = m_listener && m_listeningPort != 0 ? m_listeningPort : m_port;
     return u"http://127.0.0.1:"_s + QString::number(port) + u"/mcp"_s;
 }
 
@@ -79,30 +85,52 @@ void IGMCPService::start()
     refreshCredentials();
     setState(State::Kind::starting);
 
+    if (!m_serverThread) {
+        m_serverThread = std::make_unique<QThread>();
+        m_serverThread->setObjectName(u"MCP endpoint"_s);
+        m_serverContext = std::make_unique<QObject>();
+        m_serverContext->moveToThread(m_serverThread.get());
+        m_serverThread->start();
+    }
     const auto authenticate = [this](const QByteArray& authorization) { return client(authorization); };
-    const auto call = [this](const QString& name, const QJsonValue& arguments, IGMCPClient caller) {
-        return m_tools.call(name, arguments, caller);
+    const auto call = [this](QString name, QJsonValue arguments, IGMCPClient caller, std::stop_token stop) {
+        return serve(std::move(name), std::move(arguments), caller, std::move(stop));
     };
-    const auto ready = [this](std::stop_token stop) { return m_tools.whenReady(stop); };
-    m_listener = std::make_unique<IGMCPHTTP>(m_clock, authenticate, call, ready);
-    const auto listening = m_listener->listen(m_port);
-    if (listening) {
+    // The endpoint is made on its thread, whose loop then serves it. A client's patience runs on real time there,
+    // since the application's clock is for the main thread.
+    std::optional<HttpServer::ListenError> failed;
+    QMetaObject::invokeMethod(
+        m_serverContext.get(),
+        [&] {
+            auto listener = std::make_unique<IGMCPHTTP>(nullptr, authenticate, call);
+            if (const auto listening = listener->listen(m_port); !listening) {
+                failed = listening.error();
+                return;
+            }
+            m_listeningPort = listener->port();
+            m_listener = std::move(listener);
+        },
+        Qt::BlockingQueuedConnection);
+    if (!failed) {
         setState(State::Kind::listening);
         return;
     }
-    m_listener.reset();
     const QString port = QString::number(m_port);
     const QString failure =
-        listening.error().isPortTaken
+        failed->isPortTaken
             ? localized(u"Port ", u"A porta ") + port + localized(u" is already in use.", u" já está em uso.")
             : localized(u"Could not start server on port ", u"Não foi possível iniciar o servidor na porta ") + port
-                  + u": "_s + listening.error().text;
+                  + u": "_s + failed->text;
     setState({State::Kind::failed, failure});
 }
 
 void IGMCPService::setEnabled(bool on)
 {
     m_enabled = on;
+    {
+        const std::scoped_lock lock(m_gateLock);
+        m_gateEnabled = on;
+    }
     m_settings.set(Keys::igMCPEnabled, on);
     if (on) {
         start();
@@ -110,9 +138,84 @@ void IGMCPService::setEnabled(bool on)
     }
     if (m_listener) {
         setState(State::Kind::stopping);
-        m_listener.reset();
+        closeListener();
     }
     setState(State::Kind::off);
+}
+
+void IGMCPService::closeListener()
+{
+    if (!m_listener)
+        return;
+    QMetaObject::invokeMethod(
+        m_serverContext.get(), [this] { m_listener.reset(); }, Qt::BlockingQueuedConnection);
+    m_listeningPort = 0;
+    // Calls that were handed over and have not run yet belong to clients that are gone.
+    ++m_generation;
+    m_calls.cancel();
+}
+
+void IGMCPService::stopServing()
+{
+    closeListener();
+    if (!m_serverThread)
+        return;
+    m_serverThread->quit();
+    m_serverThread->wait();
+    m_serverThread.reset();
+    m_serverContext.reset();
+}
+
+QCoro::Task<QJsonObject> IGMCPService::serve(QString name, QJsonValue arguments, IGMCPClient client,
+                                             std::stop_token stop)
+{
+    if (IGMCPTools::isReading(name)) {
+        if (const IGMCPReadStatePtr state = m_tools.published())
+            co_return m_tools.read(*state, name, arguments, client);
+    }
+
+    // Handed over in the order in which the calls came; the main thread runs its posted calls in that order.
+    const auto result = std::make_shared<QJsonObject>();
+    const Completion<> done;
+    QObject* const server = m_serverContext.get();
+    const auto answer = [server, result, done](const QJsonObject& value) {
+        QMetaObject::invokeMethod(
+            server,
+            [result, done, value] {
+                *result = value;
+                done.resolve();
+            },
+            Qt::QueuedConnection);
+    };
+    ++m_waiting;
+    QMetaObject::invokeMethod(
+        this,
+        [this, name, arguments, client, generation = int(m_generation), answer] {
+            perform(name, arguments, client, generation, answer);
+        },
+        Qt::QueuedConnection);
+    co_await done.wait(stop);
+    co_return std::as_const(*result);
+}
+
+void IGMCPService::perform(const QString& name, const QJsonValue& arguments, IGMCPClient client, int generation,
+                           const std::function<void(const QJsonObject&)>& answer)
+{
+    if (generation != m_generation) {
+        --m_waiting;
+        return;
+    }
+    if (m_tools.published()) {
+        answer(m_tools.call(name, arguments, client));
+        --m_waiting;
+        return;
+    }
+    // The history is still loading. The calls that wait for it resume in the order in which they began to wait.
+    m_calls.start([this, name, arguments, client, answer](std::stop_token stop) -> QCoro::Task<> {
+        const auto counted = qScopeGuard([this] { --m_waiting; });
+        co_await m_tools.whenReady(stop);
+        answer(m_tools.call(name, arguments, client));
+    });
 }
 
 void IGMCPService::refreshCredentials()
@@ -201,14 +304,17 @@ std::optional<QString> IGMCPService::configuration(IGMCPClient client) const
 
 std::optional<IGMCPClient> IGMCPService::client(const QByteArray& authorization) const
 {
-    if (!m_enabled || authorization.left(7).toLower() != "bearer ")
+    if (authorization.left(7).toLower() != "bearer ")
         return std::nullopt;
     const QByteArrayView presented = QByteArrayView(authorization).sliced(7);
     if (presented.size() != tokenBytes)
         return std::nullopt;
+    const std::scoped_lock lock(m_gateLock);
+    if (!m_gateEnabled)
+        return std::nullopt;
     for (const IGMCPClient each : allCases<IGMCPClient>()) {
-        const auto stored = m_tokens.constFind(each);
-        if (stored != m_tokens.constEnd() && isSameToken(presented, stored->toUtf8()))
+        const auto stored = m_gateTokens.constFind(each);
+        if (stored != m_gateTokens.constEnd() && isSameToken(presented, stored->toUtf8()))
             return each;
     }
     return std::nullopt;
@@ -225,6 +331,10 @@ void IGMCPService::setState(State state)
 void IGMCPService::setTokens(QHash<IGMCPClient, QString> tokens)
 {
     m_tokens = std::move(tokens);
+    {
+        const std::scoped_lock lock(m_gateLock);
+        m_gateTokens = m_tokens;
+    }
     const QList<IGMCPClient> clients = m_tokens.keys();
     QSet<IGMCPClient> authorized(clients.begin(), clients.end());
     m_authorized = authorized;

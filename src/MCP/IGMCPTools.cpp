@@ -2,8 +2,12 @@
 
 #include "Core/JsonWriter.h"
 #include "Core/Language.h"
+#include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGWatchlist.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Tracked/IGTrackedSync.h"
 #include "Platform/Clock.h"
 
@@ -72,6 +76,22 @@ std::optional<QString> textArgument(const QJsonObject& arguments, const QString&
 IGMCPTools::IGMCPTools(Services services)
     : m_services(services)
 {
+    const auto changed = [this] { publish(); };
+    QObject::connect(&m_services.store, &InstagramStore::insightsChanged, &m_context, changed);
+    QObject::connect(&m_services.watchlist, &IGWatchlist::starChanged, &m_context, changed);
+    QObject::connect(&m_services.watchlist, &IGWatchlist::noteChanged, &m_context, changed);
+    QObject::connect(&m_services.directory, &IGProfileDirectory::changed, &m_context, changed);
+    QObject::connect(&m_services.queue, &IGActionQueue::changed, &m_context, changed);
+    QObject::connect(&m_services.downloader, &IGDirectDownloader::changed, &m_context, changed);
+    QObject::connect(&m_services.downloader, &IGDirectDownloader::runningChanged, &m_context, changed);
+    QObject::connect(&m_services.tracked, &IGTrackedSync::accountsChanged, &m_context, changed);
+    QObject::connect(&m_services.tracked, &IGTrackedSync::stateChanged, &m_context, changed);
+    QObject::connect(&m_services.tracked, &IGTrackedSync::progressChanged, &m_context, changed);
+    m_tasks.start([this](std::stop_token stop) -> QCoro::Task<> {
+        co_await whenReady(stop);
+        m_isReady = true;
+        publish();
+    });
 }
 
 QCoro::Task<> IGMCPTools::whenReady(std::stop_token stop) const
@@ -86,20 +106,90 @@ QJsonObject IGMCPTools::call(const QString& name, const QJsonValue& arguments, I
     const std::optional<IGMCPTool> tool = fromRawValue<IGMCPTool>(name);
     if (!tool)
         return response(errorValue(unknownTool()), true);
+    if (isReading(name))
+        return read(capture(), name, arguments, client);
 
+    const QJsonObject result =
+        respond(*tool, arguments, client, [&](const Arguments& given) { return execute(*tool, given, client); });
+    // A read that follows sees what this call changed, whether or not the services announced it yet.
+    publish();
+    return result;
+}
+
+bool IGMCPTools::isReading(const QString& name)
+{
+    const std::optional<IGMCPTool> tool = fromRawValue<IGMCPTool>(name);
+    return tool && definitionOf(*tool).isReadOnly;
+}
+
+QJsonObject IGMCPTools::read(const IGMCPReadState& state, const QString& name, const QJsonValue& arguments,
+                             IGMCPClient client)
+{
+    const std::optional<IGMCPTool> tool = fromRawValue<IGMCPTool>(name);
+    if (!tool)
+        return response(errorValue(unknownTool()), true);
+    return respond(*tool, arguments, client,
+                   [&](const Arguments& given) { return executeReading(state, *tool, given, client); });
+}
+
+QJsonObject IGMCPTools::respond(IGMCPTool tool, const QJsonValue& arguments, IGMCPClient client,
+                                const std::function<Answer(const Arguments&)>& run)
+{
     const QJsonObject given = arguments.toObject();
     const Answer answer = [&]() -> Answer {
-        if (const auto valid = validate(*tool, given); !valid)
+        if (const auto valid = validate(tool, given); !valid)
             return Failure(valid.error());
-        return execute(*tool, given, client);
+        return run(given);
     }();
     if (answer)
         return response(*answer, false);
 
     const IGMCPError& error = answer.error();
     // The caller hears of the failure even when it cannot be journalled.
-    (void)m_services.journal.record(entry(*tool, client, std::nullopt, error.message, IGMCPStatus::failed));
+    (void)m_services.journal.record(entry(tool, client, std::nullopt, error.message, IGMCPStatus::failed));
     return response(errorValue(error), true);
+}
+
+IGMCPReadStatePtr IGMCPTools::published() const
+{
+    const std::scoped_lock lock(m_publishedLock);
+    return m_published;
+}
+
+IGMCPReadState IGMCPTools::capture() const
+{
+    IGMCPReadState state{
+        .insights = m_services.store.insights(),
+        .starred = m_services.watchlist.starred(),
+        .notes = m_services.watchlist.notes(),
+        .profiles = m_services.directory.profiles(),
+        .tracked = m_services.tracked.accounts(),
+        .queue = queueValue(),
+        .sync = syncValue(),
+    };
+    for (const IGTrackedAccount& account : state.tracked)
+        state.trackedNames.insert(account.id, m_services.tracked.currentUsername(account));
+    const IGTrackedSync& tracked = m_services.tracked;
+    state.tracking = {
+        .runningID = tracked.runningID(),
+        .isPaused = tracked.isPaused(),
+        .progress = tracked.progress(),
+        .total = tracked.progressTotal(),
+        .coolDownUntil = tracked.coolDownUntil(),
+        .isDailyLimitReached = tracked.requestsToday() >= tracked.dailyLimit(),
+        .isMainSyncRunning = m_services.downloader.isRunning(),
+    };
+    return state;
+}
+
+void IGMCPTools::publish()
+{
+    if (!m_isReady)
+        return;
+    auto state = std::make_shared<const IGMCPReadState>(capture());
+    const std::scoped_lock lock(m_publishedLock);
+    // The old state may be freed here, on the main thread, or by the last reader that still holds it.
+    m_published.swap(state);
 }
 
 QJsonObject IGMCPTools::response(const QJsonObject& value, bool isError)
@@ -163,18 +253,33 @@ Result<IGMCPTools::Period, IGMCPError> IGMCPTools::period(const std::optional<QS
 IGMCPTools::Answer IGMCPTools::execute(IGMCPTool tool, const Arguments& arguments, IGMCPClient client)
 {
     switch (tool) {
-    case IGMCPTool::getSummary: return getSummary(client);
-    case IGMCPTool::listAccounts: return listAccounts(arguments, client);
-    case IGMCPTool::listChanges: return listChanges(arguments, client);
-    case IGMCPTool::getOperation: return getOperation(arguments, client);
     case IGMCPTool::updateWatchlist: return updateWatchlist(arguments, client);
     case IGMCPTool::startSync: return startSync(arguments, client);
     case IGMCPTool::queueAction: return queueAction(arguments, client);
     case IGMCPTool::cancelAction: return cancelAction(arguments, client);
-    case IGMCPTool::listTracked: return listTracked(arguments, client);
-    case IGMCPTool::trackedActivity: return trackedActivity(arguments, client);
     case IGMCPTool::addTracked: return addTracked(arguments, client);
     case IGMCPTool::checkTracked: return checkTracked(arguments, client);
+    case IGMCPTool::getSummary:
+    case IGMCPTool::listAccounts:
+    case IGMCPTool::listChanges:
+    case IGMCPTool::getOperation:
+    case IGMCPTool::listTracked:
+    case IGMCPTool::trackedActivity: return executeReading(capture(), tool, arguments, client);
+    }
+    return Failure(IGMCPError::operationFailed());
+}
+
+IGMCPTools::Answer IGMCPTools::executeReading(const IGMCPReadState& state, IGMCPTool tool, const Arguments& arguments,
+                                              IGMCPClient client)
+{
+    switch (tool) {
+    case IGMCPTool::getSummary: return getSummary(state, client);
+    case IGMCPTool::listAccounts: return listAccounts(state, arguments, client);
+    case IGMCPTool::listChanges: return listChanges(state, arguments, client);
+    case IGMCPTool::getOperation: return getOperation(state, arguments, client);
+    case IGMCPTool::listTracked: return listTracked(state, arguments, client);
+    case IGMCPTool::trackedActivity: return trackedActivity(state, arguments, client);
+    default: break;
     }
     return Failure(IGMCPError::operationFailed());
 }

@@ -3,10 +3,15 @@
 #include "Instagram/History/IGInsights.h"
 #include "Instagram/Journal/IGMCPError.h"
 #include "Instagram/Journal/IGMCPRecords.h"
+#include "MCP/IGMCPReadState.h"
 #include "MCP/IGMCPTool.h"
+#include "Platform/Cancellation.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QObject>
+
+#include <mutex>
 
 class Clock;
 class IGActionQueue;
@@ -19,8 +24,10 @@ class IGWatchlist;
 class InstagramStore;
 class Settings;
 
-/// Carries out the assistants' tool calls on the main thread, from start to end without waiting, so that no two calls
-/// and no engine step ever interleave. Every call that names a tool leaves an entry in the journal.
+/// Carries out the assistants' tool calls. A tool that changes something runs on the main thread, from start to end
+/// without waiting, so that no two such calls and no engine step ever interleave. A tool that only reads runs on any
+/// thread over a read state that the main thread publishes, so that it never waits for the window. Every call that
+/// names a tool leaves an entry in the journal.
 class IGMCPTools {
 public:
     struct Services {
@@ -40,8 +47,18 @@ public:
     /// Resumes once the history has loaded, so that no call answers from an empty one.
     QCoro::Task<> whenReady(std::stop_token stop) const;
 
-    /// The whole `tools/call` result. It never fails: a failure is an error result.
+    /// The whole `tools/call` result, on the main thread. It never fails: a failure is an error result.
     QJsonObject call(const QString& name, const QJsonValue& arguments, IGMCPClient client);
+
+    /// Whether the tool of this name only reads, so that `read` may answer it.
+    static bool isReading(const QString& name);
+    /// The result of a reading tool over `state`, on any thread.
+    QJsonObject read(const IGMCPReadState& state, const QString& name, const QJsonValue& arguments, IGMCPClient client);
+
+    /// The latest read state, on any thread. None until the history and the tracked accounts have loaded.
+    IGMCPReadStatePtr published() const;
+    /// The services as they stand now, on the main thread.
+    IGMCPReadState capture() const;
 
     /// A result that carries `value` as text and as structured content.
     static QJsonObject response(const QJsonObject& value, bool isError);
@@ -62,13 +79,20 @@ private:
     using Arguments = QJsonObject;
     using Answer = Result<QJsonObject, IGMCPError>;
 
+    /// Validates the arguments, runs `run`, and turns a failure into a journalled error result.
+    QJsonObject respond(IGMCPTool tool, const QJsonValue& arguments, IGMCPClient client,
+                        const std::function<Answer(const Arguments&)>& run);
     Answer execute(IGMCPTool tool, const Arguments& arguments, IGMCPClient client);
+    Answer executeReading(const IGMCPReadState& state, IGMCPTool tool, const Arguments& arguments, IGMCPClient client);
+    /// Takes the services' present state for the reading tools; after the tools that change them and whenever they
+    /// announce a change.
+    void publish();
 
     // Reading
-    Answer getSummary(IGMCPClient client);
-    Answer listAccounts(const Arguments& arguments, IGMCPClient client);
-    Answer listChanges(const Arguments& arguments, IGMCPClient client);
-    Answer getOperation(const Arguments& arguments, IGMCPClient client);
+    Answer getSummary(const IGMCPReadState& state, IGMCPClient client);
+    Answer listAccounts(const IGMCPReadState& state, const Arguments& arguments, IGMCPClient client);
+    Answer listChanges(const IGMCPReadState& state, const Arguments& arguments, IGMCPClient client);
+    Answer getOperation(const IGMCPReadState& state, const Arguments& arguments, IGMCPClient client);
 
     // Changing
     Answer updateWatchlist(const Arguments& arguments, IGMCPClient client);
@@ -77,13 +101,14 @@ private:
     Answer startSync(const Arguments& arguments, IGMCPClient client);
 
     // Tracked accounts
-    Answer listTracked(const Arguments& arguments, IGMCPClient client);
-    Answer trackedActivity(const Arguments& arguments, IGMCPClient client);
+    Answer listTracked(const IGMCPReadState& state, const Arguments& arguments, IGMCPClient client);
+    Answer trackedActivity(const IGMCPReadState& state, const Arguments& arguments, IGMCPClient client);
     Answer addTracked(const Arguments& arguments, IGMCPClient client);
     Answer checkTracked(const Arguments& arguments, IGMCPClient client);
-    Result<const IGTrackedAccount*, IGMCPError> findTracked(const std::optional<QString>& id) const;
-    QJsonObject trackedValue(const IGTrackedAccount& account) const;
-    QJsonObject trackedProgress(const IGMCPOperation& operation) const;
+    static Result<const IGTrackedAccount*, IGMCPError> findTracked(const IGMCPReadState& state,
+                                                                   const std::optional<QString>& id);
+    static QJsonObject trackedValue(const IGTrackedAccount& account, const QString& username);
+    static QJsonObject trackedProgress(const IGMCPReadState& state, const IGMCPOperation& operation);
 
     /// An earlier request with this key: answered as it stands now, and journalled as a repeat.
     Answer repeated(IGMCPTool tool, const IGMCPOperation& earlier, IGMCPClient client);
@@ -102,21 +127,30 @@ private:
                         IGMCPStatus status = IGMCPStatus::completed) const;
 
     // Values
-    QJsonObject summary() const;
+    static QJsonObject summary(const IGMCPReadState& state);
     QJsonObject queueValue() const;
     QJsonObject syncValue() const;
     Result<IGMCPOperation, IGMCPError> findOperation(const std::optional<QString>& id) const;
-    Result<QJsonObject, IGMCPError> operationValue(const IGMCPOperation& operation) const;
+    static Result<QJsonObject, IGMCPError> operationValue(const IGMCPReadState& state, const IGMCPOperation& operation);
 
-    /// The accounts of a list in the order of their usernames. Kept while the history stays the same.
-    const std::vector<const IGAccount*>& sortedAccounts(const QString& list, const IGAccountList& accounts);
+    /// The accounts of a list in the order of their usernames, kept while the history stays the same. Shared, so that
+    /// a reader on another thread keeps its list while a newer history replaces it here.
+    using SortedAccounts = std::shared_ptr<const std::vector<const IGAccount*>>;
+    SortedAccounts sortedAccounts(const IGInsightsPtr& insights, const QString& list, const IGAccountList& accounts);
 
     Services m_services;
     struct Sorted {
         IGInsightsPtr insights;
-        std::vector<const IGAccount*> accounts;
+        SortedAccounts accounts;
     };
+    std::mutex m_sortedLock;
     QHash<QString, Sorted> m_sorted;
+
+    mutable std::mutex m_publishedLock;
+    IGMCPReadStatePtr m_published;
+    bool m_isReady = false;
+    QObject m_context;
+    TaskScope m_tasks;
 };
 
 /// A text argument as it was sent; any other value counts as absent.

@@ -1,6 +1,7 @@
 #include "Core/Language.h"
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGProfileSearch.h"
 #include "Instagram/Tracked/IGTrackedSync.h"
 #include "MCP/IGMCPTools.h"
 #include "Platform/Clock.h"
@@ -19,23 +20,24 @@ bool isForming(const std::optional<int>& reads)
 
 } // namespace
 
-Result<const IGTrackedAccount*, IGMCPError> IGMCPTools::findTracked(const std::optional<QString>& id) const
+Result<const IGTrackedAccount*, IGMCPError> IGMCPTools::findTracked(const IGMCPReadState& state,
+                                                                    const std::optional<QString>& id)
 {
     if (id) {
-        if (const IGTrackedAccount* account = m_services.tracked.account(*id))
+        if (const IGTrackedAccount* account = state.trackedAccount(*id))
             return account;
     }
     return Failure(IGMCPError{u"account_not_found"_s,
                               localized(u"Tracked account not found.", u"Conta acompanhada não encontrada.")});
 }
 
-QJsonObject IGMCPTools::trackedValue(const IGTrackedAccount& account) const
+QJsonObject IGMCPTools::trackedValue(const IGTrackedAccount& account, const QString& username)
 {
     const bool forming =
         isForming(account.followingReads) || (account.trackFollowers && isForming(account.followersReads));
     return {
         {u"id"_s, account.id},
-        {u"username"_s, m_services.tracked.currentUsername(account)},
+        {u"username"_s, username},
         {u"include_followers"_s, account.trackFollowers},
         {u"lists"_s, account.trackFollowers ? QJsonArray{u"following"_s, u"followers"_s} : QJsonArray{u"following"_s}},
         {u"last_check"_s, dateValue(account.lastCheck)},
@@ -50,22 +52,27 @@ QJsonObject IGMCPTools::trackedValue(const IGTrackedAccount& account) const
     };
 }
 
-IGMCPTools::Answer IGMCPTools::listTracked(const Arguments& arguments, IGMCPClient client)
+IGMCPTools::Answer IGMCPTools::listTracked(const IGMCPReadState& state, const Arguments& arguments, IGMCPClient client)
 {
     const QString query = search(textArgument(arguments, u"search"_s));
+    const IGProfileSearch matcher(query);
     std::vector<const IGTrackedAccount*> kept;
-    for (const IGTrackedAccount& account : m_services.tracked.accounts()) {
-        if (query.isEmpty() || m_services.directory.matches(m_services.tracked.currentUsername(account), query)
+    for (const IGTrackedAccount& account : state.tracked) {
+        if (query.isEmpty() || matcher.matches(state.trackedName(account), state.profiles)
             || account.fullName.value_or(QString()).contains(query, Qt::CaseInsensitive))
             kept.push_back(&account);
     }
-    const auto item = [&](qsizetype index) { return QJsonValue(trackedValue(*kept[size_t(index)])); };
+    const auto item = [&](qsizetype index) {
+        const IGTrackedAccount& account = *kept[size_t(index)];
+        return QJsonValue(trackedValue(account, state.trackedName(account)));
+    };
     return page(IGMCPTool::listTracked, arguments, qsizetype(kept.size()), item, std::nullopt, {}, client);
 }
 
-IGMCPTools::Answer IGMCPTools::trackedActivity(const Arguments& arguments, IGMCPClient client)
+IGMCPTools::Answer IGMCPTools::trackedActivity(const IGMCPReadState& state, const Arguments& arguments,
+                                               IGMCPClient client)
 {
-    const auto account = findTracked(textArgument(arguments, u"account_id"_s));
+    const auto account = findTracked(state, textArgument(arguments, u"account_id"_s));
     if (!account)
         return Failure(account.error());
     const auto window = period(textArgument(arguments, u"since"_s), textArgument(arguments, u"until"_s));
@@ -85,9 +92,9 @@ IGMCPTools::Answer IGMCPTools::trackedActivity(const Arguments& arguments, IGMCP
                                       {u"date"_s, toIso8601(event.date)},
                                       {u"from_date"_s, toIso8601(event.fromDate)}});
     };
-    const QString target = u'@' + m_services.tracked.currentUsername(**account);
-    return page(IGMCPTool::trackedActivity, arguments, qsizetype(kept.size()), item, target,
-                {{u"account"_s, trackedValue(**account)}}, client);
+    const QString username = state.trackedName(**account);
+    return page(IGMCPTool::trackedActivity, arguments, qsizetype(kept.size()), item, u'@' + username,
+                {{u"account"_s, trackedValue(**account, username)}}, client);
 }
 
 IGMCPTools::Answer IGMCPTools::addTracked(const Arguments& arguments, IGMCPClient client)
@@ -109,7 +116,7 @@ IGMCPTools::Answer IGMCPTools::addTracked(const Arguments& arguments, IGMCPClien
             !recorded)
             return Failure(recorded.error());
         const std::optional<IGMCPOperation> pending = tracked.mcpCheck(account.id);
-        return QJsonObject{{u"account"_s, trackedValue(account)},
+        return QJsonObject{{u"account"_s, trackedValue(account, tracked.currentUsername(account))},
                            {u"existing"_s, true},
                            {u"operation_id"_s, pending ? QJsonValue(pending->id) : QJsonValue(QJsonValue::Null)}};
     }
@@ -128,7 +135,8 @@ IGMCPTools::Answer IGMCPTools::addTracked(const Arguments& arguments, IGMCPClien
         return Failure(IGMCPError::operationFailed());
     }
     const IGTrackedAccount* stored = tracked.account(account.id);
-    return QJsonObject{{u"account"_s, trackedValue(stored ? *stored : account)},
+    const IGTrackedAccount& shown = stored ? *stored : account;
+    return QJsonObject{{u"account"_s, trackedValue(shown, tracked.currentUsername(shown))},
                        {u"existing"_s, false},
                        {u"operation_id"_s, check.id}};
 }
@@ -136,7 +144,8 @@ IGMCPTools::Answer IGMCPTools::addTracked(const Arguments& arguments, IGMCPClien
 IGMCPTools::Answer IGMCPTools::checkTracked(const Arguments& arguments, IGMCPClient client)
 {
     IGTrackedSync& tracked = m_services.tracked;
-    const auto account = findTracked(textArgument(arguments, u"account_id"_s));
+    const IGMCPReadState before = capture();
+    const auto account = findTracked(before, textArgument(arguments, u"account_id"_s));
     if (!account)
         return Failure(account.error());
     const QString id = (*account)->id;
@@ -148,7 +157,7 @@ IGMCPTools::Answer IGMCPTools::checkTracked(const Arguments& arguments, IGMCPCli
         again.operationID = pending->id;
         if (const auto recorded = record(again); !recorded)
             return Failure(recorded.error());
-        return operationValue(*pending);
+        return operationValue(before, *pending);
     }
 
     const IGMCPOperation check =
@@ -159,5 +168,5 @@ IGMCPTools::Answer IGMCPTools::checkTracked(const Arguments& arguments, IGMCPCli
     if (const auto recorded = record(queued, check); !recorded)
         return Failure(recorded.error());
     tracked.scheduleMCPCheck(id);
-    return operationValue(m_services.journal.operation(check.id).value_or(check));
+    return operationValue(capture(), m_services.journal.operation(check.id).value_or(check));
 }

@@ -23,9 +23,9 @@ QJsonValue countValue(bool isKnown, qsizetype count)
 
 } // namespace
 
-QJsonObject IGMCPTools::summary() const
+QJsonObject IGMCPTools::summary(const IGMCPReadState& state)
 {
-    const IGInsightsPtr insights = m_services.store.insights();
+    const IGInsightsPtr& insights = state.insights;
     const IGSnapshot* latest = insights->latest();
     const IGChange* change = insights->latestChange();
     const std::optional<Instant> followersAt = latest ? latest->followersDate() : std::nullopt;
@@ -43,22 +43,22 @@ QJsonObject IGMCPTools::summary() const
             {u"renamed"_s, qint64(change->renames.size())},
         };
     }
-    const QString state = !latest ? u"no_collection"_s : !change ? u"forming_baseline"_s : u"available"_s;
+    const QString phase = !latest ? u"no_collection"_s : !change ? u"forming_baseline"_s : u"available"_s;
     const qsizetype mutual = insights->series.isEmpty() ? 0 : insights->series.last().mutual;
     return {
-        {u"state"_s, state},
+        {u"state"_s, phase},
         {u"followers"_s, countValue(followersAt.has_value(), insights->currentFollowers.size())},
         {u"following"_s, countValue(followingAt.has_value(), insights->currentFollowing.size())},
         {u"not_following_back"_s, countValue(hasBoth, insights->notFollowingBack.size())},
         {u"fans"_s, countValue(hasBoth, insights->fans.size())},
         {u"mutual"_s, countValue(hasBoth, mutual)},
-        {u"watched"_s, qint64(m_services.watchlist.starred().size())},
-        {u"tracked_accounts"_s, qint64(m_services.tracked.accounts().size())},
+        {u"watched"_s, qint64(state.starred.size())},
+        {u"tracked_accounts"_s, qint64(state.tracked.size())},
         {u"followers_at"_s, dateValue(followersAt)},
         {u"following_at"_s, dateValue(followingAt)},
         {u"latest_change"_s, latestChange},
-        {u"queue"_s, queueValue()},
-        {u"sync"_s, syncValue()},
+        {u"queue"_s, state.queue},
+        {u"sync"_s, state.sync},
     };
 }
 
@@ -104,7 +104,7 @@ Result<IGMCPOperation, IGMCPError> IGMCPTools::findOperation(const std::optional
         IGMCPError{u"operation_not_found"_s, localized(u"Operation not found.", u"Operação não encontrada.")});
 }
 
-Result<QJsonObject, IGMCPError> IGMCPTools::operationValue(const IGMCPOperation& operation) const
+Result<QJsonObject, IGMCPError> IGMCPTools::operationValue(const IGMCPReadState& state, const IGMCPOperation& operation)
 {
     QJsonValue stored;
     JsonParser parser;
@@ -118,26 +118,25 @@ Result<QJsonObject, IGMCPError> IGMCPTools::operationValue(const IGMCPOperation&
     if (operation.kind == IGMCPOperation::Kind::tracked)
         value.insert(u"account_id"_s, operation.target);
     if (isPending(operation.status) && operation.kind == IGMCPOperation::Kind::actions)
-        value.insert(u"queue"_s, queueValue());
+        value.insert(u"queue"_s, state.queue);
     if (isPending(operation.status) && operation.kind == IGMCPOperation::Kind::sync)
-        value.insert(u"progress"_s, syncValue());
+        value.insert(u"progress"_s, state.sync);
     if (isPending(operation.status) && operation.kind == IGMCPOperation::Kind::tracked)
-        value.insert(u"progress"_s, trackedProgress(operation));
+        value.insert(u"progress"_s, trackedProgress(state, operation));
     return value;
 }
 
-QJsonObject IGMCPTools::trackedProgress(const IGMCPOperation& operation) const
+QJsonObject IGMCPTools::trackedProgress(const IGMCPReadState& state, const IGMCPOperation& operation)
 {
-    const IGTrackedSync& tracked = m_services.tracked;
-    const bool isRunning = tracked.runningID() == operation.target;
-    const std::optional<int> total = tracked.progressTotal();
+    const IGMCPReadState::Tracking& tracking = state.tracking;
+    const bool isRunning = tracking.runningID == operation.target;
     return {
         {u"running"_s, isRunning},
-        {u"paused"_s, tracked.isPaused()},
-        {u"read"_s, isRunning ? QJsonValue(tracked.progress()) : QJsonValue(QJsonValue::Null)},
-        {u"total"_s, isRunning && total ? QJsonValue(*total) : QJsonValue(QJsonValue::Null)},
-        {u"cooldown_until"_s, dateValue(tracked.coolDownUntil())},
-        {u"daily_limit_reached"_s, tracked.requestsToday() >= tracked.dailyLimit()},
-        {u"main_sync_running"_s, m_services.downloader.isRunning()},
+        {u"paused"_s, tracking.isPaused},
+        {u"read"_s, isRunning ? QJsonValue(tracking.progress) : QJsonValue(QJsonValue::Null)},
+        {u"total"_s, isRunning && tracking.total ? QJsonValue(*tracking.total) : QJsonValue(QJsonValue::Null)},
+        {u"cooldown_until"_s, dateValue(tracking.coolDownUntil)},
+        {u"daily_limit_reached"_s, tracking.isDailyLimitReached},
+        {u"main_sync_running"_s, tracking.isMainSyncRunning},
     };
 }

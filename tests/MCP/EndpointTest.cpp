@@ -1,5 +1,6 @@
 #include "Core/SettingsKeys.h"
 #include "Instagram/Journal/IGMCPJournal.h"
+#include "Instagram/People/IGWatchlist.h"
 #include "MCP/IGMCPService.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
@@ -7,7 +8,64 @@
 
 #include <QJsonArray>
 
+#include <thread>
+
 namespace {
+
+/// A client for a thread without an event loop, while the main thread is held busy.
+class BlockingClient {
+public:
+    BlockingClient(quint16 port, QByteArrayView request)
+    {
+        m_socket.connectToHost(QHostAddress::LocalHost, port);
+        if (m_socket.waitForConnected(10000)) {
+            m_socket.write(request.data(), request.size());
+            m_socket.waitForBytesWritten(10000);
+        }
+    }
+
+    /// The whole answer, or what came of it within ten seconds.
+    QByteArray answer()
+    {
+        QByteArray input;
+        const auto isWhole = [&input] {
+            const qsizetype headEnd = input.indexOf("\r\n\r\n");
+            if (headEnd < 0)
+                return false;
+            const qsizetype lengthAt = input.indexOf("Content-Length: ");
+            const qsizetype length = lengthAt < 0 ? 0 : input.mid(lengthAt + 16).split('\r').first().toLongLong();
+            return input.size() >= headEnd + 4 + length;
+        };
+        while (!isWhole() && m_socket.waitForReadyRead(10000))
+            input += m_socket.readAll();
+        return input;
+    }
+
+private:
+    QTcpSocket m_socket;
+};
+
+/// Runs `work` on a thread of its own while this thread stays busy, without its event loop, until `work` ends or
+/// `limit` passes. Whether `work` ended meanwhile.
+bool endsWhileBusy(const std::function<void()>& work, Duration limit = 20s)
+{
+    std::atomic<bool> ended = false;
+    std::thread thread([&] {
+        work();
+        ended = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    while (!ended && std::chrono::steady_clock::now() - start < limit) {}
+    const bool endedWhileBusy = ended;
+    thread.join();
+    return endedWhileBusy;
+}
+
+QByteArray toolCall(int id, QByteArrayView name, QByteArrayView arguments = "{}")
+{
+    return R"({"jsonrpc":"2.0","id":)" + QByteArray::number(id) + R"(,"method":"tools/call","params":{"name":")"
+           + name.toByteArray() + R"(","arguments":)" + arguments.toByteArray() + "}}";
+}
 
 constexpr QByteArrayView listTools = R"({"jsonrpc":"2.0","id":1,"method":"tools/list"})";
 
@@ -176,15 +234,15 @@ TEST_F(EndpointTest, AnswersTheProtocolsOwnMethods)
 
 TEST_F(EndpointTest, AToolCallWithARevokedTokenIsRefusedInsideTheAnswer)
 {
-    // The token changes between the gate and the call when both wait on the main thread, so a stand-in
+    // The token changes between the gate and the call when the user revokes it meanwhile, so a stand-in
     // authenticator tells the two checks apart.
     int checks = 0;
     IGMCPHTTP endpoint(
-        clock,
+        &clock,
         [&checks](const QByteArray&) { return ++checks == 1 ? std::optional(IGMCPClient::codex) : std::nullopt; },
-        [](const QString&, const QJsonValue&, IGMCPClient) -> QJsonObject {
+        [](QString, QJsonValue, IGMCPClient, std::stop_token) -> QCoro::Task<QJsonObject> {
             ADD_FAILURE() << "the tool ran";
-            return {};
+            co_return QJsonObject();
         });
     ASSERT_TRUE(endpoint.listen(0));
     HttpRequest request{.method = "POST", .target = "/mcp"};
@@ -254,18 +312,6 @@ TEST_F(EndpointTest, BrokenRequestsWriteNothingAndTheNextClientIsServed)
         EXPECT_EQ(statusOf(huge.answer()), 431);
     }
     {
-        // Half a request, and then silence.
-        const QByteArray list = post(fields(), listTools);
-        RawClient slow(port);
-        slow.send(list.left(list.size() - 10));
-        clock.advance(29s);
-        slow.send(list.right(10));
-        EXPECT_EQ(statusOf(slow.answer()), 200);
-        slow.send(list.left(40));
-        clock.advance(31s);
-        EXPECT_TRUE(slow.isClosedBy());
-    }
-    {
         // Half a request, and then nothing more from the client.
         RawClient halfClosed(port);
         halfClosed.send(call.left(call.size() - 10));
@@ -275,6 +321,107 @@ TEST_F(EndpointTest, BrokenRequestsWriteNothingAndTheNextClientIsServed)
     EXPECT_EQ(readFile(paths.file(u"mcp-activity.json"_s)), before);
     EXPECT_EQ(statusOf(exchange(call)), 200);
     EXPECT_EQ(services().journal.activity().size(), 1);
+}
+
+TEST_F(EndpointTest, ReadingToolsAndTheGateAnswerWhileTheMainThreadIsBusy)
+{
+    // Once a call has been answered the history has loaded, and reads no longer need the main thread.
+    ASSERT_EQ(rpc(toolCall(1, "get_summary"))[u"result"_s][u"isError"_s], false);
+
+    QByteArray summary;
+    QByteArray accounts;
+    QByteArray refused;
+    const bool answered = endsWhileBusy([&] {
+        // A change waits for the main thread, and the reads do not wait behind it.
+        BlockingClient change(port,
+                              post(fields(), toolCall(2, "update_watchlist", R"({"username":"ana","watched":true})")));
+        while (mcp().callsWaiting() == 0) {}
+        summary = BlockingClient(port, post(fields(), toolCall(3, "get_summary"))).answer();
+        accounts =
+            BlockingClient(port, post(fields(), toolCall(4, "list_accounts", R"({"list":"followers"})"))).answer();
+        refused = BlockingClient(
+                      port, post("Host: " + authority + "\r\nAuthorization: Bearer " + QByteArray(64, '0') + "\r\n",
+                                 listTools))
+                      .answer();
+    });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(mcp().callsWaiting(), 1);
+
+    const QJsonObject read = parseJson(bodyOf(summary))[u"result"_s][u"structuredContent"_s].toObject();
+    EXPECT_EQ(read[u"followers"_s], 2) << summary.toStdString();
+    EXPECT_EQ(read[u"watched"_s], 0);
+    const QJsonArray followers = parseJson(bodyOf(accounts))[u"result"_s][u"structuredContent"_s][u"items"_s].toArray();
+    ASSERT_EQ(followers.size(), 2) << accounts.toStdString();
+    EXPECT_EQ(followers[0][u"username"_s], u"ana"_s);
+    EXPECT_EQ(followers[1][u"username"_s], u"carla"_s);
+    EXPECT_EQ(statusOf(refused), 401);
+
+    // The change runs when the main thread is free again, and the next read sees it.
+    ASSERT_TRUE(clock.runUntil([this] { return mcp().callsWaiting() == 0; }));
+    EXPECT_TRUE(services().watchlist.isStarred(u"ana"_s));
+    EXPECT_EQ(rpc(toolCall(5, "get_summary"))[u"result"_s][u"structuredContent"_s][u"watched"_s], 1);
+    const QList<IGMCPActivity> activity = services().journal.activity();
+    ASSERT_EQ(activity.size(), 5);
+    EXPECT_EQ(activity[3].tool, u"update_watchlist"_s);
+}
+
+TEST_F(EndpointTest, ChangingToolsRunOnTheMainThreadInTheOrderInWhichTheyCame)
+{
+    ASSERT_EQ(rpc(toolCall(1, "get_summary"))[u"result"_s][u"isError"_s], false);
+
+    const QStringList names{u"ana"_s, u"bruno"_s, u"carla"_s, u"dora"_s};
+    std::atomic<bool> sent = false;
+    QList<int> statuses;
+    std::thread client([&] {
+        std::vector<std::unique_ptr<BlockingClient>> calls;
+        for (const QString& name : names) {
+            const QByteArray arguments = R"({"username":")" + name.toUtf8() + R"(","note":"seen"})";
+            calls.push_back(std::make_unique<BlockingClient>(
+                port, post(fields(), toolCall(int(calls.size()) + 2, "update_watchlist", arguments))));
+            // The next is sent only once this one has been handed over.
+            while (mcp().callsWaiting() < int(calls.size())) {}
+        }
+        sent = true;
+        for (const auto& call : calls)
+            statuses.append(statusOf(call->answer()));
+    });
+    // Held busy until all four wait for it.
+    const auto start = std::chrono::steady_clock::now();
+    while (!sent && std::chrono::steady_clock::now() - start < 20s) {}
+    EXPECT_TRUE(sent);
+
+    ASSERT_TRUE(clock.runUntil([this] { return mcp().callsWaiting() == 0; }));
+    client.join();
+    EXPECT_EQ(statuses, QList({200, 200, 200, 200}));
+    QStringList order;
+    for (const IGMCPActivity& entry : services().journal.activity()) {
+        if (entry.tool == u"update_watchlist")
+            order.append(entry.target.value_or(QString()));
+    }
+    EXPECT_EQ(order, QStringList({u"@ana"_s, u"@bruno"_s, u"@carla"_s, u"@dora"_s}));
+    EXPECT_EQ(services().watchlist.notes().size(), 4);
+}
+
+TEST_F(EndpointTest, AClientThatStaysSilentForItsPatienceLosesTheConnection)
+{
+    // The service's endpoint runs on its own thread in real time; one on this thread runs on the test clock.
+    IGMCPHTTP endpoint(
+        &clock, [](const QByteArray&) { return std::optional(IGMCPClient::codex); },
+        [](QString, QJsonValue, IGMCPClient, std::stop_token) -> QCoro::Task<QJsonObject> { co_return QJsonObject(); });
+    ASSERT_TRUE(endpoint.listen(0));
+    const QByteArray list = post("Host: 127.0.0.1:" + QByteArray::number(endpoint.port())
+                                     + "\r\nAuthorization: Bearer x\r\nAccept: application/json\r\n"
+                                       "Content-Type: application/json\r\n",
+                                 listTools);
+    // Half a request, and then silence.
+    RawClient slow(endpoint.port());
+    slow.send(list.left(list.size() - 10));
+    clock.advance(29s);
+    slow.send(list.right(10));
+    EXPECT_EQ(statusOf(slow.answer()), 200);
+    slow.send(list.left(40));
+    clock.advance(31s);
+    EXPECT_TRUE(slow.isClosedBy());
 }
 
 } // namespace

@@ -61,7 +61,7 @@ struct ToolsTest : OnlineAppTest {
         return {error[u"code"_s].toString(), error[u"message"_s].toString()};
     }
 
-    const IGMCPActivity& lastEntry() { return services().journal.activity().last(); }
+    IGMCPActivity lastEntry() { return services().journal.activity().last(); }
 
     static QStringList usernamesIn(const QJsonObject& page)
     {

@@ -7,6 +7,7 @@
 #include "Platform/Clock.h"
 
 #include <QCryptographicHash>
+#include <QThread>
 
 namespace {
 
@@ -75,14 +76,22 @@ IGMCPJournal::IGMCPJournal(const IGPaths& paths, Clock& clock)
     }
 }
 
+QList<IGMCPActivity> IGMCPJournal::activity() const
+{
+    const std::scoped_lock lock(m_lock);
+    return m_file.activity;
+}
+
 std::optional<IGMCPOperation> IGMCPJournal::operation(const QString& id) const
 {
+    const std::scoped_lock lock(m_lock);
     const auto found = m_file.operations.find(id);
     return found == m_file.operations.end() ? std::nullopt : std::optional(*found);
 }
 
 QList<IGMCPOperation> IGMCPJournal::pending() const
 {
+    const std::scoped_lock lock(m_lock);
     QList<IGMCPOperation> operations;
     for (const QString& id : m_pendingIDs)
         operations.append(m_file.operations.value(id));
@@ -96,6 +105,7 @@ Result<std::optional<IGMCPOperation>, IGMCPError> IGMCPJournal::request(IGMCPCli
 {
     if (m_readError)
         return Failure(IGMCPError::operationFailed());
+    const std::scoped_lock lock(m_lock);
     const auto earlier = m_file.requests.find(requestKey(client, key));
     if (earlier == m_file.requests.end())
         return std::nullopt;
@@ -129,6 +139,7 @@ Result<> IGMCPJournal::finishActivity(const QUuid& id, IGMCPStatus status, const
 
 bool IGMCPJournal::update(const QString& id, const std::function<void(IGMCPOperation&)>& change)
 {
+    // Only the main thread changes operations, so the one read here is still current when it is committed.
     std::optional<IGMCPOperation> changed = operation(id);
     if (!changed)
         return false;
@@ -186,6 +197,7 @@ Result<> IGMCPJournal::commit(const std::optional<IGMCPOperation>& operation, co
 {
     if (m_readError)
         return Failure(*m_readError);
+    std::unique_lock lock(m_lock);
     File file = m_file;
     if (operation)
         file.operations.insert(operation->id, *operation);
@@ -197,7 +209,12 @@ Result<> IGMCPJournal::commit(const std::optional<IGMCPOperation>& operation, co
     m_file = std::move(file);
     if (operation)
         notePending(*operation);
-    emit changed();
+    // Announced without the lock: those who hear it may take their time, and a reader elsewhere need not wait.
+    lock.unlock();
+    if (QThread::currentThread() == thread())
+        emit changed();
+    else
+        QMetaObject::invokeMethod(this, &IGMCPJournal::changed, Qt::QueuedConnection);
     return {};
 }
 

@@ -6,11 +6,14 @@
 
 #include <QObject>
 
+#include <mutex>
+
 class Clock;
 struct IGPaths;
 
 /// The record of assistants' tool calls and of the operations that they started, in mcp-activity.json. Every change is
-/// written before it is published, so memory and disk never differ.
+/// written before it is published, so memory and disk never differ. Any thread may read it and record entries; the
+/// announcement of a change always comes on the journal's own thread.
 class IGMCPJournal : public QObject {
     Q_OBJECT
 
@@ -24,7 +27,7 @@ public:
     const std::optional<QString>& readError() const { return m_readError; }
 
     /// Oldest first: every pending entry and the latest 500 finished ones.
-    const QList<IGMCPActivity>& activity() const { return m_file.activity; }
+    QList<IGMCPActivity> activity() const;
 
     std::optional<IGMCPOperation> operation(const QString& id) const;
 
@@ -61,6 +64,8 @@ private:
     QString m_path;
     Clock& m_clock;
     std::optional<QString> m_readError;
+    // Held while a change is applied and written, so that two threads' changes never overwrite each other.
+    mutable std::recursive_mutex m_lock;
     File m_file;
     QStringList m_pendingIDs;
 };
