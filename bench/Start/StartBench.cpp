@@ -1,0 +1,290 @@
+#include "App/QuenlithApp.h"
+#include "App/Shell/Shell.h"
+#include "Bench.h"
+#include "Instagram/History/InstagramStore.h"
+#include "Platform/Desktop/SystemDesktop.h"
+#include "Platform/SystemClock.h"
+#include "Platform/Web/WebEngine.h"
+#include "Views/Base/ViewEngine.h"
+#include "support/App/TestApp.h"
+#include "support/History/Histories.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+#include <map>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int runs = 5;
+constexpr double mostEmptyMilliseconds = 400;
+constexpr double mostNumbersMilliseconds = 1000;
+
+/// On the clock that every process on the machine shares, so that a parent can time its child's start.
+double nowMilliseconds()
+{
+    return double(std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count())
+           / 1e3;
+}
+
+/// What a child tells its parent: a step of its start and when it ended.
+void mark(const char* step)
+{
+    std::printf("mark %s %.3f\n", step, nowMilliseconds());
+    std::fflush(stdout);
+}
+
+/// Marks the moment when the window is first on the screen, as it happens.
+class ExposureMark : public QObject {
+public:
+    explicit ExposureMark(QWindow* window)
+    {
+        window->installEventFilter(this);
+        if (window->isExposed())
+            seen();
+    }
+
+    bool isSeen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            seen();
+        return false;
+    }
+
+private:
+    void seen()
+    {
+        if (!m_seen)
+            mark("exposed");
+        m_seen = true;
+    }
+
+    bool m_seen = false;
+};
+
+void waitFor(const std::function<bool()>& condition)
+{
+    while (!condition())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+/// The steps of the program's own start, over the data folder `home`: the services, then the window, its first
+/// frame, and the first frame drawn once the history has loaded.
+int startAsTheProgramDoes(int argc, char** argv, const QString& home)
+{
+    mark("main");
+    prepareWebEngine();
+    mark("web");
+    QApplication application(argc, argv);
+    mark("application");
+
+    SystemClock clock;
+    Random random;
+    SystemDesktop desktop;
+    QuenlithApp app(Environment{.paths = IGPaths::under(home),
+                                .service = ServiceAddress::instagram(),
+                                .clock = clock,
+                                .random = random,
+                                .desktop = desktop,
+                                .updates = UpdateSource::ofThisBuild(),
+                                .mcpPort = 0});
+    mark("services");
+    Shell shell(app.services());
+    mark("shell");
+    QQuickWindow* window = shell.mainWindow();
+    const ExposureMark exposure(window);
+    int frames = 0;
+    bool numbersDrawn = false;
+    const InstagramStore& store = app.services().store;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
+        if (++frames == 1)
+            mark("frame");
+        if (!numbersDrawn && store.isLoaded()) {
+            numbersDrawn = true;
+            mark("numbers");
+        }
+    });
+    waitFor([&] { return numbersDrawn; });
+    return 0;
+}
+
+/// The same start taken apart: type, the QML engine, compiling the window, making it, and showing it.
+int startInParts(int argc, char** argv, const QString& home)
+{
+    mark("main");
+    prepareWebEngine();
+    mark("web");
+    QApplication application(argc, argv);
+    mark("application");
+    SystemClock clock;
+    Random random;
+    SystemDesktop desktop;
+    QuenlithApp app(Environment{.paths = IGPaths::under(home),
+                                .service = ServiceAddress::instagram(),
+                                .clock = clock,
+                                .random = random,
+                                .desktop = desktop,
+                                .mcpPort = 0});
+    mark("services");
+    const QFont inter(u"Inter"_s);
+    (void)QFontMetricsF(inter).horizontalAdvance(u"Followers 1,234"_s);
+    (void)QFontDatabase::families();
+    mark("fonts");
+    ViewEngine engine(app.services());
+    mark("engine");
+    QQmlComponent component(&engine, QUrl(u"qrc:/qml/Quenlith/Shell/MainWindow.qml"_s));
+    waitFor([&component] { return !component.isLoading(); });
+    if (!component.isReady())
+        qFatal("%s", qPrintable(component.errorString()));
+    mark("compiled");
+    std::unique_ptr<QObject> root(component.create());
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window)
+        qFatal("the main window is no window");
+    mark("created");
+    bool drawn = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] {
+        if (!drawn)
+            mark("frame");
+        drawn = true;
+    });
+    const ExposureMark exposure(window);
+    window->show();
+    waitFor([&drawn] { return drawn; });
+    return 0;
+}
+
+/// Runs a child `runs` times and gives, for each step, the time from the child's launch to its end.
+std::map<QString, std::vector<double>> timeChildren(const QStringList& arguments)
+{
+    std::map<QString, std::vector<double>> steps;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const double launched = nowMilliseconds();
+        child.start(QCoreApplication::applicationFilePath(), arguments);
+        if (!child.waitForFinished(120'000) || child.exitCode() != 0)
+            qFatal("a start did not end");
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() == 3 && words[0] == "mark")
+                steps[QString::fromUtf8(words[1])].push_back(words[2].toDouble() - launched);
+        }
+    }
+    return steps;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double worstOf(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : std::ranges::max(values);
+}
+
+/// Each step's own share, the median of the runs, in the order in which the steps come.
+void reportSteps(const std::map<QString, std::vector<double>>& steps, const QStringList& order,
+                 const std::map<QString, QString>& titles)
+{
+    QString previous;
+    for (const QString& step : order) {
+        const auto found = steps.find(step);
+        if (found == steps.end())
+            continue;
+        std::vector<double> own = found->second;
+        if (!previous.isEmpty()) {
+            const std::vector<double>& before = steps.at(previous);
+            for (size_t run = 0; run < own.size() && run < before.size(); ++run)
+                own[run] -= before[run];
+        }
+        Bench::report(u"  "_s + titles.at(step), medianOf(own), "ms");
+        previous = step;
+    }
+}
+
+const std::map<QString, QString> stepTitles{
+    {u"main"_s, u"launch, until main() (loading the libraries)"_s},
+    {u"web"_s, u"preparing the web engine"_s},
+    {u"application"_s, u"the application object and the display"_s},
+    {u"services"_s, u"the services"_s},
+    {u"fonts"_s, u"the type: finding and measuring Inter"_s},
+    {u"engine"_s, u"the QML engine and its singletons"_s},
+    {u"compiled"_s, u"loading the window's QML and its imports"_s},
+    {u"created"_s, u"making the window's items"_s},
+    {u"shell"_s, u"the window: the QML engine, its QML, its items, the tray"_s},
+    {u"exposed"_s, u"until the window is on the screen"_s},
+    {u"frame"_s, u"its first frame drawn (the scene graph, glyphs and icons)"_s},
+};
+
+void benchStart(const QString& title, const QString& home, bool isLarge)
+{
+    Bench::heading(qPrintable(title));
+    const auto steps = timeChildren({u"--child"_s, u"whole"_s, home});
+    const std::vector<double>& frame = steps.at(u"frame"_s);
+    Bench::report(u"Until the window's first frame, median of %1 starts"_s.arg(runs), medianOf(frame), "ms",
+                  isLarge ? std::nullopt : std::optional(mostEmptyMilliseconds));
+    Bench::report(u"  the slowest"_s, worstOf(frame), "ms");
+    std::vector<double> numbers = steps.at(u"numbers"_s);
+    for (size_t run = 0; run < numbers.size(); ++run)
+        numbers[run] -= frame[run];
+    if (isLarge) {
+        Bench::report(u"From the window's first frame until the history's numbers are drawn"_s, medianOf(numbers), "ms",
+                      mostNumbersMilliseconds);
+        Bench::report(u"  the slowest"_s, worstOf(numbers), "ms");
+    }
+    reportSteps(steps, {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"shell"_s, u"exposed"_s, u"frame"_s},
+                stepTitles);
+    // The history loads on a worker from the services on, beside the window's making.
+    if (isLarge)
+        return;
+    Bench::report(u"The same start taken apart, each step's median:"_s, 0, "");
+    reportSteps(timeChildren({u"--child"_s, u"parts"_s, home}),
+                {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"fonts"_s, u"engine"_s, u"compiled"_s,
+                 u"created"_s, u"exposed"_s, u"frame"_s},
+                stepTitles);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QStringList arguments = [argc, argv] {
+        QStringList list;
+        for (int index = 1; index < argc; ++index)
+            list.append(QString::fromLocal8Bit(argv[index]));
+        return list;
+    }();
+    if (arguments.size() == 3 && arguments[0] == u"--child")
+        return arguments[1] == u"parts" ? startInParts(argc, argv, arguments[2])
+                                        : startAsTheProgramDoes(argc, argv, arguments[2]);
+
+    const QApplication application(argc, argv);
+    const auto wanted = [&arguments](const QString& name) { return arguments.isEmpty() || arguments.contains(name); };
+    if (wanted(u"empty"_s)) {
+        const TestFolders empty;
+        benchStart(u"Start-up with an empty history"_s, empty.home.path(), false);
+    }
+    if (wanted(u"large"_s)) {
+        // About 484 MB of snapshots.json: 24 snapshots of 100,000 followers and 100,000 following.
+        const TestFolders large;
+        writeHistory(large.paths,
+                     generateHistory({.snapshots = 24, .followers = 100'000, .following = 100'000, .churn = 0.02}));
+        const double megabytes = double(QFileInfo(large.paths.file(u"snapshots.json"_s)).size()) / 1e6;
+        benchStart(u"Start-up with a history of %1 MB"_s.arg(megabytes, 0, 'f', 0), large.home.path(), true);
+    }
+    return EXIT_SUCCESS;
+}
