@@ -8,6 +8,7 @@
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
+#include "support/MCP/McpTestSupport.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -50,6 +51,8 @@ struct Account : TestApp {
         : people(people)
         , moved(people / 5)
     {
+        // The soak asks the assistants' endpoint meanwhile, which keeps its token here.
+        keyring = &fakeKeyring;
         writeHistory(paths, {snapshotFrom(march(1), {0, people - 1}, {2 * moved, people + 2 * moved - 1}),
                              snapshotFrom(march(8), {moved, people + moved - 1}, {3 * moved, people + 3 * moved - 1})});
         settle(clock, services().store);
@@ -114,6 +117,7 @@ struct Account : TestApp {
 
     const int people;
     const int moved;
+    FakeKeyring fakeKeyring;
     std::unique_ptr<Shell> shell;
     Bench::Watchdog watchdog;
 };

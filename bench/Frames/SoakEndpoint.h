@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EndpointProbe.h"
+
 #include <memory>
 
 class TestApp;
@@ -7,6 +9,7 @@ class TestApp;
 /// Asks the assistants' endpoint for answers while the soak scrolls, and reports how long they took.
 class SoakEndpoint {
 public:
+    /// `app` runs over a keyring in memory, in which the endpoint keeps the token that the probe presents.
     explicit SoakEndpoint(TestApp& app);
     ~SoakEndpoint();
 
@@ -19,4 +22,6 @@ public:
 
 private:
     TestApp& m_app;
+    std::unique_ptr<Bench::EndpointProbe> m_probe;
+    std::optional<Bench::EndpointProbe::Figures> m_figures;
 };
