@@ -24,6 +24,15 @@ QString PlatformWords::forceTouch(bool beginsSentence)
     return beginsSentence ? localized(u"Long press", u"Clique longo") : localized(u"long press", u"clique longo");
 }
 
+QString PlatformWords::unusablePath(const QString& path)
+{
+    return localized(u"Quenlith cannot use “%1”. Choose a file in one of your own folders: system files, devices and "
+                     u"pipes cannot be opened or saved to.",
+                     u"O Quenlith não pode usar “%1”. Escolha um arquivo em uma das suas pastas: arquivos do sistema, "
+                     u"dispositivos e pipes não podem ser abertos nem receber gravações.")
+        .arg(path);
+}
+
 QString PlatformWords::onThisComputer()
 {
     return isMac ? localized(u"on Mac", u"no Mac") : localized(u"on this computer", u"neste computador");

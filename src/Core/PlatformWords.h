@@ -23,4 +23,7 @@ QString keychain();
 /// "in the keyring"
 QString inKeychain();
 
+/// Why a file dialog does not take a path of the system's, a device or a pipe.
+QString unusablePath(const QString& path);
+
 } // namespace PlatformWords

@@ -1,5 +1,6 @@
 #include "App/QuenlithApp.h"
 #include "App/Shell/Shell.h"
+#include "Core/PlatformWords.h"
 #include "Platform/Desktop/SystemDesktop.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/Random.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
 
     SystemClock clock;
     Random random;
-    SystemDesktop desktop;
+    SystemDesktop desktop(&PlatformWords::unusablePath);
     QuenlithApp app(Environment{
         .paths = paths,
         .service = ServiceAddress::instagram(),

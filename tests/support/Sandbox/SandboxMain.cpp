@@ -1,5 +1,6 @@
 #include "App/QuenlithApp.h"
 #include "App/Shell/Shell.h"
+#include "Core/PlatformWords.h"
 #include "Core/SettingsKeys.h"
 #include "Instagram/History/IGSyncDefaults.h"
 #include "Instagram/History/InstagramStore.h"
@@ -205,7 +206,7 @@ int main(int argc, char** argv)
         standIn->state<StandInPhotoPages>() = {.carrier = StandInPhotoPages::Carrier::fetch, .headerImage = true};
     }
     Random random;
-    SystemDesktop desktop;
+    SystemDesktop desktop(&PlatformWords::unusablePath);
     MemoryKeyring keyring;
     if (options.mcpToken) {
         // A memory keyring answers at once.
