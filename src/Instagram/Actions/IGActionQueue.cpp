@@ -75,6 +75,21 @@ std::optional<IGActionQueue::Status> IGActionQueue::status(const QString& userna
     return std::nullopt;
 }
 
+QSet<QString> IGActionQueue::settledAccounts() const
+{
+    QSet<QString> accounts;
+    for (const Item& item : items())
+        accounts.insert(item.username);
+    if (m_running)
+        accounts.insert(*m_running);
+    // A failure reads before done, as in `status`.
+    for (auto done = m_done.keyBegin(); done != m_done.keyEnd(); ++done) {
+        if (!m_queue.failed.contains(*done))
+            accounts.insert(*done);
+    }
+    return accounts;
+}
+
 std::optional<QString> IGActionQueue::halted() const
 {
     if (m_state.phase == Phase::needsLogin)

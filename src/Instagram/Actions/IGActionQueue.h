@@ -8,6 +8,7 @@
 #include "Platform/Clock.h"
 
 #include <QObject>
+#include <QSet>
 
 class ActionPage;
 struct ActionOutcome;
@@ -43,6 +44,10 @@ public:
 
     /// The first that holds of running, queued, failed and done. Cheap enough for every row of a list.
     std::optional<Status> status(const QString& username) const;
+
+    /// The accounts whose status is running, queued or done: those that a batch leaves out. For a thread that may not
+    /// ask `status`.
+    QSet<QString> settledAccounts() const;
 
     /// Why the queue needs attention: a lost session, or a block by the service.
     std::optional<QString> halted() const;

@@ -5,6 +5,7 @@
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
+#include "Instagram/People/IGProfileSearch.h"
 #include "Views/Base/Services.h"
 #include "Views/Main/DashboardRows.h"
 #include "Views/Main/ListRows.h"
@@ -117,12 +118,13 @@ QString deltaText(std::optional<int> delta)
 
 class PageBuilder {
 public:
-    PageBuilder(const Services& services, const DashboardState& state, Instant now)
-        : m_services(services)
-        , m_state(state)
-        , m_now(now)
-        , m_insights(services.store.insights())
-        , m_profiles(services.directory.profiles())
+    explicit PageBuilder(const DashboardInputs& inputs)
+        : m_inputs(inputs)
+        , m_services(*inputs.services)
+        , m_state(inputs.state)
+        , m_now(inputs.now)
+        , m_insights(inputs.insights)
+        , m_profiles(inputs.profiles)
     {
     }
 
@@ -133,7 +135,8 @@ public:
             return std::move(m_rows);
         if (const auto header = pageHeaderOf(m_state.tab))
             m_rows.add(headerKind, *header);
-        addPage();
+        if (!m_state.headOnly)
+            addPage();
         return std::move(m_rows);
     }
 
@@ -158,12 +161,11 @@ private:
             m_rows.add(latestImportKind, IGLatestImportRow{title, detail});
         }
 
-        const InstagramStore& store = m_services.store;
-        if (store.isImporting() || store.lastMessage() || !store.lastErrors().isEmpty()) {
+        if (m_inputs.isImporting || m_inputs.lastMessage || !m_inputs.lastErrors.isEmpty()) {
             m_rows.add(activityKind, IGImportActivityRow{
-                                         .isImporting = store.isImporting(),
-                                         .message = store.lastMessage().value_or(QString()),
-                                         .errors = store.lastErrors(),
+                                         .isImporting = m_inputs.isImporting,
+                                         .message = m_inputs.lastMessage.value_or(QString()),
+                                         .errors = m_inputs.lastErrors,
                                      });
         }
     }
@@ -196,7 +198,7 @@ private:
                               u"Trocas de @ são reconhecidas nas listagens baixadas pelo app (pelo ID da conta). Em "
                               u"exports do Instagram, aparecem como uma saída e uma entrada. Contas desativadas ou que "
                               u"te bloquearam aparecem como saída."));
-            addTimelineRows(m_rows, m_insights->changes, m_services.directory, m_state.listWidth, m_now);
+            addTimelineRows(m_rows, m_insights->changes, m_profiles, m_state.listWidth, m_now);
             break;
         default: break;
         }
@@ -291,9 +293,9 @@ private:
 
     // Event pages
 
-    bool passes(const IGEvent& event, const QString& query) const
+    bool passes(const IGEvent& event, const QString& query, const IGProfileSearch& search) const
     {
-        if (!query.isEmpty() && !m_services.directory.matches(event.username, query)
+        if (!query.isEmpty() && !search.matches(event.username, m_profiles)
             && !(event.oldUsername && event.oldUsername->toLower().contains(query)))
             return false;
         return accepts(m_state.query.kind, m_profiles.find(event.username));
@@ -302,9 +304,10 @@ private:
     void addEvents(IGEventKind kind)
     {
         const QList<IGEvent> all = m_insights->eventsByKind.value(kind);
+        const IGProfileSearch search(m_state.query.search);
         QList<IGEvent> events;
         for (const IGEvent& event : all) {
-            if (passes(event, m_state.query.search))
+            if (passes(event, m_state.query.search, search))
                 events.append(event);
         }
         if (events.isEmpty()) {
@@ -448,15 +451,13 @@ private:
 
     void addBatchBar(const IGAccountList& accounts, bool isFollow)
     {
-        const IGActionQueue& queue = m_services.actions;
         IGBatchRow bar{.isFollow = isFollow};
         for (const IGAccount& account : accounts) {
-            const auto status = queue.status(account.username);
-            if (!status || std::holds_alternative<IGActionFailure>(*status))
+            if (!m_inputs.settledActions.contains(account.username))
                 bar.eligible.append(account.username);
         }
-        if (!queue.items().isEmpty())
-            bar.queued = QString::number(queue.items().size()) + localized(u" in queue", u" na fila");
+        if (m_inputs.queuedActions > 0)
+            bar.queued = QString::number(m_inputs.queuedActions) + localized(u" in queue", u" na fila");
         bar.verb =
             isFollow ? localized(u"Follow back", u"Seguir de volta") : localized(u"Unfollow", u"Deixar de seguir");
         bar.tip = localized(u"Select multiple accounts and queue them: %1 gradually, with pauses and a daily limit.",
@@ -467,6 +468,7 @@ private:
 
     void addNote(const QString& text) { m_rows.add(noteKind, IGNoteRow{text}); }
 
+    const DashboardInputs& m_inputs;
     const Services& m_services;
     const DashboardState& m_state;
     Instant m_now;
@@ -511,9 +513,65 @@ std::optional<IGPageHeaderRow> pageHeaderOf(IGTab tab)
     };
 }
 
+qsizetype DashboardInputs::pageSize() const
+{
+    const IGSnapshot* last = insights->latest();
+    switch (state.tab) {
+    case IGTab::lost: return insights->eventsByKind.value(IGEventKind::lostFollower).size();
+    case IGTab::gained: return insights->eventsByKind.value(IGEventKind::gainedFollower).size();
+    case IGTab::gone: return profiles.size() + insights->events.size();
+    case IGTab::notBack: return insights->notFollowingBack.size();
+    case IGTab::fans: return insights->fans.size();
+    case IGTab::mutual: return insights->mutualAccounts.size();
+    case IGTab::followers: return last ? last->followers.size() : 0;
+    case IGTab::following: return last ? last->following.size() : 0;
+    case IGTab::history: {
+        qsizetype chips = 0;
+        for (const IGChange& change : insights->changes) {
+            chips += change.lostFollowers.size() + change.gainedFollowers.size() + change.stoppedFollowing.size()
+                     + change.startedFollowing.size() + change.renames.size();
+        }
+        return chips;
+    }
+    default: return 0;
+    }
+}
+
+DashboardInputs dashboardInputs(const Services& services, const DashboardState& state, Instant now)
+{
+    const InstagramStore& store = services.store;
+    DashboardInputs inputs{
+        .services = &services,
+        .state = state,
+        .now = now,
+        .language = currentLanguage(),
+        .insights = store.insights(),
+        .profiles = services.directory.profiles(),
+        .isImporting = store.isImporting(),
+        .lastMessage = store.lastMessage(),
+        .lastErrors = store.lastErrors(),
+    };
+    if (isList(state.tab)) {
+        inputs.settledActions = services.actions.settledAccounts();
+        inputs.queuedActions = services.actions.items().size();
+    }
+    return inputs;
+}
+
+RowList dashboardRows(const DashboardInputs& inputs)
+{
+    RowList rows;
+    // In the language of the moment the rows were asked for, on whichever thread builds them.
+    (void)spokenIn(inputs.language, [&] {
+        rows = PageBuilder(inputs).build();
+        return QString();
+    });
+    return rows;
+}
+
 RowList dashboardRows(const Services& services, const DashboardState& state, Instant now)
 {
-    return PageBuilder(services, state, now).build();
+    return dashboardRows(dashboardInputs(services, state, now));
 }
 
 IGGoneAccounts goneAccounts(const IGInsights& insights, const IGProfileTable& profiles)

@@ -286,13 +286,39 @@ void PellarineModel::update()
         .listWidth = m_listWidth,
     };
     if (showsFirstRun()) {
+        m_building.cancel();
         state.bannersOnly = true;
         dashboardRows(services(), state, now()).applyTo(m_firstRunBanners);
         std::move(RowList()).applyTo(m_rows);
+        m_shownTab.reset();
     } else {
         std::move(RowList()).applyTo(m_firstRunBanners);
-        dashboardRows(services(), state, now()).applyTo(m_rows);
+        showRows(state);
     }
+}
+
+void PellarineModel::showRows(const DashboardState& state)
+{
+    m_building.cancel();
+    DashboardInputs inputs = dashboardInputs(services(), state, now());
+    if (inputs.pageSize() < m_backgroundFrom) {
+        dashboardRows(inputs).applyTo(m_rows);
+        m_shownTab = state.tab;
+        return;
+    }
+    // A page new to the list shows its banners and header at once, and the rest when it is built; a page that shows
+    // keeps its rows until the new ones replace them. Neither flashes an empty state meanwhile.
+    if (m_shownTab != state.tab) {
+        DashboardInputs head = inputs;
+        head.state.headOnly = true;
+        dashboardRows(head).applyTo(m_rows);
+        m_shownTab = state.tab;
+    }
+    m_building.start([this, inputs = std::move(inputs)](std::stop_token stop) -> QCoro::Task<> {
+        auto build = [inputs] { return dashboardRows(inputs); };
+        RowList rows = co_await m_builder.run(std::move(build), stop);
+        std::move(rows).applyTo(m_rows);
+    });
 }
 
 void PellarineModel::tabChanged()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Cancellation.h"
+#include "Platform/Worker.h"
 #include "Views/Base/RowModel.h"
 #include "Views/Base/ViewModel.h"
 #include "Views/Main/DashboardContent.h"
@@ -96,6 +98,8 @@ public:
     Q_INVOKABLE void rejectBatch();
 
     RowModel* rows() { return &m_rows; }
+    /// Pages that list or look through at least this many accounts, events or chips build their rows on a worker.
+    void setBackgroundFrom(qsizetype size) { m_backgroundFrom = size; }
     qreal listWidth() const { return m_listWidth; }
     void setListWidth(qreal width);
     RowModel* firstRunBanners() { return &m_firstRunBanners; }
@@ -138,6 +142,7 @@ protected:
 private:
     void tabChanged();
     void focusSearch();
+    void showRows(const DashboardState& state);
     IGTab tab() const { return m_app ? m_app->tab() : IGTab::overview; }
 
     QPointer<AppModel> m_app;
@@ -148,6 +153,11 @@ private:
     QSet<QString> m_selected;
     std::optional<PendingBatch> m_confirm;
     RowModel m_rows;
+    /// The page whose rows `m_rows` holds, or a part of them while the rest is built.
+    std::optional<IGTab> m_shownTab;
+    qsizetype m_backgroundFrom = 5'000;
+    Worker m_builder;
+    TaskScope m_building;
     qreal m_listWidth = 800;
     RowModel m_firstRunBanners;
 };

@@ -3,7 +3,6 @@
 #include "Core/IGFmt.h"
 #include "Core/Language.h"
 #include "Instagram/History/IGImportScope.h"
-#include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Design/DS.h"
 #include "Views/Main/DashboardRows.h"
 #include "Views/Main/RowList.h"
@@ -56,8 +55,8 @@ qreal IGChipMeasure::Advances::of(QStringView text) const
     return width;
 }
 
-IGChipMeasure::IGChipMeasure(const IGProfileDirectory& directory)
-    : m_directory(directory)
+IGChipMeasure::IGChipMeasure(IGProfileTable profiles)
+    : m_profiles(std::move(profiles))
     , m_chip(fontOf(10, QFont::Medium))
     , m_former(fontOf(10, QFont::Normal))
 {
@@ -67,7 +66,7 @@ qreal IGChipMeasure::chip(const QString& username) const
 {
     // Padding 3 and 9, an avatar of 18, and 5 between it, the handle and the marks, which are 9 points each.
     qreal width = 3 + 18 + 5 + m_chip.of(u"@") + m_chip.of(username) + 5 + 9;
-    if (const IGProfile* profile = m_directory.profile(username)) {
+    if (const IGProfile* profile = m_profiles.find(username)) {
         width += profile->isVerified.value_or(false) ? 9 + 4 : 0;
         width += profile->isPrivate.value_or(false) ? 8 + 4 : 0;
     }
@@ -95,13 +94,13 @@ QList<qsizetype> lineStarts(const QList<qreal>& widths, qreal spacing, qreal wid
     return starts;
 }
 
-void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProfileDirectory& directory, qreal width,
+void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProfileTable& profiles, qreal width,
                      Instant now)
 {
     // A new snapshot's card comes first: the cards under it keep their bands.
     for (const QLatin1StringView kind : {headKind, lineKind, chipsKind, renamesKind})
         rows.numberFromTheEnd(kind);
-    const IGChipMeasure measure(directory);
+    const IGChipMeasure measure(profiles);
     const qreal lineWidth = std::max<qreal>(100, width - railWidth - 2 * cardPadding);
     const QList<GroupLook> looks{
         {IGEventKind::lostFollower, u"person.fill.badge.minus"_s, u"Style.lost"_s},

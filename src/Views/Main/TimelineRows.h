@@ -1,20 +1,21 @@
 #pragma once
 
 #include "Instagram/History/IGInsights.h"
+#include "Instagram/People/IGProfileTable.h"
 
 #include <QFontMetricsF>
 
 #include <array>
 
-class IGProfileDirectory;
 class RowList;
 
 /// The width of a chip of the account, and of a rename's old name, arrow and chip, as the views draw them, or a
 /// little more. Handles are measured by the advances of their characters, which is quick enough for tens of
-/// thousands and never less than the laid-out text: handles have no ligatures, and kerning only narrows them.
+/// thousands and never less than the laid-out text: handles have no ligatures, and kerning only narrows them. Any
+/// thread may measure.
 class IGChipMeasure {
 public:
-    explicit IGChipMeasure(const IGProfileDirectory& directory);
+    explicit IGChipMeasure(IGProfileTable profiles);
 
     qreal chip(const QString& username) const;
     qreal rename(const IGRename& rename) const;
@@ -30,7 +31,7 @@ private:
         std::array<qreal, 128> m_ascii{};
     };
 
-    const IGProfileDirectory& m_directory;
+    IGProfileTable m_profiles;
     Advances m_chip;
     Advances m_former;
 };
@@ -41,5 +42,5 @@ QList<qsizetype> lineStarts(const QList<qreal>& widths, qreal spacing, qreal wid
 
 /// The timeline of the history page: one card of `changes` each, newest first, cut into bands. `width` is that of the
 /// list, which decides how many chips fit a line.
-void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProfileDirectory& directory, qreal width,
+void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProfileTable& profiles, qreal width,
                      Instant now);

@@ -4,6 +4,7 @@
 #include "Views/Harness/ViewTest.h"
 #include "Views/Kit/IGForce.h"
 #include "Views/Kit/IGPeek.h"
+#include "Views/Main/PellarineModel.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/History/Histories.h"
 
@@ -320,4 +321,43 @@ TEST_F(ListViews, TheSelectionBarComesDownFadingAndGoesBackTheSameWayWithTheKeyb
     QTest::keyClick(&window(), Qt::Key_Space);
     settle();
     EXPECT_TRUE(batchSelect->hasActiveFocus());
+}
+
+TEST_F(ListViews, RowsBuiltOnAWorkerReplaceThoseShownWithoutMovingTheList)
+{
+    QStringList many;
+    for (int n = 0; n < 400; ++n)
+        many.append(generatedUsername(n));
+    start({snapshotOf(march(1), many.join(u' ').toStdString().c_str(), "")});
+    QQuickItem* column = showColumn(QSize(1280, 840));
+    ASSERT_TRUE(column);
+    auto* detail = column->findChild<PellarineModel*>();
+    ASSERT_TRUE(detail);
+    detail->setBackgroundFrom(0);
+    app().go(int(IGTab::followers));
+    ASSERT_TRUE(clock.runUntil([&] { return detail->rows()->count() > 400; }));
+    settle();
+    QQuickItem* list = find(column, u"dashboard"_s);
+    ASSERT_TRUE(list);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 200), Q_ARG(int, 1 /* the beginning */));
+    settle();
+    const auto topRow = [list] {
+        int index = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, 100),
+                                  Q_ARG(qreal, list->property("contentY").toReal() + 1));
+        return index;
+    };
+    const qreal top = list->property("contentY").toReal();
+    const int first = topRow();
+    ASSERT_GT(first, 100);
+
+    // A changed profile has the page built again; the rows shown stay until the new ones take their places.
+    const int count = detail->rows()->count();
+    services().directory.upsert({.username = generatedUsername(first), .fullName = u"Someone Else"_s});
+    EXPECT_EQ(detail->rows()->count(), count);
+    clock.runFor(std::chrono::seconds(1));
+    settle();
+    EXPECT_EQ(list->property("contentY").toReal(), top);
+    EXPECT_EQ(topRow(), first);
+    EXPECT_TRUE(find(column, u"account-"_s + generatedUsername(first))) << "the row in view is still there";
 }

@@ -184,6 +184,36 @@ TEST_F(PellarineTest, TheSearchFindsNamesAndTheSortOrdersThem)
     EXPECT_EQ(rowsOf<IGNoticeRow>(u"notice").value(0).title, u"No accounts");
 }
 
+TEST_F(PellarineTest, ALargePageShowsItsHeadAtOnceAndFillsFromAWorkerWithoutAnEmptyState)
+{
+    start({snapshotOf(march(1), "ana bob eve", "ana"), snapshotOf(march(2), "bob eve", "ana")});
+    detail.setBackgroundFrom(0);
+    const auto kinds = [this] {
+        QStringList kinds;
+        for (int index = 0; index < detail.rows()->count(); ++index)
+            kinds.append(detail.rows()->kindAt(index));
+        return kinds;
+    };
+
+    for (const IGTab tab : {IGTab::followers, IGTab::lost, IGTab::history}) {
+        app.go(int(tab));
+        EXPECT_THAT(kinds(), testing::ElementsAre(u"header")) << "only the head before the worker is done";
+        ASSERT_TRUE(clock.runUntil([&] { return kinds().size() > 1; })) << int(tab);
+        EXPECT_FALSE(kinds().contains(u"notice")) << int(tab);
+    }
+
+    // A page that shows keeps its rows until the new ones are built, and the newest request wins over one it
+    // overtook.
+    app.go(int(IGTab::followers));
+    ASSERT_TRUE(clock.runUntil([&] { return usernames().size() == 2; }));
+    detail.setSearch(u"nobody"_s);
+    detail.setSearch(u"eve"_s);
+    EXPECT_THAT(usernames(), testing::ElementsAre(u"bob", u"eve"));
+    ASSERT_TRUE(clock.runUntil([&] { return usernames().size() == 1; }));
+    clock.runFor(std::chrono::seconds(1));
+    EXPECT_THAT(usernames(), testing::ElementsAre(u"eve"));
+}
+
 TEST_F(PellarineTest, EventPagesGroupBySnapshotAndMarkWhoYouStillFollow)
 {
     start({snapshotOf(march(1), "ana bob cid", "bob"), snapshotOf(march(2), "ana", "bob"),

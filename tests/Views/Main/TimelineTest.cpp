@@ -1,4 +1,5 @@
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Main/DashboardRows.h"
 #include "Views/Main/PellarineModel.h"
 #include "Views/Main/TimelineRows.h"
@@ -120,7 +121,7 @@ TEST_F(TimelineTest, AGroupOfThousandsShowsEveryChipOnLinesThatFitTheWidth)
     EXPECT_LT(bands().filter(u"chips "_s).size(), narrowLines);
 
     // Each line fits the card beside the rail.
-    const IGChipMeasure measure(services().directory);
+    const IGChipMeasure measure(services().directory.profiles());
     for (int index = 0; index < detail.rows()->count(); ++index) {
         if (detail.rows()->kindAt(index) != u"timelineChips")
             continue;
