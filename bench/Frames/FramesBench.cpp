@@ -190,6 +190,16 @@ void type(Account& account, Bench::FrameTable& table, const QString& step, const
     table.add(step, account.people, slowest);
 }
 
+/// The rows that exist in a list, shown or kept aside for reuse: the most seen on each page and scale.
+std::map<std::pair<QString, int>, qsizetype> mostRows;
+
+void countRows(Account& account, const QString& page, QQuickItem& list)
+{
+    const qsizetype rows = list.property("contentItem").value<QQuickItem*>()->childItems().size();
+    qsizetype& most = mostRows[{page, account.people}];
+    most = std::max(most, rows);
+}
+
 /// The steps on a long list: both ends, small steps, wheel bursts and the scroll bar dragged across it.
 void scrollSteps(Account& account, Bench::FrameTable& table, IGTab tab)
 {
@@ -224,6 +234,7 @@ void scrollSteps(Account& account, Bench::FrameTable& table, IGTab tab)
     const double down = dragScrollBar(account, *list, page, 1, 40);
     const double up = dragScrollBar(account, *list, page, 0, 40);
     table.add(page + u": the scroll bar dragged across"_s, account.people, std::max(down, up));
+    countRows(account, page, *list);
 }
 
 /// One run of every step.
@@ -308,6 +319,9 @@ void benchFrames(int runs, const QString& saveTo)
         }
     }
     table.print(u"Each step, %1 runs at each scale"_s.arg(runs), QStringLiteral(FRAMES_BASELINE));
+    Bench::heading("The rows that exist in a list after a jump, shown or kept aside for reuse: the most");
+    for (const auto& [key, rows] : mostRows)
+        Bench::report(u"%1 at %2"_s.arg(key.first).arg(key.second), double(rows), "");
     if (!saveTo.isEmpty() && !table.save(saveTo))
         std::fprintf(stderr, "frames_bench: could not write %s\n", qPrintable(saveTo));
 }
@@ -339,6 +353,8 @@ void benchSoak(std::chrono::seconds length)
     QElapsedTimer elapsed;
     elapsed.start();
     int passes = 0;
+    // The first pass makes the rows, pools and caches that scrolling needs at all; what grows after it would grow on.
+    double afterFirstPass = 0;
     while (elapsed.elapsed() < std::chrono::milliseconds(length).count()) {
         for (const IGTab tab : lists) {
             account.show(tab);
@@ -361,6 +377,9 @@ void benchSoak(std::chrono::seconds length)
             account.drawn();
         }
         ++passes;
+        if (passes == 1)
+            afterFirstPass = Bench::residentMegabytes();
+        std::fprintf(stderr, "  soak: pass %d, %.0f MB\n", passes, Bench::residentMegabytes());
     }
     endpoint.stop();
     const double after = Bench::residentMegabytes();
@@ -375,6 +394,8 @@ void benchSoak(std::chrono::seconds length)
     Bench::report(u"Memory before"_s, before, "MB");
     Bench::report(u"Memory after"_s, after, "MB");
     Bench::report(u"  growth"_s, 100 * (after - before) / before, "%", 10);
+    Bench::report(u"Memory after the first pass"_s, afterFirstPass, "MB");
+    Bench::report(u"  growth from there to the end"_s, 100 * (after - afterFirstPass) / afterFirstPass, "%", 10);
     Bench::report(u"  after, once the allocator has given back what it holds free"_s, trimmed, "MB");
     Bench::report(u"Load before"_s, loadBefore, "");
     Bench::report(u"Load after"_s, Bench::loadAverage(), "");
