@@ -24,6 +24,7 @@ class IGMCPService : public QObject {
 
 public:
     static constexpr quint16 defaultPort = 8765;
+    // Stored tokens are found under this name, so it never follows a change of the application's id.
     static constexpr auto keychainService = u"com.halvenor.quenlith.mcp";
 
     class State {

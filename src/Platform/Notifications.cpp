@@ -1,5 +1,6 @@
 #include "Platform/Notifications.h"
 
+#include "Platform/ApplicationId.h"
 #include "Platform/Literals.h"
 
 #include <QDBusConnection>
@@ -48,9 +49,10 @@ Notifications::Notifications()
 
 void Notifications::post(const QString& identifier, const QString& title, const QString& body)
 {
-    const QString icon = u"quenlith"_s;
+    const QString icon = applicationId();
     const QStringList actions;
-    const QVariantMap hints{{u"sound-name"_s, u"message-new-instant"_s}};
+    // The desktop entry lets the desktop group the notifications under the application and follow its settings.
+    const QVariantMap hints{{u"sound-name"_s, u"message-new-instant"_s}, {u"desktop-entry"_s, applicationId()}};
     // The service reads the body as markup, but never the title.
     const QVariantList arguments{
         u"Quenlith"_s,  m_serviceIds.value(identifier), icon, title, body.toHtmlEscaped(), actions, hints,

@@ -21,7 +21,7 @@ DSSheet {
         Layout.preferredHeight: 72
         objectName: "aboutIcon"
         sourceSize: Qt.size(144, 144)
-        source: "desktop/quenlith.svg"
+        source: "desktop/com.halvenor.quenlith.svg"
     }
     ColumnLayout {
         Layout.fillWidth: true

@@ -1,6 +1,8 @@
 #include "App/QuenlithApp.h"
 #include "App/Shell/Shell.h"
 #include "Core/PlatformWords.h"
+#include "Platform/ApplicationId.h"
+#include "Platform/Desktop/DesktopDialogs.h"
 #include "Platform/Desktop/SystemDesktop.h"
 #include "Platform/QuitSignals.h"
 #include "Platform/Random.h"
@@ -9,15 +11,20 @@
 #include "Platform/Web/WebEngine.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     prepareWebEngine();
+    useDesktopDialogs();
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Quenlith"_s);
     QApplication::setApplicationDisplayName(u"Quenlith"_s);
     // Ties the windows to the installed desktop entry, and so to its icon.
-    QGuiApplication::setDesktopFileName(u"quenlith"_s);
+    QGuiApplication::setDesktopFileName(applicationId());
+    // The installed icon where the desktop's theme has it, else the one compiled in: the tray icon shows it too.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(applicationId(), QIcon(u":/qml/Quenlith/Shell/desktop/"_s + applicationId() + u".svg"_s)));
 
     const IGPaths paths = IGPaths::standard();
     SingleInstance instance(paths.base);

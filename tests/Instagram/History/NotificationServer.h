@@ -15,6 +15,7 @@ public:
         QString title;
         QString body;
         QVariantMap hints;
+        QString icon;
     };
 
     NotificationServer();

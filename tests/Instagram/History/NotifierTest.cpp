@@ -31,10 +31,10 @@ NotificationServer::~NotificationServer()
     QDBusConnection::disconnectFromBus(u"notification-server"_s);
 }
 
-uint NotificationServer::Notify(const QString&, uint, const QString&, const QString& summary, const QString& body,
+uint NotificationServer::Notify(const QString&, uint, const QString& icon, const QString& summary, const QString& body,
                                 const QStringList&, const QVariantMap& hints, int)
 {
-    shown.append({summary, body, hints});
+    shown.append({summary, body, hints, icon});
     return uint(shown.size());
 }
 
@@ -99,6 +99,16 @@ TEST_F(NotifierTest, AnnouncesTheNewestChangeOnce)
     EXPECT_THAT(titlesSoFar(), ElementsAre(u"⭐ @c unfollowed you | −4 lost · +2 gained · @a, @c, @d…"));
     EXPECT_EQ(lastNotified(), uuidString(insights->ordered.last().id));
     EXPECT_EQ(server->shown.first().hints.value(u"sound-name"_s), u"message-new-instant"_s);
+}
+
+// The desktop finds the sender's entry and icon only under the names that they are installed with.
+TEST_F(NotifierTest, NamesTheSenderByTheInstalledDesktopEntry)
+{
+    announce(fresh("a b", "a"));
+    const auto shown = shownSoFar();
+    ASSERT_THAT(shown, testing::SizeIs(1));
+    EXPECT_EQ(shown[0].icon, QStringLiteral(QUENLITH_APP_ID));
+    EXPECT_EQ(shown[0].hints.value(u"desktop-entry"_s), QStringLiteral(QUENLITH_APP_ID));
 }
 
 TEST_F(NotifierTest, NamesOneAndCountsMany)

@@ -5,6 +5,7 @@
 #include "Instagram/History/IGSyncDefaults.h"
 #include "Instagram/History/InstagramStore.h"
 #include "MCP/IGMCPService.h"
+#include "Platform/Desktop/DesktopDialogs.h"
 #include "Platform/Desktop/SystemDesktop.h"
 #include "Platform/Keyring.h"
 #include "Platform/QuitSignals.h"
@@ -186,6 +187,7 @@ QCoro::Task<> importAtLaunch(const Services& services, QStringList paths, std::s
 int main(int argc, char** argv)
 {
     prepareWebEngine();
+    useDesktopDialogs();
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Quenlith Sandbox"_s);
     const Options options = parse(application);
