@@ -4,6 +4,7 @@
 #include "Core/SettingsKeys.h"
 #include "Instagram/History/IGSyncDefaults.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/Web/IGWeb.h"
 #include "MCP/IGMCPService.h"
 #include "Platform/Desktop/DesktopDialogs.h"
 #include "Platform/Desktop/SystemDesktop.h"
@@ -217,9 +218,17 @@ int main(int argc, char** argv)
         Q_ASSERT(stored.ok());
         Settings(paths.settingsFile).set(Keys::igMCPEnabled, true);
     }
+    const ServiceAddress service = options.origin.value_or(standIn ? standIn->address() : ServiceAddress{});
+    if (!options.isLoggedOut) {
+        // Before the application starts, as a real session would be there: an engine that starts at launch (a
+        // download to resume, a tracked account that is due) finds the session. The login stays in the web folder.
+        IGWeb web(paths, service, clock);
+        if (const Result<> loggedIn = QCoro::waitFor(logInToStandIn(web, {})); !loggedIn)
+            std::fprintf(stderr, "quenlith-sandbox: no session: %s\n", qPrintable(loggedIn.error()));
+    }
     QuenlithApp app(Environment{
         .paths = paths,
-        .service = options.origin.value_or(standIn ? standIn->address() : ServiceAddress{}),
+        .service = service,
         .clock = clock,
         .random = random,
         .desktop = desktop,
@@ -227,15 +236,6 @@ int main(int argc, char** argv)
         .keyring = &keyring,
         .mcpPort = options.mcpPort,
     });
-
-    TaskScope login;
-    if (!options.isLoggedOut) {
-        login.start([&app](std::stop_token stop) -> QCoro::Task<> {
-            const Result<> loggedIn = co_await logInToStandIn(app.services().web, stop);
-            if (!loggedIn)
-                std::fprintf(stderr, "quenlith-sandbox: no session: %s\n", qPrintable(loggedIn.error()));
-        });
-    }
 
     if (options.tellsSaves)
         tellSaves(app.services().store);
