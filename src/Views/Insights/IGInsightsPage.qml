@@ -154,15 +154,17 @@ ColumnLayout {
         rowSpacing: 16
 
         Repeater {
-            model: pageModel.lists
+            // By their number, which new lists keep: a card is then redrawn with them in place (new insights, new
+            // profiles, a language switch) and keeps whether it is expanded.
+            model: pageModel.lists.length
 
             IGHighlightList {
-                required property var modelData
+                required property int index
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 // The cards of a row end together.
                 Layout.fillHeight: true
-                list: modelData
+                list: pageModel.lists[index]
                 onSelected: username => page.selected(username)
             }
         }

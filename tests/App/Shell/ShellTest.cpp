@@ -12,6 +12,7 @@
 #include "support/History/Histories.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -713,4 +714,72 @@ TEST_F(ShellEnginesTest, EachSegmentOpensItsWholePanelAboveTheBar)
             ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
         }
     }
+}
+
+TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwitch)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    shell->appModel().go(int(IGTab::insights));
+    const auto typeOf = [](const QQuickItem& item) { return QByteArrayView(item.metaObject()->className()); };
+    const auto rowsIn = [&](QQuickItem& card) {
+        const QList<QQuickItem*> rows =
+            shown([&](QQuickItem& row) { return typeOf(row).startsWith("IGMiniRow") && card.isAncestorOf(&row); });
+        return rows.size();
+    };
+    // The first card that offers more rows than it shows.
+    const QRegularExpression seeMore(uR"(^See (\d+) more$)"_s);
+    QList<QQuickItem*> offers;
+    // The page builds over a few frames.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        offers = shown([&](QQuickItem& item) {
+            return item.inherits("QQuickAbstractButton") && seeMore.match(item.property("text").toString()).hasMatch();
+        });
+        return !offers.isEmpty();
+    })) << "the history has a list longer than six";
+    QQuickItem* button = offers.first();
+    const int more = seeMore.match(button->property("text").toString()).captured(1).toInt();
+    QQuickItem* card = button;
+    while (card && !typeOf(*card).startsWith("IGHighlightList"))
+        card = card->parentItem();
+    ASSERT_TRUE(card);
+    // The list's symbol finds the card again whatever the language.
+    const QString icon = card->property("list").toMap().value(u"icon"_s).toString();
+    const auto cardOf = [&]() -> QQuickItem* {
+        const QList<QQuickItem*> cards = shown([&](QQuickItem& item) {
+            return typeOf(item).startsWith("IGHighlightList")
+                   && item.property("list").toMap().value(u"icon"_s).toString() == icon;
+        });
+        return cards.size() == 1 ? cards.first() : nullptr;
+    };
+    ASSERT_EQ(cardOf(), card);
+
+    // Brings the button into the window, where a click can reach it, once the page has settled its columns.
+    QQuickItem& list = item("dashboard");
+    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const double y = button->mapToScene({0, 0}).y();
+        if (y > 200 && y < 600)
+            return true;
+        list.setProperty("contentY", list.property("contentY").toDouble() + y - 300);
+        return false;
+    }));
+    // Rows come into view over a few frames.
+    const auto showsRows = [&](QQuickItem& card, int count) {
+        return QTest::qWaitFor([&] { return rowsIn(card) == count; });
+    };
+    EXPECT_TRUE(showsRows(*card, 6));
+    click(*button);
+    ASSERT_TRUE(showsRows(*card, 6 + more));
+
+    services().localization.setLanguage(IGLanguage::pt);
+    QTest::qWait(100);
+    QQuickItem* after = cardOf();
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(showsRows(*after, 6 + more)) << "the list is still expanded";
+    shoot(u"insights-expanded-pt"_s);
+    const QList<QQuickItem*> less = shown([&](QQuickItem& item) {
+        return item.inherits("QQuickAbstractButton") && item.property("text").toString() == u"Mostrar menos"
+               && after->isAncestorOf(&item);
+    });
+    EXPECT_EQ(less.size(), 1) << "its button offers fewer rows, in the new language";
 }
