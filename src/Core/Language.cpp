@@ -23,6 +23,13 @@ QString localized(QStringView english, QStringView portuguese)
     return (currentLanguage() == IGLanguage::pt ? portuguese : english).toString();
 }
 
+QString localizedCount(qint64 count, QStringView englishOne, QStringView englishOther, QStringView portugueseOne,
+                       QStringView portugueseOther)
+{
+    const bool one = count == 1 || count == -1;
+    return one ? localized(englishOne, portugueseOne) : localized(englishOther, portugueseOther);
+}
+
 QString spokenIn(IGLanguage language, const std::function<QString()>& build)
 {
     const std::optional<IGLanguage> outer = std::exchange(spoken, language);

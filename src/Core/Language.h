@@ -22,6 +22,11 @@ IGLanguage currentLanguage();
 /// Picks a text by the current language. The two always stand side by side at the place of use.
 QString localized(QStringView english, QStringView portuguese);
 
+/// Picks a text by the current language and by `count`: the first of each pair is for one (and minus one), the
+/// second for any other count. The count itself is left for the caller to put in, in the format that the text needs.
+QString localizedCount(qint64 count, QStringView englishOne, QStringView englishOther, QStringView portugueseOne,
+                       QStringView portugueseOther);
+
 /// What `build` makes when `language` is the current one, on this thread only: to recognise words written earlier.
 QString spokenIn(IGLanguage language, const std::function<QString()>& build);
 

@@ -67,3 +67,21 @@ TEST_F(Formats, DaysShowTheYearOutsideTheCurrentOne)
     EXPECT_EQ(IGFmt::pct(0), u"0%"_s);
     EXPECT_EQ(IGFmt::pct(0.005), u"1%"_s);
 }
+
+TEST_F(Formats, ACountTakesTheSingularForOneAndMinusOneOnly)
+{
+    const std::tuple<qint64, const char*, const char*> cases[] = {
+        {1, "1 account", "1 conta"},      {-1, "-1 account", "-1 conta"},   {0, "0 accounts", "0 contas"},
+        {2, "2 accounts", "2 contas"},    {-2, "-2 accounts", "-2 contas"}, {11, "11 accounts", "11 contas"},
+        {21, "21 accounts", "21 contas"},
+    };
+    for (const auto& [count, english, portuguese] : cases) {
+        const auto text = [count] {
+            return localizedCount(count, u"%1 account", u"%1 accounts", u"%1 conta", u"%1 contas").arg(count);
+        };
+        localization.setLanguage(IGLanguage::en);
+        EXPECT_EQ(text(), english);
+        localization.setLanguage(IGLanguage::pt);
+        EXPECT_EQ(text(), portuguese);
+    }
+}

@@ -48,9 +48,12 @@ QString changeBody(const IGChange& change)
 {
     QStringList lines;
     if (!change.lostFollowers.isEmpty())
-        lines.append(localized(u"−%1 lost", u"−%1 saíram").arg(change.lostFollowers.size()));
+        lines.append(localizedCount(change.lostFollowers.size(), u"−%1 lost", u"−%1 lost", u"−%1 saiu", u"−%1 saíram")
+                         .arg(change.lostFollowers.size()));
     if (!change.gainedFollowers.isEmpty())
-        lines.append(localized(u"+%1 gained", u"+%1 chegaram").arg(change.gainedFollowers.size()));
+        lines.append(
+            localizedCount(change.gainedFollowers.size(), u"+%1 gained", u"+%1 gained", u"+%1 chegou", u"+%1 chegaram")
+                .arg(change.gainedFollowers.size()));
     if (change.lostFollowers.size() >= 2)
         lines.append(firstFew(change.lostFollowers));
     return lines.join(lineSeparator);

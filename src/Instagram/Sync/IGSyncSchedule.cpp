@@ -126,6 +126,7 @@ QString IGSyncSchedule::intervalLabel(int hours)
     if (hours == 168)
         return localized(u"Every week", u"Toda semana");
     if (hours >= 24)
-        return localized(u"Every %1 days", u"A cada %1 dias").arg(hours / 24);
+        return localizedCount(hours / 24, u"Every %1 day", u"Every %1 days", u"A cada %1 dia", u"A cada %1 dias")
+            .arg(hours / 24);
     return localized(u"Every %1h", u"A cada %1 h").arg(hours);
 }

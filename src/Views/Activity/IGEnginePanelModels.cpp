@@ -155,8 +155,10 @@ QString IGPhotosPanelModel::sizeLine() const
 {
     if (!m_size)
         return {};
-    return localized(u"%1 across %2 files · one per person; photo updates replace the file",
-                     u"%1 em %2 arquivos · uma por pessoa; trocou de foto, o arquivo é substituído")
+    return localizedCount(m_size->second, u"%1 in %2 file · one per person; photo updates replace the file",
+                          u"%1 across %2 files · one per person; photo updates replace the file",
+                          u"%1 em %2 arquivo · uma por pessoa; trocou de foto, o arquivo é substituído",
+                          u"%1 em %2 arquivos · uma por pessoa; trocou de foto, o arquivo é substituído")
         .arg(QLocale::system().formattedDataSize(m_size->first), QString::number(m_size->second));
 }
 

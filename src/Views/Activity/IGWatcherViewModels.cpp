@@ -100,8 +100,10 @@ QString IGWatcherSectionModel::baselineText() const
     const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
     if (!baseline || !baseline->followers)
         return {};
-    QString text = localized(u"Baseline: ", u"Referência: ") + grouped(*baseline->followers)
-                   + localized(u" followers", u" seguidores");
+    QString text =
+        localized(u"Baseline: ", u"Referência: ")
+        + localizedCount(*baseline->followers, u"%1 follower", u"%1 followers", u"%1 seguidor", u"%1 seguidores")
+              .arg(grouped(*baseline->followers));
     if (baseline->following)
         text += u" · "_s + grouped(*baseline->following) + localized(u" following", u" seguindo");
     return text + localized(u" on profile, read ", u" no perfil, lida ") + IGFmt::relative(baseline->at, now())

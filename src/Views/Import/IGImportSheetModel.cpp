@@ -553,7 +553,8 @@ QString IGImportSheetModel::estimateRequests() const
     const std::optional<IGImportEstimate> current = estimate();
     if (!current)
         return {};
-    return localized(u"~%1 requests", u"~%1 requisições").arg(IGNum::grouped(current->requests));
+    return localizedCount(current->requests, u"~%1 request", u"~%1 requests", u"~%1 requisição", u"~%1 requisições")
+        .arg(IGNum::grouped(current->requests));
 }
 
 bool IGImportSheetModel::recommendsDownload() const
@@ -583,7 +584,8 @@ QVariantList IGImportSheetModel::previewRows() const
         rows.append(QVariantMap{
             {u"name"_s, snapshot.sourceName},
             {u"detail"_s, detail},
-            {u"count"_s, QString::number(accounts) + localized(u" accounts", u" contas")},
+            {u"count"_s,
+             localizedCount(accounts, u"%1 account", u"%1 accounts", u"%1 conta", u"%1 contas").arg(accounts)},
         });
     }
     return rows;
@@ -666,7 +668,8 @@ IGImportScope IGImportSheetModel::progressScope() const
 QString IGImportSheetModel::listsLine() const
 {
     const int total = progressScope() == IGImportScope::both ? 2 : 1;
-    return localized(u"%1 of %2 lists completed", u"%1 de %2 listas concluídas")
+    return localizedCount(total, u"%1 of %2 list completed", u"%1 of %2 lists completed", u"%1 de %2 lista concluída",
+                          u"%1 de %2 listas concluídas")
         .arg(services().downloader.completedLists())
         .arg(total);
 }

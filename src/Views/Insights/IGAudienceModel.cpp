@@ -32,9 +32,10 @@ QVariantList largest(QList<Counted> counted, qsizetype limit)
     std::partial_sort(counted.begin(), counted.begin() + kept, counted.end(), larger);
     QVariantList rows;
     for (qsizetype index = 0; index < kept; ++index)
-        rows.append(QVariantMap{
-            {u"username"_s, counted[index].username},
-            {u"detail"_s, IGNum::compact(counted[index].count) + localized(u" followers", u" seguidores")}});
+        rows.append(QVariantMap{{u"username"_s, counted[index].username},
+                                {u"detail"_s, localizedCount(counted[index].count, u"%1 follower", u"%1 followers",
+                                                             u"%1 seguidor", u"%1 seguidores")
+                                                  .arg(IGNum::compact(counted[index].count))}});
     return rows;
 }
 
@@ -117,7 +118,8 @@ QString IGAudienceModel::subtitle() const
 {
     if (m_total == 0)
         return localized(u"Import your followers to view", u"Importe seus seguidores para ver");
-    return localized(u"%1 of %2 followers with known profile", u"%1 de %2 seguidores com perfil conhecido")
+    return localizedCount(m_total, u"%1 of %2 follower with known profile", u"%1 of %2 followers with known profile",
+                          u"%1 de %2 seguidor com perfil conhecido", u"%1 de %2 seguidores com perfil conhecido")
         .arg(grouped(m_known), grouped(m_total));
 }
 

@@ -108,8 +108,10 @@ QVariantMap IGInsightsPageModel::texts() const
          localized(u"Take at least two follower snapshots to compare who joined, left, came back, or stayed.",
                    u"Faça pelo menos duas listagens de seguidores para comparar quem entrou, saiu, voltou ou ficou.")},
         {u"flowTitle"_s, localized(u"Inflows & Outflows", u"Entradas e saídas")},
-        {u"flowSubtitle"_s, localized(u"By follower snapshot · ", u"Por listagem de seguidores · ")
-                                + QString::number(m_bars.size()) + localized(u" comparisons", u" comparações")},
+        {u"flowSubtitle"_s,
+         localized(u"By follower snapshot · ", u"Por listagem de seguidores · ")
+             + localizedCount(m_bars.size(), u"%1 comparison", u"%1 comparisons", u"%1 comparação", u"%1 comparações")
+                   .arg(m_bars.size())},
         {u"gained"_s, localized(u"Gained", u"Chegaram")},
         {u"lost"_s, localized(u"Lost", u"Saíram")},
     };
@@ -230,8 +232,10 @@ void IGInsightsPageModel::update()
             {u"net"_s, (net >= 1 ? u"+"_s : QString()) + QString::number(net) + u" · "_s
                            + IGFmt::range(period.fromDate, period.date, now)},
             {u"detail"_s, u"+"_s + QString::number(period.gained)
-                              + localized(u" gained · \u2212", u" chegaram · \u2212") + QString::number(period.lost)
-                              + localized(u" lost", u" saíram")},
+                              + localizedCount(period.gained, u" gained · \u2212", u" gained · \u2212",
+                                               u" chegou · \u2212", u" chegaram · \u2212")
+                              + QString::number(period.lost)
+                              + localizedCount(period.lost, u" lost", u" lost", u" saiu", u" saíram")},
         };
     };
     if (const auto best = h.best())

@@ -21,7 +21,9 @@ QVariantList IGSnapshotManagerModel::snapshots() const
             {u"date"_s, toDateTime(snapshot->date).toLocalTime()},
             {u"source"_s, snapshot->sourceName},
             {u"scope"_s, localized(u"Imported: ", u"Importado: ") + summaryOf(snapshot->scope())},
-            {u"counts"_s, QString::number(snapshot->followers.size()) + localized(u" followers · ", u" seguidores · ")
+            {u"counts"_s, QString::number(snapshot->followers.size())
+                              + localizedCount(snapshot->followers.size(), u" follower · ", u" followers · ",
+                                               u" seguidor · ", u" seguidores · ")
                               + QString::number(snapshot->following.size())
                               + localized(u" following · imported on ", u" seguindo · importado em ")
                               + IGFmt::dateAtTime(snapshot->importedAt)},

@@ -180,7 +180,9 @@ IGAccountRowData accountRow(const IGAccount& account, const IGAccountRowContext&
         .isSelected = context.selecting && context.selected.contains(account.username),
     };
     if (const IGProfile* profile = context.directory.profile(account.username); profile && profile->followerCount)
-        row.count = IGNum::compact(*profile->followerCount) + localized(u" followers", u" seguidores");
+        row.count =
+            localizedCount(*profile->followerCount, u"%1 follower", u"%1 followers", u"%1 seguidor", u"%1 seguidores")
+                .arg(IGNum::compact(*profile->followerCount));
     if (account.since) {
         const QString day = IGFmt::day(*account.since, context.now);
         row.since = context.sinceLabel.isEmpty() ? day : context.sinceLabel + u' ' + day;

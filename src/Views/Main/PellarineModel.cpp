@@ -158,7 +158,8 @@ QString PellarineModel::confirmTitle() const
 {
     if (!m_confirm)
         return {};
-    return confirmButton() + localized(u" accounts?", u" contas?");
+    return confirmButton()
+           + localizedCount(m_confirm->accounts.size(), u" account?", u" accounts?", u" conta?", u" contas?");
 }
 
 QString PellarineModel::confirmButton() const

@@ -20,7 +20,8 @@ QString IGAccountHeaderModel::heading() const
 QString IGAccountHeaderModel::detail() const
 {
     const auto followers = [](qint64 count) {
-        return QLocale::system().toString(count) + localized(u" followers", u" seguidores");
+        return localizedCount(count, u"%1 follower", u"%1 followers", u"%1 seguidor", u"%1 seguidores")
+            .arg(QLocale::system().toString(count));
     };
     // The latest quick check knows the profile's own count, however old it is and whatever snapshot is newer.
     if (const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck(); check && check->followers)

@@ -27,9 +27,12 @@ QString IGSyncFooterModel::progress() const
     const IGDirectDownloader& downloader = services().downloader;
     const int lists = downloader.runningScope() == IGImportScope::both ? 2 : 1;
     const int current = std::min(lists, downloader.completedLists() + 1);
-    return QLocale::system().toString(downloader.downloadedFollowers() + downloader.downloadedFollowing())
-           + localized(u" accounts · list ", u" contas · lista ") + QString::number(current) + u'/'
-           + QString::number(lists);
+    const qint64 accounts = downloader.downloadedFollowers() + downloader.downloadedFollowing();
+    return localizedCount(accounts, u"%1 account · list %2/%3", u"%1 accounts · list %2/%3", u"%1 conta · lista %2/%3",
+                          u"%1 contas · lista %2/%3")
+        .arg(QLocale::system().toString(accounts))
+        .arg(current)
+        .arg(lists);
 }
 
 QString IGSyncFooterModel::resumeLabel() const

@@ -141,10 +141,14 @@ QVariantList IGHeroModel::chips() const
     if (const IGChange* change = m_insights->latestChange()) {
         QVariantList chips;
         if (const qsizetype lost = change->lostFollowers.size(); lost > 0)
-            chips.append(chip(QString::number(lost) + localized(u" unfollowed you", u" pararam de te seguir"),
+            chips.append(chip(localizedCount(lost, u"%1 unfollowed you", u"%1 unfollowed you", u"%1 parou de te seguir",
+                                             u"%1 pararam de te seguir")
+                                  .arg(lost),
                               u"person.fill.badge.minus"_s, u"Signal.lost"_s, int(IGTab::lost)));
         if (const qsizetype gained = change->gainedFollowers.size(); gained > 0)
-            chips.append(chip(QString::number(gained) + localized(u" new followers", u" novos seguidores"),
+            chips.append(chip(localizedCount(gained, u"%1 new follower", u"%1 new followers", u"%1 novo seguidor",
+                                             u"%1 novos seguidores")
+                                  .arg(gained),
                               u"person.fill.badge.plus"_s, u"Signal.gained"_s, int(IGTab::gained)));
         if (chips.isEmpty())
             chips.append(chip(localized(u"No one joined or left since the last snapshot",

@@ -47,11 +47,13 @@ QVariantMap tile(const QString& title, bool value, bool known, const std::option
             {u"since"_s, sinceText}};
 }
 
-QVariantMap stat(std::optional<qint64> value, const QString& label)
+/// `labelForOne` names a count of one in the tooltip; the caption under the figure keeps `label`.
+QVariantMap stat(std::optional<qint64> value, const QString& label, const QString& labelForOne)
 {
+    const bool one = value && (*value == 1 || *value == -1);
     return {{u"value"_s, value ? IGNum::compact(*value) : u"—"_s},
             {u"label"_s, label},
-            {u"tip"_s, value ? QLocale::system().toString(*value) + u" "_s + label : QString()}};
+            {u"tip"_s, value ? QLocale::system().toString(*value) + u" "_s + (one ? labelForOne : label) : QString()}};
 }
 
 } // namespace
@@ -214,8 +216,10 @@ QVariantList IGPersonSheetModel::stats() const
     const IGProfile* profile = this->profile();
     if (!profile)
         return {};
-    return {stat(profile->postCount, u"posts"_s), stat(profile->followerCount, localized(u"followers", u"seguidores")),
-            stat(profile->followingCount, localized(u"following", u"seguindo"))};
+    const QString following = localized(u"following", u"seguindo");
+    return {stat(profile->postCount, u"posts"_s, u"post"_s),
+            stat(profile->followerCount, localized(u"followers", u"seguidores"), localized(u"follower", u"seguidor")),
+            stat(profile->followingCount, following, following)};
 }
 
 bool IGPersonSheetModel::hasFollowerDelta() const
@@ -236,8 +240,9 @@ QString IGPersonSheetModel::followerDeltaTip() const
     if (!hasFollowerDelta())
         return {};
     const int delta = followerDelta();
-    return (delta > 0 ? u"+"_s : QString()) + QString::number(delta)
-           + localized(u" followers since last read", u" seguidores desde a leitura anterior");
+    return localizedCount(delta, u"%1 follower since last read", u"%1 followers since last read",
+                          u"%1 seguidor desde a leitura anterior", u"%1 seguidores desde a leitura anterior")
+        .arg((delta > 0 ? u"+"_s : QString()) + QString::number(delta));
 }
 
 QString IGPersonSheetModel::biography() const

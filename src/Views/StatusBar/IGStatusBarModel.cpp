@@ -113,14 +113,16 @@ QString IGStatusBarModel::syncText() const
             return localized(u"Sync stopped · resumable", u"Sync parado · retomável");
         if (pending) {
             const qint64 saved = pending->followers.size() + pending->following.size();
-            return localized(u"Sync paused · %1 accounts saved", u"Sync pausado · %1 contas salvas")
+            return localizedCount(saved, u"Sync paused · %1 account saved", u"Sync paused · %1 accounts saved",
+                                  u"Sync pausado · %1 conta salva", u"Sync pausado · %1 contas salvas")
                 .arg(QLocale::system().toString(saved));
         }
     }
     const qint64 accounts = downloader.downloadedFollowers() + downloader.downloadedFollowing();
     const int total = downloader.runningScope() == IGImportScope::both ? 2 : 1;
     const int list = std::min(downloader.completedLists() + 1, total);
-    return localized(u"Syncing · %1 accounts · list %2/%3", u"Sincronizando · %1 contas · lista %2/%3")
+    return localizedCount(accounts, u"Syncing · %1 account · list %2/%3", u"Syncing · %1 accounts · list %2/%3",
+                          u"Sincronizando · %1 conta · lista %2/%3", u"Sincronizando · %1 contas · lista %2/%3")
         .arg(QLocale::system().toString(accounts))
         .arg(list)
         .arg(total);

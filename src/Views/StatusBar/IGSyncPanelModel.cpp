@@ -78,12 +78,17 @@ QString IGSyncPanelModel::savedSummary() const
     if (!checkpoint)
         return {};
     const QLocale system = QLocale::system();
-    const QString followers = system.toString(qint64(checkpoint->followers.size()));
+    const qint64 followerCount = checkpoint->followers.size();
+    const QString followers = system.toString(followerCount);
     const QString following = system.toString(qint64(checkpoint->following.size()));
     const QString when = IGFmt::relative(checkpoint->updatedAt, now());
     const bool isFollowing = checkpoint->phase == u"following";
-    return localized(u"%1 followers and %2 following downloaded · stopped %3 on the %4 list, page %5.",
-                     u"%1 seguidores e %2 seguindo já baixados · parou %3 na lista de %4, página %5.")
+    // "Following" is the same word for any count, in both languages.
+    return localizedCount(followerCount,
+                          u"%1 follower and %2 following downloaded · stopped %3 on the %4 list, page %5.",
+                          u"%1 followers and %2 following downloaded · stopped %3 on the %4 list, page %5.",
+                          u"%1 seguidor e %2 seguindo já baixados · parou %3 na lista de %4, página %5.",
+                          u"%1 seguidores e %2 seguindo já baixados · parou %3 na lista de %4, página %5.")
         .arg(followers, following, when,
              isFollowing ? localized(u"following", u"seguindo") : localized(u"followers", u"seguidores"),
              QString::number(checkpoint->page));

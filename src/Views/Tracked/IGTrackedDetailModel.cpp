@@ -125,9 +125,13 @@ QString IGTrackedDetailModel::followersFigure() const
     return tracked ? figure(tracked->followerCount, tracked->followers) : QString();
 }
 
-QString IGTrackedDetailModel::followersSuffix()
+QString IGTrackedDetailModel::followersSuffix() const
 {
-    return localized(u" followers", u" seguidores");
+    const IGTrackedAccount* tracked = account();
+    std::optional<int> count = tracked ? tracked->followerCount : std::nullopt;
+    if (!count && tracked && tracked->followers)
+        count = int(tracked->followers->size());
+    return localizedCount(count.value_or(0), u" follower", u" followers", u" seguidor", u" seguidores");
 }
 
 QString IGTrackedDetailModel::moreLabel()

@@ -82,7 +82,7 @@ public:
     QString followingFigure() const;
     static QString followingSuffix();
     QString followersFigure() const;
-    static QString followersSuffix();
+    QString followersSuffix() const;
     static QString moreLabel();
     QString followingTip() const;
     QString followersText() const;

@@ -627,7 +627,7 @@ TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
     EXPECT_TRUE(QTest::qWaitFor([&] { return app.person().isEmpty(); }, 10'000));
 }
 
-/// Every engine with something to say, so that the bar shows all six segments.
+/// Every engine with something to say, so that the bar shows all six segments; the download stopped after one account.
 struct ShellEnginesTest : ShellTest {
     ShellEnginesTest()
         : ShellTest(generateHistory({.snapshots = 2, .followers = 40, .following = 20}), [this] {
@@ -637,6 +637,7 @@ struct ShellEnginesTest : ShellTest {
                                    .phase = u"followers"_s,
                                    .page = 1};
             saved.options.scope = IGImportScope::both;
+            saved.followers.putPage({IGSyncCheckpoint::Accounts::entry(u"ana"_s, {.username = u"ana"_s})});
             ASSERT_TRUE(IGMCPDisk::write(saved, paths.file(u"sync-progress-both.json"_s)));
         })
     {
@@ -782,4 +783,39 @@ TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwi
                && after->isAncestorOf(&item);
     });
     EXPECT_EQ(less.size(), 1) << "its button offers fewer rows, in the new language";
+}
+
+TEST_F(ShellEnginesTest, ASingleSavedAccountIsCountedInTheSingularInBothLanguages)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    QQuickItem& segment = item("segment-sync");
+    const auto segmentText = [&] {
+        const QList<QQuickItem*> lines = ShellEnginesTest::texts(&segment);
+        return lines.isEmpty() ? QString() : lines.first()->property("text").toString();
+    };
+    const auto summaryShown = [&](const QString& summary) {
+        return !shown([&](QQuickItem& item) {
+                    return item.inherits("QQuickText") && item.property("text").toString().startsWith(summary);
+                }).isEmpty();
+    };
+    struct Case {
+        IGLanguage language;
+        QString segment;
+        QString summary;
+    };
+    const QList<Case> cases{
+        {IGLanguage::en, u"Sync paused · 1 account saved"_s, u"1 follower and 0 following downloaded · "_s},
+        {IGLanguage::pt, u"Sync pausado · 1 conta salva"_s, u"1 seguidor e 0 seguindo já baixados · "_s},
+    };
+    for (const Case& test : cases) {
+        services().localization.setLanguage(test.language);
+        QTest::qWait(50);
+        EXPECT_EQ(segmentText(), test.segment);
+        click(segment);
+        auto* popover = segment.findChild<QObject*>(u"segmentPopover"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }));
+        EXPECT_TRUE(summaryShown(test.summary)) << test.summary.toStdString();
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
+    }
 }

@@ -122,7 +122,7 @@ TEST_F(NotifierTest, NamesOneAndCountsMany)
     EXPECT_THAT(titlesSoFar(),
                 ElementsAre(u"@b unfollowed you | −1 lost", u"3 new followers | +3 gained",
                             u"@x started following you | +1 gained", u"2 people unfollowed you | −2 lost · @b, @c",
-                            u"3 pessoas pararam de te seguir | −3 saíram · +1 chegaram · @a, @b, @c"));
+                            u"3 pessoas pararam de te seguir | −3 saíram · +1 chegou · @a, @b, @c"));
 }
 
 TEST_F(NotifierTest, TheBodyIsShownAsTextNotAsMarkup)

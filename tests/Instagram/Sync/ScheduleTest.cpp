@@ -138,7 +138,7 @@ TEST_F(ScheduleTest, NamesIntervalsInBothLanguages)
         {0, u"Only when I ask", u"Só quando eu pedir"},
         {12, u"Every 12h", u"A cada 12 h"},
         {24, u"Every day", u"Todo dia"},
-        {36, u"Every 1 days", u"A cada 1 dias"},
+        {36, u"Every 1 day", u"A cada 1 dia"},
         {72, u"Every 3 days", u"A cada 3 dias"},
         {168, u"Every week", u"Toda semana"},
     };

@@ -35,7 +35,7 @@ TEST_F(SnapshotManagerTest, ListsNewestFirstAndMovesARowWithItsNewDate)
     EXPECT_EQ(sources(), (QStringList{u"newer"_s, u"older"_s}));
     EXPECT_EQ(manager.snapshots()[0].toMap()[u"scope"_s].toString(), u"Imported: Followers and following");
     EXPECT_THAT(manager.snapshots()[1].toMap()[u"counts"_s].toString().toStdString(),
-                testing::StartsWith("1 followers · 1 following · imported on "));
+                testing::StartsWith("1 follower · 1 following · imported on "));
 
     // A whole day in the picker moves the snapshot, at its own time of day.
     manager.setDate(older.id.toString(), toDateTime(march(9)));

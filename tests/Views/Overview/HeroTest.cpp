@@ -45,7 +45,7 @@ TEST_F(HeroTest, AComparisonShowsTheChangesAsChipsAndDots)
         hero({snapshotOf(march(1), "ana bob cid dan", "ana"), snapshotOf(march(9), "ana eve", "ana bob")});
     EXPECT_EQ(model.updateText(), u"Collected yesterday · compared to Mar 1");
     EXPECT_EQ(model.followersDelta(), -2);
-    EXPECT_EQ(texts(model.chips()), (QStringList{u"3 unfollowed you"_s, u"1 new followers"_s}));
+    EXPECT_EQ(texts(model.chips()), (QStringList{u"3 unfollowed you"_s, u"1 new follower"_s}));
     EXPECT_EQ(model.chips()[0].toMap()[u"tab"_s].toInt(), int(IGTab::lost));
     EXPECT_EQ(model.chips()[1].toMap()[u"tab"_s].toInt(), int(IGTab::gained));
     EXPECT_EQ(texts(model.stats(), u"change"_s), (QStringList{u"+1"_s, u""_s, u""_s}));
