@@ -11,6 +11,7 @@ MenuBar {
 
     signal aboutRequested()
     signal settingsRequested()
+    signal trayPanelRequested()
 
     IGCommandsModel { id: commands }
 
@@ -47,10 +48,25 @@ MenuBar {
     }
 
     DSMenu {
+        id: fileMenu
         // Wide enough for the longest title beside its shortcut.
         implicitWidth: 280
         delegate: CommandItem {}
         title: Lang.t("&File", "&Arquivo")
+
+        // The tray icon's panel, after the two ways to a snapshot, where no tray shows it.
+        Instantiator {
+            model: commands.offersTrayPanel ? 1 : 0
+            delegate: CommandItem {
+                objectName: "trayPanelItem"
+                action: Action {
+                    text: "Veskel"
+                    onTriggered: root.trayPanelRequested()
+                }
+            }
+            onObjectAdded: (index, item) => fileMenu.insertItem(2, item)
+            onObjectRemoved: (index, item) => fileMenu.removeItem(item)
+        }
 
         Action {
             text: Lang.t("Sync", "Sincronizar")

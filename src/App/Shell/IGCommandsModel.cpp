@@ -4,6 +4,7 @@
 #include "Views/Navigation/IGTab.h"
 
 #include <QKeySequence>
+#include <QSystemTrayIcon>
 
 namespace {
 
@@ -57,4 +58,9 @@ void IGCommandsModel::checkForUpdates()
 void IGCommandsModel::attached()
 {
     refreshOn(services().updater, &IGUpdater::changed);
+}
+
+bool IGCommandsModel::offersTrayPanel()
+{
+    return !QSystemTrayIcon::isSystemTrayAvailable();
 }

@@ -20,8 +20,12 @@ ApplicationWindow {
     minimumHeight: 680
     title: detail.windowTitle
 
+    /// The menus ask for the tray icon's panel, on a desktop without a tray.
+    signal trayPanelRequested
+
     menuBar: AppMenuBar {
         onAboutRequested: about.open()
+        onTrayPanelRequested: window.trayPanelRequested()
         onSettingsRequested: {
             settingsWindow.show()
             settingsWindow.raise()

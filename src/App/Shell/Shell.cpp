@@ -1,5 +1,6 @@
 #include "App/Shell/Shell.h"
 
+#include "App/Shell/AppIcon.h"
 #include "App/Shell/TrayIcon.h"
 #include "Instagram/Sync/IGSyncSchedule.h"
 #include "Instagram/Watcher/WatcherFeed.h"
@@ -36,6 +37,7 @@ Shell::Shell(const Services& services)
 {
     // Quitting is decided here, when the main window closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setWindowIcon(applicationIcon());
     drawListsMerged();
 
     m_engine.load(QUrl(u"qrc:/qml/Quenlith/Shell/MainWindow.qml"_s));
@@ -43,6 +45,8 @@ Shell::Shell(const Services& services)
     if (m_window) {
         m_window->installEventFilter(this);
         connect(m_window, &QWindow::visibleChanged, this, &Shell::windowShown);
+        // Where the desktop has no tray, the window's menus open the tray icon's panel.
+        connect(m_window, SIGNAL(trayPanelRequested()), this, SLOT(showTrayPanelFromWindow()));
     }
 
     m_tray = std::make_unique<TrayIcon>(services, appModel());
@@ -77,15 +81,44 @@ AppModel& Shell::appModel()
     return *m_engine.singletonInstance<AppModel*>(qmlTypeId("Quenlith.Navigation", 1, 0, "AppModel"));
 }
 
-void Shell::showTrayPanel()
+bool Shell::makeTrayPanel()
 {
     if (!m_trayPanel) {
         QQmlComponent component(&m_engine, QUrl(u"qrc:/qml/Quenlith/Shell/TrayPanel.qml"_s));
         m_trayPanel.reset(qobject_cast<QQuickWindow*>(component.create()));
         if (!m_trayPanel)
-            return;
+            return false;
         connect(m_trayPanel.get(), SIGNAL(showMainWindow()), this, SLOT(showMainWindow()));
     }
+    return true;
+}
+
+void Shell::showTrayPanelFromWindow()
+{
+    if (!m_window || !makeTrayPanel())
+        return;
+    // At the window's upper right corner, under its menus, where a tray's panel would drop from the top of the screen.
+    const QRect frame = m_window->geometry();
+    QScreen* screen = m_window->screen();
+    const QRect area = screen ? screen->availableGeometry() : frame;
+    QPoint at(frame.right() - 12 - m_trayPanel->width(), frame.top() + 36);
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - m_trayPanel->width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - m_trayPanel->height())));
+    presentTrayPanel(at);
+}
+
+void Shell::presentTrayPanel(QPoint at)
+{
+    m_trayPanel->setPosition(at);
+    m_trayPanel->show();
+    m_trayPanel->raise();
+    m_trayPanel->requestActivate();
+}
+
+void Shell::showTrayPanel()
+{
+    if (!makeTrayPanel())
+        return;
     // Beside the icon, kept on the icon's screen; in the middle of the screen where the desktop gives no place.
     const QRect icon = m_tray->geometry();
     QScreen* screen = icon.isEmpty() ? QGuiApplication::primaryScreen() : QGuiApplication::screenAt(icon.center());
@@ -95,10 +128,7 @@ void Shell::showTrayPanel()
     if (!icon.isEmpty() && at.y() + m_trayPanel->height() > area.bottom())
         at.setY(icon.top() - 6 - m_trayPanel->height());
     at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - m_trayPanel->width())));
-    m_trayPanel->setPosition(at);
-    m_trayPanel->show();
-    m_trayPanel->raise();
-    m_trayPanel->requestActivate();
+    presentTrayPanel(at);
 }
 
 void Shell::showMainWindow()

@@ -19,12 +19,17 @@ public:
     ~Shell() override;
 
     QQuickWindow* mainWindow() const { return m_window; }
+    const TrayIcon& trayIcon() const { return *m_tray; }
+    /// The tray icon's panel, once it has been asked for.
+    QQuickWindow* trayPanel() const { return m_trayPanel.get(); }
     QQmlEngine& engine() { return m_engine; }
     AppModel& appModel();
 
 public slots:
     /// Shows the main window, or brings it forward.
     void showMainWindow();
+    /// Shows the tray icon's panel at the main window, for a desktop without a tray.
+    void showTrayPanelFromWindow();
 
 signals:
     /// The main window was closed with no tray icon to keep the application in.
@@ -39,6 +44,8 @@ private:
 
     /// Shows the tray icon's panel beside the icon, made on first need.
     void showTrayPanel();
+    bool makeTrayPanel();
+    void presentTrayPanel(QPoint at);
 
     const Services& m_services;
     ViewEngine m_engine;

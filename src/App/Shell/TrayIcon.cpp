@@ -1,22 +1,21 @@
 #include "App/Shell/TrayIcon.h"
 
+#include "App/Shell/AppIcon.h"
 #include "Core/Language.h"
 #include "Core/SettingsKeys.h"
 #include "Views/Base/Services.h"
 #include "Views/Navigation/AppModel.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 TrayIcon::TrayIcon(const Services& services, AppModel& app)
     : m_settings(services.settings)
     , m_app(app)
 {
     Settings& settings = services.settings;
-    m_icon.setIcon(QGuiApplication::windowIcon());
     m_summary.attach(services);
-    m_icon.setToolTip(m_summary.toolTip());
-    connect(&m_summary, &ViewModel::changed, this, [this] { m_icon.setToolTip(m_summary.toolTip()); });
+    redraw();
+    connect(&m_summary, &ViewModel::changed, this, &TrayIcon::redraw);
     m_open = m_menu.addAction({}, this, &TrayIcon::openRequested);
     m_sync = m_menu.addAction({}, this, [this] {
         m_app.openDownload();
@@ -47,9 +46,19 @@ void TrayIcon::follow()
     m_icon.setVisible(m_settings.get(Keys::igMenuBarExtra) && QSystemTrayIcon::isSystemTrayAvailable());
 }
 
+void TrayIcon::redraw()
+{
+    m_icon.setToolTip(m_summary.toolTip());
+    const bool changed = m_summary.profileChanged();
+    if (m_drawnChanged != changed) {
+        m_icon.setIcon(trayIcon(changed));
+        m_drawnChanged = changed;
+    }
+}
+
 void TrayIcon::retitle()
 {
-    m_open->setText(localized(u"Open Quenlith", u"Abrir o Quenlith"));
+    m_open->setText(localized(u"Open Quenlith", u"Abrir Quenlith"));
     m_sync->setText(localized(u"Sync", u"Sincronizar"));
     m_quit->setText(localized(u"Quit Quenlith", u"Sair do Quenlith"));
 }

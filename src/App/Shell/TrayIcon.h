@@ -21,6 +21,9 @@ public:
     /// Where the icon is on the screen; empty where the desktop does not say.
     QRect geometry() const { return m_icon.geometry(); }
 
+    /// What the desktop's tray is given to show: the icon, its tooltip and its context menu.
+    const QSystemTrayIcon& icon() const { return m_icon; }
+
 signals:
     void openRequested();
     /// A click on the icon: its panel is wanted.
@@ -29,6 +32,8 @@ signals:
 private:
     void follow();
     void retitle();
+    /// Marks the icon while the profile changed since the last sync, as the label of a menu bar would.
+    void redraw();
 
     Settings& m_settings;
     AppModel& m_app;
@@ -36,6 +41,7 @@ private:
     IGMenuBarModel m_summary;
     QSystemTrayIcon m_icon;
     QMenu m_menu;
+    std::optional<bool> m_drawnChanged;
     QAction* m_open = nullptr;
     QAction* m_sync = nullptr;
     QAction* m_quit = nullptr;

@@ -11,7 +11,6 @@
 #include "Platform/Web/WebEngine.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv)
 {
@@ -22,9 +21,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(u"Quenlith"_s);
     // Ties the windows to the installed desktop entry, and so to its icon.
     QGuiApplication::setDesktopFileName(applicationId());
-    // The installed icon where the desktop's theme has it, else the one compiled in: the tray icon shows it too.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(applicationId(), QIcon(u":/qml/Quenlith/Shell/desktop/"_s + applicationId() + u".svg"_s)));
 
     const IGPaths paths = IGPaths::standard();
     SingleInstance instance(paths.base);

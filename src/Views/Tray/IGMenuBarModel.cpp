@@ -27,29 +27,39 @@ std::optional<qint64> IGMenuBarModel::snapshotFollowers() const
     return insights->currentFollowers.size();
 }
 
-QString IGMenuBarModel::iconName() const
+bool IGMenuBarModel::profileChanged() const
 {
     const IGWatcher& watcher = services().watcher;
-    const bool changedSinceSync = watcher.followersDelta() || watcher.followingDelta();
-    return changedSinceSync ? u"dot.radiowaves.left.and.right"_s : u"dot.radiowaves.up.forward"_s;
+    return watcher.followersDelta() || watcher.followingDelta();
+}
+
+QString IGMenuBarModel::iconName() const
+{
+    return profileChanged() ? u"dot.radiowaves.left.and.right"_s : u"dot.radiowaves.up.forward"_s;
+}
+
+std::optional<qint64> IGMenuBarModel::labelCount() const
+{
+    const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck();
+    if (check && check->followers)
+        return check->followers;
+    return snapshotFollowers();
 }
 
 QString IGMenuBarModel::labelNumber() const
 {
-    const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck();
-    if (check && check->followers)
-        return IGNum::compact(*check->followers);
-    if (const std::optional<qint64> followers = snapshotFollowers())
-        return IGNum::compact(*followers);
-    return {};
+    const std::optional<qint64> count = labelCount();
+    return count ? IGNum::compact(*count) : QString();
 }
 
 QString IGMenuBarModel::toolTip() const
 {
-    const QString number = labelNumber();
-    if (number.isEmpty())
+    const std::optional<qint64> count = labelCount();
+    if (!count)
         return u"Quenlith"_s;
-    return u"Quenlith · "_s + number + u' ' + localized(u"followers", u"seguidores");
+    return u"Quenlith · "_s
+           + localizedCount(*count, u"%1 follower", u"%1 followers", u"%1 seguidor", u"%1 seguidores")
+                 .arg(IGNum::compact(*count));
 }
 
 QString IGMenuBarModel::followerCount() const
@@ -136,5 +146,7 @@ QString IGMenuBarModel::syncLine() const
 {
     const IGDirectDownloader& downloader = services().downloader;
     const qint64 accounts = downloader.downloadedFollowers() + downloader.downloadedFollowing();
-    return localized(u"Syncing · %1 accounts", u"Sincronizando · %1 contas").arg(IGNum::grouped(accounts));
+    return localizedCount(accounts, u"Syncing · %1 account", u"Syncing · %1 accounts", u"Sincronizando · %1 conta",
+                          u"Sincronizando · %1 contas")
+        .arg(IGNum::grouped(accounts));
 }

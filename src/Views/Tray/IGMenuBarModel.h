@@ -11,6 +11,7 @@ class IGMenuBarModel : public ViewModel {
 
     /// The icon's symbol: whether the profile changed since the last sync.
     Q_PROPERTY(QString iconName READ iconName NOTIFY changed)
+    Q_PROPERTY(bool profileChanged READ profileChanged NOTIFY changed)
     /// The compact count beside the icon; empty when none is known. A tray icon has no label, so it goes in the
     /// tooltip.
     Q_PROPERTY(QString labelNumber READ labelNumber NOTIFY changed)
@@ -32,6 +33,8 @@ class IGMenuBarModel : public ViewModel {
 
 public:
     QString iconName() const;
+    /// The last quick check differs from the counts read right after the last sync.
+    bool profileChanged() const;
     QString labelNumber() const;
     QString toolTip() const;
     QString followerCount() const;
@@ -50,4 +53,6 @@ protected:
 private:
     /// The follower count of the latest snapshot, when its followers were collected.
     std::optional<qint64> snapshotFollowers() const;
+    /// The count beside the icon: the quick check's, else the latest snapshot's.
+    std::optional<qint64> labelCount() const;
 };

@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 namespace {
@@ -139,6 +140,9 @@ TEST_F(ShellTest, OpensTheMainWindowAtItsSize)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
     EXPECT_EQ(window().size(), QSize(1280, 840));
     EXPECT_EQ(window().minimumSize(), QSize(1000, 680));
+    const QImage icon = window().icon().pixmap(32).toImage();
+    ASSERT_FALSE(icon.isNull()) << "the window has the application's icon";
+    EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 255);
     EXPECT_EQ(window().title(), u"Overview — Track who follows and who leaves");
 }
 
@@ -818,4 +822,54 @@ TEST_F(ShellEnginesTest, ASingleSavedAccountIsCountedInTheSingularInBothLanguage
         QTest::keyClick(&window(), Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
     }
+}
+
+TEST_F(ShellHistoryTest, WithoutATrayTheFileMenuOpensTheTrayPanel)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the test's display has no tray";
+    const QList<QQuickItem*> titles = shown([](QQuickItem& item) {
+        return item.inherits("QQuickMenuBarItem") && item.property("text").toString() == u"&File";
+    });
+    ASSERT_EQ(titles.size(), 1);
+    click(*titles.first());
+    QTest::qWait(200);
+    const QList<QQuickItem*> entries = shown([](QQuickItem& item) {
+        return item.inherits("QQuickMenuItem") && item.property("text").toString() == u"Veskel";
+    });
+    ASSERT_EQ(entries.size(), 1) << "the File menu names the panel";
+    shoot(u"main-file-menu-veskel"_s);
+    click(*entries.first());
+
+    QQuickWindow* panel = shell->trayPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    QTest::qWait(200);
+    EXPECT_TRUE(panel->isVisible()) << "it stays open once the menu has closed";
+    panel->grabWindow().save(QDir(viewShotsFolder()).filePath(u"tray-panel-from-menu.png"_s));
+    const QString followers = QLocale::system().toString(qint64(services().store.insights()->currentFollowers.size()));
+    const auto find = [&](const std::function<bool(QQuickItem&)>& matches) {
+        std::function<QQuickItem*(QQuickItem*)> visit = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->isVisible() && matches(*item))
+                return item;
+            for (QQuickItem* child : item->childItems()) {
+                if (QQuickItem* found = visit(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return visit(panel->contentItem());
+    };
+    EXPECT_TRUE(find([&](QQuickItem& item) {
+        return item.inherits("QQuickText") && item.property("text").toString() == followers;
+    })) << "the panel's header counts the followers";
+
+    // Its way back into the window closes it.
+    QQuickItem* button = find([](QQuickItem& item) {
+        return item.inherits("QQuickAbstractButton") && item.property("text").toString() == u"Open Quenlith";
+    });
+    ASSERT_TRUE(button);
+    QTest::mouseClick(panel, Qt::LeftButton, {},
+                      button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
 }
