@@ -758,16 +758,22 @@ TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwi
     };
     ASSERT_EQ(cardOf(), card);
 
-    // Brings the button into the window, where a click can reach it, once the page has settled its columns.
+    // Brings the button into the window, where a click can reach it, and waits until the page has settled its
+    // columns: a loaded machine draws the page over many frames, and each may move the button.
     QQuickItem& list = item("dashboard");
-    QTest::qWait(300);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const double y = button->mapToScene({0, 0}).y();
-        if (y > 200 && y < 600)
-            return true;
-        list.setProperty("contentY", list.property("contentY").toDouble() + y - 300);
-        return false;
-    }));
+    QPointF last(-1, -1);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QPointF at = button->mapToScene({0, 0});
+            const bool inside = at.y() > 200 && at.y() < 600;
+            if (!inside)
+                list.setProperty("contentY", list.property("contentY").toDouble() + at.y() - 300);
+            const bool settled = inside && at == last;
+            last = button->mapToScene({0, 0});
+            QTest::qWait(150);
+            return settled;
+        },
+        20'000));
     // Rows come into view over a few frames.
     const auto showsRows = [&](QQuickItem& card, int count) {
         return QTest::qWaitFor([&] { return rowsIn(card) == count; });
