@@ -22,6 +22,12 @@ Window {
         id: settings
     }
 
+    // The window has no button of its own to close it: Esc does, as it does for the tray's panel.
+    Shortcut {
+        sequence: StandardKey.Cancel
+        onActivated: window.close()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
