@@ -355,7 +355,8 @@ void benchSoak(std::chrono::seconds length)
     int passes = 0;
     // The first pass makes the rows, pools and caches that scrolling needs at all; what grows after it would grow on.
     double afterFirstPass = 0;
-    while (elapsed.elapsed() < std::chrono::milliseconds(length).count()) {
+    // Two passes at least, however loaded the machine: the growth after the first is the figure that tells.
+    while (passes < 2 || elapsed.elapsed() < std::chrono::milliseconds(length).count()) {
         for (const IGTab tab : lists) {
             account.show(tab);
             QQuickItem* list = account.list();
