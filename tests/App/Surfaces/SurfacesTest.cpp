@@ -40,6 +40,9 @@ std::string nameOf(const testing::TestParamInfo<Look>& info)
 
 class SurfacesTest;
 
+/// How long a surface may take to come or go, in milliseconds: long enough for a machine under full load.
+constexpr int patience = 10'000;
+
 /// How a surface goes away again: by Esc, by its button, by the control that opened it, or not at all.
 enum class Closing { escape, button, opener, none };
 
@@ -191,7 +194,7 @@ public:
         services().appearance.setDark(GetParam().dark);
         shell = std::make_unique<Shell>(services());
         window().resize(GetParam().size);
-        if (!QTest::qWaitForWindowActive(&window()))
+        if (!QTest::qWaitForWindowActive(&window(), 3 * patience))
             throw std::runtime_error("the window did not show");
         QTest::qWait(100);
     }
@@ -233,7 +236,7 @@ public:
     QQuickItem& waitFor(const QString& name, QQuickWindow* in = nullptr) const
     {
         QQuickItem* found = nullptr;
-        (void)QTest::qWaitFor([&] { return (found = named(name, in)) && effectiveOpacity(*found) > 0.99; }, 5000);
+        (void)QTest::qWaitFor([&] { return (found = named(name, in)) && effectiveOpacity(*found) > 0.99; }, patience);
         if (!found)
             throw std::runtime_error("nothing shows " + name.toStdString());
         return *found;
@@ -300,7 +303,7 @@ public:
                 }
                 return false;
             },
-            5000);
+            patience);
         if (!found)
             throw std::runtime_error("no row " + prefix.toStdString());
         return *found;
@@ -322,7 +325,7 @@ public:
     void goTo(IGTab tab)
     {
         click(waitFor(u"page-%1"_s.arg(int(tab))));
-        (void)QTest::qWaitFor([&] { return app().tab() == tab; }, 2000);
+        (void)QTest::qWaitFor([&] { return app().tab() == tab; }, patience);
         QTest::qWait(250);
     }
 
@@ -344,7 +347,7 @@ public:
                 last = now;
                 return still >= 3;
             },
-            5000);
+            patience);
         QTest::qWait(50);
         return frame;
     }
@@ -461,7 +464,7 @@ public:
             }
             return false;
         };
-        (void)QTest::qWaitFor(look, 5000);
+        (void)QTest::qWaitFor(look, patience);
         shoot(surface.name);
         if (!reads && !faults.isEmpty()) {
             ADD_FAILURE() << surface.name << ": \"" << line.toStdString() << "\" "
@@ -485,7 +488,7 @@ public:
             // The person has been working in a window of its own, which a click there makes active on a desktop.
             if (&in != focusWindow && QGuiApplication::focusWindow() != &in) {
                 in.requestActivate();
-                (void)QTest::qWaitForWindowActive(&in);
+                (void)QTest::qWaitForWindowActive(&in, patience);
             }
             if (surface.closing == Closing::escape)
                 press(Qt::Key_Escape, {}, &in);
@@ -497,7 +500,7 @@ public:
                 [&] {
                     return !gone || !gone->window() || !gone->window()->isVisible() || effectiveOpacity(*gone) == 0;
                 },
-                3000))
+                patience))
                 << surface.name << " did not close";
             QTest::qWait(50);
             if (surface.after)
@@ -541,7 +544,7 @@ public:
                 }
                 return found;
             },
-            5000);
+            patience);
         if (!found)
             throw std::runtime_error("nothing says " + text.toStdString());
         click(*found, Qt::LeftButton, in);
@@ -566,7 +569,7 @@ public:
         app().setPerson({});
         if (app().isImportPresented())
             app().closeImport();
-        (void)QTest::qWaitFor([&] { return popups().isEmpty(); }, 2000);
+        (void)QTest::qWaitFor([&] { return popups().isEmpty(); }, patience);
         lastOpener = nullptr;
     }
 
@@ -665,6 +668,22 @@ void openFirstFollower(SurfacesTest& test)
 std::vector<Surface> surfaces()
 {
     std::vector<Surface> all;
+
+    // The status bar's segments, each with its engine's panel, first: as the window opens, before anything moves it.
+    const std::tuple<const char*, const char*, const char*, const char*> segments[] = {
+        {"photos panel", "segment-photos", "Profile photos", "Fotos de perfil"},
+        {"counts panel", "segment-counts", "Account followers", "Seguidores das contas"},
+        {"blocks panel", "segment-lookup", "Blocks and gone accounts", "Bloqueios e contas sumidas"},
+        {"watch panel", "segment-watch", "Your numbers", "Seus números"},
+        {"action queue panel", "segment-queue", "Action queue", "Fila de ações"},
+    };
+    for (const auto& [name, control, english, portuguese] : segments) {
+        all.push_back({.name = name,
+                       .open = clicking(control, IGTab::overview),
+                       .frame = newPopup(),
+                       .english = QString::fromUtf8(english),
+                       .portuguese = QString::fromUtf8(portuguese)});
+    }
 
     // Each page from its row in the sidebar, with the line at its top; a page has nothing to close.
     const std::tuple<IGTab, const char*, const char*> pages[] = {
@@ -866,7 +885,7 @@ std::vector<Surface> surfaces()
                            const QPoint middle = row.mapToScene(QPointF(row.width() / 3, row.height() / 2)).toPoint();
                            QTest::mouseMove(&test.window(), middle - QPoint(4, 0));
                            QTest::mouseMove(&test.window(), middle);
-                           (void)QTest::qWaitFor([&] { return test.peek().hovered() == test.subject; }, 5000);
+                           (void)QTest::qWaitFor([&] { return test.peek().hovered() == test.subject; }, patience);
                            test.press(Qt::Key_Space);
                        },
                    .frame = namedFrame("peek-card"),
@@ -890,7 +909,8 @@ std::vector<Surface> surfaces()
                                if (!content)
                                    test.press(Qt::Key_Comma, Qt::ControlModifier);
                                (void)QTest::qWaitFor(
-                                   [&] { return (content = windowTitled("Settings", "Configurações")(test)); }, 5000);
+                                   [&] { return (content = windowTitled("Settings", "Configurações")(test)); },
+                                   patience);
                                if (!content)
                                    throw std::runtime_error("no settings window");
                                test.clickText(titleOf(section), content->window());
@@ -900,6 +920,17 @@ std::vector<Surface> surfaces()
                        .portuguese = QString::fromUtf8(linePortuguese),
                        .closing = section == IGSettingsSection::mcp ? Closing::escape : Closing::none});
     }
+
+    // Without a tray, as here, the File menu opens the tray's panel.
+    all.push_back({.name = "tray panel",
+                   .open =
+                       [](SurfacesTest& test) {
+                           fromMenuBar("&File", "&Arquivo")(test);
+                           test.click(test.waitFor(u"trayPanelItem"_s));
+                       },
+                   .frame = windowTitled("Quenlith", "Quenlith"),
+                   .english = u"Followers"_s,
+                   .portuguese = u"Seguidores"_s});
 
     return all;
 }
