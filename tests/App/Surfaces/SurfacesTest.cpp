@@ -465,7 +465,7 @@ public:
             return false;
         };
         (void)QTest::qWaitFor(look, patience);
-        shoot(surface.name);
+        shoot(surface.name, &in);
         if (!reads && !faults.isEmpty()) {
             ADD_FAILURE() << surface.name << ": \"" << line.toStdString() << "\" "
                           << faults.join(u"; "_s).toStdString();
@@ -573,7 +573,8 @@ public:
         lastOpener = nullptr;
     }
 
-    void shoot(const std::string& name) const
+    /// Leaves a picture of the window that shows the surface among the view shots, for a person to look at.
+    void shoot(const std::string& name, QQuickWindow* in = nullptr) const
     {
         const Look& look = GetParam();
         const QString file = u"surface-%1-%2x%3-%4-%5.png"_s.arg(QString::fromStdString(name))
@@ -581,7 +582,7 @@ public:
                                  .arg(look.size.height())
                                  .arg(rawValue(look.language))
                                  .arg(look.dark ? u"dark" : u"light");
-        window().grabWindow().save(QDir(viewShotsFolder()).filePath(file));
+        (in ? *in : window()).grabWindow().save(QDir(viewShotsFolder()).filePath(file));
     }
 
     std::unique_ptr<Shell> shell;
