@@ -14,27 +14,20 @@ constexpr auto isStructural = [] {
     return table;
 }();
 
-/// Where the next quote, backslash or brace is at or after `from`; `size` when there is none.
-qsizetype nextStructural(const char* bytes, qsizetype from, qsizetype size)
-{
 #if defined(__SSE2__)
-    // Sixteen bytes at a time: most of a history is names and dates, between which these are rare.
+/// Which of the sixteen bytes at `bytes` are quotes, backslashes or braces, one bit each.
+unsigned structuralMask(const char* bytes)
+{
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');
     const __m128i open = _mm_set1_epi8('{');
     const __m128i close = _mm_set1_epi8('}');
-    for (; from + 16 <= size; from += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
-        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)),
-                                           _mm_or_si128(_mm_cmpeq_epi8(block, open), _mm_cmpeq_epi8(block, close)));
-        if (const int mask = _mm_movemask_epi8(found))
-            return from + std::countr_zero(unsigned(mask));
-    }
-#endif
-    while (from < size && !isStructural[uchar(bytes[from])])
-        ++from;
-    return from;
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(block, open), _mm_cmpeq_epi8(block, close)));
+    return unsigned(_mm_movemask_epi8(found));
 }
+#endif
 
 bool isSpace(char c)
 {
@@ -82,20 +75,41 @@ QByteArrayView JsonArraySplitter::readElement(QByteArrayView piece)
 {
     const char* const bytes = piece.data();
     const qsizetype size = piece.size();
+    // The first byte not yet looked at; a backslash puts it past the byte that it escapes.
     qsizetype next = std::exchange(m_isEscaped, false) ? 1 : 0;
-    if (m_element.isEmpty())
-        m_element.reserve(m_lastSize + m_lastSize / 8);
-    while (next < size) {
-        next = nextStructural(bytes, next, size);
-        if (next == size)
-            break;
-        const char c = bytes[next++];
+    bool hasEnded = false;
+    // Takes the quote, backslash or brace at `at`, which may end the element.
+    const auto take = [&](qsizetype at) {
+        const char c = bytes[at];
+        next = at + 1;
         if (c == '"')
             m_isInString = !m_isInString;
         else if (c == '\\')
             ++next;
         else if (!m_isInString && (m_depth += c == '{' ? 1 : -1) == 0)
-            break;
+            hasEnded = true;
+    };
+    if (m_element.isEmpty())
+        m_element.reserve(m_lastSize + m_lastSize / 8);
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, each of their structural bytes in turn: most of a history is names and dates, where
+    // quotes come every few bytes and braces seldom.
+    while (!hasEnded && next + 16 <= size) {
+        const qsizetype base = next;
+        for (unsigned mask = structuralMask(bytes + base); mask != 0 && !hasEnded; mask &= mask - 1) {
+            const qsizetype at = base + std::countr_zero(mask);
+            if (at >= next)
+                take(at);
+        }
+        if (!hasEnded)
+            next = std::max(next, base + 16);
+    }
+#endif
+    while (!hasEnded && next < size) {
+        if (isStructural[uchar(bytes[next])])
+            take(next);
+        else
+            ++next;
     }
     m_isEscaped = next > size;
     next = std::min(next, size);

@@ -40,6 +40,22 @@ TEST(JsonArraySplitterTest, CutsAnArrayIntoItsObjectsWhateverTheSeams)
     EXPECT_THAT(split("\xEF\xBB\xBF[{}]", 100).elements, ElementsAre("{}"));
 }
 
+TEST(JsonArraySplitterTest, SeesEveryEscapeAndBraceWhereverItFallsInTheText)
+{
+    // The splitter looks at the text many bytes at a time: a run of quotes, braces and backslashes, shifted byte by
+    // byte, puts each of them, and each escaped byte, at every place of such a block and on either side of its end.
+    const QByteArray tricky = R"("{\"\\\\\"}\\": "}}{{\\\"", "e": {"f": "\\"}})";
+    for (int shift = 0; shift < 40; ++shift) {
+        const QByteArray element = "{\"" + QByteArray(shift, 'p') + "\": 1, " + tricky;
+        const QByteArray text = "[" + element + "," + element + "]";
+        for (const qsizetype pieceSize : {qsizetype(15), qsizetype(33), text.size()}) {
+            const Split result = split(text, pieceSize);
+            EXPECT_TRUE(result.isComplete) << shift << " " << pieceSize;
+            EXPECT_THAT(result.elements, ElementsAre(element, element)) << shift << " " << pieceSize;
+        }
+    }
+}
+
 TEST(JsonArraySplitterTest, RefusesWhatIsNoArrayOfObjects)
 {
     for (const QByteArrayView text : {"{}", "[1]", "[{},]", "[{}{}]", "[,{}]", "[{}] []", "x"})
