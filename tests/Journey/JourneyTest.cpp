@@ -139,8 +139,7 @@ struct JourneyTest : OnlineAppTest {
     {
         app().go(int(tab));
         return waitUntil(
-            [&] { return named(u"event-"_s + username) != nullptr || named(u"account-"_s + username) != nullptr; },
-            20s);
+            [&] { return named(u"event-"_s + username) != nullptr || named(u"account-"_s + username) != nullptr; });
     }
 
     const IGChange& latestChange()
@@ -279,12 +278,10 @@ TEST_F(JourneyTest, FromAnExportToAWeekOfUseThatSurvivesARestart)
     // The download needs no new login.
     QTest::keyClick(&window(), Qt::Key_R, Qt::ControlModifier);
     ASSERT_TRUE(app().isImportPresented());
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            const QQuickItem* start = showing(u"Start import"_s);
-            return start && start->isEnabled();
-        },
-        20s));
+    EXPECT_TRUE(waitUntil([&] {
+        const QQuickItem* start = showing(u"Start import"_s);
+        return start && start->isEnabled();
+    }));
     shell.reset();
 }
 
@@ -297,19 +294,17 @@ TEST_F(JourneyTest, LogsInOnTheServicesOwnPageAndSyncs)
 
     // The service's page, typed into as a person does.
     QQuickItem* page = nullptr;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            page = find([](QQuickItem& item) { return item.inherits("QQuickWebEngineView"); });
-            return page && !page->property("loading").toBool() && page->property("title").toString() == u"Log in";
-        },
-        30s));
+    ASSERT_TRUE(waitUntil([&] {
+        page = find([](QQuickItem& item) { return item.inherits("QQuickWebEngineView"); });
+        return page && !page->property("loading").toBool() && page->property("title").toString() == u"Log in";
+    }));
     // What the page says of itself, read back through its title.
     int asked = 0;
     const auto ask = [&](const QString& expression) {
         const QString tag = QString::number(++asked) + u':';
         QMetaObject::invokeMethod(page, "runJavaScript",
                                   Q_ARG(QString, u"document.title = '%1' + (%2)"_s.arg(tag, expression)));
-        if (!waitUntil([&] { return page->property("title").toString().startsWith(tag); }, 10s))
+        if (!waitUntil([&] { return page->property("title").toString().startsWith(tag); }))
             throw std::runtime_error("the page did not answer");
         return page->property("title").toString().mid(tag.size());
     };
@@ -320,7 +315,7 @@ TEST_F(JourneyTest, LogsInOnTheServicesOwnPageAndSyncs)
                 .split(u',');
         QTest::mouseClick(&window(), Qt::LeftButton, {},
                           page->mapToScene({centre.value(0).toDouble(), centre.value(1).toDouble()}).toPoint());
-        return waitUntil([&] { return ask(u"document.activeElement.name"_s) == QLatin1String(name); }, 10s);
+        return waitUntil([&] { return ask(u"document.activeElement.name"_s) == QLatin1String(name); });
     };
     const auto type = [&](const char* text) {
         for (const char* c = text; *c; ++c)

@@ -49,7 +49,7 @@ public:
         m_process.start();
         m_process.write("test-password");
         m_process.closeWriteChannel();
-        isReady = waitUntil(isUnlocked, 20s);
+        isReady = waitUntil(isUnlocked);
     }
 
     void TearDown() override

@@ -7,8 +7,12 @@
 /// Reads a date such as "2026-03-01T12:00:00Z".
 Instant at(std::string_view iso8601);
 
+/// How long a test waits in real time for what it cannot hurry: a page, a process, the display. Far beyond what any of
+/// them takes on a machine busy to its limit, so that only what never comes makes a test fail.
+constexpr Duration realWaitLimit = 300s;
+
 /// Runs the event loop, in real time, until `condition` holds. False when it still does not after `limit`.
-[[nodiscard]] bool waitUntil(const std::function<bool()>& condition, Duration limit = 60s);
+[[nodiscard]] bool waitUntil(const std::function<bool()>& condition, Duration limit = realWaitLimit);
 
 /// A clock that moves only when a test moves it.
 class TestClock final : public Clock {

@@ -182,7 +182,7 @@ TEST_F(ShellTest, SearchFocusesTheFieldAndShortcutsStillWorkThere)
     press(Qt::Key_O);
     EXPECT_FALSE(app.importsFiles());
     app.closeImport();
-    EXPECT_TRUE(QTest::qWaitFor([&app] { return app.importsFiles(); }, 2000));
+    EXPECT_TRUE(waitUntil([&app] { return app.importsFiles(); }));
 }
 
 TEST_F(ShellTest, TheSidebarAndTheToolbarExplainThemselvesInTheSharedTooltip)
@@ -336,7 +336,7 @@ TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
     // The pages that build over a few frames.
     for (const IGTab tab : {IGTab::insights, IGTab::activity}) {
         app.go(int(tab));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return item("dashboard").property("contentHeight").toDouble() > 600; }))
+        EXPECT_TRUE(waitUntil([&] { return item("dashboard").property("contentHeight").toDouble() > 600; }))
             << rawValue(tab).toStdString();
         shoot(u"main-"_s + QString::number(int(tab)));
     }
@@ -476,14 +476,14 @@ TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
     // The confirmation's overlay takes clicks until it has faded out.
     QTest::qWait(300);
     click(item("closeManager"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !shell->appModel().showManager(); }, 2000));
+    EXPECT_TRUE(waitUntil([this] { return !shell->appModel().showManager(); }));
 
     // Return closes it too.
     press(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(shell->appModel().showManager());
     QTest::qWait(300);
     press(Qt::Key_Return, Qt::NoModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !shell->appModel().showManager(); }, 2000));
+    EXPECT_TRUE(waitUntil([this] { return !shell->appModel().showManager(); }));
 }
 
 TEST_F(ShellHistoryTest, SearchSortAndExportAListWithMouseAndKeys)
@@ -594,17 +594,17 @@ TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
         return shown([](QQuickItem& item) { return item.objectName().startsWith(u"account-"_s); });
     };
     app.go(int(IGTab::followers));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowsOnPage().isEmpty(); }, 10'000));
+    ASSERT_TRUE(waitUntil([&] { return !rowsOnPage().isEmpty(); }));
     QQuickItem& row = *rowsOnPage().first();
     const QString username = row.objectName().mid(8);
     const QPoint middle = row.mapToScene(QPointF(row.width() / 3, row.height() / 2)).toPoint();
     QTest::mouseMove(&window(), middle - QPoint(4, 0));
     QTest::mouseMove(&window(), middle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return peek.hovered() == username; }, 10'000));
+    ASSERT_TRUE(waitUntil([&] { return peek.hovered() == username; }));
 
     press(Qt::Key_Space, {});
     EXPECT_EQ(peek.shown(), username);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return showsItem(u"peek-card"_s); }, 10'000));
+    EXPECT_TRUE(waitUntil([&] { return showsItem(u"peek-card"_s); }));
     shoot(u"main-peek"_s);
     press(Qt::Key_Escape, {});
     EXPECT_EQ(peek.shown(), u"");
@@ -612,23 +612,23 @@ TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
 
     // From the card to the sheet, and a card over the sheet: Esc closes the card first, then the sheet.
     // The card covers the row while it fades, and the row takes the pointer back once the card has gone.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !showsItem(u"peek-card"_s) && peek.hovered() == username; }, 10'000));
+    ASSERT_TRUE(waitUntil([&] { return !showsItem(u"peek-card"_s) && peek.hovered() == username; }));
     press(Qt::Key_Space, {});
     EXPECT_EQ(peek.shown(), username);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return showsItem(u"peek-open-sheet"_s); }, 10'000));
+    ASSERT_TRUE(waitUntil([&] { return showsItem(u"peek-open-sheet"_s); }));
     click(showing(u"Open sheet"_s));
     EXPECT_EQ(peek.shown(), u"");
     EXPECT_EQ(app.person(), username);
-    ASSERT_TRUE(QTest::qWaitFor(sheetIsOpen, 10'000));
+    ASSERT_TRUE(waitUntil(sheetIsOpen));
     peek.show(username);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return showsItem(u"peek-card"_s); }, 10'000));
+    ASSERT_TRUE(waitUntil([&] { return showsItem(u"peek-card"_s); }));
     press(Qt::Key_Escape, {});
     EXPECT_EQ(peek.shown(), u"");
     EXPECT_EQ(app.person(), username);
     EXPECT_TRUE(sheetIsOpen()) << "Esc closed the card over the sheet alone";
     press(Qt::Key_Escape, {});
     // The sheet lets go of the person once it has faded out.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app.person().isEmpty(); }, 10'000));
+    EXPECT_TRUE(waitUntil([&] { return app.person().isEmpty(); }));
 }
 
 /// Every engine with something to say, so that the bar shows all six segments; the download stopped after one account.

@@ -180,15 +180,27 @@ TEST_F(EnginePanelsTest, DrawEveryPanel)
     services().actions.pause();
     services().actions.enqueue({u"ana"_s}, IGActionKind::follow);
     clock.runFor(2s);
-    const QStringList panels = {u"IGPhotosPanel"_s, u"IGCountsPanel"_s, u"IGBlocksPanel"_s, u"IGWatchPanel"_s,
-                                u"IGActionQueuePanel"_s};
+    // Each panel, with what it must show in English and in Portuguese.
+    const QList<std::tuple<QString, QStringList, QStringList>> panels = {
+        {u"IGPhotosPanel"_s,
+         {u"Profile photos"_s, u"Download missing"_s},
+         {u"Fotos de perfil"_s, u"Baixar faltantes"_s}},
+        {u"IGCountsPanel"_s, {u"Account followers"_s, u"@ana"_s}, {u"Seguidores das contas"_s, u"@ana"_s}},
+        {u"IGBlocksPanel"_s,
+         {u"Blocks and gone accounts"_s, u"@blocker"_s, u"@vanished"_s},
+         {u"Bloqueios e contas sumidas"_s, u"@blocker"_s, u"@vanished"_s}},
+        {u"IGWatchPanel"_s, {u"Your numbers"_s, u"Check now"_s}, {u"Seus números"_s, u"Verificar agora"_s}},
+        {u"IGActionQueuePanel"_s,
+         {u"Action queue"_s, u"Queue 1 · paused"_s},
+         {u"Fila de ações"_s, u"Fila 1 · pausada"_s}},
+    };
     eachLook([&](const QString& look) {
-        for (const QString& panel : panels) {
+        for (const auto& [panel, english, portuguese] : panels) {
             ASSERT_TRUE(show(u"import Quenlith.Activity\n"_s + panel + u" {}"_s));
             settle();
             // The chips and the wrapped lines settle their heights over a frame or two.
             shoot(u"panel"_s);
-            shoot(panel + u'-' + look);
+            expectShows(shoot(panel + u'-' + look), look.endsWith(u"pt") ? portuguese : english);
         }
     });
 }

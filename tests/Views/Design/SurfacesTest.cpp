@@ -63,7 +63,12 @@ TEST_F(Surfaces, DrawInEveryLook)
 {
     QQuickItem* shown = show(gallery);
     ASSERT_TRUE(shown);
-    eachLook([&](const QString& look) { shoot(u"surfaces-"_s + look); });
+    eachLook([&](const QString& look) {
+        const bool pt = look.endsWith(u"pt");
+        // The markup is foreign text, shown as it stands.
+        expectShows(shoot(u"surfaces-"_s + look),
+                    {pt ? u"Visão geral"_s : u"Overview"_s, u"<b>not bold</b> & <img src='x'>"_s, u"1,204"_s});
+    });
 }
 
 TEST_F(Surfaces, CardsSpanTheOfferedWidthWithTheirContentAtTheLeadingEdge)

@@ -5,6 +5,7 @@
 
 #include <QAnimationDriver>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QTest>
@@ -130,8 +131,12 @@ void ViewTest::fit()
     const auto extent = [](qreal set, qreal implicit) {
         return int(std::ceil(std::max(set > 0 ? set : implicit, 1.0)));
     };
-    m_window->resize(extent(m_item->width(), m_item->implicitWidth()) + 2 * margin,
-                     extent(m_item->height(), m_item->implicitHeight()) + 2 * margin);
+    const QSize wanted(extent(m_item->width(), m_item->implicitWidth()) + 2 * margin,
+                       extent(m_item->height(), m_item->implicitHeight()) + 2 * margin);
+    m_window->resize(wanted);
+    // The display answers a resize later; a picture taken before that is drawn at the old size, with the view cut off.
+    if (m_window->isVisible())
+        QGuiApplication::sync();
 }
 
 QImage ViewTest::shoot(const QString& name)
@@ -146,6 +151,89 @@ QImage ViewTest::shoot(const QString& name)
     EXPECT_FALSE(picture.isNull());
     picture.save(QDir(viewShotsFolder()).filePath(name + u".png"_s));
     return picture;
+}
+
+namespace {
+
+/// The visible text items that say `text`, under `item`.
+void findTexts(QQuickItem* item, const QString& text, QList<QQuickItem*>& found)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        found.append(item);
+    for (QQuickItem* child : item->childItems())
+        findTexts(child, text, found);
+}
+
+/// What is left of the item's box, in the window, once every clipping parent has cut it.
+QRectF visibleRect(QQuickItem* item)
+{
+    QRectF area = item->mapRectToScene(item->boundingRect());
+    for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->clip())
+            area &= parent->mapRectToScene(parent->boundingRect());
+    }
+    return area;
+}
+
+void collectTexts(QQuickItem* item, QStringList& texts)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        texts.append(item->property("text").toString());
+    for (QQuickItem* child : item->childItems())
+        collectTexts(child, texts);
+}
+
+bool holdsSeveralColours(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void ViewTest::expectShows(const QImage& picture, const QStringList& texts)
+{
+    // Popups live beside the content item, under the window's root.
+    QQuickItem* root = m_window->contentItem();
+    while (root->parentItem())
+        root = root->parentItem();
+    const QRectF window(QPointF(), m_window->size());
+    const qreal scale = picture.devicePixelRatio();
+    for (const QString& text : texts) {
+        QList<QQuickItem*> items;
+        findTexts(root, text, items);
+        if (items.isEmpty()) {
+            QStringList shown;
+            collectTexts(root, shown);
+            ADD_FAILURE() << "no visible text says \"" << text.toStdString()
+                          << "\"; the window shows: " << shown.join(u" | "_s).toStdString();
+            continue;
+        }
+        // One of them is enough: a text may also stand in a part that is scrolled or clipped away.
+        bool isInside = false;
+        bool isDrawn = false;
+        for (QQuickItem* item : std::as_const(items)) {
+            const QRectF area = visibleRect(item) & window;
+            if (area.width() < 1 || area.height() < 1)
+                continue;
+            isInside = true;
+            const QRect pixels = QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect() & picture.rect();
+            isDrawn = isDrawn || holdsSeveralColours(picture.copy(pixels));
+        }
+        if (!isInside)
+            ADD_FAILURE() << '"' << text.toStdString() << "\" lies outside the window or is clipped away";
+        else if (!isDrawn)
+            ADD_FAILURE() << '"' << text.toStdString() << "\" is not drawn: its place in the picture is one colour";
+    }
 }
 
 void ViewTest::eachLook(const std::function<void(const QString& look)>& body)

@@ -29,6 +29,11 @@ public:
     /// The window as drawn now.
     QImage shoot(const QString& name);
 
+    /// Checks that `picture`, taken by `shoot`, shows each of `texts` where a person would read it: a visible text
+    /// item that says it, inside the window and not clipped away by a parent, whose area of the picture holds more
+    /// than one colour (the glyphs are drawn, not covered by a plain surface).
+    void expectShows(const QImage& picture, const QStringList& texts);
+
     /// Each in turn: light and dark, English and Portuguese. `body` runs four times, with a name that says which.
     void eachLook(const std::function<void(const QString& look)>& body);
 

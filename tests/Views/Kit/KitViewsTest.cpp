@@ -110,7 +110,11 @@ TEST_F(KitViews, DrawInEveryLook)
     clock.runFor(2s);
     QQuickItem* shown = show(gallery);
     ASSERT_TRUE(shown);
-    eachLook([&](const QString& look) { shoot(u"kit-"_s + look); });
+    eachLook([&](const QString& look) {
+        const bool pt = look.endsWith(u"pt");
+        expectShows(shoot(u"kit-"_s + look), {u"Ana Lima"_s, u"@blocker"_s, u"Photographer"_s,
+                                              pt ? u"Perfil não encontrado"_s : u"Profile not found"_s});
+    });
 }
 
 TEST_F(KitViews, AChipLightsUnderThePointerButNotRightAfterAScroll)

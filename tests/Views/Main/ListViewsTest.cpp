@@ -120,10 +120,24 @@ TEST_F(ListViews, DrawTheEmptyAndOneListStates)
     eachLook([&](const QString& look) {
         QQuickItem* column = showColumn(QSize(1000, 680));
         ASSERT_TRUE(column);
-        for (const IGTab tab : {IGTab::lost, IGTab::followers, IGTab::fans}) {
+        const bool pt = look.endsWith(u"pt");
+        // Each page, with its header and what stands in its list: the empty state, or the accounts.
+        const QList<std::pair<IGTab, QStringList>> pages = {
+            {IGTab::lost,
+             {pt ? u"Pararam de te seguir"_s : u"Unfollowed you"_s,
+              pt ? u"Ninguém parou de te seguir"_s : u"No one unfollowed you"_s}},
+            {IGTab::followers,
+             {pt ? u"Todas as contas que te seguem na última listagem."_s
+                 : u"All accounts following you in the latest snapshot."_s,
+              u"@ana"_s, u"@bob"_s}},
+            {IGTab::fans,
+             {pt ? u"Você não segue de volta"_s : u"You don't follow back"_s,
+              pt ? u"Falta importar uma lista"_s : u"Missing a list import"_s}},
+        };
+        for (const auto& [tab, shown] : pages) {
             app().go(int(tab));
             settle();
-            shoot(u"list-one-list-%1-"_s.arg(int(tab)) + look);
+            expectShows(shoot(u"list-one-list-%1-"_s.arg(int(tab)) + look), shown);
         }
     });
 }

@@ -424,7 +424,7 @@ TEST_F(NavigationTest, AnImportRequestedWhileTheSheetShowsWaitsForItToClose)
 
     app.closeImport();
     EXPECT_FALSE(app.isImportPresented());
-    ASSERT_TRUE(waitUntil([this] { return app.isImportPresented(); }, 5s));
+    ASSERT_TRUE(waitUntil([this] { return app.isImportPresented(); }));
     EXPECT_NE(app.importId(), first);
     EXPECT_TRUE(app.importsFiles());
     EXPECT_EQ(app.importUrls(), QStringList{u"a.zip"_s});

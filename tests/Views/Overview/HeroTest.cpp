@@ -101,7 +101,11 @@ TEST_F(HeroView, DrawsWideAndNarrowInEveryLook)
         eachLook([&](const QString& look) {
             ASSERT_TRUE(show(u"import Quenlith.Overview\nIGHero { width: %1 }"_s.arg(width)));
             settle();
-            shoot(u"hero-%1-"_s.arg(width) + look);
+            const bool pt = look.endsWith(u"pt");
+            expectShows(shoot(u"hero-%1-"_s.arg(width) + look),
+                        {pt ? u"3 pararam de te seguir"_s : u"3 unfollowed you"_s,
+                         pt ? u"Reciprocidade"_s : u"Reciprocity"_s, u"50%"_s,
+                         pt ? u"Atualizar agora"_s : u"Refresh now"_s});
         });
     }
 }

@@ -170,7 +170,7 @@ TEST_F(PeekOverlayTest, SpaceTypedIntoAFieldOfThePageStaysThere)
         const QString tag = QString::number(++asked) + u':';
         QMetaObject::invokeMethod(page, "runJavaScript",
                                   Q_ARG(QString, u"document.title = '%1' + (%2)"_s.arg(tag, script)));
-        if (!waitUntil([&] { return page->property("title").toString().startsWith(tag); }, 30s))
+        if (!waitUntil([&] { return page->property("title").toString().startsWith(tag); }))
             throw std::runtime_error("the page did not answer");
         return page->property("title").toString().mid(tag.size());
     };
@@ -180,25 +180,22 @@ TEST_F(PeekOverlayTest, SpaceTypedIntoAFieldOfThePageStaysThere)
                                .split(u' ');
     ASSERT_EQ(at.size(), 2);
     click(page->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint());
-    ASSERT_TRUE(waitUntil([&] { return IGPeek::acceptsText(window().activeFocusItem()); }, 10s));
-    ASSERT_TRUE(waitUntil([&] { return ask(u"document.activeElement.id"_s) == u"search"; }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return IGPeek::acceptsText(window().activeFocusItem()); }));
+    ASSERT_TRUE(waitUntil([&] { return ask(u"document.activeElement.id"_s) == u"search"; }));
 
     QTest::keyClick(&window(), Qt::Key_A);
     QTest::keyClick(&window(), Qt::Key_Space);
     QTest::keyClick(&window(), Qt::Key_B);
     EXPECT_EQ(peek().shown(), u"ana");
     QString typed;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            typed = ask(u"document.getElementById('search').value"_s);
-            return typed == u"a b";
-        },
-        30s))
-        << typed.toStdString();
+    EXPECT_TRUE(waitUntil([&] {
+        typed = ask(u"document.getElementById('search').value"_s);
+        return typed == u"a b";
+    })) << typed.toStdString();
 
     // Out of the field, Space closes the card again.
     click(page->mapToScene(QPointF(200, 400)).toPoint());
-    ASSERT_TRUE(waitUntil([&] { return !IGPeek::acceptsText(window().activeFocusItem()); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return !IGPeek::acceptsText(window().activeFocusItem()); }));
     QTest::keyClick(&window(), Qt::Key_Space);
     EXPECT_EQ(peek().shown(), u"");
 }

@@ -37,7 +37,7 @@ struct ProfilePreviewTest : ViewTest {
     /// Real time: the page loads in the web engine's own processes.
     [[nodiscard]] bool loaded()
     {
-        return waitUntil([this] { return !model().isLoading() && model().progress() >= 1; }, 30s);
+        return waitUntil([this] { return !model().isLoading() && model().progress() >= 1; });
     }
 
     void click(const QString& name)
@@ -57,7 +57,7 @@ struct ProfilePreviewTest : ViewTest {
             " document.title = 'at ' + Math.round(r.x + r.width / 2) + ' ' + Math.round(r.y + r.height / 2); })()"_s
                 .arg(selector);
         QMetaObject::invokeMethod(&page, "runJavaScript", Q_ARG(QString, script));
-        EXPECT_TRUE(waitUntil([&] { return page.property("title").toString().startsWith(u"at "); }, 30s));
+        EXPECT_TRUE(waitUntil([&] { return page.property("title").toString().startsWith(u"at "); }));
         const QStringList at = page.property("title").toString().split(u' ');
         return page.mapToScene(QPointF(at.value(1).toDouble(), at.value(2).toDouble())).toPoint();
     }
@@ -87,13 +87,13 @@ TEST_F(ProfilePreviewTest, OpensTheProfileInTheSharedSessionAndGoesBackAfterALin
     // A link in the page, clicked by hand: the page's own history counts only what a person did.
     const QPoint link = inPage(u"nav a"_s);
     QTest::mouseClick(&window(), Qt::LeftButton, {}, link);
-    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/bia/" && !model().isLoading(); }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/bia/" && !model().isLoading(); }));
     settle();
     EXPECT_TRUE(item(u"preview-back"_s).isEnabled());
     EXPECT_EQ(model().address(), u"127.0.0.1/ana") << "the address names the profile that the browser is for";
 
     click(u"preview-back"_s);
-    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/ana/" && !model().isLoading(); }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/ana/" && !model().isLoading(); }));
 
     click(u"preview-open"_s);
     ASSERT_FALSE(desktop.openedPages.isEmpty());
@@ -111,14 +111,14 @@ TEST_F(ProfilePreviewTest, AnErrorPageWithABodyIsShownAndOneWithoutShowsTheCardU
     empty.status = 500;
     standIn.script("/ana/", {empty, empty});
     ASSERT_TRUE(open(u"ana"_s));
-    ASSERT_TRUE(waitUntil([&] { return model().failed() != u""; }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return model().failed() != u""; }));
     EXPECT_EQ(model().failed(), u"The server answered with error 500.");
     EXPECT_TRUE(item(u"preview-error"_s).isVisible());
     eachLook([&](const QString& look) { shoot(u"preview-error-"_s + look); });
 
     // Reloading fails again and shows the card again; then one that succeeds is not hidden under it.
     click(u"preview-reload"_s);
-    ASSERT_TRUE(waitUntil([&] { return standIn.requests("/ana/").size() == 2 && model().failed() != u""; }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return standIn.requests("/ana/").size() == 2 && model().failed() != u""; }));
     click(u"preview-reload"_s);
     EXPECT_EQ(model().failed(), u"");
     ASSERT_TRUE(loaded());
@@ -130,19 +130,19 @@ TEST_F(ProfilePreviewTest, AnUnreachableServerShowsTheCardAndTryAgainStartsOver)
 {
     service = ServiceAddress{QUrl(u"http://127.0.0.1:1"_s), u"127.0.0.1"_s};
     ASSERT_TRUE(open(u"ana"_s));
-    ASSERT_TRUE(waitUntil([&] { return model().failed() != u""; }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return model().failed() != u""; }));
     EXPECT_TRUE(model().failed().startsWith(u"Could not reach the server")) << model().failed().toStdString();
 
     click(u"preview-retry"_s);
     EXPECT_EQ(model().failed(), u"") << "the card goes while the profile loads again";
-    ASSERT_TRUE(waitUntil([&] { return model().failed() != u""; }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return model().failed() != u""; }));
 }
 
 TEST_F(ProfilePreviewTest, AProfileThatNeverAnswersFailsAfterAMinute)
 {
     standIn.script("/ana/", {Reply::Hang{}});
     ASSERT_TRUE(open(u"ana"_s));
-    ASSERT_TRUE(waitUntil([&] { return !standIn.requests("/ana/").isEmpty(); }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return !standIn.requests("/ana/").isEmpty(); }));
     clock.advance(IGProfilePreviewModel::loadTimeout - 1s);
     EXPECT_EQ(model().failed(), u"");
     clock.advance(1s);
@@ -153,9 +153,9 @@ TEST_F(ProfilePreviewTest, ALoadThatAnotherReplacesShowsNoError)
 {
     standIn.script("/ana/", {Reply::Hang{}});
     ASSERT_TRUE(open(u"ana"_s));
-    ASSERT_TRUE(waitUntil([&] { return !standIn.requests("/ana/").isEmpty(); }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return !standIn.requests("/ana/").isEmpty(); }));
     item(u"preview-page"_s).setProperty("url", standIn.address().url(u"/bia/"_s));
-    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/bia/" && !model().isLoading(); }, 30s));
+    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/bia/" && !model().isLoading(); }));
     EXPECT_EQ(model().failed(), u"");
     clock.advance(IGProfilePreviewModel::loadTimeout);
     EXPECT_EQ(model().failed(), u"") << "the time-out was for the load that ended";

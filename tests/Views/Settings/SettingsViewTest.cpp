@@ -15,13 +15,22 @@ TEST_F(SettingsView, DrawsEverySectionOfThePage)
 import Quenlith.Settings
 IGSettingsPage { width: 1000; height: 900 }
 )"_s;
-    for (const QString& section :
-         {u"account"_s, u"agenda"_s, u"background"_s, u"notifications"_s, u"data"_s, u"updates"_s, u"mcp"_s}) {
+    // Each section, with its first heading in English and in Portuguese.
+    const QList<std::tuple<QString, QString, QString>> sections = {
+        {u"account"_s, u"Language"_s, u"Idioma"_s},
+        {u"agenda"_s, u"My profile"_s, u"Meu perfil"_s},
+        {u"background"_s, u"Daily limits"_s, u"Limites diários"_s},
+        {u"notifications"_s, u"Notifications"_s, u"Notificações"_s},
+        {u"data"_s, u"Profile photos"_s, u"Fotos de perfil"_s},
+        {u"updates"_s, u"Version"_s, u"Versão"_s},
+        {u"mcp"_s, u"Local server"_s, u"Servidor local"_s},
+    };
+    for (const auto& [section, english, portuguese] : sections) {
         services().settings.set(Keys::igSettingsTab, section);
         eachLook([&](const QString& look) {
             ASSERT_TRUE(show(page, {1000, 900}));
             settle();
-            shoot(u"settings-"_s + section + u'-' + look);
+            expectShows(shoot(u"settings-"_s + section + u'-' + look), {look.endsWith(u"pt") ? portuguese : english});
         });
     }
 }

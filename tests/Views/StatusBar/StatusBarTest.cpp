@@ -116,10 +116,12 @@ TEST_F(StatusBarTest, DrawsTheBarAndTheSyncPanel)
     eachLook([&](const QString& look) {
         ASSERT_TRUE(show(u"import Quenlith.StatusBar\nIGStatusBar { width: 1000 }"_s));
         settle();
-        shoot(u"status-bar-"_s + look);
+        const bool pt = look.endsWith(u"pt");
+        expectShows(shoot(u"status-bar-"_s + look), {pt ? u"Fila 1 · pausada"_s : u"Queue 1 · paused"_s,
+                                                     pt ? u"Sync: verificando…"_s : u"Sync: checking…"_s});
         ASSERT_TRUE(show(u"import Quenlith.StatusBar\nIGSyncPanel {}"_s));
         settle();
-        shoot(u"sync-panel-"_s + look);
+        expectShows(shoot(u"sync-panel-"_s + look), {pt ? u"Abrir importação"_s : u"Open import"_s});
     });
 }
 

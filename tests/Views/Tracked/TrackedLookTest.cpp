@@ -60,7 +60,9 @@ TEST_F(TrackedLookTest, DrawsThePageWithoutAccounts)
 {
     eachLook([&](const QString& look) {
         showPage();
-        shoot(u"tracked-empty-"_s + look);
+        const bool pt = look.endsWith(u"pt");
+        expectShows(shoot(u"tracked-empty-"_s + look), {pt ? u"Nenhuma conta acompanhada"_s : u"No tracked accounts"_s,
+                                                        pt ? u"Acompanhar"_s : u"Track"_s});
     });
 }
 
@@ -82,12 +84,17 @@ TEST_F(TrackedLookTest, DrawsThePageWithAccountsAndTheDetail)
     eachLook([&](const QString& look) {
         QQuickItem* shown = showPage();
         ASSERT_TRUE(shown);
-        shoot(u"tracked-page-"_s + look);
+        const bool pt = look.endsWith(u"pt");
+        expectShows(shoot(u"tracked-page-"_s + look),
+                    {u"@star"_s, u"Star One"_s, u"@other.one"_s, u"@new.one"_s,
+                     pt ? u"Conta privada: só dá para ver as listas se você seguir essa conta."_s
+                        : u"Private account: lists are only visible if you follow this account."_s});
         auto* model = shown->findChild<IGTrackedPageModel*>();
         ASSERT_TRUE(model);
         model->open(u"A"_s);
         settle();
-        shoot(u"tracked-detail-"_s + look);
+        expectShows(shoot(u"tracked-detail-"_s + look),
+                    {pt ? u"Quem @star segue agora"_s : u"Who @star follows now"_s, u"@duda"_s, u"@enzo"_s});
     });
 }
 

@@ -17,12 +17,10 @@ RawClient::RawClient(quint16 port)
     : m_socket(std::make_unique<QTcpSocket>())
 {
     m_socket->connectToHost(QHostAddress::LocalHost, port);
-    (void)waitUntil(
-        [this] {
-            const auto state = m_socket->state();
-            return state != QAbstractSocket::HostLookupState && state != QAbstractSocket::ConnectingState;
-        },
-        10s);
+    (void)waitUntil([this] {
+        const auto state = m_socket->state();
+        return state != QAbstractSocket::HostLookupState && state != QAbstractSocket::ConnectingState;
+    });
 }
 
 void RawClient::send(QByteArrayView bytes)
@@ -57,12 +55,10 @@ std::optional<qsizetype> RawClient::answerLength() const
 
 QByteArray RawClient::answer()
 {
-    (void)waitUntil(
-        [this] {
-            m_input += m_socket->readAll();
-            return answerLength() || m_socket->state() != QAbstractSocket::ConnectedState;
-        },
-        10s);
+    (void)waitUntil([this] {
+        m_input += m_socket->readAll();
+        return answerLength() || m_socket->state() != QAbstractSocket::ConnectedState;
+    });
     m_input += m_socket->readAll();
     const std::optional<qsizetype> length = answerLength();
     if (!length)
