@@ -90,6 +90,48 @@ private:
     std::unique_ptr<Buffers> m_buffers;
 };
 
+namespace Json {
+
+/// What a record's `storedFields` is handed for reading (see `StoredRecord` in `JsonWriter.h`).
+class FieldReader {
+public:
+    explicit FieldReader(JsonValue json)
+        : m_json(json)
+    {
+    }
+
+    template <typename T>
+    void operator()(std::string_view key, T&& value) const
+    {
+        m_json.read(key, value);
+    }
+
+    template <typename T>
+    void orDefault(std::string_view key, T&& value) const
+    {
+        if (const auto member = m_json.member(key))
+            fromJson(*member, value);
+    }
+
+private:
+    JsonValue m_json;
+};
+
+} // namespace Json
+
+template <typename Record>
+concept ReadableRecord = requires(Record& record, const Json::FieldReader& field)
+{
+    Record::storedFields(record, field);
+};
+
+template <ReadableRecord Record>
+void fromJson(JsonValue json, Record& record)
+{
+    const Json::FieldReader field(json);
+    Record::storedFields(record, field);
+}
+
 void fromJson(JsonValue json, bool& value);
 void fromJson(JsonValue json, int& value);
 void fromJson(JsonValue json, qint64& value);

@@ -94,6 +94,61 @@ void toJson(JsonWriter& json, const QJsonValue& value);
 /// "6F9619FF-8B86-D011-B42D-00C04FC964FF"
 QString uuidString(const QUuid& id);
 
+namespace Json {
+
+/// What a record's `storedFields` is handed for writing: each field goes out under its key.
+class FieldWriter {
+public:
+    explicit FieldWriter(JsonWriter& json)
+        : m_json(json)
+    {
+    }
+
+    template <typename T>
+    void operator()(std::string_view key, const T& value)
+    {
+        m_json.field(key, value);
+    }
+
+    template <typename T>
+    void orDefault(std::string_view key, const T& value)
+    {
+        m_json.field(key, value);
+    }
+
+private:
+    JsonWriter& m_json;
+};
+
+} // namespace Json
+
+/// A stored record names its fields once, in the order of their keys, in a static member beside them:
+///
+///     static void storedFields(auto& self, auto& field)
+///     {
+///         field("pk", self.pk);
+///         field("username", self.username);
+///     }
+///
+/// and the one writer below and the one reader (`JsonReader.h`) take that list both ways, so that no field can be
+/// saved and then lost on loading. A `std::optional` field is left out when absent; any other is required when read,
+/// unless it is named with `field.orDefault(…)`, which keeps its default where a file written before it has no such
+/// key. A field stored in another form than its type's has a `toJson` and a `fromJson` of its own.
+template <typename Record>
+concept StoredRecord = requires(const Record& record, Json::FieldWriter& field)
+{
+    Record::storedFields(record, field);
+};
+
+template <StoredRecord Record>
+void toJson(JsonWriter& json, const Record& record)
+{
+    json.beginObject();
+    Json::FieldWriter field(json);
+    Record::storedFields(record, field);
+    json.endObject();
+}
+
 template <RawValued E>
 void toJson(JsonWriter& json, E value)
 {

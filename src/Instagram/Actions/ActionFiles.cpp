@@ -4,80 +4,50 @@
 #include "Core/JsonReader.h"
 #include "Core/JsonWriter.h"
 
-static void toJson(JsonWriter& json, const IGActionItem& item)
-{
-    json.beginObject();
-    json.field("addedAt", item.addedAt);
-    json.field("attempts", item.attempts);
-    json.field("kind", item.kind);
-    json.field("lastError", item.lastError);
-    json.field("mcpOperationID", item.mcpOperationID);
-    json.field("mcpStarted", item.mcpStarted);
-    json.field("username", item.username);
-    json.endObject();
-}
+namespace {
 
-static void fromJson(JsonValue json, IGActionItem& item)
-{
-    json.read("addedAt", item.addedAt);
-    json.read("attempts", item.attempts);
-    json.read("kind", item.kind);
-    json.read("lastError", item.lastError);
-    json.read("mcpOperationID", item.mcpOperationID);
-    json.readIfPresent("mcpStarted", item.mcpStarted);
-    json.read("username", item.username);
-}
+/// What action-queue.json holds. Each failure is kept under two keys, and files from before retries lack the second.
+struct StoredQueue {
+    std::optional<Instant> blockedUntil;
+    QMap<QString, IGActionProblem> failed;
+    QMap<QString, IGActionKind> failedKinds;
+    QList<IGActionItem> items;
+    bool paused = false;
 
-static void toJson(JsonWriter& json, const IGActionDone& done)
-{
-    json.beginObject();
-    json.field("at", done.at);
-    json.field("kind", done.kind);
-    json.endObject();
-}
+    static void storedFields(auto& self, auto& field)
+    {
+        field("blockedUntil", self.blockedUntil);
+        field("failed", self.failed);
+        field.orDefault("failedKinds", self.failedKinds);
+        field("items", self.items);
+        field("paused", self.paused);
+    }
+};
 
-static void fromJson(JsonValue json, IGActionDone& done)
-{
-    json.read("at", done.at);
-    json.read("kind", done.kind);
-}
+} // namespace
 
 static void toJson(JsonWriter& json, const PersistedActions& queue)
 {
-    QMap<QString, IGActionProblem> problems;
-    QMap<QString, IGActionKind> kinds;
+    StoredQueue stored{.blockedUntil = queue.blockedUntil, .items = queue.items.all(), .paused = queue.paused};
     for (const auto& [username, failure] : queue.failed.asKeyValueRange()) {
-        problems.insert(username, failure.problem);
+        stored.failed.insert(username, failure.problem);
         if (failure.kind)
-            kinds.insert(username, *failure.kind);
+            stored.failedKinds.insert(username, *failure.kind);
     }
-
-    json.beginObject();
-    json.field("blockedUntil", queue.blockedUntil);
-    json.field("failed", problems);
-    json.field("failedKinds", kinds);
-    json.field("items", queue.items.all());
-    json.field("paused", queue.paused);
-    json.endObject();
+    toJson(json, stored);
 }
 
 static void fromJson(JsonValue json, PersistedActions& queue)
 {
-    QMap<QString, IGActionProblem> problems;
-    QMap<QString, IGActionKind> kinds;
-    QList<IGActionItem> items;
-    json.read("blockedUntil", queue.blockedUntil);
-    json.read("failed", problems);
-    json.readIfPresent("failedKinds", kinds);
-    json.read("items", items);
-    json.read("paused", queue.paused);
-
-    for (IGActionItem& item : items)
+    StoredQueue stored = json.as<StoredQueue>();
+    queue.blockedUntil = stored.blockedUntil;
+    queue.paused = stored.paused;
+    for (IGActionItem& item : stored.items)
         queue.items.append(std::move(item));
-    for (const auto& [username, problem] : problems.asKeyValueRange()) {
-        queue.failed.insert(username,
-                            {problem, kinds.contains(username) ? std::optional(kinds[username]) : std::nullopt});
-    }
+    for (const auto& [username, problem] : stored.failed.asKeyValueRange())
+        queue.failed.insert(username, {problem, stored.failedKinds.contains(username)
+                                                    ? std::optional(stored.failedKinds[username])
+                                                    : std::nullopt});
 }
 
 ActionFiles::ActionFiles(const IGPaths& paths)

@@ -25,12 +25,29 @@ struct IGActionItem {
     std::optional<QString> mcpOperationID{};
     /// Saved before an attempt for an assistant, so that an interrupted one is never repeated.
     bool mcpStarted = false;
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("addedAt", self.addedAt);
+        field("attempts", self.attempts);
+        field("kind", self.kind);
+        field("lastError", self.lastError);
+        field("mcpOperationID", self.mcpOperationID);
+        field.orDefault("mcpStarted", self.mcpStarted);
+        field("username", self.username);
+    }
 };
 
 /// The last action performed on an account.
 struct IGActionDone {
     IGActionKind kind{};
     Instant at{};
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("at", self.at);
+        field("kind", self.kind);
+    }
 };
 
 /// An action that the queue gave up on.

@@ -23,22 +23,6 @@ size_t qHash(const IGAccount& account, size_t seed)
     return qHashMulti(seed, account.username, since, account.pk ? QStringView(*account.pk) : QStringView());
 }
 
-void toJson(JsonWriter& json, const IGAccount& account)
-{
-    json.beginObject();
-    json.field("pk", account.pk);
-    json.field("since", account.since);
-    json.field("username", account.username);
-    json.endObject();
-}
-
-void fromJson(JsonValue json, IGAccount& account)
-{
-    json.read("pk", account.pk);
-    json.read("since", account.since);
-    json.read("username", account.username);
-}
-
 bool isNameBefore(const QString& a, const QString& b)
 {
     if (isAscii(a) && isAscii(b))

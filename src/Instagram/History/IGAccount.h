@@ -17,12 +17,16 @@ struct IGAccount {
     std::optional<QString> pk;
 
     bool operator==(const IGAccount&) const = default;
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("pk", self.pk);
+        field("since", self.since);
+        field("username", self.username);
+    }
 };
 
 size_t qHash(const IGAccount& account, size_t seed = 0);
-
-void toJson(JsonWriter& json, const IGAccount& account);
-void fromJson(JsonValue json, IGAccount& account);
 
 /// The order of every sorted list of names: by code point, after canonical composition.
 bool isNameBefore(const QString& a, const QString& b);

@@ -45,32 +45,6 @@ IGSnapshot IGImportOptions::applying(IGSnapshot snapshot, std::optional<QUuid> i
     return snapshot;
 }
 
-void toJson(JsonWriter& json, const IGImportOptions& options)
-{
-    json.beginObject();
-    json.field("customDate", options.customDate);
-    json.field("longPauseEvery", options.longPauseEvery);
-    json.field("maxRetries", options.maxRetries);
-    json.field("name", options.name);
-    json.field("pace", options.pace);
-    json.field("pageSize", options.pageSize);
-    json.field("scope", options.scope);
-    json.field("skipDuplicates", options.skipDuplicates);
-    json.endObject();
-}
-
-void fromJson(JsonValue json, IGImportOptions& options)
-{
-    json.read("customDate", options.customDate);
-    json.read("longPauseEvery", options.longPauseEvery);
-    json.read("maxRetries", options.maxRetries);
-    json.read("name", options.name);
-    json.read("pace", options.pace);
-    json.read("pageSize", options.pageSize);
-    json.read("scope", options.scope);
-    json.read("skipDuplicates", options.skipDuplicates);
-}
-
 int IGImportPreview::followers() const
 {
     int total = 0;

@@ -39,10 +39,19 @@ struct IGImportOptions {
     IGSnapshot applying(IGSnapshot snapshot, std::optional<QUuid> id = {}) const;
 
     bool operator==(const IGImportOptions&) const = default;
-};
 
-void toJson(JsonWriter& json, const IGImportOptions& options);
-void fromJson(JsonValue json, IGImportOptions& options);
+    static void storedFields(auto& self, auto& field)
+    {
+        field("customDate", self.customDate);
+        field("longPauseEvery", self.longPauseEvery);
+        field("maxRetries", self.maxRetries);
+        field("name", self.name);
+        field("pace", self.pace);
+        field("pageSize", self.pageSize);
+        field("scope", self.scope);
+        field("skipDuplicates", self.skipDuplicates);
+    }
+};
 
 /// What was read from chosen export files, before it is imported.
 struct IGImportPreview {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Instagram/History/IGImportScope.h"
 #include "Instagram/Journal/IGMCPClient.h"
 #include "Instagram/Journal/IGMCPStatus.h"
 #include "Platform/Time.h"
@@ -7,10 +8,6 @@
 #include <QHash>
 #include <QJsonValue>
 #include <QUuid>
-
-class JsonValue;
-class JsonWriter;
-enum class IGImportScope;
 
 /// The decision on one account of an actions operation, and that account's progress.
 struct IGMCPAdmission {
@@ -20,6 +17,13 @@ struct IGMCPAdmission {
     IGMCPStatus status = IGMCPStatus::queued;
 
     bool operator==(const IGMCPAdmission&) const = default;
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("admission", self.admission);
+        field("status", self.status);
+        field("username", self.username);
+    }
 };
 
 /// One long-running piece of work that an assistant started.
@@ -42,6 +46,19 @@ struct IGMCPOperation {
     static IGMCPOperation make(Kind kind, const QString& target, IGMCPStatus status, Instant now);
 
     bool operator==(const IGMCPOperation&) const = default;
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("accounts", self.accounts);
+        field("createdAt", self.createdAt);
+        field("id", self.id);
+        field("kind", self.kind);
+        field("result", self.result);
+        field("scope", self.scope);
+        field("status", self.status);
+        field("target", self.target);
+        field("updatedAt", self.updatedAt);
+    }
 };
 
 constexpr auto rawValues(IGMCPOperation::Kind)
@@ -62,12 +79,30 @@ struct IGMCPActivity {
     QString result = {};
 
     bool operator==(const IGMCPActivity&) const = default;
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("at", self.at);
+        field("client", self.client);
+        field("id", self.id);
+        field("operationID", self.operationID);
+        field("result", self.result);
+        field("status", self.status);
+        field("target", self.target);
+        field("tool", self.tool);
+    }
 };
 
 /// What is kept of an idempotency key.
 struct IGMCPRequest {
     QJsonValue arguments;
     QString operationID;
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("arguments", self.arguments);
+        field("operationID", self.operationID);
+    }
 };
 
 struct IGMCPJournalFile {
@@ -77,16 +112,11 @@ struct IGMCPJournalFile {
     QHash<QString, IGMCPRequest> requests;
     /// Oldest first.
     QList<IGMCPActivity> activity;
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("activity", self.activity);
+        field("operations", self.operations);
+        field("requests", self.requests);
+    }
 };
-
-void toJson(JsonWriter& json, const IGMCPAdmission& admission);
-void toJson(JsonWriter& json, const IGMCPOperation& operation);
-void toJson(JsonWriter& json, const IGMCPActivity& entry);
-void toJson(JsonWriter& json, const IGMCPRequest& request);
-void toJson(JsonWriter& json, const IGMCPJournalFile& file);
-
-void fromJson(JsonValue json, IGMCPAdmission& admission);
-void fromJson(JsonValue json, IGMCPOperation& operation);
-void fromJson(JsonValue json, IGMCPActivity& entry);
-void fromJson(JsonValue json, IGMCPRequest& request);
-void fromJson(JsonValue json, IGMCPJournalFile& file);

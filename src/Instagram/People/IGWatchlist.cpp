@@ -8,20 +8,6 @@
 
 #include <ranges>
 
-static void fromJson(JsonValue json, IGWatchlist::File& file)
-{
-    json.read("notes", file.notes);
-    json.read("starred", file.starred);
-}
-
-static void toJson(JsonWriter& json, const IGWatchlist::File& file)
-{
-    json.beginObject();
-    json.field("notes", file.notes);
-    json.field("starred", file.starred);
-    json.endObject();
-}
-
 namespace {
 
 void storeNote(IGWatchlist::File& file, const QString& username, const QString& text)

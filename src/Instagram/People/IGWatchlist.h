@@ -18,6 +18,12 @@ public:
     struct File {
         QHash<QString, QString> notes;
         QHash<QString, Instant> starred;
+
+        static void storedFields(auto& self, auto& field)
+        {
+            field("notes", self.notes);
+            field("starred", self.starred);
+        }
     };
 
     /// Reads the file. One that cannot be read is set aside before the first write.

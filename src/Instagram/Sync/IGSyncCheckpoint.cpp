@@ -1,19 +1,16 @@
 #include "Instagram/Sync/IGSyncCheckpoint.h"
 
 #include "Core/JsonReader.h"
+#include "Core/JsonWriter.h"
 
 #include <QJsonArray>
 
-namespace {
-
-JsonValue required(JsonValue json, std::string_view key)
+void toJson(JsonWriter& json, const IGSyncCheckpoint::Accounts& accounts)
 {
-    if (const auto member = json.member(key))
-        return *member;
-    throw JsonError("missing \"" + std::string(key) + '"');
+    accounts.writeList(json);
 }
 
-IGSyncCheckpoint::Accounts accountsFrom(JsonValue json)
+void fromJson(JsonValue json, IGSyncCheckpoint::Accounts& accounts)
 {
     QList<IGSyncCheckpoint::Accounts::Entry> entries;
     json.forEachElement([&entries](JsonValue element) {
@@ -21,59 +18,24 @@ IGSyncCheckpoint::Accounts accountsFrom(JsonValue json)
         QString key = account.username;
         entries.append(IGSyncCheckpoint::Accounts::entry(std::move(key), std::move(account)));
     });
-    IGSyncCheckpoint::Accounts accounts;
+    accounts = {};
     accounts.putPage(std::move(entries));
-    return accounts;
 }
 
-} // namespace
-
-void toJson(JsonWriter& json, const IGSyncCheckpoint& checkpoint)
+void toJson(JsonWriter& json, const IGSyncCheckpoint::Profiles& profiles)
 {
-    json.beginObject();
-    json.field("cursors", checkpoint.cursors);
-    json.key("followers");
-    checkpoint.followers.writeList(json);
-    json.field("followersDone", checkpoint.followersDone);
-    json.key("following");
-    checkpoint.following.writeList(json);
-    json.field("followingDone", checkpoint.followingDone);
-    json.field("maxID", checkpoint.maxID);
-    json.field("operationID", checkpoint.operationID);
-    json.field("options", checkpoint.options);
-    json.field("page", checkpoint.page);
-    json.field("phase", checkpoint.phase);
-    json.key("profiles");
-    checkpoint.profiles.writeMap(json);
-    json.field("startedAt", checkpoint.startedAt);
-    json.field("uid", checkpoint.uid);
-    json.field("updatedAt", checkpoint.updatedAt);
-    json.endObject();
+    profiles.writeMap(json);
 }
 
-void fromJson(JsonValue json, IGSyncCheckpoint& checkpoint)
+void fromJson(JsonValue json, IGSyncCheckpoint::Profiles& profiles)
 {
-    json.read("cursors", checkpoint.cursors);
-    checkpoint.followers = accountsFrom(required(json, "followers"));
-    json.read("followersDone", checkpoint.followersDone);
-    checkpoint.following = accountsFrom(required(json, "following"));
-    json.read("followingDone", checkpoint.followingDone);
-    json.read("maxID", checkpoint.maxID);
-    json.read("operationID", checkpoint.operationID);
-    json.read("options", checkpoint.options);
-    json.read("page", checkpoint.page);
-    json.read("phase", checkpoint.phase);
-
-    QList<IGSyncCheckpoint::Profiles::Entry> profiles;
-    required(json, "profiles").forEachMember([&profiles](std::string_view key, JsonValue member) {
-        profiles.append(IGSyncCheckpoint::Profiles::entry(QString::fromUtf8(key.data(), qsizetype(key.size())),
-                                                          member.as<IGProfile>()));
+    QList<IGSyncCheckpoint::Profiles::Entry> entries;
+    json.forEachMember([&entries](std::string_view key, JsonValue member) {
+        entries.append(IGSyncCheckpoint::Profiles::entry(QString::fromUtf8(key.data(), qsizetype(key.size())),
+                                                         member.as<IGProfile>()));
     });
-    checkpoint.profiles.putPage(std::move(profiles));
-
-    json.read("startedAt", checkpoint.startedAt);
-    json.read("uid", checkpoint.uid);
-    json.read("updatedAt", checkpoint.updatedAt);
+    profiles = {};
+    profiles.putPage(std::move(entries));
 }
 
 void IGSyncCheckpoint::addPage(QStringView kind, IGSyncPage read, std::optional<QString> next, int number,

@@ -40,6 +40,24 @@ struct IGSyncCheckpoint {
     /// Takes in page `number` of the list `kind`, which `next` continues; `cursors` are all that the list has given.
     void addPage(QStringView kind, IGSyncPage read, std::optional<QString> next, int number, QStringList allCursors,
                  Instant now);
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("cursors", self.cursors);
+        field("followers", self.followers);
+        field("followersDone", self.followersDone);
+        field("following", self.following);
+        field("followingDone", self.followingDone);
+        field("maxID", self.maxID);
+        field("operationID", self.operationID);
+        field("options", self.options);
+        field("page", self.page);
+        field("phase", self.phase);
+        field("profiles", self.profiles);
+        field("startedAt", self.startedAt);
+        field("uid", self.uid);
+        field("updatedAt", self.updatedAt);
+    }
 };
 
 /// The rows of one list page, each account and profile encoded once, as a checkpoint takes them in.
@@ -51,5 +69,8 @@ struct IGSyncPage {
     static std::optional<IGSyncPage> fromRows(const QJsonArray& rows, Instant seen);
 };
 
-void toJson(JsonWriter& json, const IGSyncCheckpoint& checkpoint);
-void fromJson(JsonValue json, IGSyncCheckpoint& checkpoint);
+/// A list's accounts are stored as an array, in the order they were read; the profiles as an object by username.
+void toJson(JsonWriter& json, const IGSyncCheckpoint::Accounts& accounts);
+void fromJson(JsonValue json, IGSyncCheckpoint::Accounts& accounts);
+void toJson(JsonWriter& json, const IGSyncCheckpoint::Profiles& profiles);
+void fromJson(JsonValue json, IGSyncCheckpoint::Profiles& profiles);

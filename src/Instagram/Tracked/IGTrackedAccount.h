@@ -9,9 +9,6 @@
 #include <QHash>
 #include <QList>
 
-class JsonValue;
-class JsonWriter;
-
 /// One change seen in the lists of a tracked account.
 struct IGTrackedEvent {
     enum class Kind { followed, unfollowed, newFollower, lostFollower };
@@ -31,6 +28,15 @@ struct IGTrackedEvent {
     static QString title(Kind kind);
 
     bool operator==(const IGTrackedEvent&) const = default;
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("date", self.date);
+        field("fromDate", self.fromDate);
+        field("kind", self.kind);
+        field("pk", self.pk);
+        field("username", self.username);
+    }
 };
 
 constexpr auto rawValues(IGTrackedEvent::Kind)
@@ -47,6 +53,13 @@ struct IGTrackedAccount {
         QString operationID;
         IGMCPStatus status = IGMCPStatus::completed;
         QString result;
+
+        static void storedFields(auto& self, auto& field)
+        {
+            field("operationID", self.operationID);
+            field("result", self.result);
+            field("status", self.status);
+        }
     };
 
     /// An upper-case UUID, which is also the file's name. It never changes.
@@ -88,12 +101,34 @@ struct IGTrackedAccount {
 
     /// When the next scheduled read is due; none means never by itself.
     std::optional<Instant> automaticCheckDate(int defaultIntervalHours) const;
+
+    static void storedFields(auto& self, auto& field)
+    {
+        field("addedAt", self.addedAt);
+        field("automaticIntervalHours", self.automaticIntervalHours);
+        field("events", self.events);
+        field("firstReadNotBefore", self.firstReadNotBefore);
+        field("followerCount", self.followerCount);
+        field("followers", self.followers);
+        field("followersAt", self.followersAt);
+        field("followersComplete", self.followersComplete);
+        field("followersReads", self.followersReads);
+        field("following", self.following);
+        field("followingAt", self.followingAt);
+        field("followingComplete", self.followingComplete);
+        field("followingCount", self.followingCount);
+        field("followingReads", self.followingReads);
+        field("fullName", self.fullName);
+        field("id", self.id);
+        field("isPrivate", self.isPrivate);
+        field("lastAttempt", self.lastAttempt);
+        field("lastCheck", self.lastCheck);
+        field("lastError", self.lastError);
+        field("lastWarning", self.lastWarning);
+        field("mcpReceipt", self.mcpReceipt);
+        field("pk", self.pk);
+        field("profiles", self.profiles);
+        field("trackFollowers", self.trackFollowers);
+        field("username", self.username);
+    }
 };
-
-void toJson(JsonWriter& json, const IGTrackedEvent& event);
-void toJson(JsonWriter& json, const IGTrackedAccount::MCPReceipt& receipt);
-void toJson(JsonWriter& json, const IGTrackedAccount& account);
-
-void fromJson(JsonValue json, IGTrackedEvent& event);
-void fromJson(JsonValue json, IGTrackedAccount::MCPReceipt& receipt);
-void fromJson(JsonValue json, IGTrackedAccount& account);

@@ -14,24 +14,6 @@
 
 #include <QScopeGuard>
 
-static void fromJson(JsonValue json, IGWatcher::Check& check)
-{
-    json.read("at", check.at);
-    json.read("followers", check.followers);
-    json.read("following", check.following);
-    json.read("syncDate", check.syncDate);
-}
-
-static void toJson(JsonWriter& json, const IGWatcher::Check& check)
-{
-    json.beginObject();
-    json.field("at", check.at);
-    json.field("followers", check.followers);
-    json.field("following", check.following);
-    json.field("syncDate", check.syncDate);
-    json.endObject();
-}
-
 namespace {
 
 constexpr QStringView baselineKey = u"igWatcherBaseline";

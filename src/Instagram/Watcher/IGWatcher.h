@@ -24,6 +24,14 @@ public:
         std::optional<Instant> syncDate;
 
         bool operator==(const Check&) const = default;
+
+        static void storedFields(auto& self, auto& field)
+        {
+            field("at", self.at);
+            field("followers", self.followers);
+            field("following", self.following);
+            field("syncDate", self.syncDate);
+        }
     };
 
     IGWatcher(const LookupContext& context, IGWeb& web, IGProfileFetcher& fetcher, IGCountsWorker& counts);
