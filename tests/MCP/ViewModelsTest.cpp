@@ -132,8 +132,10 @@ TEST_F(ViewModelsTest, TheActivityListsNewestFirstThroughItsFilters)
     EXPECT_EQ(column(activity, u"result"_s), QStringList({u"1 item returned"_s, u"Session lost"_s, QString()}));
     EXPECT_EQ(column(activity, u"target"_s), QStringList({QString(), u"both"_s, QString()}));
 
+    EXPECT_EQ(activity.clientButton(), u"Client: All"_s);
     activity.setClient(1);
     EXPECT_EQ(column(activity, u"client"_s), QStringList({u"Codex"_s, u"Codex"_s}));
+    EXPECT_EQ(activity.clientButton(), u"Client: "_s + activity.clientChoices()[2]);
     activity.setStatus(int(IGMCPStatus::failed));
     EXPECT_EQ(column(activity, u"what"_s), QStringList{u"Start sync"_s});
     activity.setTool(int(IGMCPTool::getSummary));
@@ -147,6 +149,7 @@ TEST_F(ViewModelsTest, TheActivityListsNewestFirstThroughItsFilters)
     services().localization.setLanguage(IGLanguage::pt);
     EXPECT_EQ(activity.rows()->rowAt(2).toMap().value(u"outcome"_s), u"Concluído"_s);
     EXPECT_EQ(activity.rows()->rowAt(2).toMap().value(u"result"_s), u"Completed"_s);
+    EXPECT_EQ(activity.toolButton(), u"Ação: Todas"_s);
 }
 
 } // namespace

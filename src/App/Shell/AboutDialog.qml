@@ -20,7 +20,8 @@ DSSheet {
         Layout.preferredWidth: 72
         Layout.preferredHeight: 72
         objectName: "aboutIcon"
-        sourceSize: Qt.size(144, 144)
+        sourceSize.width: 144
+        sourceSize.height: 144
         source: "desktop/com.halvenor.quenlith.svg"
     }
     ColumnLayout {

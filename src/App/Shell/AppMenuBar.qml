@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quenlith.Base
@@ -132,11 +133,13 @@ MenuBar {
         Instantiator {
             model: commands.goEntries
             delegate: CommandItem {
+                id: goEntry
+
                 required property var modelData
                 action: Action {
-                    text: commands.titles[modelData.tab]
-                    shortcut: modelData.shortcut
-                    onTriggered: AppModel.go(modelData.tab)
+                    text: commands.titles[goEntry.modelData.tab]
+                    shortcut: goEntry.modelData.shortcut
+                    onTriggered: AppModel.go(goEntry.modelData.tab)
                 }
             }
             onObjectAdded: (index, item) => {

@@ -60,7 +60,7 @@ ApplicationWindow {
         focus: active
         z: 10
         sourceComponent: IGCommandPalette {}
-        onLoaded: item.forceActiveFocus()
+        onLoaded: (item as Item).forceActiveFocus()
     }
 
     AboutDialog {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Design
 import Quenlith.Tray
@@ -19,7 +20,8 @@ Window {
     }
 
     Shortcut {
-        sequence: StandardKey.Cancel
+        // The standard keys have no type that the linter knows in this Qt.
+        sequence: StandardKey.Cancel // qmllint disable unqualified
         onActivated: window.hide()
     }
     IGMenuBarPanel {

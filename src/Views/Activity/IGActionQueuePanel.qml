@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
@@ -72,21 +73,23 @@ Item {
             Repeater {
                 model: queue.queued
                 RowLayout {
-                    required property var modelData
+                    id: queuedAction
+
+                    required property panelRow modelData
+
                     Layout.fillWidth: true
                     IGMiniRow {
                         Layout.fillWidth: true
-                        username: parent.modelData.username
-                        detail: parent.modelData.running ? Lang.t("now", "agora") + " · " + parent.modelData.detail
-                                                         : parent.modelData.detail
-                        detailColor: parent.modelData.tone === "gained" ? DSTheme.gained : DSTheme.lost
+                        username: queuedAction.modelData.username
+                        detail: queuedAction.modelData.detail
+                        detailColor: queuedAction.modelData.tone === "gained" ? DSTheme.gained : DSTheme.lost
                         onSelected: name => IGPeek.shown = name
                     }
                     DSLinkButton {
-                        visible: !parent.modelData.running
+                        visible: !queuedAction.modelData.running
                         text: Lang.t("Remove", "Remover")
                         size: DS.caption
-                        onClicked: queue.remove(parent.modelData.username)
+                        onClicked: queue.remove(queuedAction.modelData.username)
                     }
                 }
             }
@@ -101,20 +104,23 @@ Item {
             Repeater {
                 model: queue.failures
                 RowLayout {
-                    required property var modelData
+                    id: failure
+
+                    required property panelRow modelData
+
                     Layout.fillWidth: true
                     ColumnLayout {
                         spacing: 0
                         Layout.fillWidth: true
                         IGMiniRow {
                             Layout.fillWidth: true
-                            username: parent.parent.modelData.username
+                            username: failure.modelData.username
                             onSelected: name => IGPeek.shown = name
                         }
                         DSText {
                             Layout.fillWidth: true
                             Layout.leftMargin: 42
-                            text: parent.parent.modelData.detail
+                            text: failure.modelData.detail
                             textStyle: DS.Caption2
                             color: DSTheme.lost
                             wrapMode: Text.Wrap
@@ -123,13 +129,13 @@ Item {
                     DSLinkButton {
                         text: Lang.t("Retry", "Tentar de novo")
                         size: DS.caption
-                        onClicked: queue.retry(parent.modelData.username)
+                        onClicked: queue.retry(failure.modelData.username)
                     }
                     DSLinkButton {
                         text: Lang.t("Dismiss", "Descartar")
                         size: DS.caption
                         tint: DSTheme.secondaryLabel
-                        onClicked: queue.dismiss(parent.modelData.username)
+                        onClicked: queue.dismiss(failure.modelData.username)
                     }
                 }
             }

@@ -60,15 +60,16 @@ Item {
                 text: Lang.t("Refreshes in coming weeks", "Renovações nas próximas semanas")
             }
             RowLayout {
-                id: chart
-                readonly property int highest: Math.max(1, ...counts.dueWeeks.map(week => week.count))
                 Layout.fillWidth: true
                 Layout.preferredHeight: 70
                 spacing: 8
                 Repeater {
                     model: counts.dueWeeks
                     ColumnLayout {
-                        required property var modelData
+                        id: week
+
+                        required property dueWeek modelData
+
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Layout.preferredWidth: 1
@@ -78,19 +79,19 @@ Item {
                         }
                         DSText {
                             Layout.alignment: Qt.AlignHCenter
-                            text: parent.modelData.count
+                            text: week.modelData.figure
                             textStyle: DS.Caption2
                             color: DSTheme.secondaryLabel
                         }
                         DSFill {
                             Layout.fillWidth: true
-                            Layout.preferredHeight: Math.max(2, 34 * parent.modelData.count / chart.highest)
+                            Layout.preferredHeight: Math.max(2, 34 * week.modelData.share)
                             radius: 4
                             colors: [Qt.lighter(DSTheme.violet, 1.25), DSTheme.violet]
                         }
                         DSText {
                             Layout.alignment: Qt.AlignHCenter
-                            text: parent.modelData.label
+                            text: week.modelData.label
                             textStyle: DS.Caption2
                             color: DSTheme.secondaryLabel
                         }
@@ -108,7 +109,7 @@ Item {
             Repeater {
                 model: counts.topGrowers
                 IGMiniRow {
-                    required property var modelData
+                    required property panelRow modelData
                     Layout.fillWidth: true
                     username: modelData.username
                     detail: modelData.detail
@@ -127,7 +128,7 @@ Item {
             Repeater {
                 model: counts.recentReads
                 IGMiniRow {
-                    required property var modelData
+                    required property panelRow modelData
                     Layout.fillWidth: true
                     username: modelData.username
                     detail: modelData.detail

@@ -32,9 +32,9 @@ QString signedDelta(std::optional<qint64> delta)
     return (*delta > 0 ? u"+"_s : QString()) + QString::number(*delta);
 }
 
-QVariantMap row(const QString& username, QString detail, QString tone)
+IGPanelRow row(const QString& username, QString detail, QString tone)
 {
-    return {{u"username"_s, username}, {u"detail"_s, std::move(detail)}, {u"tone"_s, std::move(tone)}};
+    return {.username = username, .detail = std::move(detail), .tone = std::move(tone)};
 }
 
 /// What the counts reader does now: "Reading @ana…", "Paused", "Next read at 14:05:10"…
@@ -201,7 +201,7 @@ void IGCountsPanelModel::attached()
 
 void IGCountsPanelModel::update()
 {
-    QVariantList top;
+    QList<IGPanelRow> top;
     for (const ProfileRankings::Mover& mover : services().directory.rankings().movers() | std::views::take(5)) {
         top.append(row(mover.username,
                        (mover.delta >= 1 ? u"+"_s : QString()) + IGNum::compact(mover.delta) + u" · "_s
@@ -239,25 +239,29 @@ double IGCountsPanelModel::progress() const
     return fraction(services().counts.fresh(), services().counts.total());
 }
 
-QVariantList IGCountsPanelModel::dueWeeks() const
+QList<IGDueWeek> IGCountsPanelModel::dueWeeks() const
 {
     const QList<int> weeks = services().counts.dueByWeek(5);
     int sum = 0;
-    for (int count : weeks)
+    int highest = 0;
+    for (int count : weeks) {
         sum += count;
-    QVariantList list;
+        highest = std::max(highest, count);
+    }
+    QList<IGDueWeek> list;
     if (sum < 1)
         return list;
     for (qsizetype i = 0; i < weeks.size(); ++i) {
-        list.append(QVariantMap{{u"label"_s, i == 0 ? localized(u"this", u"esta") : u"+"_s + QString::number(i)},
-                                {u"count"_s, weeks[i]}});
+        list.append({.label = i == 0 ? localized(u"this", u"esta") : u"+"_s + QString::number(i),
+                     .figure = grouped(weeks[i]),
+                     .share = fraction(weeks[i], highest)});
     }
     return list;
 }
 
-QVariantList IGCountsPanelModel::recentReads() const
+QList<IGPanelRow> IGCountsPanelModel::recentReads() const
 {
-    QVariantList list;
+    QList<IGPanelRow> list;
     for (const IGCountsWorker::Read& read : services().counts.recent().mid(0, 6)) {
         QStringList parts;
         if (read.followers)
@@ -462,20 +466,40 @@ QString IGWatchPanelModel::followingDelta() const
     return signedDelta(services().watcher.followingDelta());
 }
 
-QVariantList IGWatchPanelModel::points() const
+IGWatchScale IGWatchScale::of(const QList<Check>& checks, std::optional<qint64> rule)
 {
-    QVariantList list;
-    for (const IGWatcher::Check& check : services().watcher.history()) {
-        if (check.followers) {
-            list.append(QVariantMap{{u"value"_s, double(*check.followers)},
-                                    {u"time"_s, double(toDateTime(check.at).toMSecsSinceEpoch())},
-                                    {u"label"_s, IGFmt::date(check.at, u"jm")}});
-        }
+    IGWatchScale scale;
+    if (checks.size() < 2)
+        return scale;
+    const auto [least, most] = std::ranges::minmax(checks | std::views::transform(&Check::followers));
+    double low = double(rule ? std::min(least, *rule) : least);
+    double high = double(rule ? std::max(most, *rule) : most);
+    if (high == low) {
+        low -= 1;
+        high += 1;
     }
-    return list;
+    const Instant first = checks.first().at;
+    const double span = double(std::max(checks.last().at - first, Duration(1)).count());
+    const auto yOf = [&](qint64 value) { return (high - double(value)) / (high - low); };
+    for (const Check& check : checks)
+        scale.curve.append({.x = double((check.at - first).count()) / span, .y = yOf(check.followers)});
+    if (rule)
+        scale.ruleY = yOf(*rule);
+    return scale;
 }
 
-QVariantList IGWatchPanelModel::timeMarks() const
+IGWatchScale IGWatchPanelModel::scale() const
+{
+    QList<IGWatchScale::Check> checks;
+    for (const IGWatcher::Check& check : services().watcher.history()) {
+        if (check.followers)
+            checks.append({check.at, *check.followers});
+    }
+    const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
+    return IGWatchScale::of(checks, baseline ? baseline->followers : std::optional<qint64>());
+}
+
+QList<IGTimeMark> IGWatchPanelModel::timeMarks() const
 {
     std::optional<Instant> first;
     std::optional<Instant> last;
@@ -487,21 +511,15 @@ QVariantList IGWatchPanelModel::timeMarks() const
     }
     if (!first || first == last)
         return {};
-    QVariantList marks;
+    QList<IGTimeMark> marks;
     QString previous;
     for (const double at : {0.0, 0.5, 1.0}) {
         const QString label = IGFmt::date(*first + std::chrono::round<Duration>((*last - *first) * at), u"jm");
         if (label == std::exchange(previous, label))
             continue;
-        marks.append(QVariantMap{{u"at"_s, at}, {u"label"_s, label}});
+        marks.append({.at = at, .label = label});
     }
     return marks;
-}
-
-double IGWatchPanelModel::baselineFollowers() const
-{
-    const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
-    return baseline && baseline->followers ? double(*baseline->followers) : -1.0;
 }
 
 QString IGWatchPanelModel::baselineNote() const
@@ -574,25 +592,27 @@ double IGActionQueuePanelModel::todayProgress() const
     return fraction(queue.doneToday(), queue.dailyLimit());
 }
 
-QVariantList IGActionQueuePanelModel::queued() const
+QList<IGPanelRow> IGActionQueuePanelModel::queued() const
 {
     const IGActionQueue& queue = services().actions;
-    QVariantList list;
+    QList<IGPanelRow> list;
     for (const IGActionItem& item : queue.items()) {
         const bool follows = item.kind == IGActionKind::follow;
-        QVariantMap entry =
+        IGPanelRow entry =
             row(item.username, follows ? localized(u"follow", u"seguir") : localized(u"unfollow", u"deixar de seguir"),
                 follows ? u"gained"_s : u"lost"_s);
-        entry.insert(u"running"_s, queue.running() == item.username);
-        entry.insert(u"error"_s, item.lastError ? item.lastError->description() : QString());
+        entry.running = queue.running() == item.username;
+        if (entry.running)
+            entry.detail = localized(u"now", u"agora") + u" · "_s + entry.detail;
+        entry.error = item.lastError ? item.lastError->description() : QString();
         list.append(entry);
     }
     return list;
 }
 
-QVariantList IGActionQueuePanelModel::failures() const
+QList<IGPanelRow> IGActionQueuePanelModel::failures() const
 {
-    QVariantList list;
+    QList<IGPanelRow> list;
     const QMap<QString, IGActionFailure>& failed = services().actions.failed();
     for (auto it = failed.begin(); it != failed.end(); ++it)
         list.append(row(it.key(), it.value().problem.description(), u"lost"_s));

@@ -7,6 +7,90 @@
 
 #include <QVariantList>
 
+/// An account in one of the panels' short lists, with a line about it in the colour of `tone`.
+struct IGPanelRow {
+    Q_GADGET
+    QML_VALUE_TYPE(panelRow)
+    Q_PROPERTY(QString username MEMBER username)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString tone MEMBER tone)
+    Q_PROPERTY(bool running MEMBER running)
+    Q_PROPERTY(QString error MEMBER error)
+
+public:
+    QString username;
+    QString detail;
+    /// "gained", "lost" or "secondary".
+    QString tone;
+    /// Of the queue: the account that it works on now, and the error of its latest try.
+    bool running = false;
+    QString error;
+
+    bool operator==(const IGPanelRow&) const = default;
+};
+
+/// One week's bar of the refreshes that fall due.
+struct IGDueWeek {
+    Q_GADGET
+    QML_VALUE_TYPE(dueWeek)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString figure MEMBER figure)
+    Q_PROPERTY(double share MEMBER share)
+
+public:
+    QString label;
+    /// The count, grouped.
+    QString figure;
+    /// The count as a share of the week with most, for the bar's height.
+    double share = 0;
+
+    bool operator==(const IGDueWeek&) const = default;
+};
+
+/// A point of a chart as fractions of its plot: `x` from the left, `y` from the top.
+struct IGChartPoint {
+    Q_GADGET
+    QML_VALUE_TYPE(chartPoint)
+    Q_PROPERTY(double x MEMBER x)
+    Q_PROPERTY(double y MEMBER y)
+
+public:
+    double x = 0;
+    double y = 0;
+
+    bool operator==(const IGChartPoint&) const = default;
+};
+
+/// A mark along a chart's time axis: `at`, a fraction of the axis, and the time it reads.
+struct IGTimeMark {
+    Q_GADGET
+    QML_VALUE_TYPE(timeMark)
+    Q_PROPERTY(double at MEMBER at)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    double at = 0;
+    QString label;
+
+    bool operator==(const IGTimeMark&) const = default;
+};
+
+/// The watch chart's curve and rule placed on its plot: time across, the count upwards, over a range that holds
+/// every count and the rule.
+struct IGWatchScale {
+    struct Check {
+        Instant at;
+        qint64 followers = 0;
+    };
+
+    /// Needs two checks or more; with fewer the curve is empty.
+    static IGWatchScale of(const QList<Check>& checks, std::optional<qint64> rule);
+
+    QList<IGChartPoint> curve;
+    /// The rule's height as a fraction from the top; -1 for none.
+    double ruleY = -1;
+};
+
 /// The cache of profile photos and the prefetch that fills it: how many are saved, missing and failed, how much space
 /// they take, and the latest downloads.
 class IGPhotosPanelModel : public ViewModel {
@@ -72,11 +156,10 @@ class IGCountsPanelModel : public ViewModel {
     Q_PROPERTY(QString never READ neverText NOTIFY changed)
     Q_PROPERTY(QString readNow READ readNowText NOTIFY changed)
     Q_PROPERTY(double progress READ progress NOTIFY changed)
-    /// `label` and `count` for each of the coming five weeks; empty when nothing falls due.
-    Q_PROPERTY(QVariantList dueWeeks READ dueWeeks NOTIFY changed)
-    /// `username`, `detail` and `tone` ("gained", "lost" or "secondary") for each row.
-    Q_PROPERTY(QVariantList topGrowers READ topGrowers NOTIFY listsChanged)
-    Q_PROPERTY(QVariantList recentReads READ recentReads NOTIFY changed)
+    /// The coming five weeks; empty when nothing falls due.
+    Q_PROPERTY(QList<IGDueWeek> dueWeeks READ dueWeeks NOTIFY changed)
+    Q_PROPERTY(QList<IGPanelRow> topGrowers READ topGrowers NOTIFY listsChanged)
+    Q_PROPERTY(QList<IGPanelRow> recentReads READ recentReads NOTIFY changed)
     Q_PROPERTY(bool isPaused READ isPaused NOTIFY changed)
 
 public:
@@ -85,9 +168,9 @@ public:
     QString neverText() const;
     QString readNowText() const;
     double progress() const;
-    QVariantList dueWeeks() const;
-    QVariantList topGrowers() const { return m_topGrowers; }
-    QVariantList recentReads() const;
+    QList<IGDueWeek> dueWeeks() const;
+    QList<IGPanelRow> topGrowers() const { return m_topGrowers; }
+    QList<IGPanelRow> recentReads() const;
     bool isPaused() const;
 
     Q_INVOKABLE void togglePause();
@@ -101,7 +184,7 @@ protected:
     void update() override;
 
 private:
-    QVariantList m_topGrowers;
+    QList<IGPanelRow> m_topGrowers;
 };
 
 /// The counts reader in one line of the watcher section: what it does now, and its pause switch. It reads only the
@@ -184,13 +267,14 @@ class IGWatchPanelModel : public ViewModel {
     /// "gained", "lost" or "primary".
     Q_PROPERTY(QString followersTone READ followersTone NOTIFY changed)
     Q_PROPERTY(QString followingDelta READ followingDelta NOTIFY changed)
-    /// Follower counts of the checks that have one, oldest first, with their times (`value`, `label`).
-    Q_PROPERTY(QVariantList points READ points NOTIFY changed)
-    /// About three marks along the time axis, evenly spaced from the first check to the last (`at`, a fraction of
-    /// the axis, and `label`, the time of day); marks that would read alike are left out.
-    Q_PROPERTY(QVariantList timeMarks READ timeMarks NOTIFY changed)
-    /// None: -1.
-    Q_PROPERTY(double baselineFollowers READ baselineFollowers NOTIFY changed)
+    /// The follower counts of the checks that have one, oldest first; empty with fewer than two.
+    Q_PROPERTY(QList<IGChartPoint> curve READ curve NOTIFY changed)
+    Q_PROPERTY(bool hasCurve READ hasCurve NOTIFY changed)
+    /// The count read right after the latest sync, on the same scale; -1 for none or without a curve.
+    Q_PROPERTY(double ruleY READ ruleY NOTIFY changed)
+    /// About three marks along the time axis, evenly spaced from the first check to the last; marks that would read
+    /// alike are left out.
+    Q_PROPERTY(QList<IGTimeMark> timeMarks READ timeMarks NOTIFY changed)
     Q_PROPERTY(QString baselineNote READ baselineNote NOTIFY changed)
     Q_PROPERTY(QString problem READ problem NOTIFY changed)
     Q_PROPERTY(QString handle READ handle NOTIFY changed)
@@ -204,9 +288,10 @@ public:
     QString followersDelta() const;
     QString followersTone() const;
     QString followingDelta() const;
-    QVariantList points() const;
-    QVariantList timeMarks() const;
-    double baselineFollowers() const;
+    QList<IGChartPoint> curve() const { return scale().curve; }
+    bool hasCurve() const { return !curve().isEmpty(); }
+    double ruleY() const { return scale().ruleY; }
+    QList<IGTimeMark> timeMarks() const;
     QString baselineNote() const;
     QString problem() const;
     QString handle() const;
@@ -220,6 +305,9 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    IGWatchScale scale() const;
 };
 
 /// The follow and unfollow queue: its state, the day's limit, what waits and what failed.
@@ -230,10 +318,10 @@ class IGActionQueuePanelModel : public ViewModel {
     Q_PROPERTY(QString halted READ halted NOTIFY changed)
     Q_PROPERTY(QString todayLine READ todayLine NOTIFY changed)
     Q_PROPERTY(double todayProgress READ todayProgress NOTIFY changed)
-    /// `username`, `detail`, `tone` and `running` for each queued action, in order.
-    Q_PROPERTY(QVariantList queued READ queued NOTIFY changed)
-    /// `username` and `detail` for each failure.
-    Q_PROPERTY(QVariantList failures READ failures NOTIFY changed)
+    /// The queued actions in order; the running one's detail begins with "now".
+    Q_PROPERTY(QList<IGPanelRow> queued READ queued NOTIFY changed)
+    /// The failures, with the problem as the detail.
+    Q_PROPERTY(QList<IGPanelRow> failures READ failures NOTIFY changed)
     Q_PROPERTY(bool isPaused READ isPaused NOTIFY changed)
 
 public:
@@ -241,8 +329,8 @@ public:
     QString halted() const;
     QString todayLine() const;
     double todayProgress() const;
-    QVariantList queued() const;
-    QVariantList failures() const;
+    QList<IGPanelRow> queued() const;
+    QList<IGPanelRow> failures() const;
     bool isPaused() const;
 
     Q_INVOKABLE void togglePause();

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
@@ -49,7 +50,7 @@ Item {
             }
         }
         DSText {
-            visible: watch.points.length < 2
+            visible: !watch.hasCurve
             Layout.fillWidth: true
             text: Lang.t("The chart appears after a few checks (roughly every 45 min).",
                          "O gráfico aparece depois de algumas verificações (a cada ~45 min).")
@@ -58,44 +59,30 @@ Item {
             wrapMode: Text.Wrap
         }
         IGSectionTitle {
-            visible: watch.points.length >= 2
+            visible: watch.hasCurve
             text: Lang.t("Followers on each check", "Seguidores a cada verificação")
         }
         Canvas {
             id: chart
-            visible: watch.points.length >= 2
+            visible: watch.hasCurve
             Layout.fillWidth: true
             Layout.preferredHeight: 110
             Accessible.role: Accessible.Chart
             Accessible.name: Lang.t("Followers", "Seguidores")
 
-            readonly property var points: watch.points
-            readonly property real ruleValue: watch.baselineFollowers
+            readonly property list<chartPoint> curve: watch.curve
+            readonly property real ruleY: watch.ruleY
             readonly property color line: DSTheme.pink
             readonly property color rule: DSTheme.secondaryLabel
-            onPointsChanged: requestPaint()
-            onRuleValueChanged: requestPaint()
+            // The plot between room for the rule's caption above and for the time marks below.
+            readonly property real plotTop: 14
+            readonly property real plotBottom: height - 16
+            onCurveChanged: requestPaint()
+            onRuleYChanged: requestPaint()
             onWidthChanged: requestPaint()
 
-            function place() {
-                const values = points.map(point => point.value)
-                if (ruleValue >= 0)
-                    values.push(ruleValue)
-                let low = Math.min(...values)
-                let high = Math.max(...values)
-                if (high === low) {
-                    low -= 1
-                    high += 1
-                }
-                const first = points[0].time
-                const span = Math.max(1, points[points.length - 1].time - first)
-                const top = 14
-                const bottom = height - 16
-                return {
-                    x: time => (time - first) / span * width,
-                    y: value => bottom - (value - low) / (high - low) * (bottom - top),
-                    bottom: bottom
-                }
+            function yOf(fraction: real): real {
+                return plotTop + fraction * (plotBottom - plotTop)
             }
             // A monotone curve through the points, so it never overshoots a count.
             function trace(ctx, xy) {
@@ -110,14 +97,15 @@ Item {
             onPaint: {
                 const ctx = getContext("2d")
                 ctx.reset()
-                if (points.length < 2)
+                if (curve.length < 2)
                     return
-                const scale = place()
-                const xy = points.map(point => ({ x: scale.x(point.time), y: scale.y(point.value) }))
+                const xy = []
+                for (let i = 0; i < curve.length; ++i)
+                    xy.push({ x: curve[i].x * width, y: yOf(curve[i].y) })
                 ctx.beginPath()
                 trace(ctx, xy)
-                ctx.lineTo(xy[xy.length - 1].x, scale.bottom)
-                ctx.lineTo(xy[0].x, scale.bottom)
+                ctx.lineTo(xy[xy.length - 1].x, plotBottom)
+                ctx.lineTo(xy[0].x, plotBottom)
                 ctx.closePath()
                 ctx.fillStyle = Qt.rgba(line.r, line.g, line.b, 0.08)
                 ctx.fill()
@@ -129,8 +117,8 @@ Item {
                 ctx.strokeStyle = gradient
                 ctx.lineWidth = 2
                 ctx.stroke()
-                if (ruleValue >= 0) {
-                    const y = scale.y(ruleValue)
+                if (ruleY >= 0) {
+                    const y = yOf(ruleY)
                     ctx.beginPath()
                     ctx.setLineDash([4, 3])
                     ctx.moveTo(0, y)
@@ -143,20 +131,21 @@ Item {
             }
 
             DSText {
-                visible: chart.ruleValue >= 0
+                visible: chart.ruleY >= 0
                 x: 0
-                y: chart.points.length >= 2 ? chart.place().y(chart.ruleValue) - height - 1 : 0
+                y: chart.yOf(chart.ruleY) - height - 1
                 text: Lang.t("after sync", "após o sync")
                 textStyle: DS.Caption2
                 color: DSTheme.secondaryLabel
             }
             Repeater {
-                model: chart.points.length >= 2 ? watch.timeMarks : []
+                model: watch.timeMarks
                 DSText {
-                    required property var modelData
+                    id: mark
+                    required property timeMark modelData
                     x: Math.max(0, Math.min(chart.width - width, modelData.at * chart.width - width / 2))
                     y: chart.height - height
-                    text: modelData.label
+                    text: mark.modelData.label
                     textStyle: DS.Caption2
                     color: DSTheme.secondaryLabel
                 }

@@ -46,7 +46,12 @@ qreal DS::springOvershoot(qreal damping)
     return 17 * fraction;
 }
 
-QList<QColor> DS::gradientOf(const QColor& color)
+QString DS::labelled(const QString& label, const QString& value)
+{
+    return QStringList{label, value}.join(u": ");
+}
+
+QVariantList DS::gradientOf(const QColor& color)
 {
     return {color.lighter(115), color.darker(104)};
 }

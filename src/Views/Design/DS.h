@@ -66,7 +66,11 @@ public:
     /// true }`. The colour at another opacity: `DS.alpha(DSTheme.lost, 0.14)`.
     Q_INVOKABLE static QColor alpha(const QColor& color, qreal opacity);
 
-    Q_INVOKABLE static QList<QColor> gradientOf(const QColor& color);
+    /// A control's accessible name with its value: "Pace: Standard".
+    Q_INVOKABLE static QString labelled(const QString& label, const QString& value);
+
+    // A list of variants, since the linter reads a method's list of colours as one colour.
+    Q_INVOKABLE static QVariantList gradientOf(const QColor& color);
 
     Q_INVOKABLE static int springDuration(qreal response, qreal damping);
     Q_INVOKABLE static qreal springOvershoot(qreal damping);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Quenlith.Design
 
 // Keeps what the keyboard's focus moves onto in sight: a control inside `flickable` that Tab reaches while it is
@@ -66,7 +67,8 @@ Item {
     // Whether `item` is in one of the list's rows, shown or kept aside; its header and footer are not rows.
     function isInRow(item) {
         const row = rowOf(item);
-        return row !== null && row !== flickable.headerItem && row !== flickable.footerItem;
+        const list = flickable as ListView;
+        return row !== null && row !== list?.headerItem && row !== list?.footerItem;
     }
 
     function isAside(item) {
@@ -150,7 +152,7 @@ Item {
 
     DSTabKeys {
         // Only a list has rows that it may not have made.
-        item: typeof follower.flickable.itemAtIndex === "function" ? follower.flickable : null
+        item: follower.flickable as ListView
         step: forward => follower.step(forward)
     }
     // A row that the list has just made is laid out at the next frame, which may move its controls: they are
@@ -172,7 +174,7 @@ Item {
         function onActiveFocusItemChanged() {
             const item = follower.Window.window.activeFocusItem;
             // Controls tell a focus that came from the keyboard; other items are followed whatever moved them.
-            if (item && item.visualFocus !== false) {
+            if (item && (item as T.Control)?.visualFocus !== false) {
                 follower.reveal(item);
                 again.item = item;
                 again.restart();

@@ -42,11 +42,20 @@ DSVeskelBackground::DSVeskelBackground(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-void DSVeskelBackground::setBlips(const QVariantList& blips)
+void DSVeskelBackground::setLost(const QStringList& keys)
 {
-    if (m_blips == blips)
+    if (m_lost == keys)
         return;
-    m_blips = blips;
+    m_lost = keys;
+    update();
+    emit changed();
+}
+
+void DSVeskelBackground::setGained(const QStringList& keys)
+{
+    if (m_gained == keys)
+        return;
+    m_gained = keys;
     update();
     emit changed();
 }
@@ -177,14 +186,17 @@ void DSVeskelBackground::paint(QPainter* painter)
     painter->setBrush(sweep);
     painter->drawEllipse(c, maxR, maxR);
 
-    const qsizetype shown = std::min<qsizetype>(m_blips.size(), mostBlips);
-    for (qsizetype index = 0; index < shown; ++index) {
-        const QVariantMap blip = m_blips[index].toMap();
-        const QColor color = blip.value(u"color"_s).value<QColor>();
-        const QPointF at = position(blip.value(u"key"_s).toString(), c, maxR * 0.92);
-        glow(*painter, at, 16, 3, withAlpha(color, 0.35));
-        painter->setBrush(color);
-        painter->drawEllipse(at, 3, 3);
+    qsizetype shown = 0;
+    for (const auto& [keys, tone] : {std::pair{&m_lost, DSColor::Lost}, std::pair{&m_gained, DSColor::Gained}}) {
+        const QColor color = token(tone);
+        for (const QString& key : *keys) {
+            if (shown++ == mostBlips)
+                break;
+            const QPointF at = position(key, c, maxR * 0.92);
+            glow(*painter, at, 16, 3, withAlpha(color, 0.35));
+            painter->setBrush(color);
+            painter->drawEllipse(at, 3, 3);
+        }
     }
 
     glow(*painter, c, 18, 6, withAlpha(pink, 0.6));

@@ -6,12 +6,13 @@
 #include <QQuickWindow>
 
 /// The dark backdrop of the hero surfaces: glows, rings around `center`, a cross-hair, a conic sweep, up to 28 dots
-/// and a sheen. `blips` holds objects with `key` (a text) and `color`; a key always lands on the same spot for the
-/// same size and centre. `center` is a fraction of the width and height. Nothing in it moves by itself.
+/// and a sheen. The dots are the keys of `lost` and then of `gained`, in their colours; a key always lands on the same
+/// spot for the same size and centre. `center` is a fraction of the width and height. Nothing in it moves by itself.
 class DSVeskelBackground : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList blips READ blips WRITE setBlips NOTIFY changed)
+    Q_PROPERTY(QStringList lost READ lost WRITE setLost NOTIFY changed)
+    Q_PROPERTY(QStringList gained READ gained WRITE setGained NOTIFY changed)
     Q_PROPERTY(QPointF center READ center WRITE setCenter NOTIFY changed)
     Q_PROPERTY(int rings READ rings WRITE setRings NOTIFY changed)
     /// Cuts the backdrop to a rounded rectangle, for a card that stands on it.
@@ -24,8 +25,10 @@ public:
 
     explicit DSVeskelBackground(QQuickItem* parent = nullptr);
 
-    QVariantList blips() const { return m_blips; }
-    void setBlips(const QVariantList& blips);
+    QStringList lost() const { return m_lost; }
+    void setLost(const QStringList& keys);
+    QStringList gained() const { return m_gained; }
+    void setGained(const QStringList& keys);
     QPointF center() const { return m_center; }
     void setCenter(QPointF center);
     int rings() const { return m_rings; }
@@ -54,7 +57,8 @@ signals:
     void changed();
 
 private:
-    QVariantList m_blips;
+    QStringList m_lost;
+    QStringList m_gained;
     QPointF m_center{0.5, 0.5};
     int m_rings = 5;
     qreal m_radius = 0;

@@ -24,9 +24,9 @@ DSCard {
         DSSegmentedPicker {
             Layout.fillWidth: true
             accessibleName: Lang.t("Pace", "Ritmo")
-            options: card.sheet.paces.map(pace => pace.title)
-            currentIndex: card.sheet.paces.findIndex(pace => pace.key === card.sheet.pace)
-            onActivated: index => card.sheet.pace = card.sheet.paces[index].key
+            options: card.sheet.paceTitles
+            currentIndex: card.sheet.paceIndex
+            onActivated: index => card.sheet.paceIndex = index
         }
 
         RowLayout {
@@ -104,8 +104,8 @@ DSCard {
                     DSSegmentedPicker {
                         accessibleName: Lang.t("Accounts per request", "Contas por requisição")
                         options: ["12", "24", "48"]
-                        currentIndex: [12, 24, 48].indexOf(card.sheet.pageSize)
-                        onActivated: index => card.sheet.pageSize = [12, 24, 48][index]
+                        currentIndex: card.sheet.pageSizeIndex
+                        onActivated: index => card.sheet.pageSizeIndex = index
                     }
                 }
                 IGImportCaption {

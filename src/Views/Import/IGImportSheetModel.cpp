@@ -524,12 +524,35 @@ QVariantList IGImportSheetModel::scopeTiles() const
     return tiles;
 }
 
-QVariantList IGImportSheetModel::paces() const
+QStringList IGImportSheetModel::paceTitles()
 {
-    QVariantList list;
+    QStringList titles;
     for (const IGImportPace pace : allCases<IGImportPace>())
-        list.append(QVariantMap{{u"key"_s, rawValue(pace)}, {u"title"_s, titleOf(pace)}});
-    return list;
+        titles.append(titleOf(pace));
+    return titles;
+}
+
+int IGImportSheetModel::paceIndex() const
+{
+    return int(m_options.pace);
+}
+
+void IGImportSheetModel::setPaceIndex(int index)
+{
+    if (index >= 0 && index < int(allCases<IGImportPace>().size()))
+        setInput(m_options.pace, IGImportPace(index));
+}
+
+int IGImportSheetModel::pageSizeIndex() const
+{
+    const auto found = std::ranges::find(IGSyncDefaults::pageSizes, m_options.pageSize);
+    return found == IGSyncDefaults::pageSizes.end() ? -1 : int(found - IGSyncDefaults::pageSizes.begin());
+}
+
+void IGImportSheetModel::setPageSizeIndex(int index)
+{
+    if (index >= 0 && index < int(IGSyncDefaults::pageSizes.size()))
+        setPageSize(IGSyncDefaults::pageSizes[size_t(index)]);
 }
 
 QString IGImportSheetModel::paceCaption() const

@@ -48,7 +48,11 @@ class IGImportSheetModel : public ViewModel {
 
     // Scope and pace cards.
     Q_PROPERTY(QVariantList scopeTiles READ scopeTiles NOTIFY changed)
-    Q_PROPERTY(QVariantList paces READ paces NOTIFY changed)
+    /// The paces' titles in the order of the picker, and the index of the chosen one.
+    Q_PROPERTY(QStringList paceTitles READ paceTitles NOTIFY changed)
+    Q_PROPERTY(int paceIndex READ paceIndex WRITE setPaceIndex NOTIFY changed)
+    /// The index of the page size among those on offer.
+    Q_PROPERTY(int pageSizeIndex READ pageSizeIndex WRITE setPageSizeIndex NOTIFY changed)
     Q_PROPERTY(QString paceCaption READ paceCaption NOTIFY changed)
     Q_PROPERTY(bool showsFollowerCount READ showsFollowerCount NOTIFY changed)
     Q_PROPERTY(bool showsFollowingCount READ showsFollowingCount NOTIFY changed)
@@ -134,7 +138,11 @@ public:
     bool canClose() const;
 
     QVariantList scopeTiles() const;
-    QVariantList paces() const;
+    static QStringList paceTitles();
+    int paceIndex() const;
+    void setPaceIndex(int index);
+    int pageSizeIndex() const;
+    void setPageSizeIndex(int index);
     QString paceCaption() const;
     bool showsFollowerCount() const { return coversFollowers(m_options.scope); }
     bool showsFollowingCount() const { return coversFollowing(m_options.scope); }

@@ -4,7 +4,7 @@
 
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 
-QObject* IGLoginWebViewModel::profile() const
+QQuickWebEngineProfile* IGLoginWebViewModel::profile() const
 {
     return services().web.profile().engineProfile();
 }

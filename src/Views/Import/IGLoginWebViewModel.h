@@ -3,15 +3,16 @@
 #include "Views/Base/ViewModel.h"
 
 #include <QUrl>
+#include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 /// What the visible login view needs: the shared session's profile and the service's login page.
 class IGLoginWebViewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* profile READ profile CONSTANT)
+    Q_PROPERTY(QQuickWebEngineProfile* profile READ profile CONSTANT)
     Q_PROPERTY(QUrl loginUrl READ loginUrl CONSTANT)
 
 public:
-    QObject* profile() const;
+    QQuickWebEngineProfile* profile() const;
     QUrl loginUrl() const;
 };

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -168,14 +169,14 @@ IGCard {
                 spacing: 4
 
                 DSText {
-                    text: modelData.title
+                    text: block.modelData.title
                     textStyle: DS.Caption2
                     weight: Font.Bold
                     font.letterSpacing: 1
                     color: DSTheme.secondaryLabel
                 }
                 Repeater {
-                    model: modelData.rows
+                    model: block.modelData.rows
 
                     IGMiniRow {
                         required property var modelData
@@ -188,7 +189,7 @@ IGCard {
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    visible: modelData.extra !== ""
+                    visible: block.modelData.extra !== ""
                     spacing: 6
 
                     DSIcon {
@@ -199,7 +200,7 @@ IGCard {
                     }
                     DSText {
                         Layout.fillWidth: true
-                        text: modelData.extra
+                        text: block.modelData.extra
                         textStyle: DS.Caption
                         color: DSTheme.secondaryLabel
                         wrapMode: Text.Wrap

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Base
 import Quenlith.Design
@@ -20,6 +21,8 @@ Item {
         model: chart.model.yTicks
 
         Item {
+            id: tick
+
             required property var modelData
             y: modelData.y * chart.plotHeight
             width: chart.width
@@ -34,7 +37,7 @@ Item {
                 width: chart.axisWidth - 6
                 y: -height / 2
                 horizontalAlignment: Text.AlignRight
-                text: modelData.label
+                text: tick.modelData.label
                 textStyle: DS.Caption2
                 color: DSTheme.secondaryLabel
             }
@@ -44,25 +47,27 @@ Item {
         model: chart.model.bars
 
         Item {
+            id: bar
+
             required property var modelData
             x: chart.axisWidth + modelData.x * chart.plotWidth - chart.barWidth / 2
             width: chart.barWidth
             height: chart.plotHeight
 
             DSFill {
-                visible: modelData.up > 0
-                y: (chart.model.zero - modelData.up) * chart.plotHeight
+                visible: bar.modelData.up > 0
+                y: (chart.model.zero - bar.modelData.up) * chart.plotHeight
                 width: parent.width
-                height: modelData.up * chart.plotHeight
+                height: bar.modelData.up * chart.plotHeight
                 radius: Math.min(4, width / 2, height / 2)
                 colors: DS.gradientOf(DSTheme.gained)
                 vertical: true
             }
             DSFill {
-                visible: modelData.down > 0
+                visible: bar.modelData.down > 0
                 y: chart.model.zero * chart.plotHeight
                 width: parent.width
-                height: modelData.down * chart.plotHeight
+                height: bar.modelData.down * chart.plotHeight
                 radius: Math.min(4, width / 2, height / 2)
                 colors: DS.gradientOf(DSTheme.lost)
                 vertical: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
@@ -45,8 +46,8 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: !pageModel.hasPeriods
         icon: "chart.bar.xaxis"
-        title: pageModel.texts.placeholderTitle
-        subtitle: pageModel.texts.placeholderText
+        title: pageModel.placeholderTitle
+        subtitle: pageModel.placeholderText
     }
 
     IGCard {
@@ -59,17 +60,19 @@ ColumnLayout {
 
             DSSectionHeader {
                 Layout.fillWidth: true
-                title: pageModel.texts.flowTitle
-                subtitle: pageModel.texts.flowSubtitle
+                title: pageModel.flowTitle
+                subtitle: pageModel.flowSubtitle
 
                 Row {
                     spacing: 12
 
                     Repeater {
-                        model: [{ text: pageModel.texts.gained, color: DSTheme.gained },
-                                { text: pageModel.texts.lost, color: DSTheme.lost }]
+                        model: [{ text: pageModel.gainedLabel, color: DSTheme.gained },
+                                { text: pageModel.lostLabel, color: DSTheme.lost }]
 
                         Row {
+                            id: legend
+
                             required property var modelData
                             spacing: 5
 
@@ -78,10 +81,10 @@ ColumnLayout {
                                 width: 10
                                 height: 10
                                 radius: 2
-                                color: modelData.color
+                                color: legend.modelData.color
                             }
                             DSText {
-                                text: modelData.text
+                                text: legend.modelData.text
                                 textStyle: DS.Caption
                                 color: DSTheme.secondaryLabel
                             }
@@ -103,6 +106,8 @@ ColumnLayout {
                     model: pageModel.callouts
 
                     DSCard {
+                        id: callout
+
                         required property var modelData
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
@@ -114,8 +119,8 @@ ColumnLayout {
                             spacing: 12
 
                             DSIconTile {
-                                icon: modelData.icon
-                                color: DSTheme.color(modelData.color)
+                                icon: callout.modelData.icon
+                                color: DSTheme.color(callout.modelData.color)
                                 size: 32
                             }
                             ColumnLayout {
@@ -123,18 +128,18 @@ ColumnLayout {
                                 spacing: 1
 
                                 DSEyebrow {
-                                    text: modelData.title
+                                    text: callout.modelData.title
                                 }
                                 DSText {
                                     Layout.fillWidth: true
-                                    text: modelData.net
+                                    text: callout.modelData.net
                                     textStyle: DS.Callout
                                     weight: Font.DemiBold
                                     elide: Text.ElideRight
                                 }
                                 DSText {
                                     Layout.fillWidth: true
-                                    text: modelData.detail
+                                    text: callout.modelData.detail
                                     textStyle: DS.Caption
                                     color: DSTheme.secondaryLabel
                                     elide: Text.ElideRight

@@ -100,21 +100,37 @@ QString IGInsightsPageModel::moreText(int count, int limit, bool expanded)
                                                : u"See "_s + QString::number(more) + u" more"_s;
 }
 
-QVariantMap IGInsightsPageModel::texts() const
+QString IGInsightsPageModel::placeholderTitle()
 {
-    return {
-        {u"placeholderTitle"_s, localized(u"Highlights appear over time", u"Os destaques aparecem com o tempo")},
-        {u"placeholderText"_s,
-         localized(u"Take at least two follower snapshots to compare who joined, left, came back, or stayed.",
-                   u"Faça pelo menos duas listagens de seguidores para comparar quem entrou, saiu, voltou ou ficou.")},
-        {u"flowTitle"_s, localized(u"Inflows & Outflows", u"Entradas e saídas")},
-        {u"flowSubtitle"_s,
-         localized(u"By follower snapshot · ", u"Por listagem de seguidores · ")
-             + localizedCount(m_bars.size(), u"%1 comparison", u"%1 comparisons", u"%1 comparação", u"%1 comparações")
-                   .arg(m_bars.size())},
-        {u"gained"_s, localized(u"Gained", u"Chegaram")},
-        {u"lost"_s, localized(u"Lost", u"Saíram")},
-    };
+    return localized(u"Highlights appear over time", u"Os destaques aparecem com o tempo");
+}
+
+QString IGInsightsPageModel::placeholderText()
+{
+    return localized(u"Take at least two follower snapshots to compare who joined, left, came back, or stayed.",
+                     u"Faça pelo menos duas listagens de seguidores para comparar quem entrou, saiu, voltou ou ficou.");
+}
+
+QString IGInsightsPageModel::flowTitle()
+{
+    return localized(u"Inflows & Outflows", u"Entradas e saídas");
+}
+
+QString IGInsightsPageModel::flowSubtitle() const
+{
+    return localized(u"By follower snapshot · ", u"Por listagem de seguidores · ")
+           + localizedCount(m_bars.size(), u"%1 comparison", u"%1 comparisons", u"%1 comparação", u"%1 comparações")
+                 .arg(m_bars.size());
+}
+
+QString IGInsightsPageModel::gainedLabel()
+{
+    return localized(u"Gained", u"Chegaram");
+}
+
+QString IGInsightsPageModel::lostLabel()
+{
+    return localized(u"Lost", u"Saíram");
 }
 
 void IGInsightsPageModel::attached()

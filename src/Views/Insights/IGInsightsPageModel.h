@@ -12,7 +12,12 @@ class IGInsightsPageModel : public ViewModel {
     /// Four of { icon, color, title, value, caption, progress }: a negative progress shows no bar.
     Q_PROPERTY(QVariantList kpis READ kpis NOTIFY changed)
     Q_PROPERTY(bool hasPeriods READ hasPeriods NOTIFY changed)
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY changed)
+    Q_PROPERTY(QString placeholderTitle READ placeholderTitle NOTIFY changed)
+    Q_PROPERTY(QString placeholderText READ placeholderText NOTIFY changed)
+    Q_PROPERTY(QString flowTitle READ flowTitle NOTIFY changed)
+    Q_PROPERTY(QString flowSubtitle READ flowSubtitle NOTIFY changed)
+    Q_PROPERTY(QString gainedLabel READ gainedLabel NOTIFY changed)
+    Q_PROPERTY(QString lostLabel READ lostLabel NOTIFY changed)
     /// Of { x, up, down }: the bar's centre across the plot, and the heights of its gain above and of its loss below
     /// the zero line, all as fractions of the plot.
     Q_PROPERTY(QVariantList bars READ bars NOTIFY changed)
@@ -33,7 +38,12 @@ class IGInsightsPageModel : public ViewModel {
 public:
     QVariantList kpis() const { return m_kpis; }
     bool hasPeriods() const { return !m_bars.isEmpty(); }
-    QVariantMap texts() const;
+    static QString placeholderTitle();
+    static QString placeholderText();
+    static QString flowTitle();
+    QString flowSubtitle() const;
+    static QString gainedLabel();
+    static QString lostLabel();
     QVariantList bars() const { return m_bars; }
     double barGap() const { return m_barGap; }
     double zero() const { return m_zero; }

@@ -1,3 +1,6 @@
+// qmllint disable unqualified
+// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
+// sees the file's ids from inside a component only when it is bound.
 import QtQuick
 import QtQuick.Templates as T
 import Quenlith.Base
@@ -35,7 +38,7 @@ T.AbstractButton {
         acceptedButtons: Qt.RightButton
         onTapped: {
             menu.active = true;
-            menu.item.popup();
+            (menu.item as IGAccountMenu).popup();
         }
     }
     // Return selects the account as Space does, and the menu key, or Shift+F10, opens the menu under the button.

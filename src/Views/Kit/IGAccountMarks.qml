@@ -1,3 +1,6 @@
+// qmllint disable unqualified
+// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
+// sees the file's ids from inside a component only when it is bound.
 import QtQuick
 import Quenlith.Base
 import Quenlith.Design
@@ -12,8 +15,8 @@ Item {
     property real size: 11
     property bool tips: true
 
-    implicitWidth: shown.item ? shown.item.implicitWidth : 0
-    implicitHeight: shown.item ? shown.item.implicitHeight : 0
+    implicitWidth: (shown.item as Item)?.implicitWidth ?? 0
+    implicitHeight: (shown.item as Item)?.implicitHeight ?? 0
 
     IGNameLabelModel {
         id: model

@@ -100,6 +100,6 @@ T.AbstractButton {
     }
 
     IGTip {
-        text: button.compact ? model.text + " · " + model.tip : model.tip
+        text: button.compact ? model.compactTip : model.tip
     }
 }

@@ -24,6 +24,8 @@ class IGFollowButtonModel : public ViewModel {
     /// A colour token for `DSTheme.color`.
     Q_PROPERTY(QString tint READ tint NOTIFY changed)
     Q_PROPERTY(QString tip READ tip NOTIFY changed)
+    /// The round form's tip, which tells its label too: "Unfollow · Stop following @ana".
+    Q_PROPERTY(QString compactTip READ compactTip NOTIFY changed)
     /// Whether a click does anything.
     Q_PROPERTY(bool actionable READ actionable NOTIFY changed)
     /// Whether a deep press queues the unfollow.
@@ -55,6 +57,7 @@ public:
     QString symbol() const;
     QString tint() const;
     QString tip() const;
+    QString compactTip() const { return QStringList{text(), tip()}.join(u" · "); }
     bool actionable() const;
     bool forceable() const { return m_phase == Phase::unfollow || m_phase == Phase::confirm; }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Design
@@ -92,15 +93,17 @@ Item {
                 model: profile.counts
 
                 Column {
+                    id: count
+
                     required property var modelData
 
                     DSText {
-                        text: modelData.value
+                        text: count.modelData.value
                         size: 12
                         weight: Font.DemiBold
                     }
                     DSText {
-                        text: modelData.label
+                        text: count.modelData.label
                         size: 10
                         color: DSTheme.secondaryLabel
                     }

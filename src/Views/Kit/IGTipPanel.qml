@@ -24,7 +24,7 @@ Window {
 
         width: IGTooltip.contentWidth
         sourceComponent: IGTooltip.content
-        onLoaded: IGTooltip.place(width, item.implicitHeight)
+        onLoaded: IGTooltip.place(width, (item as Item).implicitHeight)
         onHeightChanged: if (item) IGTooltip.place(width, height)
     }
     Connections {

@@ -29,6 +29,30 @@ void IGMCPActivityModel::setStatus(int status)
         emit filtersChanged();
 }
 
+namespace {
+
+QString buttonText(const QString& label, const QStringList& choices, int chosen)
+{
+    return label + u": "_s + choices.value(chosen + 1);
+}
+
+} // namespace
+
+QString IGMCPActivityModel::clientButton() const
+{
+    return buttonText(localized(u"Client", u"Cliente"), clientChoices(), m_client);
+}
+
+QString IGMCPActivityModel::toolButton() const
+{
+    return buttonText(localized(u"Action", u"Ação"), toolChoices(), m_tool);
+}
+
+QString IGMCPActivityModel::statusButton() const
+{
+    return buttonText(u"Status"_s, statusChoices(), m_status);
+}
+
 QStringList IGMCPActivityModel::clientChoices() const
 {
     QStringList choices{localized(u"All", u"Todos")};

@@ -19,6 +19,10 @@ class IGMCPActivityModel : public ViewModel {
     Q_PROPERTY(QStringList clientChoices READ clientChoices NOTIFY changed)
     Q_PROPERTY(QStringList toolChoices READ toolChoices NOTIFY changed)
     Q_PROPERTY(QStringList statusChoices READ statusChoices NOTIFY changed)
+    /// Each picker's button: its label and its choice, "Client: All".
+    Q_PROPERTY(QString clientButton READ clientButton NOTIFY filtersChanged)
+    Q_PROPERTY(QString toolButton READ toolButton NOTIFY filtersChanged)
+    Q_PROPERTY(QString statusButton READ statusButton NOTIFY filtersChanged)
 
     /// Rows of `client`, `at`, `what`, `target`, `outcome` and `result`; a line that is not shown is empty.
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
@@ -35,6 +39,9 @@ public:
     QStringList clientChoices() const;
     QStringList toolChoices() const;
     QStringList statusChoices() const;
+    QString clientButton() const;
+    QString toolButton() const;
+    QString statusButton() const;
 
     RowModel* rows() { return &m_rows; }
     bool isEmpty() const { return m_rows.count() == 0; }

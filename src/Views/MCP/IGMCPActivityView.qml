@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
@@ -16,21 +17,18 @@ ColumnLayout {
         Layout.fillWidth: true
 
         IGMCPFilter {
-            label: Lang.t("Client", "Cliente")
+            text: root.model.clientButton
             choices: root.model.clientChoices
-            current: root.model.client
             onChosen: index => root.model.client = index
         }
         IGMCPFilter {
-            label: Lang.t("Action", "Ação")
+            text: root.model.toolButton
             choices: root.model.toolChoices
-            current: root.model.tool
             onChosen: index => root.model.tool = index
         }
         IGMCPFilter {
-            label: "Status"
+            text: root.model.statusButton
             choices: root.model.statusChoices
-            current: root.model.status
             onChosen: index => root.model.status = index
         }
         Item {
@@ -97,12 +95,12 @@ ColumnLayout {
                             DSText {
                                 textStyle: DS.Callout
                                 font.weight: Font.DemiBold
-                                text: row.client
+                                text: entry.row.client
                             }
                             DSText {
                                 textStyle: DS.Caption
                                 color: DSTheme.secondaryLabel
-                                text: row.at
+                                text: entry.row.at
                             }
                         }
                         ColumnLayout {
@@ -115,15 +113,15 @@ ColumnLayout {
                                 Layout.fillWidth: true
                                 textStyle: DS.Callout
                                 wrapMode: Text.Wrap
-                                text: row.what
+                                text: entry.row.what
                             }
                             DSText {
                                 Layout.fillWidth: true
-                                visible: row.target !== ""
+                                visible: entry.row.target !== ""
                                 textStyle: DS.Caption
                                 color: DSTheme.secondaryLabel
                                 wrapMode: Text.Wrap
-                                text: row.target
+                                text: entry.row.target
                             }
                         }
                         ColumnLayout {
@@ -137,15 +135,15 @@ ColumnLayout {
                                 textStyle: DS.Callout
                                 font.weight: Font.Medium
                                 wrapMode: Text.Wrap
-                                text: row.outcome
+                                text: entry.row.outcome
                             }
                             DSText {
                                 Layout.fillWidth: true
-                                visible: row.result !== ""
+                                visible: entry.row.result !== ""
                                 textStyle: DS.Caption
                                 color: DSTheme.secondaryLabel
                                 wrapMode: Text.Wrap
-                                text: row.result
+                                text: entry.row.result
                             }
                         }
                     }

@@ -1,18 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Design
 
-// A picker of the activity's filters: its label and choice on a button, and the choices in a menu. Index 0 is "All".
+// A picker of the activity's filters: the button shows its `text`, the menu the choices. Index 0 is "All".
 DSSecondaryButton {
     id: picker
 
-    property string label
     property var choices: []
-    /// -1 for "All".
-    property int current: -1
 
     signal chosen(int index)
 
-    text: label + ": " + (choices.length > current + 1 ? choices[current + 1] : "")
     onClicked: menu.popup()
 
     DSMenu {

@@ -107,7 +107,7 @@ Item {
                     id: selectAll
 
                     objectName: "selectAll"
-                    text: Lang.t("All (", "Todas (") + root.row.eligible.length + ")"
+                    text: root.row.allText
                     size: DS.callout
                     onClicked: root.pellarine.selectAll(root.row.eligible)
                     IGTip {
@@ -137,7 +137,7 @@ Item {
                     enabled: root.pellarine.selectedCount > 0
                     symbol: root.row.isFollow ? "person.2.fill" : "person.2.slash.fill"
                     tint: root.row.isFollow ? "transparent" : DSTheme.lost
-                    text: root.row.verb + " " + root.pellarine.selectedCount
+                    text: root.row.isFollow ? root.pellarine.followBatchText : root.pellarine.unfollowBatchText
                     onClicked: root.pellarine.confirmSelection(root.row.isFollow)
                 }
             }

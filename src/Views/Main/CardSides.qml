@@ -4,6 +4,8 @@ import Quenlith.Design
 
 // The two fades of the shadow beside a card between its ends, which every band of a card shares.
 QtObject {
+    id: sides
+
     // As faint beside the card as the blurred shadow of the ends is there.
     readonly property color shade: {
         const ambient = DSTheme.color(DSColor.AmbientShadow);
@@ -17,14 +19,14 @@ QtObject {
         }
         GradientStop {
             position: 1
-            color: shade
+            color: sides.shade
         }
     }
     readonly property Gradient trailing: Gradient {
         orientation: Gradient.Horizontal
         GradientStop {
             position: 0
-            color: shade
+            color: sides.shade
         }
         GradientStop {
             position: 1

@@ -249,9 +249,11 @@ private:
 
         const auto metric = [](QString title, qsizetype value, std::optional<int> delta, bool positiveIsGood,
                                QString icon, DSColor::Token tint, IGTab tab, bool available, QVariantList series) {
+            const QString figure = available ? grouped(value) : u"—"_s;
             return QVariantMap{
                 {u"title"_s, title},
-                {u"value"_s, available ? grouped(value) : u"—"_s},
+                {u"value"_s, figure},
+                {u"accessibleName"_s, title + u' ' + figure},
                 {u"delta"_s, available ? deltaText(delta) : QString()},
                 {u"isGood"_s, delta && ((*delta > 0) == positiveIsGood)},
                 {u"hasDelta"_s, delta && *delta != 0},
@@ -457,9 +459,9 @@ private:
                 bar.eligible.append(account.username);
         }
         if (m_inputs.queuedActions > 0)
-            bar.queued = QString::number(m_inputs.queuedActions) + localized(u" in queue", u" na fila");
-        bar.verb =
-            isFollow ? localized(u"Follow back", u"Seguir de volta") : localized(u"Unfollow", u"Deixar de seguir");
+            bar.queued = IGNum::grouped(m_inputs.queuedActions) + localized(u" in queue", u" na fila");
+        bar.allText = localized(u"All (%1)", u"Todas (%1)").arg(IGNum::grouped(bar.eligible.size()));
+        bar.verb = IGBatchRow::verbOf(isFollow);
         bar.tip = localized(u"Select multiple accounts and queue them: %1 gradually, with pauses and a daily limit.",
                             u"Marque várias contas e mande para a fila: %1 aos poucos, com pausas e limite diário.")
                       .arg(bar.verb.toLower());
@@ -656,4 +658,9 @@ QStringList pageUsernames(const IGInsights& insights, const IGProfileTable& prof
     default: break;
     }
     return usernames;
+}
+
+QString IGBatchRow::verbOf(bool isFollow)
+{
+    return isFollow ? localized(u"Follow back", u"Seguir de volta") : localized(u"Unfollow", u"Deixar de seguir");
 }

@@ -49,8 +49,8 @@ public:
     bool isSearchable = false;
 };
 
-/// The overview's four figures. Each is a map: `title`, `value`, `delta` (text, empty for none), `isGood`, `icon`,
-/// `tint`, `tab`, `isAvailable` and `series`.
+/// The overview's four figures. Each is a map: `title`, `value`, `accessibleName` (the two together), `delta` (text,
+/// empty for none), `isGood`, `icon`, `tint`, `tab`, `isAvailable` and `series`.
 struct IGMetricsRow {
     Q_GADGET
     Q_PROPERTY(QVariantList metrics MEMBER metrics CONSTANT)
@@ -305,6 +305,7 @@ struct IGBatchRow {
     Q_PROPERTY(bool isFollow MEMBER isFollow CONSTANT)
     Q_PROPERTY(QStringList eligible MEMBER eligible CONSTANT)
     Q_PROPERTY(QString queued MEMBER queued CONSTANT)
+    Q_PROPERTY(QString allText MEMBER allText CONSTANT)
     Q_PROPERTY(QString verb MEMBER verb CONSTANT)
     Q_PROPERTY(QString tip MEMBER tip CONSTANT)
 
@@ -314,7 +315,10 @@ public:
     QStringList eligible;
     /// "3 in queue"; empty while the queue is empty.
     QString queued;
+    /// "All (1,204)": the button that selects every eligible account.
+    QString allText;
     /// "Unfollow", "Follow back"
     QString verb;
+    static QString verbOf(bool isFollow);
     QString tip;
 };

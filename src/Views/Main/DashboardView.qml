@@ -1,3 +1,6 @@
+// qmllint disable unqualified
+// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
+// sees the file's ids from inside a component only when it is bound.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -66,10 +69,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: latestImportContent.implicitHeight + 16
 
                 BannerDelegate {
-                    id: inner
+                    id: latestImportContent
                     kind: parent.kind
                     row: parent.row
                     width: parent.width
@@ -83,10 +86,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: importActivityContent.implicitHeight + 16
 
                 BannerDelegate {
-                    id: inner
+                    id: importActivityContent
                     kind: parent.kind
                     row: parent.row
                     width: parent.width
@@ -99,10 +102,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: headerContent.implicitHeight + 16
 
                 PageHeader {
-                    id: inner
+                    id: headerContent
                     row: parent.row
                     activeFilter: root.detail.activeFilterTitle
                     peekHint: root.detail.peekHint
@@ -116,10 +119,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: heroContent.implicitHeight + 16
 
                 IGHero {
-                    id: inner
+                    id: heroContent
                     width: parent.width
                 }
             }
@@ -130,10 +133,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: watchlistContent.implicitHeight + 16
 
                 IGWatchlistPage {
-                    id: inner
+                    id: watchlistContent
                     width: parent.width
                     query: parent.row.query
                     onSelected: username => root.detail.openPerson(username)
@@ -149,11 +152,11 @@ ListView {
                 ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: (inner.item ? inner.item.implicitHeight : 0) + 16
+                height: ((activityPageContent.item as Item)?.implicitHeight ?? 0) + 16
 
                 // Built over a few frames: the page holds many views, and the window keeps drawing meanwhile.
                 Loader {
-                    id: inner
+                    id: activityPageContent
                     width: parent.width
                     asynchronous: true
                     sourceComponent: IGActivityPage {
@@ -170,10 +173,10 @@ ListView {
                 ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: (inner.item ? inner.item.implicitHeight : 0) + 16
+                height: ((insightsContent.item as Item)?.implicitHeight ?? 0) + 16
 
                 Loader {
-                    id: inner
+                    id: insightsContent
                     width: parent.width
                     asynchronous: true
                     sourceComponent: IGInsightsPage {
@@ -190,10 +193,10 @@ ListView {
                 ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: sinceLastContent.implicitHeight + 16
 
                 IGSinceLastCard {
-                    id: inner
+                    id: sinceLastContent
                     width: parent.width
                     onSelected: username => root.detail.openPerson(username)
                 }
@@ -205,10 +208,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: metricsContent.implicitHeight + 16
 
                 MetricRow {
-                    id: inner
+                    id: metricsContent
                     row: parent.row
                     detail: root.detail
                     width: parent.width
@@ -290,10 +293,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: noticeContent.implicitHeight + 16
 
                 NoticeView {
-                    id: inner
+                    id: noticeContent
                     row: parent.row
                     width: parent.width
                 }
@@ -305,10 +308,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: sectionContent.implicitHeight + 16
 
                 SectionLine {
-                    id: inner
+                    id: sectionContent
                     row: parent.row
                     width: parent.width
                 }
@@ -320,10 +323,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 8
+                height: eventGroupContent.implicitHeight + 8
 
                 IGEventGroupHeader {
-                    id: inner
+                    id: eventGroupContent
                     row: parent.row
                     width: parent.width
                 }
@@ -480,10 +483,10 @@ ListView {
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
-                height: inner.implicitHeight + 16
+                height: batchContent.implicitHeight + 16
 
                 BatchBar {
-                    id: inner
+                    id: batchContent
                     row: parent.row
                     pellarine: root.detail
                     width: parent.width

@@ -16,7 +16,7 @@ ScrollView {
     contentWidth: availableWidth
 
     DSFocusFollower {
-        flickable: root.contentItem
+        flickable: root.contentItem as Flickable
     }
 
     ColumnLayout {
@@ -58,10 +58,8 @@ ScrollView {
                         rings: 4
                         radius: width / 2
                         // Seven sample accounts; every third one left.
-                        blips: ["ana", "bia", "caio", "davi", "eva", "fabi", "gil"].map((key, index) => ({
-                            key: key,
-                            color: index % 3 === 0 ? DSTheme.lost : DSTheme.gained
-                        }))
+                        lost: ["ana", "davi", "gil"]
+                        gained: ["bia", "caio", "eva", "fabi"]
                     }
                 }
                 Rectangle {

@@ -27,7 +27,7 @@ T.AbstractButton {
     objectName: "metric-" + metric.tab
     padding: 16
     implicitHeight: column.implicitHeight + topPadding + bottomPadding
-    Accessible.name: metric.title + " " + metric.value
+    Accessible.name: metric.accessibleName
     onClicked: {
         // The click that ends a deep press is not one.
         if (IGForce.consumeTap())

@@ -140,8 +140,18 @@ void PellarineModel::clearSelection()
 QString PellarineModel::selectedText() const
 {
     const qsizetype count = m_selected.size();
-    return QString::number(count)
+    return IGNum::grouped(count)
            + (count == 1 ? localized(u" selected", u" selecionada") : localized(u" selected", u" selecionadas"));
+}
+
+QString PellarineModel::followBatchText() const
+{
+    return IGBatchRow::verbOf(true) + u' ' + IGNum::grouped(selectedCount());
+}
+
+QString PellarineModel::unfollowBatchText() const
+{
+    return IGBatchRow::verbOf(false) + u' ' + IGNum::grouped(selectedCount());
 }
 
 void PellarineModel::confirmSelection(bool follow)
@@ -168,7 +178,7 @@ QString PellarineModel::confirmButton() const
         return {};
     const QString verb =
         m_confirm->isFollow ? localized(u"Follow", u"Seguir") : localized(u"Unfollow", u"Deixar de seguir");
-    return verb + u' ' + QString::number(m_confirm->accounts.size());
+    return verb + u' ' + IGNum::grouped(m_confirm->accounts.size());
 }
 
 QString PellarineModel::confirmMessage() const

@@ -38,6 +38,9 @@ class PellarineModel : public ViewModel {
     Q_PROPERTY(bool confirmIsDestructive READ confirmIsDestructive NOTIFY confirmationChanged)
     /// "3 selected"
     Q_PROPERTY(QString selectedText READ selectedText NOTIFY listStateChanged)
+    /// The batch bar's button for the selection: "Follow back 3", "Unfollow 3".
+    Q_PROPERTY(QString followBatchText READ followBatchText NOTIFY listStateChanged)
+    Q_PROPERTY(QString unfollowBatchText READ unfollowBatchText NOTIFY listStateChanged)
     Q_PROPERTY(QString windowTitle READ windowTitle NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool isSettings READ isSettings NOTIFY changed)
@@ -79,6 +82,8 @@ public:
     Q_INVOKABLE void selectAll(const QStringList& usernames);
     Q_INVOKABLE void clearSelection();
     QString selectedText() const;
+    QString followBatchText() const;
+    QString unfollowBatchText() const;
 
     /// A batch that waits for the user's word: the selected accounts in ascending order, and what to do to them.
     struct PendingBatch {

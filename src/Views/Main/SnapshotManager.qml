@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -105,14 +106,16 @@ DSSheet {
             ScrollBar.vertical: DSScrollBar {}
 
             delegate: RowLayout {
+                id: snapshot
+
                 required property var modelData
                 width: ListView.view.width
                 height: implicitHeight + 8
                 spacing: 12
 
                 DSDatePicker {
-                    objectName: "date-" + modelData.id
-                    date: modelData.date
+                    objectName: "date-" + snapshot.modelData.id
+                    date: snapshot.modelData.date
                     accessibleName: Lang.t("Snapshot date (fix if the filename didn't include a date)",
                                            "Data da listagem (corrija se o nome do arquivo não tinha a data)")
                     onCommitted: (day) => manager.setDate(modelData.id, day)
@@ -126,29 +129,29 @@ DSSheet {
 
                     DSText {
                         Layout.fillWidth: true
-                        text: modelData.source
+                        text: snapshot.modelData.source
                         elide: Text.ElideMiddle
                     }
                     DSText {
-                        text: modelData.scope
+                        text: snapshot.modelData.scope
                         textStyle: DS.Caption
                         color: DSTheme.violet
                     }
                     DSText {
                         Layout.fillWidth: true
-                        text: modelData.counts
+                        text: snapshot.modelData.counts
                         textStyle: DS.Caption
                         color: DSTheme.secondaryLabel
                         elide: Text.ElideRight
                     }
                 }
                 ToolbarButton {
-                    objectName: "remove-" + modelData.id
+                    objectName: "remove-" + snapshot.modelData.id
                     symbol: "trash"
                     ink: DSTheme.lost
                     tip: Lang.t("Remove this snapshot from history", "Remover esta listagem do histórico")
                     onClicked: {
-                        sheet.pendingDelete = modelData.id
+                        sheet.pendingDelete = snapshot.modelData.id
                         removal.open()
                     }
                 }

@@ -1,3 +1,6 @@
+// qmllint disable unqualified
+// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
+// sees the file's ids from inside a component only when it is bound.
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -95,6 +98,8 @@ IGCard {
                 }
 
                 Item {
+                    id: yTick
+
                     required property var row
 
                     y: row.y * chart.plotHeight
@@ -110,7 +115,7 @@ IGCard {
                         width: chart.axisWidth - 8
                         y: -height / 2
                         horizontalAlignment: Text.AlignRight
-                        text: row.label
+                        text: yTick.row.label
                         textStyle: DS.Caption2
                         color: DSTheme.secondaryLabel
                     }
@@ -122,6 +127,8 @@ IGCard {
                 }
 
                 Item {
+                    id: xTick
+
                     required property var row
 
                     x: chart.axisWidth + 4 + row.x * (chart.plotWidth - 8)
@@ -136,7 +143,7 @@ IGCard {
                         x: Math.max(-parent.x + chart.axisWidth,
                                     Math.min(chart.width - parent.x - width, -width / 2))
                         y: chart.plotHeight + 4
-                        text: row.label
+                        text: xTick.row.label
                         textStyle: DS.Caption2
                         color: DSTheme.secondaryLabel
                     }

@@ -31,7 +31,8 @@ Item {
         radius: 26
         center: Qt.point(0.84, 0.42)
         rings: 5
-        blips: heroModel.blips.map(blip => ({ key: blip.key, color: blip.lost ? DSTheme.lost : DSTheme.gained }))
+        lost: heroModel.lostBlips
+        gained: heroModel.gainedBlips
     }
     Rectangle {
         anchors.fill: parent

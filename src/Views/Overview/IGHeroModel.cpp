@@ -161,23 +161,19 @@ QVariantList IGHeroModel::chips() const
                  u"sparkles"_s)};
 }
 
-QVariantList IGHeroModel::blips() const
+QStringList IGHeroModel::lostBlips() const
 {
-    QVariantList blips;
+    const IGChange* change = m_insights->latestChange();
+    return change ? change->lostFollowers.mid(0, DSVeskelBackground::mostBlips) : QStringList();
+}
+
+QStringList IGHeroModel::gainedBlips() const
+{
     const IGChange* change = m_insights->latestChange();
     if (!change)
-        return blips;
-    for (const QString& username : change->lostFollowers) {
-        if (blips.size() == DSVeskelBackground::mostBlips)
-            return blips;
-        blips.append(QVariantMap{{u"key"_s, username}, {u"lost"_s, true}});
-    }
-    for (const QString& username : change->gainedFollowers) {
-        if (blips.size() == DSVeskelBackground::mostBlips)
-            return blips;
-        blips.append(QVariantMap{{u"key"_s, username}, {u"lost"_s, false}});
-    }
-    return blips;
+        return {};
+    return change->gainedFollowers.mid(
+        0, std::max<qsizetype>(DSVeskelBackground::mostBlips - change->lostFollowers.size(), 0));
 }
 
 QString IGHeroModel::refreshText() const

@@ -19,8 +19,9 @@ class IGHeroModel : public ViewModel {
     Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
     /// Of { text, icon, color, tab }: `color` is a token's name or empty for white, `tab` is -1 for none.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
-    /// Of { key, lost }, as many as the backdrop draws, the losses first.
-    Q_PROPERTY(QVariantList blips READ blips NOTIFY changed)
+    /// The backdrop's dots: who left and who came, no more than it draws, the losses first.
+    Q_PROPERTY(QStringList lostBlips READ lostBlips NOTIFY changed)
+    Q_PROPERTY(QStringList gainedBlips READ gainedBlips NOTIFY changed)
     Q_PROPERTY(QString refreshText READ refreshText NOTIFY changed)
     Q_PROPERTY(QString refreshTip READ refreshTip NOTIFY changed)
 
@@ -35,7 +36,8 @@ public:
     int followersDelta() const { return followersChange().value_or(0); }
     QVariantList stats() const;
     QVariantList chips() const;
-    QVariantList blips() const;
+    QStringList lostBlips() const;
+    QStringList gainedBlips() const;
     QString refreshText() const;
     QString refreshTip() const;
 

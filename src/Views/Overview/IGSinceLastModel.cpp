@@ -44,14 +44,14 @@ QString IGSinceLastModel::subtitle() const
            + (sameDay ? localized(u"same day", u"mesmo dia") : IGFmt::duration(from, to));
 }
 
-QVariantMap IGSinceLastModel::baseline() const
+IGBaseline IGSinceLastModel::baseline()
 {
-    return {{u"title"_s, localized(u"Nothing to compare yet", u"Ainda não há com o que comparar")},
-            {u"text"_s, localized(u"This is the first snapshot for the selected lists. Import these lists again later "
-                                  u"to discover what changed.",
-                                  u"Esta é a primeira coleta das listas selecionadas. Importe essas listas novamente "
-                                  u"para descobrir o que mudou.")},
-            {u"button"_s, localized(u"Refresh now", u"Atualizar agora")}};
+    return {.title = localized(u"Nothing to compare yet", u"Ainda não há com o que comparar"),
+            .text = localized(u"This is the first snapshot for the selected lists. Import these lists again later "
+                              u"to discover what changed.",
+                              u"Esta é a primeira coleta das listas selecionadas. Importe essas listas novamente "
+                              u"para descobrir o que mudou."),
+            .button = localized(u"Refresh now", u"Atualizar agora")};
 }
 
 QString IGSinceLastModel::nobodyText() const

@@ -5,6 +5,22 @@
 
 #include <QVariantList>
 
+/// The block shown while there is nothing to compare.
+struct IGBaseline {
+    Q_GADGET
+    QML_VALUE_TYPE(baseline)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString button MEMBER button)
+
+public:
+    QString title;
+    QString text;
+    QString button;
+
+    bool operator==(const IGBaseline&) const = default;
+};
+
 /// What the newest comparison of two snapshots found: who left, who came, whom the user stopped or started following,
 /// and who changed username.
 class IGSinceLastModel : public ViewModel {
@@ -13,8 +29,7 @@ class IGSinceLastModel : public ViewModel {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool hasChange READ hasChange NOTIFY changed)
-    /// The block shown while there is nothing to compare: { title, text, button }.
-    Q_PROPERTY(QVariantMap baseline READ baseline NOTIFY changed)
+    Q_PROPERTY(IGBaseline baseline READ baseline NOTIFY changed)
     /// Of { icon, color, title, tip, tipTitle, count, rows, seeAll, tab }: rows are { username, detail, color }, the
     /// first five; `seeAll` is empty when they are all.
     Q_PROPERTY(QVariantList columns READ columns NOTIFY changed)
@@ -32,7 +47,7 @@ public:
     QString title() const;
     QString subtitle() const;
     bool hasChange() const { return m_insights->latestChange() != nullptr; }
-    QVariantMap baseline() const;
+    static IGBaseline baseline();
     QVariantList columns() const;
     QString nobodyText() const;
     QString renamesText() const;

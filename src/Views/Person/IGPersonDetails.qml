@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -36,6 +37,8 @@ ColumnLayout {
                 model: section.model.details
 
                 RowLayout {
+                    id: detail
+
                     required property var modelData
 
                     objectName: "detail-" + modelData.symbol
@@ -48,18 +51,18 @@ ColumnLayout {
 
                     DSIcon {
                         Layout.preferredWidth: 18
-                        name: modelData.symbol
+                        name: detail.modelData.symbol
                         size: DS.callout
                         color: DSTheme.secondaryLabel
                     }
                     DSText {
-                        text: modelData.title
+                        text: detail.modelData.title
                         textStyle: DS.Callout
                         color: DSTheme.secondaryLabel
                     }
                     IGSelectableText {
                         Layout.fillWidth: true
-                        text: modelData.value
+                        text: detail.modelData.value
                         textStyle: DS.Callout
                         weight: Font.Medium
                         horizontalAlignment: TextEdit.AlignRight
@@ -71,11 +74,11 @@ ColumnLayout {
                     T.AbstractButton {
                         id: copyButton
 
-                        visible: modelData.copy
+                        visible: detail.modelData.copy
                         implicitWidth: 18
                         implicitHeight: 18
                         Accessible.name: section.model.copyTip
-                        onClicked: section.model.copyValue(modelData.value)
+                        onClicked: section.model.copyValue(detail.modelData.value)
                         background: DSFocusRing {
                             visible: copyButton.visualFocus
                             radius: 4

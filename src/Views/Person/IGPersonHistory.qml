@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
@@ -33,6 +34,8 @@ ColumnLayout {
             model: section.model.history
 
             RowLayout {
+                id: period
+
                 required property var modelData
 
                 Layout.fillWidth: true
@@ -46,18 +49,18 @@ ColumnLayout {
                         implicitWidth: 26
                         implicitHeight: 26
                         radius: 13
-                        color: DS.alpha(DSTheme.color(modelData.color), 0.13)
+                        color: DS.alpha(DSTheme.color(period.modelData.color), 0.13)
 
                         DSIcon {
                             anchors.centerIn: parent
-                            name: modelData.symbol
+                            name: period.modelData.symbol
                             size: 13
-                            color: DSTheme.color(modelData.color)
+                            color: DSTheme.color(period.modelData.color)
                         }
                     }
                     Rectangle {
                         Layout.alignment: Qt.AlignHCenter
-                        visible: !modelData.last
+                        visible: !period.modelData.last
                         implicitWidth: 2
                         implicitHeight: 14
                         color: DS.alpha(DSTheme.secondaryLabel, 0.2)
@@ -70,14 +73,14 @@ ColumnLayout {
 
                     DSText {
                         Layout.fillWidth: true
-                        text: modelData.title
+                        text: period.modelData.title
                         textStyle: DS.Callout
                         weight: Font.Medium
                         wrapMode: Text.Wrap
                     }
                     DSText {
                         Layout.fillWidth: true
-                        text: modelData.range
+                        text: period.modelData.range
                         textStyle: DS.Caption
                         color: DSTheme.secondaryLabel
                         elide: Text.ElideRight

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -96,7 +97,7 @@ T.Popup {
 
                         IGPersonIdentity {
                             Layout.fillWidth: true
-                            Layout.maximumWidth: Number.POSITIVE_INFINITY
+                            Layout.maximumWidth: Infinity
                             Layout.topMargin: 8
                             Layout.leftMargin: 20
                             Layout.rightMargin: 20
@@ -128,7 +129,7 @@ T.Popup {
                             Layout.maximumWidth: column.width - 40
                             Layout.topMargin: 6
                             visible: model.linkText !== ""
-                            enabled: model.linkUrl.toString() !== ""
+                            enabled: String(model.linkUrl) !== ""
                             symbol: "link"
                             text: model.linkText
                             tint: DSTheme.violet

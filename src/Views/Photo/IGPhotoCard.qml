@@ -64,14 +64,14 @@ Column {
             anchors.fill: parent
             radius: 28
             blur: 3
-            image: model.base
+            image: model.base // qmllint disable type
             visible: model.hasBase
         }
         IGPhotoImage {
             objectName: "fullSize"
             anchors.fill: parent
             radius: 28
-            image: model.hd
+            image: model.hd // qmllint disable type
             opacity: model.isFullSize ? 1 : 0
             visible: opacity > 0
 

@@ -73,7 +73,8 @@ T.Popup {
             anchors.fill: parent
             visible: sourceItem !== null
             sourceItem: viewer.visible ? viewer.backdropSource : null
-            textureSize: Qt.size(Math.max(1, Math.round(width / 14)), Math.max(1, Math.round(height / 14)))
+            textureSize.width: Math.max(1, Math.round(width / 14))
+            textureSize.height: Math.max(1, Math.round(height / 14))
             smooth: true
         }
         Rectangle {

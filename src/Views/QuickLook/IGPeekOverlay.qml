@@ -49,7 +49,7 @@ T.Popup {
     }
     onAboutToShow: {
         focusBefore = overlay.parent ? overlay.parent.Window.activeFocusItem : null;
-        focusBeforeShowed = focusBefore !== null && focusBefore.visualFocus === true;
+        focusBeforeShowed = focusBefore !== null && (focusBefore as T.Control)?.visualFocus === true;
     }
     onClosed: held = ""
 

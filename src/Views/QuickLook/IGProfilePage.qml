@@ -6,7 +6,8 @@ import QtWebEngine
 WebEngineView {
     id: web
 
-    required property QtObject host
+    // Its model, untyped: the session's own engine, where the page is made, imports none of our modules.
+    required property var host
 
     // An error that the server sent with a page of its own shows that page; one without shows the error card.
     function report(status, domain, code, text) {

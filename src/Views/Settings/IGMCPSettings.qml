@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
@@ -78,31 +79,33 @@ ColumnLayout {
             model: root.model.clients
 
             RowLayout {
+                id: client
+
                 required property var modelData
 
                 Layout.fillWidth: true
                 spacing: DS.spacingS
 
                 DSText {
-                    text: modelData.name
+                    text: client.modelData.name
                     Layout.fillWidth: true
                 }
                 DSSecondaryButton {
-                    objectName: "copy-" + modelData.name
-                    visible: modelData.hasToken
-                    text: modelData.copyTitle
-                    onClicked: root.model.copyConfiguration(modelData.name)
+                    objectName: "copy-" + client.modelData.name
+                    visible: client.modelData.hasToken
+                    text: client.modelData.copyTitle
+                    onClicked: root.model.copyConfiguration(client.modelData.name)
                 }
                 DSSecondaryButton {
-                    visible: modelData.hasToken
+                    visible: client.modelData.hasToken
                     tint: DSTheme.lost
                     text: Lang.t("Revoke", "Revogar")
-                    onClicked: root.model.revoke(modelData.name)
+                    onClicked: root.model.revoke(client.modelData.name)
                 }
                 DSSecondaryButton {
-                    visible: !modelData.hasToken
+                    visible: !client.modelData.hasToken
                     text: Lang.t("Generate token", "Gerar token")
-                    onClicked: root.model.generate(modelData.name)
+                    onClicked: root.model.generate(client.modelData.name)
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -27,7 +28,7 @@ RowLayout {
         id: button
         text: picker.currentIndex >= 0 ? picker.options[picker.currentIndex] : "—"
         symbol: "chevron.up.chevron.down"
-        Accessible.name: picker.label + ": " + text
+        Accessible.name: DS.labelled(picker.label, text)
         onClicked: menu.popup(button, 0, button.height)
     }
     DSMenu {

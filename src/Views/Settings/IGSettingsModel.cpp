@@ -10,14 +10,20 @@ void IGSettingsModel::attached()
     });
 }
 
-QVariantList IGSettingsModel::sections() const
+QList<IGSettingsTab> IGSettingsModel::sections()
 {
-    QVariantList list;
-    for (const IGSettingsSection section : allCases<IGSettingsSection>()) {
-        list.append(QVariantMap{
-            {u"key"_s, rawValue(section)}, {u"title"_s, titleOf(section)}, {u"symbol"_s, symbolOf(section)}});
-    }
+    QList<IGSettingsTab> list;
+    for (const IGSettingsSection section : allCases<IGSettingsSection>())
+        list.append({.title = titleOf(section), .symbol = symbolOf(section)});
     return list;
+}
+
+QStringList IGSettingsModel::sectionTitles()
+{
+    QStringList titles;
+    for (const IGSettingsSection section : allCases<IGSettingsSection>())
+        titles.append(titleOf(section));
+    return titles;
 }
 
 IGSettingsSection IGSettingsModel::current() const

@@ -31,7 +31,7 @@ ColumnLayout {
         DSSegmentedPicker {
             Layout.maximumWidth: 570
             accessibleName: Lang.t("Settings section", "Seção das configurações")
-            options: settings.sections.map(section => section.title)
+            options: settings.sectionTitles
             currentIndex: settings.sectionIndex
             onActivated: index => settings.sectionIndex = index
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -24,7 +25,8 @@ Window {
 
     // The window has no button of its own to close it: Esc does, as it does for the tray's panel.
     Shortcut {
-        sequence: StandardKey.Cancel
+        // The standard keys have no type that the linter knows in this Qt.
+        sequence: StandardKey.Cancel // qmllint disable unqualified
         onActivated: window.close()
     }
 
@@ -44,7 +46,7 @@ Window {
                 T.Button {
                     id: tab
 
-                    required property var modelData
+                    required property settingsTab modelData
                     required property int index
                     readonly property bool selected: index === settings.sectionIndex
 

@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.StatusBar
 
 // One engine in the status bar: its icon, or a spinner while it works, and its state; a click opens its panel.
 T.Button {
@@ -11,8 +12,8 @@ T.Button {
 
     required property var info
     property Component panel
-    /// Asked when the pointer comes in: a scroll that just happened must not highlight the segment.
-    property var isScrolling: () => false
+    /// Asked when the pointer comes in whether a scroll just happened, which must not highlight the segment.
+    property IGStatusBarModel barModel
 
     readonly property color tintColor: {
         switch (info.tint) {
@@ -42,7 +43,7 @@ T.Button {
     Accessible.name: info.text
     Accessible.description: info.tip
     onHoveredChanged: {
-        if (!hovered || !isScrolling())
+        if (!hovered || !(barModel?.isScrolling() ?? false))
             lit = hovered
     }
     onClicked: {

@@ -1,3 +1,6 @@
+// qmllint disable unqualified
+// This file's list makes its header as a loader does, which in this Qt cannot make a component bound to its file; the
+// linter sees the file's ids from inside a component only when it is bound.
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -245,9 +248,9 @@ Item {
                                 Layout.alignment: Qt.AlignRight
                                 Layout.fillWidth: false
                                 label: account.frequencyLabel
-                                options: account.frequencies.map(entry => entry.label)
-                                currentIndex: account.frequencies.findIndex(entry => entry.value === account.frequency)
-                                onActivated: index => account.frequency = account.frequencies[index].value
+                                options: account.frequencyLabels
+                                currentIndex: account.frequencyIndex
+                                onActivated: index => account.frequencyIndex = index
                             }
                         }
                     }
@@ -349,6 +352,8 @@ Item {
                 roleValue: "read"
 
                 Item {
+                    id: read
+
                     required property var row
 
                     width: list.width
@@ -372,13 +377,13 @@ Item {
 
                         DSText {
                             Layout.alignment: Qt.AlignBaseline
-                            text: parent.parent.row.title
+                            text: read.row.title
                             textStyle: DS.Headline
                         }
                         DSText {
                             Layout.alignment: Qt.AlignBaseline
                             Layout.fillWidth: true
-                            text: parent.parent.row.range
+                            text: read.row.range
                             textStyle: DS.Callout
                             color: DSTheme.secondaryLabel
                             elide: Text.ElideRight
@@ -407,6 +412,8 @@ Item {
                         model: titles.row.cells
 
                         Item {
+                            id: cell
+
                             required property var modelData
                             required property int index
                             readonly property color tone: DSTheme.color(modelData.color)
@@ -420,8 +427,8 @@ Item {
                                 anchors.fill: parent
                                 first: true
                                 radius: 16
-                                fill: DS.alpha(parent.tone, 0.06)
-                                stroke: DS.alpha(parent.tone, 0.18)
+                                fill: DS.alpha(cell.tone, 0.06)
+                                stroke: DS.alpha(cell.tone, 0.18)
                             }
                             RowLayout {
                                 x: 12
@@ -430,23 +437,23 @@ Item {
                                 spacing: 8
 
                                 DSIconTile {
-                                    icon: parent.parent.modelData.symbol
-                                    color: parent.parent.tone
+                                    icon: cell.modelData.symbol
+                                    color: cell.tone
                                     size: 24
                                     filled: true
                                 }
                                 DSText {
                                     Layout.fillWidth: true
-                                    text: parent.parent.modelData.title
+                                    text: cell.modelData.title
                                     textStyle: DS.Subheadline
                                     weight: Font.DemiBold
                                     elide: Text.ElideRight
                                 }
                                 DSText {
-                                    text: parent.parent.modelData.count
+                                    text: cell.modelData.count
                                     size: 17
                                     weight: Font.Bold
-                                    color: parent.parent.tone
+                                    color: cell.tone
                                 }
                             }
                         }
@@ -565,14 +572,14 @@ Item {
                     required property var row
 
                     width: list.width
-                    height: 16 + heading.implicitHeight + (row.open ? 12 : 0)
+                    height: 16 + listHeading.implicitHeight + (row.open ? 12 : 0)
 
                     IGTrackedCardSlice {
                         height: parent.height
                         first: true
                     }
                     T.Button {
-                        id: heading
+                        id: listHeading
 
                         readonly property var row: parent.row
 
@@ -591,7 +598,7 @@ Item {
                                 name: "chevron.right"
                                 size: DS.caption
                                 color: DSTheme.secondaryLabel
-                                rotation: heading.row.open ? 90 : 0
+                                rotation: listHeading.row.open ? 90 : 0
 
                                 Behavior on rotation {
                                     DSSpring {
@@ -601,11 +608,11 @@ Item {
                                 }
                             }
                             DSText {
-                                text: heading.row.title
+                                text: listHeading.row.title
                                 textStyle: DS.Headline
                             }
                             DSText {
-                                text: heading.row.count
+                                text: listHeading.row.count
                                 color: DSTheme.secondaryLabel
                             }
                             Item {
@@ -613,13 +620,13 @@ Item {
                             }
                             DSText {
                                 visible: text !== ""
-                                text: heading.row.alsoFollowed
+                                text: listHeading.row.alsoFollowed
                                 textStyle: DS.Caption
                                 color: DSTheme.secondaryLabel
                             }
                         }
                         background: DSFocusRing {
-                            visible: heading.visualFocus
+                            visible: listHeading.visualFocus
                             radius: 6
                         }
                     }

@@ -243,14 +243,28 @@ QString IGTrackedDetailModel::frequencyLabel()
     return localized(u"Frequency", u"Frequência");
 }
 
-QVariantList IGTrackedDetailModel::frequencies()
+QStringList IGTrackedDetailModel::frequencyLabels()
 {
-    QVariantList entries{
-        QVariantMap{{u"value"_s, -1}, {u"label"_s, localized(u"Use global schedule", u"Usar agenda geral")}},
-        QVariantMap{{u"value"_s, 0}, {u"label"_s, localized(u"Only when I ask", u"Só quando eu pedir")}}};
+    QStringList labels{localized(u"Use global schedule", u"Usar agenda geral"),
+                       localized(u"Only when I ask", u"Só quando eu pedir")};
     for (const int hours : hourEntries)
-        entries.append(QVariantMap{{u"value"_s, hours}, {u"label"_s, IGSyncSchedule::intervalLabel(hours)}});
-    return entries;
+        labels.append(IGSyncSchedule::intervalLabel(hours));
+    return labels;
+}
+
+int IGTrackedDetailModel::frequencyIndex() const
+{
+    const int value = frequency();
+    if (value < 1)
+        return value + 1;
+    const auto found = std::ranges::find(hourEntries, value);
+    return found == hourEntries.end() ? -1 : int(found - hourEntries.begin()) + 2;
+}
+
+void IGTrackedDetailModel::setFrequencyIndex(int index)
+{
+    if (index >= 0 && index < int(hourEntries.size()) + 2)
+        setFrequency(index < 2 ? index - 1 : hourEntries[size_t(index - 2)]);
 }
 
 int IGTrackedDetailModel::frequency() const

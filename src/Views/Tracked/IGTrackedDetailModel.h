@@ -40,8 +40,10 @@ class IGTrackedDetailModel : public ViewModel {
     Q_PROPERTY(bool trackFollowers READ trackFollowers WRITE setTrackFollowers NOTIFY changed)
     Q_PROPERTY(QString followersSwitchLabel READ followersSwitchLabel NOTIFY changed)
     Q_PROPERTY(QString frequencyLabel READ frequencyLabel NOTIFY changed)
-    /// Maps with `value` (−1 for the engine's schedule) and `label`, in menu order.
-    Q_PROPERTY(QVariantList frequencies READ frequencies NOTIFY changed)
+    /// The choices of how often to read, in menu order, and the index of the chosen one.
+    Q_PROPERTY(QStringList frequencyLabels READ frequencyLabels NOTIFY changed)
+    Q_PROPERTY(int frequencyIndex READ frequencyIndex WRITE setFrequencyIndex NOTIFY changed)
+    /// Hours between reads; −1 for the engine's schedule, 0 for only on demand.
     Q_PROPERTY(int frequency READ frequency WRITE setFrequency NOTIFY changed)
 
     Q_PROPERTY(bool confirmRemove READ confirmRemove NOTIFY changed)
@@ -98,7 +100,9 @@ public:
     void setTrackFollowers(bool on);
     static QString followersSwitchLabel();
     static QString frequencyLabel();
-    static QVariantList frequencies();
+    static QStringList frequencyLabels();
+    int frequencyIndex() const;
+    void setFrequencyIndex(int index);
     int frequency() const;
     void setFrequency(int value);
 

@@ -1,3 +1,6 @@
+// qmllint disable unqualified
+// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
+// sees the file's ids from inside a component only when it is bound.
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -295,7 +298,7 @@ Item {
                     spacing: 16
 
                     Repeater {
-                        model: tracked.cardIDs.slice(line.index * list.columns, (line.index + 1) * list.columns)
+                        model: tracked.lineOf(tracked.cardIDs, line.index, list.columns)
 
                         IGTrackedCard {
                             required property string modelData

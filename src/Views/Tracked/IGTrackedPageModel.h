@@ -54,6 +54,11 @@ public:
 
     bool hasAccounts() const;
     const QStringList& cardIDs() const { return m_cardIDs; }
+    /// The ids on line `line` of a grid of `columns` cards. It takes the ids so that a binding follows them.
+    Q_INVOKABLE static QStringList lineOf(const QStringList& ids, int line, int columns)
+    {
+        return ids.mid(qsizetype(line) * columns, columns);
+    }
     QString openID() const;
     Q_INVOKABLE void open(const QString& id);
     Q_INVOKABLE void back();

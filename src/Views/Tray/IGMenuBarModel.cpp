@@ -123,18 +123,16 @@ QVariantList IGMenuBarModel::unfollowers() const
     return rows;
 }
 
-QVariantList IGMenuBarModel::blips() const
+QStringList IGMenuBarModel::lostBlips() const
 {
-    const IGInsightsPtr insights = services().store.insights();
-    const IGChange* change = insights->latestChange();
-    if (!change)
-        return {};
-    QVariantList list;
-    for (const QString& username : change->lostFollowers)
-        list.append(QVariantMap{{u"key"_s, username}, {u"gained"_s, false}});
-    for (const QString& username : change->gainedFollowers)
-        list.append(QVariantMap{{u"key"_s, username}, {u"gained"_s, true}});
-    return list;
+    const IGChange* change = services().store.insights()->latestChange();
+    return change ? change->lostFollowers : QStringList();
+}
+
+QStringList IGMenuBarModel::gainedBlips() const
+{
+    const IGChange* change = services().store.insights()->latestChange();
+    return change ? change->gainedFollowers : QStringList();
 }
 
 bool IGMenuBarModel::isSyncing() const

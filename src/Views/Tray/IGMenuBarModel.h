@@ -26,8 +26,9 @@ class IGMenuBarModel : public ViewModel {
     Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
     /// The first five who unfollowed: `username` and `isStarred`.
     Q_PROPERTY(QVariantList unfollowers READ unfollowers NOTIFY changed)
-    /// The backdrop's dots: `key` and `gained`.
-    Q_PROPERTY(QVariantList blips READ blips NOTIFY changed)
+    /// The backdrop's dots: who left and who came at the latest comparison.
+    Q_PROPERTY(QStringList lostBlips READ lostBlips NOTIFY changed)
+    Q_PROPERTY(QStringList gainedBlips READ gainedBlips NOTIFY changed)
     Q_PROPERTY(bool isSyncing READ isSyncing NOTIFY changed)
     Q_PROPERTY(QString syncLine READ syncLine NOTIFY changed)
 
@@ -43,7 +44,8 @@ public:
     bool hasChange() const;
     QVariantList stats() const;
     QVariantList unfollowers() const;
-    QVariantList blips() const;
+    QStringList lostBlips() const;
+    QStringList gainedBlips() const;
     bool isSyncing() const;
     QString syncLine() const;
 

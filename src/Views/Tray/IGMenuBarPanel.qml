@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
@@ -28,10 +29,8 @@ ColumnLayout {
             anchors.fill: parent
             center: Qt.point(0.88, 0.5)
             rings: 4
-            blips: bar.blips.map(blip => ({
-                        "key": blip.key,
-                        "color": blip.gained ? DSTheme.gained : DSTheme.lost
-                    }))
+            lost: bar.lostBlips
+            gained: bar.gainedBlips
         }
         ColumnLayout {
             id: header

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -96,6 +97,8 @@ AbstractAccountButton {
                     model: [card.card.follows, card.card.followed]
 
                     Rectangle {
+                        id: direction
+
                         required property var modelData
                         readonly property color ink: DSTheme.color(modelData.color)
 
@@ -112,15 +115,15 @@ AbstractAccountButton {
 
                             DSIcon {
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: modelData.symbol
+                                name: direction.modelData.symbol
                                 size: DS.caption
-                                color: parent.parent.ink
+                                color: direction.ink
                             }
                             DSText {
-                                text: modelData.text
+                                text: direction.modelData.text
                                 textStyle: DS.Caption
                                 weight: Font.DemiBold
-                                color: parent.parent.ink
+                                color: direction.ink
                             }
                         }
                     }

@@ -26,11 +26,11 @@ struct EnginePanelsTest : ViewTest {
         return made;
     }
 
-    static QStringList usernames(const QVariantList& rows)
+    static QStringList usernames(const QList<IGPanelRow>& rows)
     {
         QStringList list;
-        for (const QVariant& row : rows)
-            list.append(row.toMap().value(u"username"_s).toString() + u' ' + row.toMap().value(u"detail"_s).toString());
+        for (const IGPanelRow& row : rows)
+            list.append(row.username + u' ' + row.detail);
         return list;
     }
 };
@@ -105,15 +105,15 @@ TEST_F(EnginePanelsTest, CountsRankTheBiggestChangesEitherWay)
     const auto counts = make<IGCountsPanelModel>();
     EXPECT_EQ(usernames(counts->topGrowers()),
               (QStringList{u"p5 -40 · 300"_s, u"p1 -30 · 50"_s, u"p0 +10 · 100"_s, u"p4 +5 · 1K"_s, u"p6 -2 · 20"_s}));
-    EXPECT_EQ(counts->topGrowers().first().toMap().value(u"tone"_s), u"lost"_s);
+    EXPECT_EQ(counts->topGrowers().first().tone, u"lost"_s);
     EXPECT_TRUE(counts->dueWeeks().isEmpty() || counts->dueWeeks().size() == 5);
 
     // A new count moves the account up, and takes the smallest change off the list.
     services().directory.upsert({.username = u"p2"_s, .followerCount = 2000});
     clock.runFor(2s);
     QStringList top;
-    for (const QVariant& row : counts->topGrowers())
-        top.append(row.toMap().value(u"username"_s).toString());
+    for (const IGPanelRow& row : counts->topGrowers())
+        top.append(row.username);
     EXPECT_EQ(top, (QStringList{u"p2"_s, u"p5"_s, u"p1"_s, u"p0"_s, u"p4"_s}));
 
     const bool paused = counts->isPaused();
@@ -132,7 +132,8 @@ TEST_F(EnginePanelsTest, WatchWithoutChecksShowsDashesAndStoresTheHandleAsTyped)
     EXPECT_EQ(watch->followersDelta(), u"0");
     EXPECT_EQ(watch->followingDelta(), u"0");
     EXPECT_EQ(watch->followersTone(), u"primary");
-    EXPECT_TRUE(watch->points().isEmpty());
+    EXPECT_FALSE(watch->hasCurve());
+    EXPECT_EQ(watch->ruleY(), -1);
     EXPECT_EQ(watch->baselineNote(), u"");
 
     EXPECT_EQ(watch->handle(), u"not set");
@@ -164,7 +165,7 @@ TEST_F(EnginePanelsTest, TheQueuesFailuresReadInTheLanguageOfTheMoment)
               R"("2026-03-10T14:00:00Z","attempts":1,"kind":"unfollow","lastError":"Could not open the profile.",)"
               R"("username":"bea"}],"paused":true})");
     const auto queue = make<IGActionQueuePanelModel>();
-    const auto errorOf = [](const QVariantList& rows) { return rows.value(0).toMap().value(u"error"_s).toString(); };
+    const auto errorOf = [](const QList<IGPanelRow>& rows) { return rows.value(0).error; };
     EXPECT_EQ(usernames(queue->failures()), QStringList{u"ana Follow button not found."_s});
     EXPECT_EQ(errorOf(queue->queued()), u"Could not open the profile.");
     setPortuguese(true);
@@ -332,6 +333,36 @@ Item {
     EXPECT_GT(box->property("updates").toInt(), shown + 1) << "and follows again";
 }
 
+TEST(WatchScaleTest, PlacesTheCurveByTimeAndTheRuleWithinTheCountsRange)
+{
+    const Instant at{};
+    using Check = IGWatchScale::Check;
+    struct Case {
+        const char* name;
+        QList<Check> checks;
+        std::optional<qint64> rule;
+        QList<IGChartPoint> curve;
+        double ruleY;
+    };
+    const Case cases[] = {
+        {"one check draws nothing", {{at, 10}}, 12, {}, -1},
+        {"time runs across, not checks",
+         {{at, 10}, {at + 1h, 20}, {at + 4h, 15}},
+         {},
+         {{0, 1}, {0.25, 0}, {1, 0.5}},
+         -1},
+        {"a rule above the counts widens the range", {{at, 10}, {at + 1h, 20}}, 30, {{0, 1}, {1, 0.5}}, 0},
+        {"a rule below them too", {{at, 10}, {at + 1h, 20}}, 0, {{0, 0.5}, {1, 0}}, 1},
+        {"flat counts sit in the middle", {{at, 5}, {at + 1h, 5}}, {}, {{0, 0.5}, {1, 0.5}}, -1},
+        {"checks at one instant stand at the left", {{at, 1}, {at, 3}}, {}, {{0, 1}, {0, 0}}, -1},
+    };
+    for (const Case& test : cases) {
+        const IGWatchScale scale = IGWatchScale::of(test.checks, test.rule);
+        EXPECT_EQ(scale.curve, test.curve) << test.name;
+        EXPECT_EQ(scale.ruleY, test.ruleY) << test.name;
+    }
+}
+
 struct OnlineEnginePanelsTest : OnlineAppTest {};
 
 TEST_F(OnlineEnginePanelsTest, TheWatchChartsTimeMarksAreSpacedByTimeNotByCheck)
@@ -347,10 +378,8 @@ TEST_F(OnlineEnginePanelsTest, TheWatchChartsTimeMarksAreSpacedByTimeNotByCheck)
     };
     const auto marks = [&] {
         QStringList list;
-        for (const QVariant& mark : watch.timeMarks()) {
-            const QVariantMap map = mark.toMap();
-            list.append(QString::number(map.value(u"at"_s).toDouble()) + u' ' + map.value(u"label"_s).toString());
-        }
+        for (const IGTimeMark& mark : watch.timeMarks())
+            list.append(QString::number(mark.at) + u' ' + mark.label);
         return list;
     };
 

@@ -58,12 +58,14 @@ Row {
         width: 400; height: 200
         center: Qt.point(1, 1)
         rings: 4
-        blips: [{key: "ana", color: DSTheme.gained}, {key: "bruno", color: DSTheme.lost}, {key: "carla", color: "white"}]
+        lost: ["bruno"]
+        gained: ["ana", "carla"]
     }
     DSVeskelBackground {
         width: 320; height: 200
         DSTheme.forceDark: true
-        blips: Array.from({length: 40}, (_, i) => ({key: "user" + i, color: i % 2 ? DSTheme.pink : DSTheme.info}))
+        lost: Array.from({length: 20}, (_, i) => "lost" + i)
+        gained: Array.from({length: 20}, (_, i) => "gained" + i)
     }
 }
 )"_s);

@@ -75,7 +75,7 @@ TEST_F(InsightsPage, PeriodsMakeBarsOnScalesAndCallouts)
     EXPECT_DOUBLE_EQ(page.bars()[1].toMap()[u"down"_s].toDouble(), 3.0 / 8);
     EXPECT_LT(page.bars()[0].toMap()[u"x"_s].toDouble(), page.bars()[2].toMap()[u"x"_s].toDouble());
     EXPECT_DOUBLE_EQ(page.barGap(), 1.0 / 3) << "a day apart each, a third of the width";
-    EXPECT_EQ(page.texts()[u"flowSubtitle"_s].toString(), u"By follower snapshot · 3 comparisons");
+    EXPECT_EQ(page.flowSubtitle(), u"By follower snapshot · 3 comparisons");
 
     ASSERT_EQ(page.callouts().size(), 2);
     EXPECT_TRUE(page.callouts()[0].toMap()[u"net"_s].toString().startsWith(u"+1 · "_s));

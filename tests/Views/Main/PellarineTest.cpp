@@ -348,6 +348,30 @@ TEST_F(PellarineTest, ABatchIsQueuedOnlyOnceConfirmed)
     EXPECT_EQ(detail.selectedText(), u"1 selecionada");
 }
 
+TEST_F(PellarineTest, TheBatchBarGroupsTheDigitsOfItsCounts)
+{
+    std::string following = "ana";
+    for (int index = 0; index < 1200; ++index)
+        following += " p" + std::to_string(index);
+    start({snapshotOf(march(1), "ana", following)});
+    app.go(int(IGTab::notBack));
+    const auto bar = rowsOf<IGBatchRow>(u"batch");
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar[0].allText, u"All (1,200)");
+
+    detail.setSelecting(true);
+    detail.selectAll(bar[0].eligible);
+    EXPECT_EQ(detail.selectedText(), u"1,200 selected");
+    EXPECT_EQ(detail.unfollowBatchText(), u"Unfollow 1,200");
+    detail.confirmSelection(false);
+    EXPECT_EQ(detail.confirmTitle(), u"Unfollow 1,200 accounts?");
+    detail.rejectBatch();
+
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(rowsOf<IGBatchRow>(u"batch").value(0).allText, u"Todas (1.200)");
+    EXPECT_EQ(detail.followBatchText(), u"Seguir de volta 1.200");
+}
+
 } // namespace
 
 TEST(RelationshipRowTest, SharesDivideByTheWholeAndNeverByZero)

@@ -36,7 +36,8 @@ TEST_F(HeroTest, OneSnapshotHasNothingToCompare)
     EXPECT_EQ(texts(model.stats(), u"value"_s), (QStringList{u"2"_s, u"2"_s, u"100%"_s}));
     EXPECT_EQ(model.stats()[2].toMap()[u"progress"_s].toDouble(), 1.0);
     EXPECT_EQ(texts(model.chips()), QStringList{u"First followers snapshot. Refresh later to compare"_s});
-    EXPECT_TRUE(model.blips().isEmpty());
+    EXPECT_TRUE(model.lostBlips().isEmpty());
+    EXPECT_TRUE(model.gainedBlips().isEmpty());
 }
 
 TEST_F(HeroTest, AComparisonShowsTheChangesAsChipsAndDots)
@@ -49,9 +50,8 @@ TEST_F(HeroTest, AComparisonShowsTheChangesAsChipsAndDots)
     EXPECT_EQ(model.chips()[0].toMap()[u"tab"_s].toInt(), int(IGTab::lost));
     EXPECT_EQ(model.chips()[1].toMap()[u"tab"_s].toInt(), int(IGTab::gained));
     EXPECT_EQ(texts(model.stats(), u"change"_s), (QStringList{u"+1"_s, u""_s, u""_s}));
-    ASSERT_EQ(model.blips().size(), 4);
-    EXPECT_TRUE(model.blips()[0].toMap()[u"lost"_s].toBool()) << "losses first";
-    EXPECT_FALSE(model.blips()[3].toMap()[u"lost"_s].toBool());
+    EXPECT_EQ(model.lostBlips().size(), 3);
+    EXPECT_EQ(model.gainedBlips(), QStringList{u"eve"_s});
 
     model.setInsights(insightsOf({snapshotOf(march(1), "ana", "ana"), snapshotOf(march(9), "ana", "ana")}));
     EXPECT_EQ(texts(model.chips()), QStringList{u"No one joined or left since the last snapshot"_s});
@@ -86,9 +86,8 @@ TEST_F(HeroTest, ManyChangesPassOnlyTheDotsThatAreDrawn)
     for (int index = 0; index < 10; ++index)
         gained += "g" + std::to_string(index) + " ";
     IGHeroModel& model = hero({snapshotOf(march(1), lost, "x"), snapshotOf(march(9), gained, "x")});
-    EXPECT_EQ(model.blips().size(), 28);
-    for (const QVariant& blip : model.blips())
-        EXPECT_TRUE(blip.toMap()[u"lost"_s].toBool());
+    EXPECT_EQ(model.lostBlips().size(), 28) << "losses first";
+    EXPECT_TRUE(model.gainedBlips().isEmpty());
 }
 
 using HeroView = ViewTest;

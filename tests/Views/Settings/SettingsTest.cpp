@@ -40,11 +40,12 @@ TEST_F(SettingsTest, TheWindowAndThePageShareOneStoredSectionAndAnUnknownOneRead
     window->setSection(u"nonsense"_s);
     EXPECT_EQ(page->section(), u"background");
     ASSERT_EQ(page->sections().size(), 7);
-    EXPECT_EQ(page->sections().last().toMap().value(u"title"_s).toString(), u"MCP");
+    EXPECT_EQ(page->sections().last().title, u"MCP");
+    EXPECT_EQ(page->sectionTitles().last(), u"MCP");
 
     page->setLanguage(u"pt"_s);
     EXPECT_EQ(window->languageCode(), u"PT");
-    EXPECT_EQ(window->sections().first().toMap().value(u"title"_s).toString(), u"Conta");
+    EXPECT_EQ(window->sections().first().title, u"Conta");
 }
 
 TEST_F(SettingsTest, TheHandleIsStoredWithoutItsAtSignsAndOtherwiseAsTyped)

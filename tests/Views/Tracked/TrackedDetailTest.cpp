@@ -195,14 +195,18 @@ TEST_F(TrackedDetailTest, TheHeaderShowsTheStateAndTheControlsChangeTheEngine)
     EXPECT_EQ(detail->relation(u"me.myself"_s)->first, u"you");
     EXPECT_EQ(detail->relation(u"someone"_s), std::nullopt);
 
-    const QVariantList entries = detail->frequencies();
-    ASSERT_EQ(entries.size(), 8);
-    EXPECT_EQ(entries[0].toMap().value(u"label"_s).toString(), u"Use global schedule");
-    EXPECT_EQ(entries[5].toMap().value(u"label"_s).toString(), u"Every 2 days");
+    const QStringList labels = detail->frequencyLabels();
+    ASSERT_EQ(labels.size(), 8);
+    EXPECT_EQ(labels[0], u"Use global schedule");
+    EXPECT_EQ(labels[5], u"Every 2 days");
+    detail->setFrequencyIndex(5);
+    EXPECT_EQ(tracked().account(u"A"_s)->automaticIntervalHours, 48);
     detail->setFrequency(6);
-    EXPECT_EQ(tracked().account(u"A"_s)->automaticIntervalHours, 6);
+    EXPECT_EQ(detail->frequencyIndex(), 2);
+    detail->setFrequencyIndex(1);
+    EXPECT_EQ(tracked().account(u"A"_s)->automaticIntervalHours, 0);
     detail->setFrequency(-1);
-    EXPECT_EQ(detail->frequency(), -1);
+    EXPECT_EQ(detail->frequencyIndex(), 0);
     EXPECT_EQ(tracked().account(u"A"_s)->automaticIntervalHours, std::nullopt);
 
     detail->askToRemove();

@@ -27,7 +27,7 @@ TEST_F(MenuBarTest, WithoutHistoryItShowsTheDashAndTheHint)
     EXPECT_EQ(bar->followerCount(), u"—");
     EXPECT_EQ(bar->snapshotLine(), u"No snapshots yet");
     EXPECT_FALSE(bar->hasChange());
-    EXPECT_TRUE(bar->blips().isEmpty());
+    EXPECT_TRUE(bar->lostBlips().isEmpty() && bar->gainedBlips().isEmpty());
     EXPECT_EQ(bar->iconName(), u"dot.radiowaves.up.forward");
 }
 
@@ -55,7 +55,7 @@ TEST_F(MenuBarTest, TheLatestChangeGivesTheFiguresAndTheFirstFiveWhoLeft)
             starred = row.toMap().value(u"isStarred"_s).toBool();
     }
     EXPECT_TRUE(starred);
-    EXPECT_EQ(bar->blips().size(), 10);
+    EXPECT_EQ(bar->lostBlips().size() + bar->gainedBlips().size(), 10);
     EXPECT_EQ(bar->toolTip(), u"Quenlith · 5 followers");
 
     eachLook([&](const QString& look) {
