@@ -92,6 +92,9 @@ QSet<QString> IGActionQueue::settledAccounts() const
 
 std::optional<QString> IGActionQueue::halted() const
 {
+    // A queue that cannot write its files performs nothing, so this reason comes before every other.
+    if (!m_isSaved || !m_isDoneSaved)
+        return localized(u"Could not save the action queue.", u"Não foi possível salvar a fila de ações.");
     if (m_state.phase == Phase::needsLogin)
         return IGActionError::login().message();
     if (m_state.phase == Phase::cooling && m_state.until)
@@ -255,6 +258,8 @@ Result<> IGActionQueue::persist()
 {
     Result<> saved = m_files.saveQueue(m_queue);
     m_isSaved = saved.ok();
+    if (!saved)
+        m_log.write(u"AÇÃO fila não salva → "_s + saved.error());
     return saved;
 }
 
@@ -472,7 +477,10 @@ void IGActionQueue::complete(const Item& item)
 
 bool IGActionQueue::saveDone()
 {
-    m_isDoneSaved = m_files.saveDone(m_done).ok();
+    const Result<> saved = m_files.saveDone(m_done);
+    m_isDoneSaved = saved.ok();
+    if (!saved)
+        m_log.write(u"AÇÃO ações feitas não salvas → "_s + saved.error());
     return m_isDoneSaved;
 }
 

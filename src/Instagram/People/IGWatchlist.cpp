@@ -52,6 +52,7 @@ IGWatchlist::IGWatchlist(QString path, Clock& clock)
 
 IGWatchlist::~IGWatchlist()
 {
+    // A last try for a change that no save has written yet; there is nobody left to tell of a failure.
     if (m_hasUnsavedChanges)
         (void)save();
 }
@@ -62,6 +63,7 @@ void IGWatchlist::toggle(const QString& username)
     const QString toggled = username;
     if (!m_file.starred.remove(toggled))
         m_file.starred.insert(toggled, m_clock.now());
+    // A failed save is ignored: the change stays in memory and the next save writes it.
     (void)save();
     emit starChanged(toggled);
 }
@@ -109,6 +111,7 @@ void IGWatchlist::followRenames(const IGInsights& insights)
         carry(m_file.starred, *rename.oldUsername, rename.username, stars);
         carry(m_file.notes, *rename.oldUsername, rename.username, notes);
     }
+    // A failed save is ignored, as after a toggle.
     if (!stars.isEmpty() || !notes.isEmpty())
         (void)save();
     for (const QString& username : stars)

@@ -90,6 +90,7 @@ void IGTrackedSync::adoptLoaded(QList<IGTrackedAccount> loaded)
         });
         if (isTracked) {
             m_forced.removeAll(account.id);
+            // As in remove(): a failed deletion is ignored, the account is gone from memory either way.
             (void)m_folder.remove(account.id);
         } else {
             m_accounts.prepend(account);
@@ -297,6 +298,7 @@ void IGTrackedSync::setTrackFollowers(const QString& id, bool on)
         changed.followersAt.reset();
     }
     replaceAccount(changed);
+    // A failed write is ignored: the change stays in memory and reaches the file with the next successful save.
     (void)m_folder.save(changed);
 }
 

@@ -43,6 +43,7 @@ QList<IGTrackedAccount> TrackedFolder::load() const
     QList<IGTrackedAccount> accounts;
     accounts.reserve(loaded.size());
     for (Loaded& entry : loaded) {
+        // A failed write-back is ignored: the account in memory is complete all the same.
         if (Json::encode(entry.account) != entry.bytes)
             (void)save(entry.account);
         accounts.append(std::move(entry.account));

@@ -60,6 +60,7 @@ QCoro::Task<> IGTrackedSync::check(QString id, std::stop_token stop)
     IGTrackedAccount stored = m_accounts[index];
     stored.lastAttempt = startedAt;
     replaceAccount(stored);
+    // A failed write of the attempt is ignored and the read goes on; its end writes the account again.
     (void)m_folder.save(stored);
 
     IGTrackedAccount copy = stored;

@@ -126,6 +126,7 @@ void IGTrackedSync::checkNow(const QString& id)
     IGTrackedAccount changed = m_accounts[index];
     changed.lastError.reset();
     replaceAccount(changed);
+    // A failed write is ignored: the change stays in memory and reaches the file with the next successful save.
     (void)m_folder.save(changed);
     if (!m_forced.contains(id)) {
         m_forced.prepend(id);
@@ -148,6 +149,7 @@ void IGTrackedSync::setAutomaticInterval(const QString& id, std::optional<int> h
         IGTrackedAccount changed = *stored;
         changed.automaticIntervalHours = hours;
         replaceAccount(changed);
+        // A failed write is ignored: the change stays in memory and reaches the file with the next successful save.
         (void)m_folder.save(changed);
     }
     kick();

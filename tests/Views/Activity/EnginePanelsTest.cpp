@@ -4,6 +4,7 @@
 #include "Instagram/Lookup/IGCountsWorker.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Watcher/IGWatcher.h"
+#include "Instagram/Web/DownloadLog.h"
 #include "Platform/Settings.h"
 #include "Views/Activity/IGEnginePanelModels.h"
 #include "Views/Activity/IGWatcherViewModels.h"
@@ -155,6 +156,29 @@ TEST_F(EnginePanelsTest, TheQueueListsWaitingActionsAndSwitchesItsPause)
     EXPECT_EQ(usernames(queue->queued()), QStringList{u"bea unfollow"_s});
     queue->togglePause();
     EXPECT_FALSE(queue->isPaused());
+}
+
+TEST_F(EnginePanelsTest, TheQueueSaysSoWhenItCannotSaveAndRecoversWithTheNextSave)
+{
+    services().actions.pause();
+    const auto queue = make<IGActionQueuePanelModel>();
+    QStringList names;
+    for (int index = 0; index < 30; ++index)
+        names.append(u"account.%1"_s.arg(index));
+    {
+        // Room for a line of the log, not for the queue's file.
+        const FullDisk full(1024);
+        services().actions.enqueue(names, IGActionKind::follow);
+    }
+    EXPECT_EQ(queue->halted(), u"Could not save the action queue.");
+    setPortuguese(true);
+    EXPECT_EQ(queue->halted(), u"Não foi possível salvar a fila de ações.");
+    EXPECT_TRUE(readFile(services().downloadLog.path()).contains("AÇÃO fila não salva → "));
+    EXPECT_EQ(queue->queued().size(), names.size());
+
+    queue->togglePause();
+    EXPECT_EQ(queue->halted(), QString());
+    EXPECT_TRUE(readFile(paths.file(u"action-queue.json"_s)).contains(R"("username":"account.29")"));
 }
 
 TEST_F(EnginePanelsTest, TheQueuesFailuresReadInTheLanguageOfTheMoment)
