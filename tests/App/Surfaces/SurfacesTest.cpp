@@ -508,8 +508,9 @@ public:
             QTest::qWait(50);
             if (&in != focusWindow) {
                 // A window of its own hands the keys to whatever the desktop picks next, which the test cannot
-                // foresee; it must not keep them while hidden.
-                EXPECT_NE(QGuiApplication::focusWindow(), &in) << surface.name << " kept the keys while hidden";
+                // foresee; it must not keep them while hidden. The display tells of the change in its own time.
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() != &in; }, patience))
+                    << surface.name << " kept the keys while hidden";
                 reset();
                 return;
             }
