@@ -308,14 +308,17 @@ TEST_F(JourneyTest, LogsInOnTheServicesOwnPageAndSyncs)
             throw std::runtime_error("the page did not answer");
         return page->property("title").toString().mid(tag.size());
     };
+    // A click that lands while the page is still settling in can miss the field; as a person does, click again.
     const auto clickField = [&](const char* name) {
-        const QStringList centre =
-            ask(u"(r => (r.x + r.width / 2) + ',' + (r.y + r.height / 2))"
-                u"(document.querySelector('input[name=%1]').getBoundingClientRect())"_s.arg(QLatin1String(name)))
-                .split(u',');
-        QTest::mouseClick(&window(), Qt::LeftButton, {},
-                          page->mapToScene({centre.value(0).toDouble(), centre.value(1).toDouble()}).toPoint());
-        return waitUntil([&] { return ask(u"document.activeElement.name"_s) == QLatin1String(name); });
+        return waitUntil([&] {
+            const QStringList centre =
+                ask(u"(r => (r.x + r.width / 2) + ',' + (r.y + r.height / 2))"
+                    u"(document.querySelector('input[name=%1]').getBoundingClientRect())"_s.arg(QLatin1String(name)))
+                    .split(u',');
+            QTest::mouseClick(&window(), Qt::LeftButton, {},
+                              page->mapToScene({centre.value(0).toDouble(), centre.value(1).toDouble()}).toPoint());
+            return waitUntil([&] { return ask(u"document.activeElement.name"_s) == QLatin1String(name); }, 3s);
+        });
     };
     const auto type = [&](const char* text) {
         for (const char* c = text; *c; ++c)
