@@ -1,0 +1,112 @@
+#include "Views/Activity/IGBlocksPanelModel.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/Lookup/IGProfileFetcher.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Activity/PanelFigures.h"
+
+#include <ranges>
+
+using namespace PanelFigures;
+
+void IGBlocksPanelModel::attached()
+{
+    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+}
+
+void IGBlocksPanelModel::update()
+{
+    const ProfileRankings& rankings = services().directory.rankings();
+    const auto firstOf = [](const std::set<ProfileRankings::Checked>& checked) {
+        QStringList names;
+        for (const ProfileRankings::Checked& check : checked | std::views::take(24))
+            names.append(check.username);
+        return names;
+    };
+    m_blockedTotal = int(rankings.blocked().size());
+    m_goneTotal = int(rankings.gone().size());
+    QStringList firstBlocked = firstOf(rankings.blocked());
+    QStringList firstGone = firstOf(rankings.gone());
+    if (firstBlocked != m_blocked || firstGone != m_gone) {
+        m_blocked = std::move(firstBlocked);
+        m_gone = std::move(firstGone);
+        emit listsChanged();
+    }
+}
+
+QString IGBlocksPanelModel::subtitle() const
+{
+    return services().profileFetcher.statusText();
+}
+
+QString IGBlocksPanelModel::blockedCount() const
+{
+    return grouped(m_blockedTotal);
+}
+
+QString IGBlocksPanelModel::goneCount() const
+{
+    return grouped(m_goneTotal);
+}
+
+QString IGBlocksPanelModel::queued() const
+{
+    return grouped(services().profileFetcher.remaining());
+}
+
+QVariantList IGBlocksPanelModel::recentChecks() const
+{
+    using Outcome = IGProfileFetcher::Recent::Outcome;
+    QVariantList list;
+    for (const IGProfileFetcher::Recent& recent : services().profileFetcher.recent().mid(0, 5)) {
+        QString tone;
+        switch (recent.outcome) {
+        case Outcome::found: tone = u"gained"_s; break;
+        case Outcome::unavailable: tone = u"secondary"_s; break;
+        case Outcome::blocked: tone = u"lost"_s; break;
+        case Outcome::failed: tone = u"warn"_s; break;
+        }
+        list.append(QVariantMap{{u"username"_s, recent.username},
+                                {u"word"_s, IGProfileFetcher::label(recent.outcome)},
+                                {u"tone"_s, tone},
+                                {u"time"_s, IGFmt::date(recent.at, u"jm")}});
+    }
+    return list;
+}
+
+bool IGBlocksPanelModel::offersRestart() const
+{
+    using Kind = IGProfileFetcher::State::Kind;
+    const Kind kind = services().profileFetcher.state().kind;
+    return kind == Kind::cooling || kind == Kind::needsLogin || kind == Kind::stopped || kind == Kind::broken;
+}
+
+bool IGBlocksPanelModel::isPaused() const
+{
+    return services().profileFetcher.isPausedByUser();
+}
+
+bool IGBlocksPanelModel::isStopped() const
+{
+    return services().profileFetcher.state().kind == IGProfileFetcher::State::Kind::stopped;
+}
+
+void IGBlocksPanelModel::run()
+{
+    IGProfileFetcher& fetcher = services().profileFetcher;
+    if (offersRestart())
+        fetcher.restart();
+    else
+        fetcher.setPausedByUser(!fetcher.isPausedByUser());
+}
+
+void IGBlocksPanelModel::recheckGone()
+{
+    services().profileFetcher.retryUnavailable();
+}
+
+void IGBlocksPanelModel::cancel()
+{
+    services().profileFetcher.cancel();
+}

@@ -1,0 +1,108 @@
+#include "Views/Activity/IGCountsPanelModel.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/Lookup/IGCountsWorker.h"
+#include "Instagram/People/IGProfileDirectory.h"
+#include "Views/Activity/IGCountsRowModel.h"
+#include "Views/Activity/PanelFigures.h"
+
+#include <ranges>
+
+using namespace std::chrono_literals;
+using namespace PanelFigures;
+
+void IGCountsPanelModel::attached()
+{
+    refreshOn(services().counts, &IGCountsWorker::changed);
+    refreshOn(services().directory, &IGProfileDirectory::changed);
+    // "resumes in 3 minutes"
+    refreshEvery(60s);
+}
+
+void IGCountsPanelModel::update()
+{
+    QList<IGPanelRow> top;
+    for (const ProfileRankings::Mover& mover : services().directory.rankings().movers() | std::views::take(5)) {
+        top.append(row(mover.username,
+                       (mover.delta >= 1 ? u"+"_s : QString()) + IGNum::compact(mover.delta) + u" · "_s
+                           + IGNum::compact(mover.count),
+                       mover.delta < 0 ? u"lost"_s : u"gained"_s));
+    }
+    if (top != m_topGrowers) {
+        m_topGrowers = std::move(top);
+        emit listsChanged();
+    }
+}
+
+QString IGCountsPanelModel::subtitle() const
+{
+    return IGCountsRowModel::statusOf(services().counts, now());
+}
+
+QString IGCountsPanelModel::freshText() const
+{
+    return grouped(services().counts.fresh());
+}
+
+QString IGCountsPanelModel::neverText() const
+{
+    return grouped(services().counts.never());
+}
+
+QString IGCountsPanelModel::readNowText() const
+{
+    return grouped(services().counts.readsThisSession());
+}
+
+double IGCountsPanelModel::progress() const
+{
+    return fraction(services().counts.fresh(), services().counts.total());
+}
+
+QList<IGDueWeek> IGCountsPanelModel::dueWeeks() const
+{
+    const QList<int> weeks = services().counts.dueByWeek(5);
+    int sum = 0;
+    int highest = 0;
+    for (int count : weeks) {
+        sum += count;
+        highest = std::max(highest, count);
+    }
+    QList<IGDueWeek> list;
+    if (sum < 1)
+        return list;
+    for (qsizetype i = 0; i < weeks.size(); ++i) {
+        list.append({.label = i == 0 ? localized(u"this", u"esta") : u"+"_s + QString::number(i),
+                     .figure = grouped(weeks[i]),
+                     .share = fraction(weeks[i], highest)});
+    }
+    return list;
+}
+
+QList<IGPanelRow> IGCountsPanelModel::recentReads() const
+{
+    QList<IGPanelRow> list;
+    for (const IGCountsWorker::Read& read : services().counts.recent().mid(0, 6)) {
+        QStringList parts;
+        if (read.followers)
+            parts.append(IGNum::compact(*read.followers) + localized(u" fol.", u" seg."));
+        if (read.delta && *read.delta != 0)
+            parts.append(signedDelta(read.delta));
+        const qint64 delta = read.delta.value_or(0);
+        list.append(row(read.username, parts.join(u" · "_s),
+                        delta < 0   ? u"lost"_s
+                        : delta > 0 ? u"gained"_s
+                                    : u"secondary"_s));
+    }
+    return list;
+}
+
+bool IGCountsPanelModel::isPaused() const
+{
+    return services().counts.isPaused();
+}
+
+void IGCountsPanelModel::togglePause()
+{
+    services().counts.setPaused(!services().counts.isPaused());
+}

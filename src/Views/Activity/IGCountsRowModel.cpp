@@ -1,0 +1,51 @@
+#include "Views/Activity/IGCountsRowModel.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/Lookup/IGCountsWorker.h"
+
+using namespace std::chrono_literals;
+
+QString IGCountsRowModel::statusOf(const IGCountsWorker& counts, Instant now)
+{
+    using Kind = IGCountsWorker::State::Kind;
+    const IGCountsWorker::State state = counts.state();
+    switch (state.kind) {
+    case Kind::running: return localized(u"Reading @", u"Lendo @") + counts.current().value_or(QString()) + u"…"_s;
+    case Kind::paused: return localized(u"Paused", u"Pausado");
+    case Kind::backoff:
+        return localized(u"Instagram limited reads · resumes ", u"O Instagram limitou as leituras · volto ")
+               + IGFmt::relative(state.until.value_or(now), now);
+    case Kind::waiting:
+        return localized(u"Next read at ", u"Próxima leitura às ") + IGFmt::date(state.until.value_or(now), u"jms");
+    case Kind::idle:
+        if (counts.never() >= 1)
+            return localized(u"Waiting", u"Aguardando");
+        if (state.until)
+            return localized(u"All caught up · next refresh ", u"Tudo em dia · próxima renovação ")
+                   + IGFmt::day(*state.until, now);
+        return localized(u"All caught up", u"Tudo em dia");
+    }
+    Q_UNREACHABLE();
+}
+
+void IGCountsRowModel::attached()
+{
+    refreshOn(services().counts, &IGCountsWorker::changed);
+    // "resumes in 3 minutes"
+    refreshEvery(60s);
+}
+
+QString IGCountsRowModel::status() const
+{
+    return statusOf(services().counts, now());
+}
+
+bool IGCountsRowModel::isPaused() const
+{
+    return services().counts.isPaused();
+}
+
+void IGCountsRowModel::togglePause()
+{
+    services().counts.setPaused(!services().counts.isPaused());
+}

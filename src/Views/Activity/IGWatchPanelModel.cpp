@@ -1,0 +1,157 @@
+#include "Views/Activity/IGWatchPanelModel.h"
+
+#include "Core/IGFmt.h"
+#include "Instagram/Sync/IGDirectDownloader.h"
+#include "Instagram/Watcher/IGWatcher.h"
+#include "Views/Activity/PanelFigures.h"
+
+#include <ranges>
+
+using namespace std::chrono_literals;
+using namespace PanelFigures;
+
+void IGWatchPanelModel::attached()
+{
+    refreshOn(services().watcher, &IGWatcher::changed);
+    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    // "Checked 5 minutes ago"
+    refreshEvery(60s);
+}
+
+bool IGWatchPanelModel::syncing() const
+{
+    return services().downloader.isRunning();
+}
+
+bool IGWatchPanelModel::checking() const
+{
+    return services().watcher.checking();
+}
+
+QString IGWatchPanelModel::subtitle() const
+{
+    if (syncing())
+        return localized(u"Sync in progress", u"Sync em andamento");
+    if (const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck())
+        return localized(u"Checked ", u"Verificado ") + IGFmt::relative(check->at, now());
+    return localized(u"Not checked yet", u"Ainda não verificado");
+}
+
+QString IGWatchPanelModel::followersNow() const
+{
+    const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck();
+    if (!check || !check->followers)
+        return u"—"_s;
+    return grouped(*check->followers);
+}
+
+QString IGWatchPanelModel::followersDelta() const
+{
+    return signedDelta(services().watcher.followersDelta());
+}
+
+QString IGWatchPanelModel::followersTone() const
+{
+    const qint64 delta = services().watcher.followersDelta().value_or(0);
+    return delta > 0 ? u"gained"_s : delta < 0 ? u"lost"_s : u"primary"_s;
+}
+
+QString IGWatchPanelModel::followingDelta() const
+{
+    return signedDelta(services().watcher.followingDelta());
+}
+
+IGWatchScale IGWatchScale::of(const QList<Check>& checks, std::optional<qint64> rule)
+{
+    IGWatchScale scale;
+    if (checks.size() < 2)
+        return scale;
+    const auto [least, most] = std::ranges::minmax(checks | std::views::transform(&Check::followers));
+    double low = double(rule ? std::min(least, *rule) : least);
+    double high = double(rule ? std::max(most, *rule) : most);
+    if (high == low) {
+        low -= 1;
+        high += 1;
+    }
+    const Instant first = checks.first().at;
+    const double span = double(std::max(checks.last().at - first, Duration(1)).count());
+    const auto yOf = [&](qint64 value) { return (high - double(value)) / (high - low); };
+    for (const Check& check : checks)
+        scale.curve.append({.x = double((check.at - first).count()) / span, .y = yOf(check.followers)});
+    if (rule)
+        scale.ruleY = yOf(*rule);
+    return scale;
+}
+
+IGWatchScale IGWatchPanelModel::scale() const
+{
+    QList<IGWatchScale::Check> checks;
+    for (const IGWatcher::Check& check : services().watcher.history()) {
+        if (check.followers)
+            checks.append({check.at, *check.followers});
+    }
+    const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
+    return IGWatchScale::of(checks, baseline ? baseline->followers : std::optional<qint64>());
+}
+
+QList<IGTimeMark> IGWatchPanelModel::timeMarks() const
+{
+    std::optional<Instant> first;
+    std::optional<Instant> last;
+    for (const IGWatcher::Check& check : services().watcher.history()) {
+        if (check.followers) {
+            first = first.value_or(check.at);
+            last = check.at;
+        }
+    }
+    if (!first || first == last)
+        return {};
+    QList<IGTimeMark> marks;
+    QString previous;
+    for (const double at : {0.0, 0.5, 1.0}) {
+        const QString label = IGFmt::date(*first + std::chrono::round<Duration>((*last - *first) * at), u"jm");
+        if (label == std::exchange(previous, label))
+            continue;
+        marks.append({.at = at, .label = label});
+    }
+    return marks;
+}
+
+QString IGWatchPanelModel::baselineNote() const
+{
+    const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
+    if (!baseline || !baseline->followers)
+        return {};
+    return localized(u"Baseline: ", u"Referência: ") + grouped(*baseline->followers)
+           + localized(u" followers, read ", u" seguidores, lida ") + IGFmt::relative(baseline->at, now())
+           + localized(u" right after sync. Public counts also include deactivated accounts, so I always compare "
+                       u"against this number.",
+                       u" logo após o sync. O número público conta também desativadas, então comparo sempre com ele "
+                       u"mesmo.");
+}
+
+QString IGWatchPanelModel::problem() const
+{
+    return services().watcher.problem().value_or(QString());
+}
+
+QString IGWatchPanelModel::ownUsername() const
+{
+    return services().watcher.ownUsername();
+}
+
+QString IGWatchPanelModel::handle() const
+{
+    const QString username = ownUsername();
+    return username.isEmpty() ? localized(u"not set", u"não definido") : u"@"_s + username;
+}
+
+void IGWatchPanelModel::checkNow()
+{
+    services().watcher.checkNow(false);
+}
+
+void IGWatchPanelModel::setHandle(const QString& username)
+{
+    services().watcher.setOwnUsername(username);
+}
