@@ -1,9 +1,9 @@
-#include "App/Shell/Shell.h"
 #include "Bench.h"
 #include "Core/Language.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Platform/Web/WebEngine.h"
+#include "ShownWindow.h"
 #include "SoakEndpoint.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
@@ -46,7 +46,7 @@ IGSnapshot snapshotFrom(Instant date, std::pair<int, int> followers, std::pair<i
 
 /// The main window over two snapshots of `people` followers and as many followed accounts, a fifth of each list
 /// replaced between them, and a profile for every follower of the newer one.
-struct Account : TestApp {
+struct Account : TestApp, Bench::ShownWindow {
     explicit Account(int people)
         : people(people)
         , moved(people / 5)
@@ -69,31 +69,7 @@ struct Account : TestApp {
         }
         services().directory.ingest(profiles);
         clock.runFor(5s);
-        shell = std::make_unique<Shell>(services());
-        if (!waitUntil([this] { return window().isExposed(); }))
-            qFatal("the main window did not show");
-        Bench::idle(500ms);
-    }
-
-    ~Account() override { shell.reset(); }
-
-    QQuickWindow& window() const { return *shell->mainWindow(); }
-    AppModel& app() const { return shell->appModel(); }
-    void drawn() { Bench::drawn(window()); }
-
-    /// The page's list, when it shows one.
-    QQuickItem* list() const
-    {
-        std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName() == u"dashboard" && item->isVisible())
-                return item;
-            for (QQuickItem* child : item->childItems()) {
-                if (QQuickItem* found = search(child))
-                    return found;
-            }
-            return nullptr;
-        };
-        return search(window().contentItem());
+        showWindow(services());
     }
 
     static QQuickItem* scrollBarOf(QQuickItem& list)
@@ -118,7 +94,6 @@ struct Account : TestApp {
     const int people;
     const int moved;
     FakeKeyring fakeKeyring;
-    std::unique_ptr<Shell> shell;
     Bench::Watchdog watchdog;
 };
 

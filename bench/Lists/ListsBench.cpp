@@ -1,6 +1,6 @@
-#include "App/Shell/Shell.h"
 #include "Bench.h"
 #include "Instagram/History/InstagramStore.h"
+#include "ShownWindow.h"
 #include "Views/Main/DashboardContent.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
@@ -37,38 +37,13 @@ IGSnapshot snapshotFrom(Instant date, std::pair<int, int> followers, std::pair<i
 
 /// The main window over two snapshots of 100,000 followers, of whom 20,000 left and 20,000 came between them, and
 /// 100,000 followed accounts of which 20,000 were swapped too: every list page holds tens of thousands.
-struct TwoSnapshots : TestApp {
+struct TwoSnapshots : TestApp, Bench::ShownWindow {
     TwoSnapshots()
     {
         writeHistory(paths, {snapshotFrom(march(1), {0, 99'999}, {40'000, 139'999}),
                              snapshotFrom(march(8), {20'000, 119'999}, {60'000, 159'999})});
         settle(clock, services().store);
-        shell = std::make_unique<Shell>(services());
-        if (!waitUntil([this] { return window().isExposed(); }))
-            qFatal("the main window did not show");
-        Bench::idle(500ms);
-    }
-
-    ~TwoSnapshots() override { shell.reset(); }
-
-    QQuickWindow& window() const { return *shell->mainWindow(); }
-    AppModel& app() const { return shell->appModel(); }
-
-    /// Runs the event loop until the window has drawn a frame begun after this call.
-    void drawn() { Bench::drawn(window()); }
-
-    QQuickItem* list() const
-    {
-        std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName() == u"dashboard" && item->isVisible())
-                return item;
-            for (QQuickItem* child : item->childItems()) {
-                if (QQuickItem* found = search(child))
-                    return found;
-            }
-            return nullptr;
-        };
-        return search(window().contentItem());
+        showWindow(services());
     }
 
     /// The longest stretch that the main thread was busy while `work` ran and the window drew its result.
@@ -79,8 +54,6 @@ struct TwoSnapshots : TestApp {
         drawn();
         return meter.longestMilliseconds();
     }
-
-    std::unique_ptr<Shell> shell;
 };
 
 void benchPages(TwoSnapshots& window)

@@ -1,5 +1,4 @@
 #include "App/QuenlithApp.h"
-#include "App/Shell/Shell.h"
 #include "Bench.h"
 #include "Core/JsonReader.h"
 #include "Core/SettingsKeys.h"
@@ -9,6 +8,7 @@
 #include "MCP/IGMCPService.h"
 #include "MCP/IGMCPTools.h"
 #include "Platform/Web/WebEngine.h"
+#include "ShownWindow.h"
 #include "Views/Navigation/AppModel.h"
 #include "Views/Navigation/IGTab.h"
 #include "support/App/TestApp.h"
@@ -80,7 +80,7 @@ void benchPage(const QString& tool, QByteArrayView json)
 }
 
 /// The main window over 100,000 followers with profiles, and the endpoint on, with a token for one assistant.
-struct WorkingWindow : TestApp {
+struct WorkingWindow : TestApp, Bench::ShownWindow {
     WorkingWindow()
     {
         keyring = &fakeKeyring;
@@ -103,30 +103,7 @@ struct WorkingWindow : TestApp {
         token = fakeKeyring.secrets.value(u"com.halvenor.quenlith.mcp/Claude Code"_s);
         port = quint16(services().mcp.url().section(u':', 2).section(u'/', 0, 0).toUInt());
 
-        shell = std::make_unique<Shell>(services());
-        if (!waitUntil([this] { return window().isExposed(); }))
-            qFatal("the main window did not show");
-        Bench::idle(500ms);
-    }
-
-    ~WorkingWindow() override { shell.reset(); }
-
-    QQuickWindow& window() const { return *shell->mainWindow(); }
-    AppModel& app() const { return shell->appModel(); }
-    void drawn() { Bench::drawn(window()); }
-
-    QQuickItem* list() const
-    {
-        std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName() == u"dashboard" && item->isVisible())
-                return item;
-            for (QQuickItem* child : item->childItems()) {
-                if (QQuickItem* found = search(child))
-                    return found;
-            }
-            return nullptr;
-        };
-        return search(window().contentItem());
+        showWindow(services());
     }
 
     Bench::EndpointProbe probe() const { return {port, token}; }
@@ -135,7 +112,6 @@ struct WorkingWindow : TestApp {
     IGSnapshot next;
     QByteArray token;
     quint16 port = 0;
-    std::unique_ptr<Shell> shell;
 };
 
 /// A read tool's answer while the window works: an assistant asks for the summary every 20 ms meanwhile.

@@ -3,6 +3,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGAvatarPrefetch.h"
 #include "Instagram/People/IGProfileDirectory.h"
+#include "ShownWindow.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/OnlineApp.h"
 #include "support/History/Histories.h"
@@ -23,7 +24,7 @@ constexpr double mostBusyMilliseconds = 50;
 constexpr double mostRows = 199;
 
 /// The main window over a history of 100,000 followers who all have profiles, whose photos the stand-in serves.
-struct BigWindow : OnlineApp {
+struct BigWindow : OnlineApp, Bench::ShownWindow {
     BigWindow()
     {
         writeHistory(paths, generateHistory({.snapshots = 4, .followers = people, .following = 5'000}));
@@ -42,44 +43,7 @@ struct BigWindow : OnlineApp {
         }
         services().directory.ingest(profiles);
         clock.runFor(5s);
-        shell = std::make_unique<Shell>(services());
-        if (!waitUntil([this] { return window().isExposed(); }))
-            qFatal("the main window did not show");
-        Bench::idle(500ms);
-    }
-
-    ~BigWindow() override { shell.reset(); }
-
-    QQuickWindow& window() const { return *shell->mainWindow(); }
-    AppModel& app() const { return shell->appModel(); }
-
-    /// Runs the event loop until the window has drawn a frame begun after this call.
-    void drawn() { Bench::drawn(window()); }
-
-    QQuickItem* named(const QString& name) const
-    {
-        std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName() == name && item->isVisible())
-                return item;
-            for (QQuickItem* child : item->childItems()) {
-                if (QQuickItem* found = search(child))
-                    return found;
-            }
-            return nullptr;
-        };
-        QQuickItem* root = window().contentItem();
-        while (root->parentItem())
-            root = root->parentItem();
-        return search(root);
-    }
-
-    /// The page's list.
-    QQuickItem& list() const
-    {
-        QQuickItem* found = named(u"dashboard"_s);
-        if (!found)
-            qFatal("the page has no list");
-        return *found;
+        showWindow(services());
     }
 
     /// The rows that exist in the page's list, shown or kept aside for reuse.
@@ -97,8 +61,6 @@ struct BigWindow : OnlineApp {
             slowest = std::max(slowest, meter.longestMilliseconds());
         }
     }
-
-    std::unique_ptr<Shell> shell;
 };
 
 void benchPages(BigWindow& window)
@@ -147,7 +109,10 @@ void benchScrolling(BigWindow& window)
     Bench::heading("Scrolling the 100,000 followers");
     window.app().go(int(IGTab::followers));
     window.drawn();
-    QQuickItem& list = window.list();
+    QQuickItem* shown = window.list();
+    if (!shown)
+        qFatal("the page has no list");
+    QQuickItem& list = *shown;
     const int count = list.property("count").toInt();
     Bench::report(u"Rows of the followers page"_s, count, "");
 
