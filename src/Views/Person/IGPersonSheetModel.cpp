@@ -9,7 +9,7 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
 #include "Platform/Desktop/Desktop.h"
-#include "Views/Kit/IGKitModels.h"
+#include "Views/Kit/IGAccountMenuModel.h"
 
 #include <QLocale>
 

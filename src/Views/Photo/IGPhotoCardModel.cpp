@@ -4,7 +4,7 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Photos/IGHDPhotos.h"
 #include "Platform/Desktop/Desktop.h"
-#include "Views/Kit/IGKitModels.h"
+#include "Views/Kit/IGAccountMenuModel.h"
 
 IGPhotoCardModel::~IGPhotoCardModel() = default;
 

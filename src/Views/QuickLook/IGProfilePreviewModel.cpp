@@ -3,7 +3,7 @@
 #include "Core/ServiceAddress.h"
 #include "Instagram/Web/IGWeb.h"
 #include "Platform/Desktop/Desktop.h"
-#include "Views/Kit/IGKitModels.h"
+#include "Views/Kit/IGAccountMenuModel.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>

@@ -3,11 +3,15 @@
 #include "Instagram/People/IGWatchlist.h"
 #include "Views/Design/DSColor.h"
 #include "Views/Harness/ViewTest.h"
+#include "Views/Kit/IGAccountMenuModel.h"
+#include "Views/Kit/IGAvatarModel.h"
+#include "Views/Kit/IGDeltaPillModel.h"
 #include "Views/Kit/IGExplain.h"
 #include "Views/Kit/IGFlow.h"
-#include "Views/Kit/IGKitModels.h"
+#include "Views/Kit/IGNameLabelModel.h"
 #include "Views/Kit/IGProfileCardModel.h"
 #include "Views/Kit/IGSparkline.h"
+#include "Views/Kit/IGStatusBadgeModel.h"
 
 using Kit = ViewTest;
 

@@ -3,7 +3,7 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Photos/IGHDPhotos.h"
 #include "Views/Harness/ViewTest.h"
-#include "Views/Kit/IGKitModels.h"
+#include "Views/Kit/IGAccountMenuModel.h"
 #include "Views/Photo/IGPhotoCardModel.h"
 #include "support/Service/StandInPhotoPages.h"
 #include "support/Service/WebTest.h"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Platform/Cancellation.h"
+#include "Views/Base/ViewModel.h"
+
+#include <QImage>
+
+/// The picture of one account: its saved photo once loaded, else its initial on a gradient that is always the same for
+/// the same username. While shown it asks for the account's counts and profile soon, and for a new photo when the
+/// stored profile points to one that is missing or changed.
+class IGAvatarModel : public ViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
+    Q_PROPERTY(QString initial READ initial NOTIFY changed)
+    /// The gradient's two colour tokens, top-leading first.
+    Q_PROPERTY(int firstColor READ firstColor NOTIFY changed)
+    Q_PROPERTY(int secondColor READ secondColor NOTIFY changed)
+    Q_PROPERTY(QImage photo READ photo NOTIFY photoChanged)
+    Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY photoChanged)
+
+public:
+    QString username() const { return m_username; }
+    void setUsername(const QString& username);
+
+    QString initial() const { return initialOf(m_username); }
+    int firstColor() const;
+    int secondColor() const;
+    QImage photo() const;
+    bool hasPhoto() const { return !photo().isNull(); }
+
+    /// The first letter or digit, in upper case; "@" when there is none.
+    static QString initialOf(const QString& username);
+    /// djb2 over the UTF-8 bytes, unsigned, modulo the eight pairs.
+    static int paletteIndexOf(const QString& username);
+
+signals:
+    void usernameChanged();
+    void photoChanged();
+
+protected:
+    void attached() override;
+
+private:
+    QString identity() const;
+    void restart();
+    QCoro::Task<> bringForward(QString username, std::stop_token stop);
+
+    QString m_username;
+    QString m_identity;
+    QImage m_fetched;
+    TaskScope m_tasks;
+};
