@@ -41,9 +41,6 @@ Item {
 
         readonly property real columnX: Math.max(24, (width - columnWidth) / 2)
         readonly property real columnWidth: Math.min(1100, width - 48)
-        readonly property real innerWidth: columnWidth - 32
-        readonly property real boxWidth: (innerWidth - 12 * (account.boxColumns - 1)) / account.boxColumns
-        readonly property real entryWidth: (innerWidth - 8 * (account.listColumns - 1)) / account.listColumns
 
         anchors.fill: parent
         clip: true
@@ -329,380 +326,79 @@ Item {
             DelegateChoice {
                 roleValue: "placeholder"
 
-                Item {
-                    required property var row
-
+                IGTrackedPlaceholderRow {
                     width: list.width
-                    height: empty.implicitHeight + 16
-
-                    IGEmptyList {
-                        id: empty
-
-                        x: list.columnX
-                        width: list.columnWidth
-                        icon: parent.row.symbol
-                        title: parent.row.title
-                        subtitle: parent.row.text
-                    }
                 }
             }
-
-            // The top of a read's card and its heading.
             DelegateChoice {
                 roleValue: "read"
 
-                Item {
-                    id: read
-
-                    required property var row
-
+                IGTrackedReadHead {
                     width: list.width
-                    height: 16 + heading.implicitHeight + 12
-
-                    IGTrackedSegment {
-                        x: list.columnX
-                        width: list.columnWidth
-                        height: parent.height
-                        first: true
-                        fill: DSTheme.card
-                        stroke: DSTheme.hairline
-                    }
-                    RowLayout {
-                        id: heading
-
-                        x: list.columnX + 16
-                        y: 16
-                        width: list.innerWidth
-                        spacing: 8
-
-                        DSText {
-                            Layout.alignment: Qt.AlignBaseline
-                            text: read.row.title
-                            textStyle: DS.Headline
-                        }
-                        DSText {
-                            Layout.alignment: Qt.AlignBaseline
-                            Layout.fillWidth: true
-                            text: read.row.range
-                            textStyle: DS.Callout
-                            color: DSTheme.secondaryLabel
-                            elide: Text.ElideRight
-                        }
-                    }
                 }
             }
-
-            // The titles of a line of kind boxes.
             DelegateChoice {
                 roleValue: "boxTitles"
 
-                Item {
-                    id: titles
-
-                    required property var row
-                    readonly property real gap: row.first ? 0 : 12
-
+                IGTrackedBoxTitles {
                     width: list.width
-                    height: gap + 12 + 24 + 8
-
-                    IGTrackedCardSlice {
-                        height: parent.height
-                    }
-                    Repeater {
-                        model: titles.row.cells
-
-                        Item {
-                            id: cell
-
-                            required property var modelData
-                            required property int index
-                            readonly property color tone: DSTheme.color(modelData.color)
-
-                            x: list.columnX + 16 + index * (list.boxWidth + 12)
-                            y: titles.gap
-                            width: list.boxWidth
-                            height: 12 + 24 + 8
-
-                            IGTrackedSegment {
-                                anchors.fill: parent
-                                first: true
-                                radius: 16
-                                fill: DS.alpha(cell.tone, 0.06)
-                                stroke: DS.alpha(cell.tone, 0.18)
-                            }
-                            RowLayout {
-                                x: 12
-                                y: 12
-                                width: parent.width - 24
-                                spacing: 8
-
-                                DSIconTile {
-                                    icon: cell.modelData.symbol
-                                    color: cell.tone
-                                    size: 24
-                                    filled: true
-                                }
-                                DSText {
-                                    Layout.fillWidth: true
-                                    text: cell.modelData.title
-                                    textStyle: DS.Subheadline
-                                    weight: Font.DemiBold
-                                    elide: Text.ElideRight
-                                }
-                                DSText {
-                                    text: cell.modelData.count
-                                    size: 17
-                                    weight: Font.Bold
-                                    color: cell.tone
-                                }
-                            }
-                        }
-                    }
+                    columns: account.boxColumns
                 }
             }
-
-            // One account in each box of a line, and the bottom of a box that ends here.
             DelegateChoice {
                 roleValue: "boxPeople"
 
-                Item {
-                    id: people
-
-                    required property var row
-
+                IGTrackedBoxPeople {
                     width: list.width
-                    height: 37
-
-                    IGTrackedCardSlice {
-                        height: parent.height
-                    }
-                    Repeater {
-                        model: people.row.cells
-
-                        Item {
-                            required property var modelData
-                            required property int index
-                            readonly property color tone: DSTheme.color(modelData.color)
-
-                            x: list.columnX + 16 + index * (list.boxWidth + 12)
-                            width: list.boxWidth
-                            height: people.height
-
-                            IGTrackedSegment {
-                                width: parent.width
-                                height: parent.modelData.inBox ? parent.height : 12
-                                visible: parent.modelData.inBox || parent.modelData.cap
-                                last: !parent.modelData.inBox
-                                radius: 16
-                                fill: DS.alpha(parent.tone, 0.06)
-                                stroke: DS.alpha(parent.tone, 0.18)
-                            }
-                            IGMiniRow {
-                                x: 12
-                                width: parent.width - 24
-                                height: 36
-                                visible: parent.modelData.inBox
-                                username: parent.modelData.username ?? ""
-                                detail: parent.modelData.detail ?? ""
-                                detailColor: (parent.modelData.detailColor ?? "") !== "" ? DSTheme.color(parent.modelData.detailColor)
-                                                                                         : DSTheme.secondaryLabel
-                                onSelected: username => view.personSelected(username)
-                            }
-                        }
-                    }
+                    columns: account.boxColumns
+                    onPersonSelected: username => view.personSelected(username)
                 }
             }
-
             DelegateChoice {
                 roleValue: "boxEnd"
 
-                Item {
-                    id: ends
-
-                    required property var row
-
+                IGTrackedBoxEnd {
                     width: list.width
-                    height: 12
-
-                    IGTrackedCardSlice {
-                        height: parent.height
-                    }
-                    Repeater {
-                        model: ends.row.cells
-
-                        IGTrackedSegment {
-                            required property var modelData
-                            required property int index
-                            readonly property color tone: DSTheme.color(modelData.color)
-
-                            x: list.columnX + 16 + index * (list.boxWidth + 12)
-                            width: list.boxWidth
-                            height: 12
-                            visible: modelData.cap
-                            last: true
-                            radius: 16
-                            fill: DS.alpha(tone, 0.06)
-                            stroke: DS.alpha(tone, 0.18)
-                        }
-                    }
+                    columns: account.boxColumns
                 }
             }
-
-            // The bottom of a card, and the space before the next.
             DelegateChoice {
                 roleValue: "readEnd"
 
-                Item {
-                    required property var row
-
+                IGTrackedReadEnd {
                     width: list.width
-                    height: 16 + 16
-
-                    IGTrackedCardSlice {
-                        height: 16
-                        last: true
-                    }
                 }
             }
-
             DelegateChoice {
                 roleValue: "listHeading"
 
-                Item {
-                    required property var row
-
+                IGTrackedListHeading {
                     width: list.width
-                    height: 16 + listHeading.implicitHeight + (row.open ? 12 : 0)
-
-                    IGTrackedCardSlice {
-                        height: parent.height
-                        first: true
-                    }
-                    T.Button {
-                        id: listHeading
-
-                        readonly property var row: parent.row
-
-                        x: list.columnX + 16
-                        y: 16
-                        width: list.innerWidth
-                        implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                        focusPolicy: Qt.StrongFocus
-                        Accessible.name: row.title
-                        onClicked: account.toggleList()
-
-                        contentItem: RowLayout {
-                            spacing: 8
-
-                            DSIcon {
-                                name: "chevron.right"
-                                size: DS.caption
-                                color: DSTheme.secondaryLabel
-                                rotation: listHeading.row.open ? 90 : 0
-
-                                Behavior on rotation {
-                                    DSSpring {
-                                        response: 0.22
-                                        damping: 0.85
-                                    }
-                                }
-                            }
-                            DSText {
-                                text: listHeading.row.title
-                                textStyle: DS.Headline
-                            }
-                            DSText {
-                                text: listHeading.row.count
-                                color: DSTheme.secondaryLabel
-                            }
-                            Item {
-                                Layout.fillWidth: true
-                            }
-                            DSText {
-                                visible: text !== ""
-                                text: listHeading.row.alsoFollowed
-                                textStyle: DS.Caption
-                                color: DSTheme.secondaryLabel
-                            }
-                        }
-                        background: DSFocusRing {
-                            visible: listHeading.visualFocus
-                            radius: 6
-                        }
-                    }
+                    onToggled: account.toggleList()
                 }
             }
-
             DelegateChoice {
                 roleValue: "entries"
 
-                Item {
-                    id: entries
-
-                    required property var row
-
+                IGTrackedEntries {
                     width: list.width
-                    height: 38
-
-                    IGTrackedCardSlice {
-                        height: parent.height
-                    }
-                    Repeater {
-                        model: entries.row.cells
-
-                        IGMiniRow {
-                            required property var modelData
-                            required property int index
-
-                            x: list.columnX + 16 + index * (list.entryWidth + 8)
-                            width: list.entryWidth
-                            height: 36
-                            username: modelData.username
-                            detail: modelData.detail
-                            detailColor: modelData.detailColor !== "" ? DSTheme.color(modelData.detailColor)
-                                                                      : DSTheme.secondaryLabel
-                            onSelected: username => view.personSelected(username)
-                        }
-                    }
+                    columns: account.listColumns
+                    onPersonSelected: username => view.personSelected(username)
                 }
             }
-
             DelegateChoice {
                 roleValue: "more"
 
-                Item {
-                    required property var row
-
+                IGTrackedMoreRow {
                     width: list.width
-                    height: 12 + link.implicitHeight
-
-                    IGTrackedCardSlice {
-                        height: parent.height
-                    }
-                    DSLinkButton {
-                        id: link
-
-                        x: list.columnX + 16
-                        y: 12
-                        text: parent.row.text
-                        onClicked: account.showMore()
-                    }
+                    onClicked: account.showMore()
                 }
             }
-
             DelegateChoice {
                 roleValue: "listEnd"
 
-                Item {
-                    required property var row
-
+                IGTrackedListEnd {
                     width: list.width
-                    height: 16
-
-                    IGTrackedCardSlice {
-                        height: 16
-                        last: true
-                    }
                 }
             }
         }

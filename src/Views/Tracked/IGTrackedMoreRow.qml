@@ -1,0 +1,23 @@
+import QtQuick
+import Quenlith.Design
+
+// The link that shows more of the list.
+IGTrackedDetailRow {
+    id: root
+
+    signal clicked
+
+    height: 12 + link.implicitHeight
+
+    IGTrackedCardSlice {
+        height: parent.height
+    }
+    DSLinkButton {
+        id: link
+
+        x: root.columnX + 16
+        y: 12
+        text: root.row.text
+        onClicked: root.clicked()
+    }
+}

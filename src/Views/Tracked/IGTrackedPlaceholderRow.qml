@@ -1,0 +1,19 @@
+import QtQuick
+import Quenlith.Kit
+
+// What stands in the list when there is nothing to show.
+IGTrackedDetailRow {
+    id: root
+
+    height: empty.implicitHeight + 16
+
+    IGEmptyList {
+        id: empty
+
+        x: root.columnX
+        width: root.columnWidth
+        icon: root.row.symbol
+        title: root.row.title
+        subtitle: root.row.text
+    }
+}
