@@ -61,7 +61,7 @@ QVariantMap list(const QString& icon, const QString& color, const QString& title
 
 QString followersText(qint64 count)
 {
-    return IGNum::compact(count) + localized(u" fol.", u" seg.");
+    return localized(u"%1 fol.", u"%1 seg.").arg(IGNum::compact(count));
 }
 
 } // namespace
@@ -96,8 +96,7 @@ QString IGInsightsPageModel::moreText(int count, int limit, bool expanded)
     if (expanded)
         return localized(u"Show less", u"Mostrar menos");
     const int more = std::min(count, 60) - limit;
-    return currentLanguage() == IGLanguage::pt ? u"Ver mais "_s + QString::number(more)
-                                               : u"See "_s + QString::number(more) + u" more"_s;
+    return localized(u"See %1 more", u"Ver mais %1").arg(more);
 }
 
 QString IGInsightsPageModel::placeholderTitle()
@@ -118,9 +117,10 @@ QString IGInsightsPageModel::flowTitle()
 
 QString IGInsightsPageModel::flowSubtitle() const
 {
-    return localized(u"By follower snapshot · ", u"Por listagem de seguidores · ")
-           + localizedCount(m_bars.size(), u"%1 comparison", u"%1 comparisons", u"%1 comparação", u"%1 comparações")
-                 .arg(m_bars.size());
+    return localizedCount(m_bars.size(), u"By follower snapshot · %1 comparison",
+                          u"By follower snapshot · %1 comparisons", u"Por listagem de seguidores · %1 comparação",
+                          u"Por listagem de seguidores · %1 comparações")
+        .arg(m_bars.size());
 }
 
 QString IGInsightsPageModel::gainedLabel()
@@ -151,16 +151,21 @@ void IGInsightsPageModel::update()
     if (!isAttached())
         return;
     const IGInsightsPtr insights = services().store.insights();
-    const IGHighlights& h = insights->highlights;
-    const IGProfileDirectory& directory = services().directory;
     const Instant now = this->now();
+    updateKeyFigures(insights->highlights, now);
+    updateChart(insights->highlights);
+    updateCallouts(insights->highlights, now);
+    updateLists(*insights, now);
+}
 
-    // The key figures
+void IGInsightsPageModel::updateKeyFigures(const IGHighlights& h, Instant now)
+{
     QString retentionCaption = localized(u"Needs two follower snapshots", u"Precisa de duas coletas de seguidores");
-    if (h.retentionBase)
-        retentionCaption = grouped(h.retentionBase->kept) + localized(u" of ", u" de ")
-                           + grouped(h.retentionBase->count) + localized(u" since ", u" desde ")
-                           + IGFmt::day(h.retentionBase->date, now);
+    if (h.retentionBase) {
+        retentionCaption = localized(u"%1 of %2 since %3", u"%1 de %2 desde %3")
+                               .arg(grouped(h.retentionBase->kept), grouped(h.retentionBase->count),
+                                    IGFmt::day(h.retentionBase->date, now));
+    }
     m_kpis.append(kpi(u"lock.shield.fill"_s, u"Brand.violet"_s, localized(u"Retention", u"Retenção"),
                       h.retention ? IGFmt::pct(*h.retention) : u"—"_s, retentionCaption, h.retention.value_or(-1)));
 
@@ -170,16 +175,17 @@ void IGInsightsPageModel::update()
     m_kpis.append(
         kpi(u"chart.line.uptrend.xyaxis"_s, h.netSinceStart.value_or(0) >= 0 ? u"Style.gained"_s : u"Style.lost"_s,
             localized(u"Net Since Start", u"Saldo desde o início"), net,
-            h.startDate ? localized(u"since ", u"desde ") + IGFmt::day(*h.startDate, now) + u" · "_s
-                              + IGFmt::duration(*h.startDate, now)
+            h.startDate ? localized(u"since %1 · %2", u"desde %1 · %2")
+                              .arg(IGFmt::day(*h.startDate, now), IGFmt::duration(*h.startDate, now))
                         : localized(u"Appears from the second snapshot", u"Aparece a partir da segunda coleta")));
 
     qint64 lostSum = 0, gainedSum = 0;
     for (const IGHighlights::Period& period : h.periods)
         lostSum += period.lost, gainedSum += period.gained;
     const auto rateCaption = [&](qint64 sum) {
-        return h.periods.isEmpty() ? localized(u"30-day average", u"Média por 30 dias")
-                                   : grouped(sum) + localized(u" total · 30-day avg", u" no total · média por 30 dias");
+        return h.periods.isEmpty()
+                   ? localized(u"30-day average", u"Média por 30 dias")
+                   : localized(u"%1 total · 30-day avg", u"%1 no total · média por 30 dias").arg(grouped(sum));
     };
     m_kpis.append(kpi(u"person.fill.badge.minus"_s, u"Style.lost"_s,
                       localized(u"Unfollows per Month", u"Saídas por mês"), rateText(h.lostPer30Days),
@@ -187,57 +193,68 @@ void IGInsightsPageModel::update()
     m_kpis.append(kpi(u"person.fill.badge.plus"_s, u"Style.gained"_s,
                       localized(u"New Followers per Month", u"Chegadas por mês"), rateText(h.gainedPer30Days),
                       rateCaption(gainedSum)));
+}
 
-    // The chart and its scales
-    if (!h.periods.isEmpty()) {
-        int up = 0, down = 0;
-        for (const IGHighlights::Period& period : h.periods)
-            up = std::max(up, period.gained), down = std::max(down, period.lost);
-        const int step = tickStep(std::max(1, up + down));
-        const int top = std::max(step, int(std::ceil(double(up) / step)) * step);
-        const int bottom = down == 0 ? 0 : int(std::ceil(double(down) / step)) * step;
-        const double span = top + bottom;
-        m_zero = top / span;
-        for (int value = -bottom; value <= top; value += step)
-            m_yTicks.append(
-                QVariantMap{{u"y"_s, (top - value) / span}, {u"label"_s, QString::number(std::abs(value))}});
+void IGInsightsPageModel::updateChart(const IGHighlights& h)
+{
+    if (h.periods.isEmpty())
+        return;
+    int up = 0, down = 0;
+    for (const IGHighlights::Period& period : h.periods)
+        up = std::max(up, period.gained), down = std::max(down, period.lost);
+    const int step = tickStep(std::max(1, up + down));
+    const int top = std::max(step, int(std::ceil(double(up) / step)) * step);
+    const int bottom = down == 0 ? 0 : int(std::ceil(double(down) / step)) * step;
+    const double span = top + bottom;
+    m_zero = top / span;
+    for (int value = -bottom; value <= top; value += step)
+        m_yTicks.append(QVariantMap{{u"y"_s, (top - value) / span}, {u"label"_s, QString::number(std::abs(value))}});
 
-        const qint64 first = h.periods.first().date.time_since_epoch().count();
-        const qint64 last = h.periods.last().date.time_since_epoch().count();
-        // A lone comparison stands in the middle; the others spread between margins of half a slot.
-        const auto xOf = [&](const Instant& date) {
-            if (last == first)
-                return 0.5;
-            const double slot = 1.0 / h.periods.size();
-            return slot / 2 + (1 - slot) * double(date.time_since_epoch().count() - first) / double(last - first);
-        };
-        for (qsizetype index = 0; index < h.periods.size(); ++index) {
-            const IGHighlights::Period& period = h.periods[index];
-            const double x = xOf(period.date);
-            if (index > 0)
-                m_barGap = std::min(m_barGap, x - xOf(h.periods[index - 1].date));
-            m_bars.append(QVariantMap{{u"x"_s, x}, {u"up"_s, period.gained / span}, {u"down"_s, period.lost / span}});
-        }
-        // Dates stand where their comparisons are, at least a sixth of the width apart, so that comparisons that
-        // crowd into a few days do not write their dates over each other. The last date is always told.
-        constexpr double labelGap = 1.0 / 6;
-        struct Tick {
-            double x;
-            QString label;
-        };
-        QList<Tick> ticks;
-        for (qsizetype index = 0; index < h.periods.size(); ++index) {
-            const Tick tick{xOf(h.periods[index].date), IGFmt::date(h.periods[index].date, u"MMMd")};
-            const bool isLast = index == h.periods.size() - 1;
-            if (ticks.isEmpty() || (tick.x - ticks.last().x >= labelGap && tick.label != ticks.last().label)) {
-                ticks.append(tick);
-            } else if (isLast && ticks.size() > 1) {
-                ticks.last() = tick;
-            }
-        }
-        for (const Tick& tick : std::as_const(ticks))
-            m_xTicks.append(QVariantMap{{u"x"_s, tick.x}, {u"label"_s, tick.label}});
+    const qint64 first = h.periods.first().date.time_since_epoch().count();
+    const qint64 last = h.periods.last().date.time_since_epoch().count();
+    // A lone comparison stands in the middle; the others spread between margins of half a slot.
+    const auto xOf = [&](const Instant& date) {
+        if (last == first)
+            return 0.5;
+        const double slot = 1.0 / h.periods.size();
+        return slot / 2 + (1 - slot) * double(date.time_since_epoch().count() - first) / double(last - first);
+    };
+    for (qsizetype index = 0; index < h.periods.size(); ++index) {
+        const IGHighlights::Period& period = h.periods[index];
+        const double x = xOf(period.date);
+        if (index > 0)
+            m_barGap = std::min(m_barGap, x - xOf(h.periods[index - 1].date));
+        m_bars.append(QVariantMap{{u"x"_s, x}, {u"up"_s, period.gained / span}, {u"down"_s, period.lost / span}});
     }
+    // Dates stand where their comparisons are, at least a sixth of the width apart, so that comparisons that
+    // crowd into a few days do not write their dates over each other. The last date is always told.
+    constexpr double labelGap = 1.0 / 6;
+    struct Tick {
+        double x;
+        QString label;
+    };
+    QList<Tick> ticks;
+    for (qsizetype index = 0; index < h.periods.size(); ++index) {
+        const Tick tick{xOf(h.periods[index].date), IGFmt::date(h.periods[index].date, u"MMMd")};
+        const bool isLast = index == h.periods.size() - 1;
+        if (ticks.isEmpty() || (tick.x - ticks.last().x >= labelGap && tick.label != ticks.last().label)) {
+            ticks.append(tick);
+        } else if (isLast && ticks.size() > 1) {
+            ticks.last() = tick;
+        }
+    }
+    for (const Tick& tick : std::as_const(ticks))
+        m_xTicks.append(QVariantMap{{u"x"_s, tick.x}, {u"label"_s, tick.label}});
+}
+
+QString IGInsightsPageModel::periodDetail(int gained, int lost)
+{
+    return localizedCount(gained, u"+%1 gained", u"+%1 gained", u"+%1 chegou", u"+%1 chegaram").arg(gained) + u" · "_s
+           + localizedCount(lost, u"\u2212%1 lost", u"\u2212%1 lost", u"\u2212%1 saiu", u"\u2212%1 saíram").arg(lost);
+}
+
+void IGInsightsPageModel::updateCallouts(const IGHighlights& h, Instant now)
+{
     const auto callout = [&](const QString& title, const IGHighlights::Period& period, const QString& color,
                              const QString& icon) {
         const int net = period.gained - period.lost;
@@ -247,11 +264,7 @@ void IGInsightsPageModel::update()
             {u"color"_s, color},
             {u"net"_s, (net >= 1 ? u"+"_s : QString()) + QString::number(net) + u" · "_s
                            + IGFmt::range(period.fromDate, period.date, now)},
-            {u"detail"_s, u"+"_s + QString::number(period.gained)
-                              + localizedCount(period.gained, u" gained · \u2212", u" gained · \u2212",
-                                               u" chegou · \u2212", u" chegaram · \u2212")
-                              + QString::number(period.lost)
-                              + localizedCount(period.lost, u" lost", u" lost", u" saiu", u" saíram")},
+            {u"detail"_s, periodDetail(period.gained, period.lost)},
         };
     };
     if (const auto best = h.best())
@@ -260,8 +273,64 @@ void IGInsightsPageModel::update()
     if (const auto worst = h.worst())
         m_callouts.append(callout(localized(u"Worst period", u"Pior período"), *worst, u"Style.lost"_s,
                                   u"arrow.down.right.circle.fill"_s));
+}
 
-    // The lists
+namespace {
+
+struct Counted {
+    QString username;
+    qint64 count = 0;
+};
+
+/// The most accounts that the list of the biggest shows.
+constexpr qsizetype mostBiggest = 12;
+
+bool larger(const Counted& a, const Counted& b)
+{
+    return a.count != b.count ? a.count > b.count : a.username < b.username;
+}
+
+/// The followers with the most followers of their own, at most `most` of them, and every verified follower, both
+/// largest first. The followers are read in parts at once: there may be hundreds of thousands.
+std::pair<std::vector<Counted>, std::vector<Counted>>
+biggestAndVerified(const QStringList& followers, const IGProfileDirectory& directory, qsizetype most)
+{
+    struct Part {
+        std::vector<Counted> counted;
+        std::vector<Counted> verified;
+    };
+    const auto parts = scanInParts<Part>(followers.size(), [&](Part& part, qsizetype begin, qsizetype end) {
+        for (qsizetype at = begin; at < end; ++at) {
+            const IGProfile* profile = directory.profile(followers[at]);
+            if (!profile)
+                continue;
+            if (profile->followerCount)
+                part.counted.push_back({followers[at], *profile->followerCount});
+            if (profile->isVerified == true)
+                part.verified.push_back({followers[at], profile->followerCount.value_or(0)});
+        }
+        const auto kept = std::min<qsizetype>(most, qsizetype(part.counted.size()));
+        std::partial_sort(part.counted.begin(), part.counted.begin() + kept, part.counted.end(), larger);
+        part.counted.resize(size_t(kept));
+    });
+    std::vector<Counted> counted, verified;
+    for (const Part& part : parts) {
+        counted.insert(counted.end(), part.counted.begin(), part.counted.end());
+        verified.insert(verified.end(), part.verified.begin(), part.verified.end());
+    }
+    const qsizetype biggest = std::min<qsizetype>(most, qsizetype(counted.size()));
+    std::partial_sort(counted.begin(), counted.begin() + biggest, counted.end(), larger);
+    counted.resize(size_t(biggest));
+    std::sort(verified.begin(), verified.end(), larger);
+    return {std::move(counted), std::move(verified)};
+}
+
+} // namespace
+
+void IGInsightsPageModel::updateLists(const IGInsights& insights, Instant now)
+{
+    const IGHighlights& h = insights.highlights;
+    const IGProfileDirectory& directory = services().directory;
     // Only the rows that can show are made; the lists themselves may hold thousands.
     const QVariantList followAndLeave = shownOf(h.followAndLeave, [](const IGHighlights::FollowAndLeave& entry) {
         const int days = entry.days();
@@ -278,45 +347,10 @@ void IGInsightsPageModel::update()
     const QVariantList loyal = shownOf(h.loyal, [&now](const IGHighlights::Loyal& entry) {
         return item(entry.username, IGFmt::duration(entry.since, now), u"Signal.star"_s);
     });
-
-    struct Counted {
-        QString username;
-        qint64 count = 0;
-    };
-    const auto larger = [](const Counted& a, const Counted& b) {
-        return a.count != b.count ? a.count > b.count : a.username < b.username;
-    };
-    constexpr qsizetype mostBiggest = 12;
-    struct Part {
-        std::vector<Counted> counted;
-        std::vector<Counted> verified;
-    };
-    const QStringList& followers = insights->sortedFollowers;
-    const auto parts = scanInParts<Part>(followers.size(), [&](Part& part, qsizetype begin, qsizetype end) {
-        for (qsizetype at = begin; at < end; ++at) {
-            const IGProfile* profile = directory.profile(followers[at]);
-            if (!profile)
-                continue;
-            if (profile->followerCount)
-                part.counted.push_back({followers[at], *profile->followerCount});
-            if (profile->isVerified == true)
-                part.verified.push_back({followers[at], profile->followerCount.value_or(0)});
-        }
-        const auto kept = std::min<qsizetype>(mostBiggest, qsizetype(part.counted.size()));
-        std::partial_sort(part.counted.begin(), part.counted.begin() + kept, part.counted.end(), larger);
-        part.counted.resize(size_t(kept));
-    });
-    std::vector<Counted> counted, verified;
-    for (const Part& part : parts) {
-        counted.insert(counted.end(), part.counted.begin(), part.counted.end());
-        verified.insert(verified.end(), part.verified.begin(), part.verified.end());
-    }
-    const qsizetype biggest = std::min<qsizetype>(mostBiggest, qsizetype(counted.size()));
-    std::partial_sort(counted.begin(), counted.begin() + biggest, counted.end(), larger);
+    const auto [counted, verified] = biggestAndVerified(insights.sortedFollowers, directory, mostBiggest);
     QVariantList big;
-    for (qsizetype index = 0; index < biggest; ++index)
-        big.append(item(counted[index].username, followersText(counted[index].count), u"Brand.violet"_s));
-    std::sort(verified.begin(), verified.end(), larger);
+    for (const Counted& entry : counted)
+        big.append(item(entry.username, followersText(entry.count), u"Brand.violet"_s));
     const QVariantList blue = shownOf(verified, [&directory](const Counted& entry) {
         const IGProfile* profile = directory.profile(entry.username);
         return item(entry.username, profile->followerCount ? followersText(*profile->followerCount) : QString(),

@@ -2,6 +2,9 @@
 
 #include "Views/Base/ViewModel.h"
 
+struct IGHighlights;
+struct IGInsights;
+
 #include <QVariantList>
 
 /// The highlights page: four key figures, the inflows and outflows per comparison on a chart with its scales, the
@@ -59,12 +62,20 @@ public:
 
     /// What the "show more" button of a list says, for `count` entries of which `limit` show when collapsed.
     static QString moreText(int count, int limit, bool expanded);
+    /// "+5 gained · −3 lost": a period's arrivals and departures.
+    static QString periodDetail(int gained, int lost);
 
 protected:
     void attached() override;
     void update() override;
 
 private:
+    // One section of the page each.
+    void updateKeyFigures(const IGHighlights& h, Instant now);
+    void updateChart(const IGHighlights& h);
+    void updateCallouts(const IGHighlights& h, Instant now);
+    void updateLists(const IGInsights& insights, Instant now);
+
     QVariantList m_kpis;
     QVariantList m_bars;
     double m_barGap = 1;
