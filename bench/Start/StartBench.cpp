@@ -18,6 +18,8 @@
 
 #include <map>
 
+#include <pthread.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -35,10 +37,23 @@ double nowMilliseconds()
            / 1e3;
 }
 
-/// What a child tells its parent: a step of its start and when it ended.
+/// The main thread, whichever thread marks a step: the first frame is marked on the render thread.
+const pthread_t mainThread = pthread_self();
+
+/// The time that the main thread has spent on a core, which a busy machine stretches far less than the wall's.
+double mainThreadMilliseconds()
+{
+    clockid_t clock{};
+    timespec time{};
+    if (pthread_getcpuclockid(mainThread, &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return 0;
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
+/// What a child tells its parent: a step of its start, when it ended, and the main thread's time on a core until then.
 void mark(const char* step)
 {
-    std::printf("mark %s %.3f\n", step, nowMilliseconds());
+    std::printf("mark %s %.3f %.3f\n", step, nowMilliseconds(), mainThreadMilliseconds());
     std::fflush(stdout);
 }
 
@@ -79,9 +94,8 @@ void waitFor(const std::function<bool()>& condition)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
-/// The steps of the program's own start, over the data folder `home`: the services, then the window, its first
-/// frame, and the first frame drawn once the history has loaded.
-int startAsTheProgramDoes(int argc, char** argv, const QString& home)
+/// The program's start until its services run over the data folder `home`, each step marked; then `rest`.
+int startTheServices(int argc, char** argv, const QString& home, const std::function<void(QuenlithApp&)>& rest)
 {
     mark("main");
     prepareWebEngine();
@@ -100,6 +114,14 @@ int startAsTheProgramDoes(int argc, char** argv, const QString& home)
                                 .updates = UpdateSource::ofThisBuild(),
                                 .mcpPort = 0});
     mark("services");
+    rest(app);
+    return 0;
+}
+
+/// The steps of the program's own start: the services, then the window, its first frame, and the first frame drawn
+/// once the history has loaded.
+void showAsTheProgramDoes(QuenlithApp& app)
+{
     Shell shell(app.services());
     mark("shell");
     QQuickWindow* window = shell.mainWindow();
@@ -116,27 +138,11 @@ int startAsTheProgramDoes(int argc, char** argv, const QString& home)
         }
     });
     waitFor([&] { return numbersDrawn; });
-    return 0;
 }
 
-/// The same start taken apart: type, the QML engine, compiling the window, making it, and showing it.
-int startInParts(int argc, char** argv, const QString& home)
+/// The same window's start taken apart: type, the QML engine, compiling the window, making it, and showing it.
+void showInParts(QuenlithApp& app)
 {
-    mark("main");
-    prepareWebEngine();
-    mark("web");
-    QApplication application(argc, argv);
-    mark("application");
-    SystemClock clock;
-    Random random;
-    SystemDesktop desktop;
-    QuenlithApp app(Environment{.paths = IGPaths::under(home),
-                                .service = ServiceAddress::instagram(),
-                                .clock = clock,
-                                .random = random,
-                                .desktop = desktop,
-                                .mcpPort = 0});
-    mark("services");
     const QFont inter(u"Inter"_s);
     (void)QFontMetricsF(inter).horizontalAdvance(u"Followers 1,234"_s);
     (void)QFontDatabase::families();
@@ -162,13 +168,21 @@ int startInParts(int argc, char** argv, const QString& home)
     const ExposureMark exposure(window);
     window->show();
     waitFor([&drawn] { return drawn; });
-    return 0;
 }
 
-/// Runs a child `runs` times and gives, for each step, the time from the child's launch to its end.
-std::map<QString, std::vector<double>> timeChildren(const QStringList& arguments)
+/// For each step of a child's start, one figure a run.
+using Steps = std::map<QString, std::vector<double>>;
+
+/// When each step ended, from the child's launch, and how long its main thread had been on a core by then.
+struct Timings {
+    Steps wall;
+    Steps mainThread;
+};
+
+/// Runs a child `runs` times and times each of its steps.
+Timings timeChildren(const QStringList& arguments)
 {
-    std::map<QString, std::vector<double>> steps;
+    Timings timings;
     for (int run = 0; run < runs; ++run) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -178,11 +192,14 @@ std::map<QString, std::vector<double>> timeChildren(const QStringList& arguments
             qFatal("a start did not end");
         for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> words = line.split(' ');
-            if (words.size() == 3 && words[0] == "mark")
-                steps[QString::fromUtf8(words[1])].push_back(words[2].toDouble() - launched);
+            if (words.size() != 4 || words[0] != "mark")
+                continue;
+            const QString step = QString::fromUtf8(words[1]);
+            timings.wall[step].push_back(words[2].toDouble() - launched);
+            timings.mainThread[step].push_back(words[3].toDouble());
         }
     }
-    return steps;
+    return timings;
 }
 
 double medianOf(std::vector<double> values)
@@ -196,24 +213,33 @@ double worstOf(const std::vector<double>& values)
     return values.empty() ? 0 : std::ranges::max(values);
 }
 
-/// Each step's own share, the median of the runs, in the order in which the steps come.
-void reportSteps(const std::map<QString, std::vector<double>>& steps, const QStringList& order,
-                 const std::map<QString, QString>& titles)
+/// Each run's time from the step before `step` to `step`.
+std::vector<double> ownShares(const Steps& steps, const QString& step, const QString& previous)
 {
+    std::vector<double> own = steps.at(step);
+    if (previous.isEmpty())
+        return own;
+    const std::vector<double>& before = steps.at(previous);
+    for (size_t run = 0; run < own.size() && run < before.size(); ++run)
+        own[run] -= before[run];
+    return own;
+}
+
+/// Each step's own share, the median of the runs, in the order in which the steps come: on the wall's clock, and
+/// the main thread's time on a core, which shows a step's own cost on a machine that others keep busy.
+void reportSteps(const Timings& timings, const QStringList& order, const std::map<QString, QString>& titles)
+{
+    std::printf("    %-72s %10s %14s\n", "", "wall", "main thread");
     QString previous;
     for (const QString& step : order) {
-        const auto found = steps.find(step);
-        if (found == steps.end())
+        if (!timings.wall.contains(step))
             continue;
-        std::vector<double> own = found->second;
-        if (!previous.isEmpty()) {
-            const std::vector<double>& before = steps.at(previous);
-            for (size_t run = 0; run < own.size() && run < before.size(); ++run)
-                own[run] -= before[run];
-        }
-        Bench::report(u"  "_s + titles.at(step), medianOf(own), "ms");
+        std::printf("    %-72s %7.1f ms %11.1f ms\n", qPrintable(titles.at(step)),
+                    medianOf(ownShares(timings.wall, step, previous)),
+                    medianOf(ownShares(timings.mainThread, step, previous)));
         previous = step;
     }
+    std::fflush(stdout);
 }
 
 const std::map<QString, QString> stepTitles{
@@ -233,7 +259,9 @@ const std::map<QString, QString> stepTitles{
 void benchStart(const QString& title, const QString& home, bool isLarge)
 {
     Bench::heading(qPrintable(title));
-    const auto steps = timeChildren({u"--child"_s, u"whole"_s, home});
+    const double loadBefore = Bench::loadAverage();
+    const Timings timings = timeChildren({u"--child"_s, u"whole"_s, home});
+    const Steps& steps = timings.wall;
     const std::vector<double>& frame = steps.at(u"frame"_s);
     Bench::report(u"Until the window's first frame, median of %1 starts"_s.arg(runs), medianOf(frame), "ms",
                   isLarge ? std::nullopt : std::optional(mostEmptyMilliseconds));
@@ -246,16 +274,17 @@ void benchStart(const QString& title, const QString& home, bool isLarge)
                       mostNumbersMilliseconds);
         Bench::report(u"  the slowest"_s, worstOf(numbers), "ms");
     }
-    reportSteps(steps, {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"shell"_s, u"exposed"_s, u"frame"_s},
+    reportSteps(timings, {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"shell"_s, u"exposed"_s, u"frame"_s},
                 stepTitles);
     // The history loads on a worker from the services on, beside the window's making.
-    if (isLarge)
-        return;
-    Bench::report(u"The same start taken apart, each step's median:"_s, 0, "");
-    reportSteps(timeChildren({u"--child"_s, u"parts"_s, home}),
-                {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"fonts"_s, u"engine"_s, u"compiled"_s,
-                 u"created"_s, u"exposed"_s, u"frame"_s},
-                stepTitles);
+    if (!isLarge) {
+        std::printf("  The same start taken apart, each step's median:\n");
+        reportSteps(timeChildren({u"--child"_s, u"parts"_s, home}),
+                    {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"fonts"_s, u"engine"_s, u"compiled"_s,
+                     u"created"_s, u"exposed"_s, u"frame"_s},
+                    stepTitles);
+    }
+    std::printf("  load while it ran: %.1f, then %.1f\n", loadBefore, Bench::loadAverage());
 }
 
 } // namespace
@@ -269,8 +298,8 @@ int main(int argc, char** argv)
         return list;
     }();
     if (arguments.size() == 3 && arguments[0] == u"--child")
-        return arguments[1] == u"parts" ? startInParts(argc, argv, arguments[2])
-                                        : startAsTheProgramDoes(argc, argv, arguments[2]);
+        return startTheServices(argc, argv, arguments[2],
+                                arguments[1] == u"parts" ? showInParts : showAsTheProgramDoes);
 
     const QApplication application(argc, argv);
     const auto wanted = [&arguments](const QString& name) { return arguments.isEmpty() || arguments.contains(name); };
