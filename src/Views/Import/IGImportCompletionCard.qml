@@ -27,13 +27,13 @@ DSCard {
         }
         DSText {
             Layout.fillWidth: true
-            text: card.sheet.completionMessage
+            text: card.sheet.run.completionMessage
             textStyle: DS.Callout
             color: DSTheme.secondaryLabel
             wrapMode: Text.WordWrap
         }
         IGImportCounters {
-            visible: card.sheet.source === "api"
+            visible: card.sheet.form.source === "api"
             sheet: card.sheet
         }
     }

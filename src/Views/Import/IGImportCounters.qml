@@ -14,15 +14,15 @@ RowLayout {
     Layout.fillWidth: true
 
     IGImportCounter {
-        visible: counters.sheet.showsFollowerTile
+        visible: counters.sheet.run.showsFollowerTile
         label: Lang.t("Followers", "Seguidores")
-        count: counters.sheet.downloadedFollowers
+        count: counters.sheet.run.downloadedFollowers
         tone: DSTheme.pink
     }
     IGImportCounter {
-        visible: counters.sheet.showsFollowingTile
+        visible: counters.sheet.run.showsFollowingTile
         label: Lang.t("Following", "Seguindo")
-        count: counters.sheet.downloadedFollowing
+        count: counters.sheet.run.downloadedFollowing
         tone: DSTheme.violet
     }
 }

@@ -44,26 +44,26 @@ DSCard {
 
             IGImportCountField {
                 objectName: "followersCount"
-                visible: card.sheet.showsFollowerCount
+                visible: card.sheet.form.showsFollowerCount
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 title: Lang.t("Followers", "Seguidores")
-                text: card.sheet.estimatedFollowers
-                onEdited: value => card.sheet.estimatedFollowers = value
+                text: card.sheet.form.estimatedFollowers
+                onEdited: value => card.sheet.form.estimatedFollowers = value
             }
             IGImportCountField {
                 objectName: "followingCount"
-                visible: card.sheet.showsFollowingCount
+                visible: card.sheet.form.showsFollowingCount
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 title: Lang.t("Following", "Seguindo")
-                text: card.sheet.estimatedFollowing
-                onEdited: value => card.sheet.estimatedFollowing = value
+                text: card.sheet.form.estimatedFollowing
+                onEdited: value => card.sheet.form.estimatedFollowing = value
             }
         }
 
         RowLayout {
-            visible: !card.sheet.hasEstimate
+            visible: !card.sheet.lines.hasEstimate
             spacing: 6
             Layout.fillWidth: true
             DSIcon {
@@ -82,11 +82,11 @@ DSCard {
         }
 
         RowLayout {
-            visible: card.sheet.hasEstimate
+            visible: card.sheet.lines.hasEstimate
             spacing: 8
             Layout.fillWidth: true
             DSText {
-                text: card.sheet.estimateLabel
+                text: card.sheet.lines.estimateLabel
                 textStyle: DS.Title2
                 weight: Font.Bold
             }
@@ -94,27 +94,27 @@ DSCard {
                 Layout.fillWidth: true
             }
             DSText {
-                text: card.sheet.estimateRequests
+                text: card.sheet.lines.estimateRequests
                 textStyle: DS.Caption
                 color: DSTheme.secondaryLabel
             }
         }
 
         ColumnLayout {
-            visible: card.sheet.hasEstimate
+            visible: card.sheet.lines.hasEstimate
             spacing: 8
             Layout.fillWidth: true
 
             RowLayout {
                 spacing: 6
-                readonly property color tone: card.sheet.recommendsDownload ? DSTheme.gained : DSTheme.warn
+                readonly property color tone: card.sheet.lines.recommendsDownload ? DSTheme.gained : DSTheme.warn
                 DSIcon {
-                    name: card.sheet.recommendsDownload ? "checkmark.circle.fill" : "doc.zipper"
+                    name: card.sheet.lines.recommendsDownload ? "checkmark.circle.fill" : "doc.zipper"
                     size: DS.callout
                     color: parent.tone
                 }
                 DSText {
-                    text: card.sheet.recommendsDownload
+                    text: card.sheet.lines.recommendsDownload
                           ? Lang.t("API recommended for this import", "API recomendada para esta importação")
                           : Lang.t("Prefer importing by file", "Prefira importar por arquivo")
                     textStyle: DS.Callout
@@ -127,13 +127,13 @@ DSCard {
                 wrapMode: Text.WordWrap
                 textStyle: DS.Caption
                 color: DSTheme.secondaryLabel
-                text: card.sheet.recommendsDownload
+                text: card.sheet.lines.recommendsDownload
                       ? Lang.t("Estimated time is under 30 minutes.", "A faixa estimada fica abaixo de 30 minutos.")
                       : Lang.t("Estimated time is 30 minutes or more. Instagram's official export is recommended for this size.",
                                "A previsão chega a 30 minutos ou mais. O export do Instagram é mais indicado para esse volume.")
             }
             DSSecondaryButton {
-                visible: !card.sheet.recommendsDownload
+                visible: !card.sheet.lines.recommendsDownload
                 text: Lang.t("Use files and see how to export", "Usar arquivos e ver como exportar")
                 onClicked: card.sheet.useFilesAndShowGuide()
             }

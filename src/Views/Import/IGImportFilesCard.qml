@@ -34,11 +34,11 @@ DSCard {
             dashes: [5 / 1.5, 4 / 1.5]
             fill: DS.alpha(DSTheme.pink, card.sheet.isTargeted ? 0.1 : 0.025)
             lineColor: DS.alpha(DSTheme.pink, card.sheet.isTargeted ? 0.8 : 0.3)
-            title: card.sheet.fileRows.length === 0 ? Lang.t("Drag your export here", "Arraste seu export para cá")
+            title: card.sheet.files.fileRows.length === 0 ? Lang.t("Drag your export here", "Arraste seu export para cá")
                                                     : Lang.t("Add or replace files", "Adicionar ou trocar arquivos")
             subtitle: Lang.t("ZIP, extracted folder, or JSON files", "ZIP, pasta extraída ou arquivos JSON")
             detail: Lang.t("Choose files", "Escolher arquivos")
-            onClicked: card.sheet.chooseFiles()
+            onClicked: card.sheet.files.chooseFiles()
 
             DropArea {
                 anchors.fill: parent
@@ -49,7 +49,7 @@ DSCard {
                 onExited: card.sheet.isTargeted = false
                 onDropped: drop => {
                     card.sheet.isTargeted = false
-                    if (card.sheet.drop(drop.urls))
+                    if (card.sheet.files.drop(drop.urls))
                         drop.accept(Qt.CopyAction)
                 }
             }
@@ -58,11 +58,11 @@ DSCard {
         DSLinkButton {
             text: Lang.t("Choose a folder", "Escolher uma pasta")
             size: DS.caption
-            onClicked: card.sheet.chooseFolder()
+            onClicked: card.sheet.files.chooseFolder()
         }
 
         RowLayout {
-            visible: card.sheet.isPreparing
+            visible: card.sheet.files.isPreparing
             spacing: 8
             DSProgress {
                 indeterminate: true
@@ -75,12 +75,12 @@ DSCard {
         }
 
         ColumnLayout {
-            visible: !card.sheet.isPreparing && card.sheet.fileRows.length > 0
+            visible: !card.sheet.files.isPreparing && card.sheet.files.fileRows.length > 0
             spacing: 4
             Layout.fillWidth: true
 
             Repeater {
-                model: card.sheet.fileRows
+                model: card.sheet.files.fileRows
 
                 RowLayout {
                     required property var modelData
@@ -104,7 +104,7 @@ DSCard {
         }
 
         Rectangle {
-            visible: !card.sheet.isPreparing && card.sheet.previewRows.length > 0
+            visible: !card.sheet.files.isPreparing && card.sheet.files.previewRows.length > 0
             Layout.fillWidth: true
             implicitHeight: preview.implicitHeight + 24
             radius: 12
@@ -133,7 +133,7 @@ DSCard {
                     }
                 }
                 Repeater {
-                    model: card.sheet.previewRows
+                    model: card.sheet.files.previewRows
 
                     RowLayout {
                         id: snapshotRow

@@ -27,7 +27,7 @@ Rectangle {
         spacing: 12
 
         RowLayout {
-            visible: footer.sheet.isDownloading
+            visible: footer.sheet.run.isDownloading
             spacing: 8
             DSSecondaryButton {
                 text: Lang.t("Continue in background", "Continuar em segundo plano")
@@ -41,11 +41,11 @@ Rectangle {
             DSSecondaryButton {
                 text: Lang.t("Cancel import", "Cancelar importação")
                 tint: DSTheme.lost
-                onClicked: footer.sheet.cancelDownload()
+                onClicked: footer.sheet.run.cancel()
             }
         }
         RowLayout {
-            visible: !footer.sheet.isDownloading
+            visible: !footer.sheet.run.isDownloading
             spacing: 6
             DSIcon {
                 name: "internaldrive"
@@ -72,11 +72,11 @@ Rectangle {
         DSPrimaryButton {
             visible: !footer.sheet.isCompleted
             large: true
-            text: footer.sheet.source === "files" ? Lang.t("Import snapshots", "Importar listagens")
+            text: footer.sheet.form.source === "files" ? Lang.t("Import snapshots", "Importar listagens")
                                                   : Lang.t("Start import", "Iniciar importação")
             symbol: "arrow.down.to.line"
             enabled: footer.sheet.canImport
-            onClicked: footer.sheet.startImport()
+            onClicked: footer.sheet.run.start()
         }
         DSPrimaryButton {
             visible: footer.sheet.isCompleted

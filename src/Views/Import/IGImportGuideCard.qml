@@ -87,7 +87,7 @@ DSCard {
                 compact: true
                 embedded: true
                 onChooseFile: card.sheet.useFilesAndChoose()
-                onDirect: card.sheet.source = "api"
+                onDirect: card.sheet.form.source = "api"
                 onOpenPageRequested: card.sheet.openExportPage()
             }
             DSSecondaryButton {

@@ -13,14 +13,14 @@ ColumnLayout {
     spacing: 0
 
     DSCard {
-        visible: messages.sheet.messages.length > 0
+        visible: messages.sheet.lines.messages.length > 0
         padding: 14
 
         ColumnLayout {
             spacing: 10
 
             Repeater {
-                model: messages.sheet.messages
+                model: messages.sheet.lines.messages
 
                 RowLayout {
                     required property string modelData
@@ -47,7 +47,7 @@ ColumnLayout {
                 }
             }
             DSLinkButton {
-                visible: messages.sheet.showsLogButton
+                visible: messages.sheet.lines.showsLogButton
                 text: Lang.t("Open diagnostic log", "Abrir log de diagnóstico")
                 size: DS.callout
                 onClicked: messages.sheet.openDownloadLog()
@@ -56,7 +56,7 @@ ColumnLayout {
     }
 
     RowLayout {
-        visible: messages.sheet.statusLine !== ""
+        visible: messages.sheet.lines.statusLine !== ""
         spacing: 6
         Layout.fillWidth: true
         DSIcon {
@@ -66,7 +66,7 @@ ColumnLayout {
         }
         DSText {
             Layout.fillWidth: true
-            text: messages.sheet.statusLine
+            text: messages.sheet.lines.statusLine
             textStyle: DS.Callout
             color: DSTheme.secondaryLabel
             wrapMode: Text.WordWrap

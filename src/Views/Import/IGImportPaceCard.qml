@@ -24,9 +24,9 @@ DSCard {
         DSSegmentedPicker {
             Layout.fillWidth: true
             accessibleName: Lang.t("Pace", "Ritmo")
-            options: card.sheet.paceTitles
-            currentIndex: card.sheet.paceIndex
-            onActivated: index => card.sheet.paceIndex = index
+            options: card.sheet.form.paceTitles
+            currentIndex: card.sheet.form.paceIndex
+            onActivated: index => card.sheet.form.paceIndex = index
         }
 
         RowLayout {
@@ -39,7 +39,7 @@ DSCard {
             }
             DSText {
                 Layout.fillWidth: true
-                text: card.sheet.paceCaption
+                text: card.sheet.form.paceCaption
                 textStyle: DS.Caption
                 color: DSTheme.secondaryLabel
                 wrapMode: Text.WordWrap
@@ -104,8 +104,8 @@ DSCard {
                     DSSegmentedPicker {
                         accessibleName: Lang.t("Accounts per request", "Contas por requisição")
                         options: ["12", "24", "48"]
-                        currentIndex: card.sheet.pageSizeIndex
-                        onActivated: index => card.sheet.pageSizeIndex = index
+                        currentIndex: card.sheet.form.pageSizeIndex
+                        onActivated: index => card.sheet.form.pageSizeIndex = index
                     }
                 }
                 IGImportCaption {
@@ -121,15 +121,15 @@ DSCard {
                     Layout.fillWidth: true
                     DSText {
                         Layout.fillWidth: true
-                        text: Lang.t("Long pause every %1 requests", "Pausa longa a cada %1 requisições").arg(card.sheet.longPauseEvery)
+                        text: Lang.t("Long pause every %1 requests", "Pausa longa a cada %1 requisições").arg(card.sheet.form.longPauseEvery)
                         textStyle: DS.Callout
                     }
                     DSStepper {
                         from: 5
                         to: 40
-                        value: card.sheet.longPauseEvery
-                        accessibleName: Lang.t("Long pause every %1 requests", "Pausa longa a cada %1 requisições").arg(card.sheet.longPauseEvery)
-                        onValueModified: card.sheet.longPauseEvery = value
+                        value: card.sheet.form.longPauseEvery
+                        accessibleName: Lang.t("Long pause every %1 requests", "Pausa longa a cada %1 requisições").arg(card.sheet.form.longPauseEvery)
+                        onValueModified: card.sheet.form.longPauseEvery = value
                     }
                 }
                 IGImportCaption {
@@ -145,15 +145,15 @@ DSCard {
                     Layout.fillWidth: true
                     DSText {
                         Layout.fillWidth: true
-                        text: Lang.t("Retries · %1", "Novas tentativas · %1").arg(card.sheet.maxRetries)
+                        text: Lang.t("Retries · %1", "Novas tentativas · %1").arg(card.sheet.form.maxRetries)
                         textStyle: DS.Callout
                     }
                     DSStepper {
                         from: 0
                         to: 3
-                        value: card.sheet.maxRetries
-                        accessibleName: Lang.t("Retries · %1", "Novas tentativas · %1").arg(card.sheet.maxRetries)
-                        onValueModified: card.sheet.maxRetries = value
+                        value: card.sheet.form.maxRetries
+                        accessibleName: Lang.t("Retries · %1", "Novas tentativas · %1").arg(card.sheet.form.maxRetries)
+                        onValueModified: card.sheet.form.maxRetries = value
                     }
                 }
                 IGImportCaption {
@@ -165,7 +165,7 @@ DSCard {
             DSLinkButton {
                 text: Lang.t("Restore default pace and limits", "Restaurar ritmo e limites padrão")
                 size: DS.callout
-                onClicked: card.sheet.restoreDefaultPace()
+                onClicked: card.sheet.form.restoreDefaultPace()
             }
         }
     }

@@ -29,7 +29,7 @@ DSCard {
                     textStyle: DS.Headline
                 }
                 DSText {
-                    text: card.sheet.listsLine
+                    text: card.sheet.run.listsLine
                     textStyle: DS.Caption
                     color: DSTheme.secondaryLabel
                 }
@@ -40,23 +40,23 @@ DSCard {
         }
         DSText {
             Layout.fillWidth: true
-            text: card.sheet.downloadStatus
+            text: card.sheet.run.downloadStatus
             textStyle: DS.Callout
             color: DSTheme.secondaryLabel
             wrapMode: Text.WordWrap
             Accessible.name: Lang.t("Import status: ", "Status da importação: ") + text
         }
         ColumnLayout {
-            visible: card.sheet.elapsedLine !== ""
+            visible: card.sheet.run.elapsedLine !== ""
             spacing: 5
             DSText {
-                text: card.sheet.elapsedLine
+                text: card.sheet.run.elapsedLine
                 textStyle: DS.Caption
                 color: DSTheme.secondaryLabel
             }
             DSText {
                 visible: text !== ""
-                text: card.sheet.remainingLine
+                text: card.sheet.run.remainingLine
                 textStyle: DS.Caption
                 color: DSTheme.secondaryLabel
             }

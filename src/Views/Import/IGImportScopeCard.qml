@@ -34,7 +34,7 @@ DSCard {
             Layout.fillWidth: true
 
             Repeater {
-                model: card.sheet.scopeTiles
+                model: card.sheet.form.scopeTiles
 
                 T.Button {
                     id: tile
@@ -52,7 +52,7 @@ DSCard {
                     Accessible.name: modelData.title
                     Accessible.role: Accessible.RadioButton
                     Accessible.checked: selected
-                    onClicked: card.sheet.scope = modelData.key
+                    onClicked: card.sheet.form.scope = modelData.key
 
                     background: Rectangle {
                         radius: 12
@@ -113,7 +113,7 @@ DSCard {
         }
 
         RowLayout {
-            visible: card.sheet.scope !== "both"
+            visible: card.sheet.form.scope !== "both"
             spacing: 6
             Layout.fillWidth: true
             DSIcon {

@@ -70,7 +70,7 @@ T.Popup {
             if (state.isCompleted)
                 sheet.dismiss()
             else if (state.canImport)
-                state.startImport()
+                state.run.start()
             event.accepted = true
         }
 
@@ -135,12 +135,12 @@ T.Popup {
                             sheet: state
                         }
                         IGImportProgressCard {
-                            visible: !state.isCompleted && state.isDownloading
+                            visible: !state.isCompleted && state.run.isDownloading
                             sheet: state
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            visible: !state.isCompleted && !state.isDownloading
+                            visible: !state.isCompleted && !state.run.isDownloading
                             enabled: !state.busy
                             spacing: 18
 
@@ -148,19 +148,19 @@ T.Popup {
                                 sheet: state
                             }
                             IGImportFilesCard {
-                                visible: state.source === "files"
+                                visible: state.form.source === "files"
                                 sheet: state
                             }
                             IGImportConnectionCard {
-                                visible: state.source === "api"
+                                visible: state.form.source === "api"
                                 sheet: state
                             }
                             IGImportEstimateCard {
-                                visible: state.source === "api"
+                                visible: state.form.source === "api"
                                 sheet: state
                             }
                             IGImportPaceCard {
-                                visible: state.source === "api"
+                                visible: state.form.source === "api"
                                 sheet: state
                             }
                             IGImportSnapshotCard {

@@ -31,15 +31,15 @@ DSCard {
             }
             DSTextField {
                 Layout.fillWidth: true
-                text: card.sheet.name
+                text: card.sheet.form.name
                 placeholderText: Lang.t("e.g. November check-in", "Ex.: acompanhamento de novembro")
                 Accessible.name: Lang.t("Name (optional)", "Nome (opcional)")
-                onTextEdited: card.sheet.name = text
+                onTextEdited: card.sheet.form.name = text
             }
         }
 
         ColumnLayout {
-            visible: card.sheet.source === "files"
+            visible: card.sheet.form.source === "files"
             spacing: 8
             Layout.fillWidth: true
 
@@ -47,11 +47,11 @@ DSCard {
                 Layout.fillWidth: true
                 text: Lang.t("Set snapshot date", "Definir a data da listagem")
                 font.pixelSize: DS.callout
-                checked: card.sheet.useCustomDate
-                onToggled: card.sheet.useCustomDate = checked
+                checked: card.sheet.form.useCustomDate
+                onToggled: card.sheet.form.useCustomDate = checked
             }
             RowLayout {
-                visible: card.sheet.useCustomDate
+                visible: card.sheet.form.useCustomDate
                 Layout.fillWidth: true
                 DSText {
                     Layout.fillWidth: true
@@ -59,13 +59,13 @@ DSCard {
                     textStyle: DS.Callout
                 }
                 DSDatePicker {
-                    date: card.sheet.customDate
+                    date: card.sheet.form.customDate
                     accessibleName: Lang.t("Export date", "Data do export")
-                    onCommitted: picked => card.sheet.customDate = picked
+                    onCommitted: picked => card.sheet.form.customDate = picked
                 }
             }
             IGImportCaption {
-                visible: !card.sheet.useCustomDate
+                visible: !card.sheet.form.useCustomDate
                 text: Lang.t("The date is detected from the filename or file modification date.",
                              "A data é identificada pelo nome ou pela modificação do arquivo.")
             }
@@ -75,8 +75,8 @@ DSCard {
             Layout.fillWidth: true
             text: Lang.t("Skip duplicate snapshots", "Ignorar listagens duplicadas")
             font.pixelSize: DS.callout
-            checked: card.sheet.skipDuplicates
-            onToggled: card.sheet.skipDuplicates = checked
+            checked: card.sheet.form.skipDuplicates
+            onToggled: card.sheet.form.skipDuplicates = checked
         }
         IGImportCaption {
             text: Lang.t("Same lists, same collection type, and same day.", "Mesmas listas, mesmo tipo de coleta e mesmo dia.")

@@ -15,7 +15,7 @@ RowLayout {
     spacing: 12
 
     Repeater {
-        model: picker.sheet.sources
+        model: picker.sheet.form.sources
 
         T.Button {
             id: card
@@ -32,7 +32,7 @@ RowLayout {
             Accessible.role: Accessible.RadioButton
             Accessible.checked: selected
             opacity: enabled ? 1 : 0.45
-            onClicked: picker.sheet.source = modelData.key
+            onClicked: picker.sheet.form.source = modelData.key
 
             background: Rectangle {
                 radius: 16

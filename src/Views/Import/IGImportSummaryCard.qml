@@ -37,7 +37,7 @@ DSCard {
             color: DSTheme.separator
         }
         Repeater {
-            model: card.sheet.summaryRows
+            model: card.sheet.lines.summaryRows
 
             ColumnLayout {
                 required property var modelData
@@ -67,12 +67,12 @@ DSCard {
             Layout.fillWidth: true
             DSIcon {
                 Layout.alignment: Qt.AlignTop
-                name: card.sheet.source === "api" ? "arrow.down.to.line" : "doc.text.magnifyingglass"
+                name: card.sheet.form.source === "api" ? "arrow.down.to.line" : "doc.text.magnifyingglass"
                 size: DS.caption
                 color: DSTheme.secondaryLabel
             }
             IGImportCaption {
-                text: card.sheet.source === "api"
+                text: card.sheet.form.source === "api"
                       ? Lang.t("The download iterates through all pages of the selected lists.",
                                "O download percorre todas as páginas das listas selecionadas.")
                       : Lang.t("Files are validated before entering your history.",
@@ -80,7 +80,7 @@ DSCard {
             }
         }
         IGImportCaption {
-            visible: card.sheet.scope !== "both"
+            visible: card.sheet.form.scope !== "both"
             text: Lang.t("Relationships like “doesn't follow back” use the latest available snapshot of each list.",
                          "Relações como “não te seguem de volta” usam a última coleta de cada lista, quando disponível.")
         }

@@ -15,7 +15,7 @@ namespace {
 
 std::optional<qint64> count(const char* text)
 {
-    return IGImportSheetModel::countFrom(QString::fromUtf8(text));
+    return IGImportForm::countFrom(QString::fromUtf8(text));
 }
 
 QString valueOf(const QVariantList& rows, const QString& label)
@@ -70,11 +70,11 @@ TEST_F(ImportSheetTest, OpensWithTheSavedOptionsAndPrefillsTheCountsThatTheLates
     writeFile(onlyFollowing, followingJson(accountsOf("a b c")));
     {
         const auto first = open(u"files"_s, {onlyFollowing});
-        first->setScope(u"following"_s);
+        first->form().setScope(u"following"_s);
         settle(*first);
-        first->startImport();
+        first->run().start();
         settle(*first);
-        ASSERT_EQ(first->completedCount(), 1);
+        ASSERT_EQ(first->run().completedCount(), 1);
     }
     {
         Settings& settings = services().settings;
@@ -84,15 +84,15 @@ TEST_F(ImportSheetTest, OpensWithTheSavedOptionsAndPrefillsTheCountsThatTheLates
     }
 
     const auto sheet = open();
-    EXPECT_EQ(sheet->scope(), u"followers");
-    EXPECT_EQ(sheet->pace(), u"relaxed");
-    EXPECT_EQ(sheet->pageSize(), 24);
+    EXPECT_EQ(sheet->form().scope(), u"followers");
+    EXPECT_EQ(sheet->form().pace(), u"relaxed");
+    EXPECT_EQ(sheet->form().pageSize(), 24);
     // The followers were never collected, so their field stays empty.
-    EXPECT_EQ(sheet->estimatedFollowers(), u"");
-    EXPECT_EQ(sheet->estimatedFollowing(), u"3");
-    EXPECT_FALSE(sheet->hasEstimate());
-    sheet->setEstimatedFollowers(u"1.500"_s);
-    EXPECT_TRUE(sheet->hasEstimate());
+    EXPECT_EQ(sheet->form().estimatedFollowers(), u"");
+    EXPECT_EQ(sheet->form().estimatedFollowing(), u"3");
+    EXPECT_FALSE(sheet->lines().hasEstimate());
+    sheet->form().setEstimatedFollowers(u"1.500"_s);
+    EXPECT_TRUE(sheet->lines().hasEstimate());
 }
 
 TEST_F(ImportSheetTest, TheDownloadNeedsALoginAndTheLoginClosesTheLoginSheet)
@@ -115,20 +115,20 @@ TEST_F(ImportSheetTest, ImportsTheChosenFilesUnderTheCustomDateAndKeepsEachNameW
     const QString second = exportAt(u"second.zip"_s, "ana bea caio", "ana");
     const auto sheet = open(u"files"_s, {first, second});
     settle(*sheet);
-    ASSERT_EQ(sheet->preview().snapshots.size(), 2);
-    EXPECT_EQ(valueOf(sheet->summaryRows(), u"Snapshots"_s), u"2");
-    EXPECT_EQ(valueOf(sheet->summaryRows(), u"Followers"_s), u"5");
+    ASSERT_EQ(sheet->files().preview().snapshots.size(), 2);
+    EXPECT_EQ(valueOf(sheet->lines().summaryRows(), u"Snapshots"_s), u"2");
+    EXPECT_EQ(valueOf(sheet->lines().summaryRows(), u"Followers"_s), u"5");
 
     const QDateTime date = QDateTime::fromString(u"2026-02-01T12:00:00Z"_s, Qt::ISODate);
-    sheet->setUseCustomDate(true);
-    sheet->setCustomDate(date);
-    sheet->setName(u"   "_s);
-    sheet->setSkipDuplicates(false);
-    sheet->startImport();
+    sheet->form().setUseCustomDate(true);
+    sheet->form().setCustomDate(date);
+    sheet->form().setName(u"   "_s);
+    sheet->form().setSkipDuplicates(false);
+    sheet->run().start();
     settle(*sheet);
 
-    ASSERT_EQ(sheet->completedCount(), 2);
-    EXPECT_EQ(sheet->completionMessage(), u"2 new snapshots were added to your history.");
+    ASSERT_EQ(sheet->run().completedCount(), 2);
+    EXPECT_EQ(sheet->run().completionMessage(), u"2 new snapshots were added to your history.");
     const QList<IGSnapshot>& stored = services().store.snapshots();
     ASSERT_EQ(stored.size(), 2);
     for (const IGSnapshot& snapshot : stored) {
@@ -139,9 +139,9 @@ TEST_F(ImportSheetTest, ImportsTheChosenFilesUnderTheCustomDateAndKeepsEachNameW
     EXPECT_FALSE(services().settings.get(IGSyncDefaults::skipDuplicatesKey));
 
     // Completed is final for this opening.
-    sheet->prepare({first});
-    EXPECT_FALSE(sheet->isPreparing());
-    EXPECT_FALSE(sheet->drop({QUrl::fromLocalFile(first)}));
+    sheet->files().prepare({first});
+    EXPECT_FALSE(sheet->files().isPreparing());
+    EXPECT_FALSE(sheet->files().drop({QUrl::fromLocalFile(first)}));
     EXPECT_FALSE(sheet->canImport());
 }
 
@@ -151,16 +151,16 @@ TEST_F(ImportSheetTest, AnImportOfDuplicatesAddsNothingListsTheStoreTextsAndMayB
     {
         const auto first = open(u"files"_s, {path});
         settle(*first);
-        first->startImport();
+        first->run().start();
         settle(*first);
-        ASSERT_EQ(first->completedCount(), 1);
+        ASSERT_EQ(first->run().completedCount(), 1);
     }
     const auto sheet = open(u"files"_s, {path});
     settle(*sheet);
-    sheet->startImport();
+    sheet->run().start();
     settle(*sheet);
-    EXPECT_EQ(sheet->completedCount(), std::nullopt);
-    EXPECT_FALSE(sheet->messages().isEmpty());
+    EXPECT_EQ(sheet->run().completedCount(), std::nullopt);
+    EXPECT_FALSE(sheet->lines().messages().isEmpty());
     EXPECT_TRUE(sheet->canImport());
 }
 
@@ -169,16 +169,16 @@ TEST_F(ImportSheetTest, FilesThatArriveWhileTheSheetIsBusyAreReadWhenItIsFree)
     const QString first = exportAt(u"first.zip"_s, "ana");
     const QString second = exportAt(u"second.zip"_s, "ana bea caio");
     const auto sheet = open(u"files"_s, {first});
-    ASSERT_TRUE(sheet->isPreparing());
+    ASSERT_TRUE(sheet->files().isPreparing());
     // A drop is refused, but a choice from the picker waits.
-    EXPECT_FALSE(sheet->drop({QUrl::fromLocalFile(second)}));
+    EXPECT_FALSE(sheet->files().drop({QUrl::fromLocalFile(second)}));
     desktop.choice = {second};
-    sheet->chooseFiles();
+    sheet->files().chooseFiles();
     settle(*sheet);
-    ASSERT_TRUE(clock.runUntil([&] { return !sheet->preview().snapshots.isEmpty() && !sheet->busy(); }));
-    ASSERT_EQ(sheet->fileRows().size(), 1);
-    EXPECT_EQ(sheet->fileRows().first().toMap().value(u"name"_s).toString(), u"second.zip");
-    EXPECT_EQ(sheet->preview().snapshots.first().followers.size(), 3);
+    ASSERT_TRUE(clock.runUntil([&] { return !sheet->files().preview().snapshots.isEmpty() && !sheet->busy(); }));
+    ASSERT_EQ(sheet->files().fileRows().size(), 1);
+    EXPECT_EQ(sheet->files().fileRows().first().toMap().value(u"name"_s).toString(), u"second.zip");
+    EXPECT_EQ(sheet->files().preview().snapshots.first().followers.size(), 3);
 }
 
 TEST_F(ImportSheetTest, ChangingTheScopeReadsTheSameFilesAgainAndTheSummaryFollows)
@@ -186,38 +186,38 @@ TEST_F(ImportSheetTest, ChangingTheScopeReadsTheSameFilesAgainAndTheSummaryFollo
     const QString path = exportAt(u"export.zip"_s, "ana bea", "caio");
     const auto sheet = open(u"files"_s, {path});
     settle(*sheet);
-    sheet->setScope(u"following"_s);
-    EXPECT_TRUE(sheet->isPreparing());
+    sheet->form().setScope(u"following"_s);
+    EXPECT_TRUE(sheet->files().isPreparing());
     settle(*sheet);
-    EXPECT_EQ(valueOf(sheet->summaryRows(), u"Followers"_s), u"Not included");
-    EXPECT_EQ(valueOf(sheet->summaryRows(), u"Following"_s), u"1");
-    EXPECT_EQ(valueOf(sheet->summaryRows(), u"Data"_s), u"Following");
+    EXPECT_EQ(valueOf(sheet->lines().summaryRows(), u"Followers"_s), u"Not included");
+    EXPECT_EQ(valueOf(sheet->lines().summaryRows(), u"Following"_s), u"1");
+    EXPECT_EQ(valueOf(sheet->lines().summaryRows(), u"Data"_s), u"Following");
 }
 
 TEST_F(ImportSheetTest, TheRecommendationTurnsToFilesAtHalfAnHour)
 {
     const auto sheet = open();
-    sheet->setScope(u"followers"_s);
-    EXPECT_FALSE(sheet->recommendsDownload());
-    EXPECT_EQ(valueOf(sheet->summaryRows(), u"Estimated time"_s), u"Enter counts");
-    sheet->setEstimatedFollowers(u"0"_s);
-    EXPECT_TRUE(sheet->recommendsDownload());
-    EXPECT_EQ(sheet->estimateLabel(), u"Less than 1 min");
-    sheet->setEstimatedFollowers(u"200000"_s);
-    EXPECT_FALSE(sheet->recommendsDownload());
-    EXPECT_EQ(valueOf(sheet->summaryRows(), u"Recommendation"_s), u"Prefer files");
+    sheet->form().setScope(u"followers"_s);
+    EXPECT_FALSE(sheet->lines().recommendsDownload());
+    EXPECT_EQ(valueOf(sheet->lines().summaryRows(), u"Estimated time"_s), u"Enter counts");
+    sheet->form().setEstimatedFollowers(u"0"_s);
+    EXPECT_TRUE(sheet->lines().recommendsDownload());
+    EXPECT_EQ(sheet->lines().estimateLabel(), u"Less than 1 min");
+    sheet->form().setEstimatedFollowers(u"200000"_s);
+    EXPECT_FALSE(sheet->lines().recommendsDownload());
+    EXPECT_EQ(valueOf(sheet->lines().summaryRows(), u"Recommendation"_s), u"Prefer files");
 
-    sheet->setPace(u"relaxed"_s);
-    sheet->setPageSize(12);
-    sheet->setLongPauseEvery(2);
-    sheet->setMaxRetries(9);
-    EXPECT_EQ(sheet->longPauseEvery(), 5);
-    EXPECT_EQ(sheet->maxRetries(), 3);
-    sheet->restoreDefaultPace();
-    EXPECT_EQ(sheet->pace(), u"fast");
-    EXPECT_EQ(sheet->pageSize(), 48);
-    EXPECT_EQ(sheet->longPauseEvery(), 25);
-    EXPECT_EQ(sheet->scope(), u"followers");
+    sheet->form().setPace(u"relaxed"_s);
+    sheet->form().setPageSize(12);
+    sheet->form().setLongPauseEvery(2);
+    sheet->form().setMaxRetries(9);
+    EXPECT_EQ(sheet->form().longPauseEvery(), 5);
+    EXPECT_EQ(sheet->form().maxRetries(), 3);
+    sheet->form().restoreDefaultPace();
+    EXPECT_EQ(sheet->form().pace(), u"fast");
+    EXPECT_EQ(sheet->form().pageSize(), 48);
+    EXPECT_EQ(sheet->form().longPauseEvery(), 25);
+    EXPECT_EQ(sheet->form().scope(), u"followers");
     // Nothing is saved before an import starts.
     EXPECT_EQ(services().settings.get(IGSyncDefaults::pageSizeKey), 48);
     EXPECT_EQ(services().settings.get(IGSyncDefaults::scopeKey), u"both");
@@ -232,21 +232,21 @@ TEST_F(ImportSheetTest, ADownloadIsSavedThroughTheStoreAndCompletesTheSheet)
     logIn();
     const auto sheet = open();
     ASSERT_TRUE(clock.runUntil([&] { return sheet->loginState() == u"in"; }));
-    sheet->setEstimatedFollowers(u"2"_s);
-    sheet->setEstimatedFollowing(u"1"_s);
-    sheet->setUseCustomDate(true);
-    sheet->startImport();
-    ASSERT_TRUE(sheet->isDownloading());
-    EXPECT_EQ(sheet->listsLine(), u"0 of 2 lists completed");
-    EXPECT_FALSE(sheet->remainingLine().isEmpty());
+    sheet->form().setEstimatedFollowers(u"2"_s);
+    sheet->form().setEstimatedFollowing(u"1"_s);
+    sheet->form().setUseCustomDate(true);
+    sheet->run().start();
+    ASSERT_TRUE(sheet->run().isDownloading());
+    EXPECT_EQ(sheet->run().listsLine(), u"0 of 2 lists completed");
+    EXPECT_FALSE(sheet->run().remainingLine().isEmpty());
 
     // The progress follows the running download, not a scope chosen since.
-    sheet->setScope(u"followers"_s);
-    EXPECT_EQ(sheet->listsLine(), u"0 of 2 lists completed");
-    EXPECT_TRUE(sheet->showsFollowingTile());
-    ASSERT_TRUE(clock.runUntil([&] { return !sheet->isDownloading(); }));
-    EXPECT_EQ(sheet->completedCount(), 1);
-    EXPECT_EQ(sheet->completionMessage(), u"1 new snapshot was added to your history.");
+    sheet->form().setScope(u"followers"_s);
+    EXPECT_EQ(sheet->run().listsLine(), u"0 of 2 lists completed");
+    EXPECT_TRUE(sheet->run().showsFollowingTile());
+    ASSERT_TRUE(clock.runUntil([&] { return !sheet->run().isDownloading(); }));
+    EXPECT_EQ(sheet->run().completedCount(), 1);
+    EXPECT_EQ(sheet->run().completionMessage(), u"1 new snapshot was added to your history.");
     ASSERT_EQ(services().store.snapshots().size(), 1);
     // A download never carries a custom date.
     EXPECT_EQ(services().store.snapshots().first().followers.size(), 2);
@@ -257,21 +257,21 @@ TEST_F(ImportSheetTest, ALostSessionLogsOutButAnyOtherFailureLeavesTheLoginAlone
     StandInAccounts::follow(standIn.accounts[u"ana"_s], standIn.accounts.me());
     logIn();
     const auto sheet = open();
-    sheet->setScope(u"followers"_s);
+    sheet->form().setScope(u"followers"_s);
 
     standIn.script("/api/v1/friendships/", {Reply::tooManyRequests(), Reply::tooManyRequests(),
                                             Reply::tooManyRequests(), Reply::tooManyRequests()});
-    sheet->startImport();
-    ASSERT_TRUE(clock.runUntil([&] { return !sheet->isDownloading(); }));
-    ASSERT_FALSE(sheet->messages().isEmpty());
-    EXPECT_TRUE(sheet->showsLogButton());
+    sheet->run().start();
+    ASSERT_TRUE(clock.runUntil([&] { return !sheet->run().isDownloading(); }));
+    ASSERT_FALSE(sheet->lines().messages().isEmpty());
+    EXPECT_TRUE(sheet->lines().showsLogButton());
     clock.runFor(2s);
     EXPECT_EQ(sheet->loginState(), u"in");
 
     standIn.script("/api/v1/friendships/", {Fault::loginPageForJson()});
-    sheet->startImport();
-    ASSERT_TRUE(clock.runUntil([&] { return !sheet->isDownloading(); }));
+    sheet->run().start();
+    ASSERT_TRUE(clock.runUntil([&] { return !sheet->run().isDownloading(); }));
     ASSERT_TRUE(clock.runUntil([&] { return sheet->loginState() == u"out"; }));
     EXPECT_FALSE(services().web.loggedUserID());
-    EXPECT_EQ(sheet->completedCount(), std::nullopt);
+    EXPECT_EQ(sheet->run().completedCount(), std::nullopt);
 }

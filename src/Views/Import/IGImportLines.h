@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Instagram/History/IGImportEstimate.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqml.h>
+
+class IGImportSheetModel;
+
+/// What the import sheet tells of the chosen import: the download's estimate and whether it is the better way, the
+/// review of what will happen, the problems, and the downloader's status.
+class IGImportLines : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    // Estimate card.
+    Q_PROPERTY(bool hasEstimate READ hasEstimate NOTIFY changed)
+    Q_PROPERTY(QString estimateLabel READ estimateLabel NOTIFY changed)
+    Q_PROPERTY(QString estimateRequests READ estimateRequests NOTIFY changed)
+    /// Whether the download is the better way: the estimate exists and ends under half an hour.
+    Q_PROPERTY(bool recommendsDownload READ recommendsDownload NOTIFY changed)
+
+    // Review card.
+    Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY changed)
+
+    // Messages area.
+    Q_PROPERTY(QStringList messages READ messages NOTIFY changed)
+    Q_PROPERTY(bool showsLogButton READ showsLogButton NOTIFY changed)
+    Q_PROPERTY(QString statusLine READ statusLine NOTIFY changed)
+
+public:
+    explicit IGImportLines(IGImportSheetModel& sheet);
+
+    std::optional<IGImportEstimate> estimate() const;
+    bool hasEstimate() const { return estimate().has_value(); }
+    QString estimateLabel() const;
+    QString estimateRequests() const;
+    bool recommendsDownload() const;
+
+    QVariantList summaryRows() const;
+
+    QStringList messages() const;
+    bool showsLogButton() const;
+    QString statusLine() const;
+
+signals:
+    void changed();
+
+private:
+    /// The running download's estimate while it runs, else the one for the options.
+    std::optional<IGImportEstimate> shownEstimate() const;
+    QVariantList fileSummary() const;
+    QVariantList downloadSummary() const;
+
+    IGImportSheetModel& m_sheet;
+};
