@@ -107,9 +107,19 @@ Rectangle {
     }
     Component {
         id: trackedPage
-        IGTrackedPage {
-            query: pellarine.query
-            onPersonSelected: username => pellarine.openPerson(username)
+        ColumnLayout {
+            spacing: 0
+
+            PageHead {
+                Layout.fillWidth: true
+                detail: pellarine
+            }
+            IGTrackedPage {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                query: pellarine.query
+                onPersonSelected: username => pellarine.openPerson(username)
+            }
         }
     }
     Component {

@@ -701,7 +701,12 @@ std::vector<Surface> surfaces()
         {IGTab::following, "Following", "Seguindo"},
         {IGTab::history, "Timeline", "Linha do tempo"},
         {IGTab::watchlist, "Watchlist", "Observados"},
-        {IGTab::tracked, "No tracked accounts", "Nenhuma conta acompanhada"},
+        // Its header's blurb: the title in Portuguese is also the tab's own.
+        {IGTab::tracked,
+         "See who other accounts started or stopped following. The app re-reads their lists periodically, slowly, "
+         "using your session.",
+         "Veja quem outras contas começaram a seguir ou deixaram de seguir. O app relê as listas delas de tempos em "
+         "tempos, devagar, com a sua sessão."},
         {IGTab::activity, "Track what's running while the app is open.",
          "Acompanhe o que está rodando enquanto o app está aberto."},
         {IGTab::settings, "Language", "Idioma"},
@@ -941,9 +946,11 @@ TEST_P(SurfacesTest, EverySurfaceOpensWholeAndDrawnAndClosesAgain)
 {
     // QUENLITH_SURFACES narrows the run to the rows whose names contain it, while one is being worked on.
     const QString only = qEnvironmentVariable("QUENLITH_SURFACES");
+    int opened = 0;
     for (const Surface& surface : surfaces()) {
         if (!QString::fromStdString(surface.name).contains(only))
             continue;
+        ++opened;
         try {
             check(surface);
         } catch (const std::exception& error) {
@@ -952,6 +959,7 @@ TEST_P(SurfacesTest, EverySurfaceOpensWholeAndDrawnAndClosesAgain)
             reset();
         }
     }
+    EXPECT_GT(opened, 0) << "no surface is named like \"" << only.toStdString() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(
