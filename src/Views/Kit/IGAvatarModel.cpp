@@ -62,13 +62,13 @@ QImage IGAvatarModel::photo() const
     return services().directory.imageInMemory(m_username);
 }
 
-void IGAvatarModel::setUsername(const QString& username)
+IGAvatarModel::IGAvatarModel()
 {
-    if (!setInput(m_username, username))
-        return;
-    emit usernameChanged();
-    if (isAttached())
-        restart();
+    // Another account starts the work again; before `attach`, `attached()` starts it.
+    connect(this, &AccountViewModel::usernameChanged, this, [this] {
+        if (isAttached())
+            restart();
+    });
 }
 
 void IGAvatarModel::attached()

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "Platform/Cancellation.h"
-#include "Views/Base/ViewModel.h"
+#include "Views/Base/AccountViewModel.h"
 
 #include <QImage>
 
 /// The picture of one account: its saved photo once loaded, else its initial on a gradient that is always the same for
 /// the same username. While shown it asks for the account's counts and profile soon, and for a new photo when the
 /// stored profile points to one that is missing or changed.
-class IGAvatarModel : public ViewModel {
+class IGAvatarModel : public AccountViewModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(QString initial READ initial NOTIFY changed)
     /// The gradient's two colour tokens, top-leading first.
     Q_PROPERTY(int firstColor READ firstColor NOTIFY changed)
@@ -20,8 +19,7 @@ class IGAvatarModel : public ViewModel {
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY photoChanged)
 
 public:
-    QString username() const { return m_username; }
-    void setUsername(const QString& username);
+    IGAvatarModel();
 
     QString initial() const { return initialOf(m_username); }
     int firstColor() const;
@@ -35,7 +33,6 @@ public:
     static int paletteIndexOf(const QString& username);
 
 signals:
-    void usernameChanged();
     void photoChanged();
 
 protected:
@@ -46,7 +43,6 @@ private:
     void restart();
     QCoro::Task<> bringForward(QString username, std::stop_token stop);
 
-    QString m_username;
     QString m_identity;
     QImage m_fetched;
     TaskScope m_tasks;
