@@ -23,22 +23,23 @@ bool IGChangeBannerModel::shown() const
 QString IGChangeBannerModel::detail() const
 {
     const IGWatcher& watcher = services().watcher;
-    const auto part = [](qint64 delta, QStringView english, QStringView portuguese) {
-        return (delta >= 1 ? u"+"_s : QString()) + QString::number(delta) + localized(english, portuguese);
-    };
+    const auto signedNumber = [](qint64 delta) { return (delta >= 1 ? u"+"_s : QString()) + QString::number(delta); };
     QStringList parts;
     if (const std::optional<qint64> followers = watcher.followersDelta())
-        parts.append(part(*followers, u" followers", u" seguidores"));
+        parts.append(localized(u"%1 followers", u"%1 seguidores").arg(signedNumber(*followers)));
     if (const std::optional<qint64> following = watcher.followingDelta())
-        parts.append(part(*following, u" following", u" seguindo"));
-    QString text = parts.join(u" · "_s) + localized(u" on profile", u" no perfil");
-    if (const std::optional<IGWatcher::Check>& baseline = watcher.baseline())
-        text += localized(u" since ", u" desde ") + IGFmt::relative(baseline->at, now());
-    return text + localized(u". Sync to see who.", u". Sincronize para ver quem.");
+        parts.append(localized(u"%1 following", u"%1 seguindo").arg(signedNumber(*following)));
+    const QString changes = parts.join(u" · "_s);
+    if (const std::optional<IGWatcher::Check>& baseline = watcher.baseline()) {
+        return localized(u"%1 on profile since %2. Sync to see who.",
+                         u"%1 no perfil desde %2. Sincronize para ver quem.")
+            .arg(changes, IGFmt::relative(baseline->at, now()));
+    }
+    return localized(u"%1 on profile. Sync to see who.", u"%1 no perfil. Sincronize para ver quem.").arg(changes);
 }
 
 QString IGChangeBannerModel::checked() const
 {
     const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck();
-    return check ? localized(u"Checked ", u"Verificado ") + IGFmt::relative(check->at, now()) : QString();
+    return check ? localized(u"Checked %1", u"Verificado %1").arg(IGFmt::relative(check->at, now())) : QString();
 }

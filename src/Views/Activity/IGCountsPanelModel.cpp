@@ -85,7 +85,7 @@ QList<IGPanelRow> IGCountsPanelModel::recentReads() const
     for (const IGCountsWorker::Read& read : services().counts.recent().mid(0, 6)) {
         QStringList parts;
         if (read.followers)
-            parts.append(IGNum::compact(*read.followers) + localized(u" fol.", u" seg."));
+            parts.append(localized(u"%1 fol.", u"%1 seg.").arg(IGNum::compact(*read.followers)));
         if (read.delta && *read.delta != 0)
             parts.append(signedDelta(read.delta));
         const qint64 delta = read.delta.value_or(0);

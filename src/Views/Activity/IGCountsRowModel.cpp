@@ -10,19 +10,20 @@ QString IGCountsRowModel::statusOf(const IGCountsWorker& counts, Instant now)
     using Kind = IGCountsWorker::State::Kind;
     const IGCountsWorker::State state = counts.state();
     switch (state.kind) {
-    case Kind::running: return localized(u"Reading @", u"Lendo @") + counts.current().value_or(QString()) + u"…"_s;
+    case Kind::running: return localized(u"Reading @%1…", u"Lendo @%1…").arg(counts.current().value_or(QString()));
     case Kind::paused: return localized(u"Paused", u"Pausado");
     case Kind::backoff:
-        return localized(u"Instagram limited reads · resumes ", u"O Instagram limitou as leituras · volto ")
-               + IGFmt::relative(state.until.value_or(now), now);
+        return localized(u"Instagram limited reads · resumes %1", u"O Instagram limitou as leituras · volto %1")
+            .arg(IGFmt::relative(state.until.value_or(now), now));
     case Kind::waiting:
-        return localized(u"Next read at ", u"Próxima leitura às ") + IGFmt::date(state.until.value_or(now), u"jms");
+        return localized(u"Next read at %1", u"Próxima leitura às %1")
+            .arg(IGFmt::date(state.until.value_or(now), u"jms"));
     case Kind::idle:
         if (counts.never() >= 1)
             return localized(u"Waiting", u"Aguardando");
         if (state.until)
-            return localized(u"All caught up · next refresh ", u"Tudo em dia · próxima renovação ")
-                   + IGFmt::day(*state.until, now);
+            return localized(u"All caught up · next refresh %1", u"Tudo em dia · próxima renovação %1")
+                .arg(IGFmt::day(*state.until, now));
         return localized(u"All caught up", u"Tudo em dia");
     }
     Q_UNREACHABLE();

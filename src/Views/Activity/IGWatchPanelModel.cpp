@@ -33,7 +33,7 @@ QString IGWatchPanelModel::subtitle() const
     if (syncing())
         return localized(u"Sync in progress", u"Sync em andamento");
     if (const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck())
-        return localized(u"Checked ", u"Verificado ") + IGFmt::relative(check->at, now());
+        return localized(u"Checked %1", u"Verificado %1").arg(IGFmt::relative(check->at, now()));
     return localized(u"Not checked yet", u"Ainda não verificado");
 }
 
@@ -122,12 +122,11 @@ QString IGWatchPanelModel::baselineNote() const
     const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
     if (!baseline || !baseline->followers)
         return {};
-    return localized(u"Baseline: ", u"Referência: ") + grouped(*baseline->followers)
-           + localized(u" followers, read ", u" seguidores, lida ") + IGFmt::relative(baseline->at, now())
-           + localized(u" right after sync. Public counts also include deactivated accounts, so I always compare "
-                       u"against this number.",
-                       u" logo após o sync. O número público conta também desativadas, então comparo sempre com ele "
-                       u"mesmo.");
+    return localized(u"Baseline: %1 followers, read %2 right after sync. Public counts also include deactivated "
+                     u"accounts, so I always compare against this number.",
+                     u"Referência: %1 seguidores, lida %2 logo após o sync. O número público conta também desativadas, "
+                     u"então comparo sempre com ele mesmo.")
+        .arg(grouped(*baseline->followers), IGFmt::relative(baseline->at, now()));
 }
 
 QString IGWatchPanelModel::problem() const

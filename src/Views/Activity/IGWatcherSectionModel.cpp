@@ -36,15 +36,15 @@ QString IGWatcherSectionModel::checkText() const
     const std::optional<IGWatcher::Check>& last = watcher.lastCheck();
     if (!last) {
         if (const std::optional<Instant> next = watcher.nextCheckAt())
-            return localized(u"next ", u"próxima ") + IGFmt::relative(*next, now());
+            return localized(u"next %1", u"próxima %1").arg(IGFmt::relative(*next, now()));
         return localized(u"on demand", u"sob demanda");
     }
     const QString when = IGFmt::relative(last->at, now());
     if (watcher.baseline() && watcher.baseline()->at == last->at)
-        return localized(u"baseline saved · ", u"referência salva · ") + when;
+        return localized(u"baseline saved · %1", u"referência salva · %1").arg(when);
     if (!watcher.followersDelta() && !watcher.followingDelta())
-        return localized(u"no change · ", u"nada mudou · ") + when;
-    return localized(u"changed · ", u"mudou · ") + when;
+        return localized(u"no change · %1", u"nada mudou · %1").arg(when);
+    return localized(u"changed · %1", u"mudou · %1").arg(when);
 }
 
 QString IGWatcherSectionModel::baselineText() const
@@ -52,15 +52,16 @@ QString IGWatcherSectionModel::baselineText() const
     const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
     if (!baseline || !baseline->followers)
         return {};
-    QString text =
-        localized(u"Baseline: ", u"Referência: ")
-        + localizedCount(*baseline->followers, u"%1 follower", u"%1 followers", u"%1 seguidor", u"%1 seguidores")
-              .arg(grouped(*baseline->followers));
+    QString counts =
+        localizedCount(*baseline->followers, u"%1 follower", u"%1 followers", u"%1 seguidor", u"%1 seguidores")
+            .arg(grouped(*baseline->followers));
     if (baseline->following)
-        text += u" · "_s + grouped(*baseline->following) + localized(u" following", u" seguindo");
-    return text + localized(u" on profile, read ", u" no perfil, lida ") + IGFmt::relative(baseline->at, now())
-           + localized(u", right after sync. Always compared against this public count, not the list.",
-                       u", logo após o sync. Comparo sempre com esse número, não com a lista.");
+        counts = localized(u"%1 · %2 following", u"%1 · %2 seguindo").arg(counts, grouped(*baseline->following));
+    return localized(u"Baseline: %1 on profile, read %2, right after sync. Always compared against this public count, "
+                     u"not the list.",
+                     u"Referência: %1 no perfil, lida %2, logo após o sync. Comparo sempre com esse número, não com a "
+                     u"lista.")
+        .arg(counts, IGFmt::relative(baseline->at, now()));
 }
 
 QString IGWatcherSectionModel::problem() const

@@ -7,5 +7,5 @@ QString IGDeltaPillModel::text() const
 
 QString IGDeltaPillModel::tip() const
 {
-    return text() + localized(u" since previous snapshot", u" desde a listagem anterior");
+    return localized(u"%1 since previous snapshot", u"%1 desde a listagem anterior").arg(text());
 }

@@ -11,7 +11,7 @@
 QString IGSyncFooterModel::updateLabel() const
 {
     const std::optional<QString> version = services().updater.availableVersion();
-    return version ? localized(u"Update to ", u"Atualizar para ") + *version : QString();
+    return version ? localized(u"Update to %1", u"Atualizar para %1").arg(*version) : QString();
 }
 
 QString IGSyncFooterModel::state() const
@@ -52,7 +52,8 @@ void IGSyncFooterModel::resume()
 QString IGSyncFooterModel::lastSnapshot() const
 {
     const IGSnapshot* last = services().store.insights()->latest();
-    return last ? localized(u"Last snapshot ", u"Última listagem ") + IGFmt::relative(last->date, now()) : QString();
+    return last ? localized(u"Last snapshot %1", u"Última listagem %1").arg(IGFmt::relative(last->date, now()))
+                : QString();
 }
 
 QString IGSyncFooterModel::paletteShortcut() const

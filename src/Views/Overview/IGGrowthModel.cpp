@@ -59,7 +59,7 @@ std::pair<double, double> IGGrowthModel::domain(const QList<IGSeriesPoint>& seri
 QString IGGrowthModel::subtitle() const
 {
     if (hasChart())
-        return QString::number(m_series.size()) + localized(u" snapshots", u" listagens");
+        return localized(u"%1 snapshots", u"%1 listagens").arg(m_series.size());
     return localized(u"Appears from the second snapshot", u"Aparece a partir da segunda listagem");
 }
 

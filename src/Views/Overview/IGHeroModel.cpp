@@ -83,12 +83,14 @@ QString IGHeroModel::updateText() const
     const auto date = last ? last->followersDate() : std::nullopt;
     if (!date)
         return localized(u"Followers not imported yet", u"Seguidores ainda não importados");
-    QString text = localized(u"Collected ", u"Coletado ") + IGFmt::relative(*date, now());
+    const QString collected = IGFmt::relative(*date, now());
     if (last->scope() != IGImportScope::following) {
-        if (const auto before = previousFollowersDate())
-            text += localized(u" · compared to ", u" · comparado a ") + IGFmt::day(*before, now());
+        if (const auto before = previousFollowersDate()) {
+            return localized(u"Collected %1 · compared to %2", u"Coletado %1 · comparado a %2")
+                .arg(collected, IGFmt::day(*before, now()));
+        }
     }
-    return text;
+    return localized(u"Collected %1", u"Coletado %1").arg(collected);
 }
 
 QString IGHeroModel::followersTitle() const

@@ -146,9 +146,9 @@ QString IGSinceLastModel::renamesText() const
     QStringList pairs;
     for (qsizetype index = 0; index < std::min<qsizetype>(3, count); ++index)
         pairs.append(u"@"_s + change->renames[index].from + u" → @"_s + change->renames[index].to);
-    const QString head = count == 1 ? localized(u"account changed", u"conta trocou")
-                                    : localized(u"accounts changed", u"contas trocaram");
-    return QString::number(count) + u" "_s + head
-           + localized(u" @handle (don't count as unfollows): ", u" de @ (não contam como saída): ") + pairs.join(u", ")
-           + (count >= 4 ? u"…"_s : QString());
+    return localizedCount(count, u"%1 account changed @handle (don't count as unfollows): %2",
+                          u"%1 accounts changed @handle (don't count as unfollows): %2",
+                          u"%1 conta trocou de @ (não contam como saída): %2",
+                          u"%1 contas trocaram de @ (não contam como saída): %2")
+        .arg(QString::number(count), pairs.join(u", ") + (count >= 4 ? u"…"_s : QString()));
 }

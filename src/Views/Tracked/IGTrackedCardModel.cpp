@@ -145,7 +145,7 @@ QString IGTrackedCardModel::statusText() const
     if (kind == u"warning")
         return tracked->lastWarning->description();
     if (kind == u"checked")
-        return localized(u"Checked ", u"Lido ") + IGFmt::relative(*tracked->lastCheck, now());
+        return localized(u"Checked %1", u"Lido %1").arg(IGFmt::relative(*tracked->lastCheck, now()));
     return services().tracked.firstReadStatus(*tracked);
 }
 
@@ -155,7 +155,7 @@ QString IGTrackedCardModel::nextText() const
     if (!tracked || statusKind() != u"checked")
         return {};
     const std::optional<Instant> next = services().tracked.nextCheck(*tracked);
-    return next ? localized(u"· next ", u"· próxima ") + IGFmt::relative(*next, now()) : QString();
+    return next ? localized(u"· next %1", u"· próxima %1").arg(IGFmt::relative(*next, now())) : QString();
 }
 
 bool IGTrackedCardModel::hasProgressBar() const

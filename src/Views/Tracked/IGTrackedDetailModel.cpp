@@ -144,11 +144,11 @@ QString IGTrackedDetailModel::followingTip() const
     const IGTrackedAccount* tracked = account();
     if (!tracked || !tracked->following)
         return {};
-    return systemGrouped(tracked->following->size())
-           + localized(u" visible in the list. The profile count includes deactivated, restricted, or blocked accounts "
-                       u"that Instagram omits.",
-                       u" aparecem para você na lista. O número do perfil inclui contas desativadas, restritas ou que "
-                       u"te bloquearam, que o Instagram não lista.");
+    return localized(u"%1 visible in the list. The profile count includes deactivated, restricted, or blocked "
+                     u"accounts that Instagram omits.",
+                     u"%1 aparecem para você na lista. O número do perfil inclui contas desativadas, restritas ou que "
+                     u"te bloquearam, que o Instagram não lista.")
+        .arg(systemGrouped(tracked->following->size()));
 }
 
 QString IGTrackedDetailModel::followersText() const
@@ -159,7 +159,7 @@ QString IGTrackedDetailModel::followersText() const
 QString IGTrackedDetailModel::trackedSince() const
 {
     const IGTrackedAccount* tracked = account();
-    return tracked ? localized(u"tracked since ", u"acompanhada desde ") + IGFmt::day(tracked->addedAt, now())
+    return tracked ? localized(u"tracked since %1", u"acompanhada desde %1").arg(IGFmt::day(tracked->addedAt, now()))
                    : QString();
 }
 
@@ -181,10 +181,12 @@ QString IGTrackedDetailModel::statusText() const
         return tracked->lastWarning->description();
     if (!tracked->lastCheck)
         return services().tracked.firstReadStatus(*tracked);
-    QString text = localized(u"Checked ", u"Lido ") + IGFmt::relative(*tracked->lastCheck, now());
-    if (const auto next = services().tracked.nextCheck(*tracked))
-        text += localized(u" · next read ", u" · próxima leitura ") + IGFmt::relative(*next, now());
-    return text;
+    const QString checked = IGFmt::relative(*tracked->lastCheck, now());
+    if (const auto next = services().tracked.nextCheck(*tracked)) {
+        return localized(u"Checked %1 · next read %2", u"Lido %1 · próxima leitura %2")
+            .arg(checked, IGFmt::relative(*next, now()));
+    }
+    return localized(u"Checked %1", u"Lido %1").arg(checked);
 }
 
 QString IGTrackedDetailModel::statusColor() const

@@ -148,8 +148,8 @@ QString IGTrackedPageModel::paceLabel()
 
 QString IGTrackedPageModel::paceTip() const
 {
-    return TrackedPace::detail(services().tracked.pace()) + localized(u" · Default ", u" · Padrão ")
-           + TrackedPace::title(IGTrackedPace::normal);
+    return localized(u"%1 · Default %2", u"%1 · Padrão %2")
+        .arg(TrackedPace::detail(services().tracked.pace()), TrackedPace::title(IGTrackedPace::normal));
 }
 
 IGTrackedPageModel::Strip IGTrackedPageModel::strip() const
@@ -160,8 +160,8 @@ IGTrackedPageModel::Strip IGTrackedPageModel::strip() const
     if (const IGTrackedAccount* running = sync.running())
         return {u"@%1 · %2"_s.arg(running->username, sync.status()), {}, {}, true};
     if (const auto until = sync.coolDownUntil(); until && *until > now()) {
-        return {localized(u"Instagram asked to slow down. Resumes ", u"O Instagram pediu calma. Volta ")
-                    + IGFmt::relative(*until, now()),
+        return {localized(u"Instagram asked to slow down. Resumes %1", u"O Instagram pediu calma. Volta %1")
+                    .arg(IGFmt::relative(*until, now())),
                 u"hourglass"_s, u"Style.notBack"_s};
     }
     if (services().downloader.isRunning())
@@ -171,8 +171,8 @@ IGTrackedPageModel::Strip IGTrackedPageModel::strip() const
     if (sync.requestsToday() >= sync.dailyLimit())
         return {localized(u"Daily limit reached", u"Limite diário atingido"), u"moon.zzz"_s, u"Style.notBack"_s};
     if (sync.automaticReads()) {
-        return {localized(u"Automatic reads · default ", u"Leituras automáticas · padrão ")
-                    + IGSyncSchedule::intervalLabel(sync.intervalHours()).toLower(),
+        return {localized(u"Automatic reads · default %1", u"Leituras automáticas · padrão %1")
+                    .arg(IGSyncSchedule::intervalLabel(sync.intervalHours()).toLower()),
                 u"calendar.badge.clock"_s, u"Style.gained"_s};
     }
     return {localized(u"On-demand reads", u"Leituras sob demanda"), u"hand.tap"_s, {}};
@@ -201,8 +201,8 @@ bool IGTrackedPageModel::stripBusy() const
 QString IGTrackedPageModel::counterText() const
 {
     const IGTrackedSync& sync = services().tracked;
-    return u"%1/%2"_s.arg(sync.requestsToday()).arg(sync.dailyLimit())
-           + localized(u" requests today", u" requisições hoje");
+    return localized(u"%1/%2 requests today", u"%1/%2 requisições hoje")
+        .arg(QString::number(sync.requestsToday()), QString::number(sync.dailyLimit()));
 }
 
 QString IGTrackedPageModel::counterTip()

@@ -74,7 +74,7 @@ QString IGMenuBarModel::profileDelta() const
     if (!delta)
         return {};
     const QString sign = *delta > 0 ? u"+"_s : QString();
-    return sign + QString::number(*delta) + localized(u" on profile", u" no perfil");
+    return localized(u"%1 on profile", u"%1 no perfil").arg(sign + QString::number(*delta));
 }
 
 QString IGMenuBarModel::snapshotLine() const
@@ -83,7 +83,7 @@ QString IGMenuBarModel::snapshotLine() const
     const IGSnapshot* latest = insights->latest();
     if (!latest)
         return localized(u"No snapshots yet", u"Nenhuma listagem ainda");
-    return localized(u"Last snapshot ", u"Última listagem ") + IGFmt::relative(latest->date, now());
+    return localized(u"Last snapshot %1", u"Última listagem %1").arg(IGFmt::relative(latest->date, now()));
 }
 
 bool IGMenuBarModel::hasChange() const

@@ -75,7 +75,7 @@ void IGWatchlistPageModel::update()
         };
         const IGProfile* profile = services().directory.profile(username);
         card.insert(u"count"_s, profile && profile->followerCount
-                                    ? IGNum::compact(*profile->followerCount) + localized(u" fol.", u" seg.")
+                                    ? localized(u"%1 fol.", u"%1 seg.").arg(IGNum::compact(*profile->followerCount))
                                     : QString());
         if (latest) {
             QString symbol, color, text = titleOf(latest->kind);

@@ -50,6 +50,27 @@ TEST(InsightsRates, RoundFromTenAndKeepADecimalBelow)
     EXPECT_EQ(IGInsightsPageModel::moreText(100, 6, true), u"Show less");
 }
 
+TEST(InsightsTexts, APeriodsGainsAndLossesAgreeEachWithItsOwnCountInBothLanguages)
+{
+    struct Case {
+        int gained;
+        int lost;
+        const char16_t* english;
+        const char16_t* portuguese;
+    };
+    const QList<Case> cases{
+        {1, 2, u"+1 gained · \u22122 lost", u"+1 chegou · \u22122 saíram"},
+        {3, 1, u"+3 gained · \u22121 lost", u"+3 chegaram · \u22121 saiu"},
+        {0, 0, u"+0 gained · \u22120 lost", u"+0 chegaram · \u22120 saíram"},
+    };
+    for (const Case& test : cases) {
+        const auto detail = [&] { return IGInsightsPageModel::periodDetail(test.gained, test.lost); };
+        EXPECT_EQ(spokenIn(IGLanguage::en, detail), QString::fromUtf16(test.english));
+        EXPECT_EQ(spokenIn(IGLanguage::pt, detail), QString::fromUtf16(test.portuguese));
+    }
+    EXPECT_EQ(spokenIn(IGLanguage::pt, [] { return IGInsightsPageModel::moreText(8, 6, false); }), u"Ver mais 2");
+}
+
 TEST_F(InsightsPage, OneSnapshotHasNoFiguresYet)
 {
     start({snapshotOf(march(1), "ana bob", "ana")});
