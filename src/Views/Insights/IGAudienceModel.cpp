@@ -176,11 +176,11 @@ QString IGAudienceModel::unavailableText() const
 {
     if (m_lostUnavailable == 0)
         return {};
-    const QString head = m_lostUnavailable == 1
-                             ? localized(u"unfollower no longer exists", u"conta que saiu não existe mais")
-                             : localized(u"unfollowers no longer exist", u"contas que saíram não existem mais");
-    return QString::number(m_lostUnavailable) + u" "_s + head
-           + localized(u" (deactivated, renamed, or blocked you)", u" (desativadas, trocaram de @ ou te bloquearam)");
+    return localizedCount(m_lostUnavailable, u"%1 unfollower no longer exists (deactivated, renamed, or blocked you)",
+                          u"%1 unfollowers no longer exist (deactivated, renamed, or blocked you)",
+                          u"%1 conta que saiu não existe mais (desativadas, trocaram de @ ou te bloquearam)",
+                          u"%1 contas que saíram não existem mais (desativadas, trocaram de @ ou te bloquearam)")
+        .arg(m_lostUnavailable);
 }
 
 QString IGAudienceModel::hint() const

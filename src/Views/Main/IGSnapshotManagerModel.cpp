@@ -20,13 +20,14 @@ QVariantList IGSnapshotManagerModel::snapshots() const
             {u"id"_s, snapshot->id.toString(QUuid::WithoutBraces)},
             {u"date"_s, toDateTime(snapshot->date).toLocalTime()},
             {u"source"_s, snapshot->sourceName},
-            {u"scope"_s, localized(u"Imported: ", u"Importado: ") + summaryOf(snapshot->scope())},
-            {u"counts"_s, QString::number(snapshot->followers.size())
-                              + localizedCount(snapshot->followers.size(), u" follower · ", u" followers · ",
-                                               u" seguidor · ", u" seguidores · ")
-                              + QString::number(snapshot->following.size())
-                              + localized(u" following · imported on ", u" seguindo · importado em ")
-                              + IGFmt::dateAtTime(snapshot->importedAt)},
+            {u"scope"_s, localized(u"Imported: %1", u"Importado: %1").arg(summaryOf(snapshot->scope()))},
+            {u"counts"_s,
+             localizedCount(snapshot->followers.size(), u"%1 follower · %2 following · imported on %3",
+                            u"%1 followers · %2 following · imported on %3",
+                            u"%1 seguidor · %2 seguindo · importado em %3",
+                            u"%1 seguidores · %2 seguindo · importado em %3")
+                 .arg(QString::number(snapshot->followers.size()), QString::number(snapshot->following.size()),
+                      IGFmt::dateAtTime(snapshot->importedAt))},
         });
     }
     return rows;
@@ -36,8 +37,9 @@ QString IGSnapshotManagerModel::cacheText() const
 {
     if (!m_cache)
         return localized(u"Calculating photo cache…", u"Calculando cache de fotos…");
-    return localized(u"Cached profile photos: ", u"Fotos de perfil em cache: ") + QString::number(m_cache->second)
-           + u" · "_s + QLocale(QString::fromLatin1(currentLocaleName())).formattedDataSize(m_cache->first);
+    return localized(u"Cached profile photos: %1 · %2", u"Fotos de perfil em cache: %1 · %2")
+        .arg(QString::number(m_cache->second),
+             QLocale(QString::fromLatin1(currentLocaleName())).formattedDataSize(m_cache->first));
 }
 
 const IGSnapshot* IGSnapshotManagerModel::find(const QString& id) const
@@ -61,9 +63,9 @@ void IGSnapshotManagerModel::setDate(const QString& id, const QDateTime& day)
 QString IGSnapshotManagerModel::removalMessage(const QString& id) const
 {
     const IGSnapshot* snapshot = find(id);
-    return snapshot ? snapshot->sourceName
-                          + localized(u" will be removed. The original file is not deleted.",
-                                      u" será removido. O arquivo original não é apagado.")
+    return snapshot ? localized(u"%1 will be removed. The original file is not deleted.",
+                                u"%1 será removido. O arquivo original não é apagado.")
+                          .arg(snapshot->sourceName)
                     : QString();
 }
 

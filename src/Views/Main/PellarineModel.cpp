@@ -140,8 +140,8 @@ void PellarineModel::clearSelection()
 QString PellarineModel::selectedText() const
 {
     const qsizetype count = m_selected.size();
-    return IGNum::grouped(count)
-           + (count == 1 ? localized(u" selected", u" selecionada") : localized(u" selected", u" selecionadas"));
+    return (count == 1 ? localized(u"%1 selected", u"%1 selecionada") : localized(u"%1 selected", u"%1 selecionadas"))
+        .arg(IGNum::grouped(count));
 }
 
 QString PellarineModel::followBatchText() const
@@ -217,9 +217,9 @@ QString PellarineModel::subtitle() const
     if (!last)
         return localized(u"Track who follows and who leaves", u"Acompanhe quem entra e quem sai");
     const qsizetype count = insights->ordered.size();
-    const QString noun = count == 1 ? localized(u"snapshot", u"listagem") : localized(u"snapshots", u"listagens");
-    return QString::number(count) + u' ' + noun + u" · "_s + localized(u"last", u"última") + u' '
-           + IGFmt::relative(last->date, now());
+    return (count == 1 ? localized(u"%1 snapshot · last %2", u"%1 listagem · última %2")
+                       : localized(u"%1 snapshots · last %2", u"%1 listagens · última %2"))
+        .arg(QString::number(count), IGFmt::relative(last->date, now()));
 }
 
 bool PellarineModel::isSettings() const

@@ -168,7 +168,7 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
         }
         if (!change.renames.isEmpty()) {
             Block block{u"at.circle.fill"_s,
-                        localized(u"Changed username · ", u"Trocaram de @ · ") + QString::number(change.renames.size()),
+                        localized(u"Changed username · %1", u"Trocaram de @ · %1").arg(change.renames.size()),
                         u"Signal.rename"_s,
                         {},
                         {},

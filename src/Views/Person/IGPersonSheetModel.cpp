@@ -155,7 +155,7 @@ QString IGPersonSheetModel::formerly() const
     QStringList handles;
     for (const QString& name : names)
         handles.append(u"@"_s + name);
-    return localized(u"formerly: ", u"antes: ") + handles.join(u", ");
+    return localized(u"formerly: %1", u"antes: %1").arg(handles.join(u", "));
 }
 
 QString IGPersonSheetModel::badgeText() const
@@ -313,10 +313,9 @@ std::optional<QString> IGPersonSheetModel::ratioText(qint64 followers, qint64 fo
         return text;
     };
     if (x >= 1.5)
-        return number(x) + localized(u"× more followers than following", u"× mais seguidores que seguindo");
+        return localized(u"%1× more followers than following", u"%1× mais seguidores que seguindo").arg(number(x));
     if (x <= 0.67)
-        return localized(u"follows ", u"segue ") + number(1 / x)
-               + localized(u"× more than followed", u"× mais do que é seguido");
+        return localized(u"follows %1× more than followed", u"segue %1× mais do que é seguido").arg(number(1 / x));
     return localized(u"balanced", u"equilibrada");
 }
 
@@ -381,8 +380,8 @@ QVariantList IGPersonSheetModel::history() const
         case IGEventKind::stoppedFollowing: symbol = u"minus.circle.fill"_s, color = u"Signal.neutral"_s; break;
         case IGEventKind::renamed:
             symbol = u"at.circle.fill"_s, color = u"Signal.rename"_s;
-            title = localized(u"Changed from @", u"Mudou de @") + event.oldUsername.value_or(u"?"_s)
-                    + localized(u" to @", u" para @") + event.username;
+            title = localized(u"Changed from @%1 to @%2", u"Mudou de @%1 para @%2")
+                        .arg(event.oldUsername.value_or(u"?"_s), event.username);
             break;
         }
         rows.append(QVariantMap{{u"id"_s, event.id()},

@@ -225,12 +225,11 @@ void IGAgendaSettingsModel::setPaceIndex(int index)
 
 QString IGAgendaSettingsModel::paceCaption() const
 {
-    return TrackedPace::detail(services().tracked.pace())
-           + localized(
-               u". Default is daily, with the first read right away. In the account sheet, you can change the "
-               u"frequency or use Check now.",
-               u". O padrão é ler todo dia, com a primeira leitura na hora. Na ficha da conta, você pode mudar a "
-               u"frequência ou usar Verificar agora.");
+    return localized(u"%1. Default is daily, with the first read right away. In the account sheet, you can change the "
+                     u"frequency or use Check now.",
+                     u"%1. O padrão é ler todo dia, com a primeira leitura na hora. Na ficha da conta, você pode mudar "
+                     u"a frequência ou usar Verificar agora.")
+        .arg(TrackedPace::detail(services().tracked.pace()));
 }
 
 bool IGAgendaSettingsModel::showsNewAccountsWait() const
@@ -254,7 +253,7 @@ QVariantList IGAgendaSettingsModel::refreshOptions() const
 {
     QVariantList list;
     for (const int days : refreshDays)
-        list.append(QString::number(days) + localized(u" days", u" dias"));
+        list.append(localized(u"%1 days", u"%1 dias").arg(days));
     return list;
 }
 

@@ -40,10 +40,10 @@ int rankOf(const QString& key)
 /// A few letters of a text that gives way, so that it still says which engine it is.
 constexpr qreal elidedFloor = 56;
 
-/// "+3 fol." and "-1 following"
+/// "+3 fol." and "-1 following", from "%1 fol." and "%1 following".
 QString deltaPart(qint64 delta, QStringView english, QStringView portuguese)
 {
-    return (delta > 0 ? u"+"_s : QString()) + QString::number(delta) + localized(english, portuguese);
+    return localized(english, portuguese).arg((delta > 0 ? u"+"_s : QString()) + QString::number(delta));
 }
 
 } // namespace
@@ -108,7 +108,7 @@ QString IGStatusBarModel::syncText() const
     const std::optional<IGSyncCheckpoint>& pending = downloader.pendingResume();
     if (!downloader.isRunning()) {
         if (downloader.error() && !pending)
-            return localized(u"Sync failed · ", u"Sync falhou · ") + downloader.error()->description().left(40);
+            return localized(u"Sync failed · %1", u"Sync falhou · %1").arg(downloader.error()->description().left(40));
         if (downloader.error())
             return localized(u"Sync stopped · resumable", u"Sync parado · retomável");
         if (pending) {
@@ -132,10 +132,10 @@ QString IGStatusBarModel::photosText() const
 {
     const IGAvatarPrefetch& prefetch = services().directory.prefetch();
     const IGProfileDirectory& directory = services().directory;
-    const QString word = localized(u"Photos ", u"Fotos ");
+    const QString text = localized(u"Photos %1/%2", u"Fotos %1/%2");
     if (prefetch.total() < 1)
-        return word + QString::number(directory.cachedAvatarCount()) + u'/' + QString::number(directory.avatarTotal());
-    return word + QString::number(prefetch.done()) + u'/' + QString::number(prefetch.total());
+        return text.arg(QString::number(directory.cachedAvatarCount()), QString::number(directory.avatarTotal()));
+    return text.arg(QString::number(prefetch.done()), QString::number(prefetch.total()));
 }
 
 QString IGStatusBarModel::countsText() const
@@ -148,12 +148,12 @@ QString IGStatusBarModel::countsText() const
         if (counts.never() != 0)
             break;
         if (state.until)
-            return localized(u"Followers up to date · next ", u"Seguidores em dia · próx. ")
-                   + IGFmt::day(*state.until, now());
+            return localized(u"Followers up to date · next %1", u"Seguidores em dia · próx. %1")
+                .arg(IGFmt::day(*state.until, now()));
         return localized(u"Followers up to date", u"Seguidores em dia");
     case Kind::backoff:
-        return localized(u"Followers · wait until ", u"Seguidores · espera até ")
-               + IGFmt::date(state.until.value_or(now()), u"jm");
+        return localized(u"Followers · wait until %1", u"Seguidores · espera até %1")
+            .arg(IGFmt::date(state.until.value_or(now()), u"jm"));
     case Kind::paused: return localized(u"Followers · paused", u"Seguidores · pausado");
     case Kind::waiting:
     case Kind::running: break;
@@ -192,13 +192,13 @@ QString IGStatusBarModel::watchText() const
     if (followers || following) {
         QStringList parts;
         if (followers)
-            parts.append(deltaPart(*followers, u" fol.", u" seg."));
+            parts.append(deltaPart(*followers, u"%1 fol.", u"%1 seg."));
         if (following)
-            parts.append(deltaPart(*following, u" following", u" seguindo"));
-        return localized(u"Changed: ", u"Mudou: ") + parts.join(u' ');
+            parts.append(deltaPart(*following, u"%1 following", u"%1 seguindo"));
+        return localized(u"Changed: %1", u"Mudou: %1").arg(parts.join(u' '));
     }
     if (const std::optional<IGWatcher::Check>& check = watcher.lastCheck())
-        return localized(u"Sync: no change · ", u"Sync: nada mudou · ") + IGFmt::relative(check->at, now());
+        return localized(u"Sync: no change · %1", u"Sync: nada mudou · %1").arg(IGFmt::relative(check->at, now()));
     if (!watcher.problem())
         return localized(u"Sync: checking…", u"Sync: verificando…");
     return localized(u"Sync: enter your @", u"Sync: informe seu @");

@@ -29,8 +29,8 @@ QString IGSyncPanelModel::startLine() const
     if (!downloader.isRunning() || !downloader.startedAt())
         return {};
     const std::optional<IGImportScope> scope = downloader.runningScope();
-    return localized(u"Started ", u"Começou ") + IGFmt::relative(*downloader.startedAt(), now()) + u" · "_s
-           + (scope ? summaryOf(*scope) : QString());
+    return localized(u"Started %1 · %2", u"Começou %1 · %2")
+        .arg(IGFmt::relative(*downloader.startedAt(), now()), scope ? summaryOf(*scope) : QString());
 }
 
 QVariantList IGSyncPanelModel::counters() const
