@@ -281,10 +281,10 @@ void runSteps(Account& account, Bench::FrameTable& table, int& nextDay)
     }
 }
 
-void benchFrames(int runs, const QString& saveTo)
+void benchFrames(int runs, const QList<int>& scales, const QString& saveTo)
 {
     Bench::FrameTable table;
-    for (const int people : {100'000, 200'000}) {
+    for (const int people : scales) {
         Account account(people);
         table.noteLoad(people);
         int nextDay = 15;
@@ -380,8 +380,8 @@ void benchSoak(std::chrono::seconds length)
 
 } // namespace
 
-/// Arguments: "frames", "soak" or neither for both; "--runs N", "--soak SECONDS", "--save FILE" to keep the table
-/// for a later run to stand beside.
+/// Arguments: "frames", "soak" or neither for both; "--runs N", "--soak SECONDS", "--scale PEOPLE" to time the steps
+/// at that scale alone, "--save FILE" to keep the table for a later run to stand beside.
 int main(int argc, char** argv)
 {
     prepareWebEngine();
@@ -398,8 +398,10 @@ int main(int argc, char** argv)
     const int runs = option(u"--runs"_s, u"3"_s).toInt();
     const QString soak = option(u"--soak"_s, u"180"_s);
     const QString saveTo = option(u"--save"_s, {});
+    const int scale = option(u"--scale"_s, u"0"_s).toInt();
+    const QList<int> scales = scale > 0 ? QList<int>{scale} : QList<int>{100'000, 200'000};
     if (arguments.isEmpty() || arguments.contains(u"frames"_s))
-        benchFrames(runs, saveTo);
+        benchFrames(runs, scales, saveTo);
     if (arguments.contains(u"soak"_s)) {
         benchSoak(std::chrono::seconds(soak.toInt()));
     } else if (arguments.isEmpty()) {

@@ -148,6 +148,35 @@ Item {
         return passOver(focused, next, forward, isAside);
     }
 
+    // Home and End: the list's first or last row, and the keyboard's focus along with it when a row held it, on
+    // the first control of the row nearest that end that has one.
+    function toEnd(last) {
+        const list = flickable as ListView;
+        if (!list || list.count === 0)
+            return;
+        const window = follower.Window.window;
+        const focused = window ? window.activeFocusItem : null;
+        // Past the end row to the margin under it, which the list's own positioning leaves out.
+        if (last) {
+            list.positionViewAtEnd();
+            list.contentY = Math.max(list.originY - list.topMargin, list.originY + list.contentHeight
+                                     + list.bottomMargin - list.height);
+        } else {
+            list.positionViewAtBeginning();
+            list.contentY = list.originY - list.topMargin;
+        }
+        if (!focused || !isInRow(focused))
+            return;
+        for (let n = 0; n < list.count && n < 50; ++n) {
+            const item = list.itemAtIndex(last ? list.count - 1 - n : n);
+            const control = item ? controlOf(item, true) : null;
+            if (control) {
+                control.forceActiveFocus(Qt.TabFocusReason);
+                return;
+            }
+        }
+    }
+
     visible: false
 
     DSTabKeys {

@@ -19,7 +19,15 @@ import Quenlith.Watchlist
 ListView {
     id: root
     DSFocusFollower {
+        id: focusFollower
         flickable: root
+    }
+    // From the list itself or any of its rows, unless the row's control takes the key.
+    Keys.onPressed: event => {
+        if ((event.key === Qt.Key_Home || event.key === Qt.Key_End) && event.modifiers === Qt.NoModifier) {
+            focusFollower.toEnd(event.key === Qt.Key_End);
+            event.accepted = true;
+        }
     }
     // A banner that slides in above the first row is seen.
     DSBeginningKeeper {

@@ -4,11 +4,13 @@
 #include "Views/Harness/ViewTest.h"
 #include "Views/Kit/IGForce.h"
 #include "Views/Kit/IGPeek.h"
+#include "Views/Main/DashboardRows.h"
 #include "Views/Main/PellarineModel.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/History/Histories.h"
 
 #include <QGuiApplication>
+#include <QJSValue>
 #include <QStyleHints>
 #include <QTest>
 
@@ -374,4 +376,80 @@ TEST_F(ListViews, RowsBuiltOnAWorkerReplaceThoseShownWithoutMovingTheList)
     EXPECT_EQ(list->property("contentY").toReal(), top);
     EXPECT_EQ(topRow(), first);
     EXPECT_TRUE(find(column, u"account-"_s + generatedUsername(first))) << "the row in view is still there";
+}
+
+TEST_F(ListViews, HomeAndEndTakeTheListAndTheKeyboardFocusToItsEnds)
+{
+    QStringList many;
+    for (int n = 0; n < 300; ++n)
+        many.append(generatedUsername(n));
+    start({snapshotOf(march(1), many.join(u' ').toStdString().c_str(), "")});
+    QQuickItem* column = showColumn(QSize(1280, 840));
+    ASSERT_TRUE(column);
+    app().go(int(IGTab::followers));
+    settle();
+    QQuickItem* list = find(column, u"dashboard"_s);
+    ASSERT_TRUE(list);
+    // The first and the last account row.
+    int first = -1;
+    int last = -1;
+    const auto locate = [&] {
+        const auto* rows = list->property("model").value<RowModel*>();
+        first = last = -1;
+        if (!rows)
+            return;
+        for (int n = 0; n < rows->count(); ++n) {
+            if (rows->kindAt(n) == u"account") {
+                first = first < 0 ? n : first;
+                last = n;
+            }
+        }
+    };
+    // The account button of the row at `index`, when the list has made it.
+    const auto button = [&](int index) -> QQuickItem* {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        if (!item)
+            return nullptr;
+        // A `var` property hands its value out wrapped.
+        QVariant row = item->property("row");
+        if (row.metaType() == QMetaType::fromType<QJSValue>())
+            row = row.value<QJSValue>().toVariant();
+        return find(item, u"account-"_s + row.value<IGAccountRowData>().username);
+    };
+    // Where the list shows its very top, and its very end: ends that the list has not laid out yet move its origin.
+    const auto fromTop = [list] {
+        return list->property("contentY").toReal() - list->property("originY").toReal()
+               + list->property("topMargin").toReal();
+    };
+    const auto toBottom = [list] {
+        return list->property("originY").toReal() + list->property("contentHeight").toReal()
+               + list->property("bottomMargin").toReal() - list->height() - list->property("contentY").toReal();
+    };
+    // Drawing lays the list out.
+    shoot(u"ends-top"_s);
+    locate();
+    ASSERT_GT(last - first, 200);
+    ASSERT_TRUE(button(first));
+    EXPECT_FALSE(button(last)) << "the last row is made only when it comes into view";
+
+    button(first)->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window(), Qt::Key_End);
+    settle();
+    shoot(u"ends-end"_s);
+    ASSERT_TRUE(button(last));
+    EXPECT_TRUE(button(last)->hasActiveFocus());
+    EXPECT_NEAR(toBottom(), 0, 1);
+
+    QTest::keyClick(&window(), Qt::Key_Home);
+    settle();
+    shoot(u"ends-home"_s);
+    EXPECT_NEAR(fromTop(), 0, 1);
+    ASSERT_TRUE(button(first));
+    EXPECT_TRUE(button(first)->hasActiveFocus());
+
+    // With a modifier the keys are not the list's.
+    QTest::keyClick(&window(), Qt::Key_End, Qt::ShiftModifier);
+    settle();
+    EXPECT_NEAR(fromTop(), 0, 1);
 }
