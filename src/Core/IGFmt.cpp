@@ -124,7 +124,7 @@ QString IGFmt::dateAtTime(Instant date)
     const auto& time = cached<icu::DateFormat>(u"style:short-time", [](const icu::Locale& locale) {
         return inGMT(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
     });
-    return formatLocal(day, date) + localized(u" at ", u" às ") + formatLocal(time, date);
+    return localized(u"%1 at %2", u"%1 às %2").arg(formatLocal(day, date), formatLocal(time, date));
 }
 
 QString IGFmt::day(Instant date, Instant now)

@@ -146,8 +146,8 @@ IGMCPTools::Answer IGMCPTools::queueAction(const Arguments& arguments, IGMCPClie
     QStringList handles;
     for (const QString& name : std::as_const(usernames))
         handles.append(u'@' + name);
-    const QString result = QString::number(accepted) + localized(u" of ", u" de ") + QString::number(usernames.size())
-                           + localized(u" queued", u" na fila");
+    const QString result = localized(u"%1 of %2 queued", u"%1 de %2 na fila")
+                               .arg(QString::number(accepted), QString::number(usernames.size()));
     IGMCPActivity queued =
         entry(IGMCPTool::queueAction, client, *action + u" · "_s + handles.join(u", "), result, operation.status);
     queued.operationID = operation.id;

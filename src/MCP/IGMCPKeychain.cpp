@@ -8,8 +8,8 @@
 
 IGMCPError keychainError(int status)
 {
-    return {u"keychain"_s, localized(u"Could not access ", u"Não foi possível acessar ") + PlatformWords::keychain()
-                               + u" ("_s + QString::number(status) + u")."_s};
+    return {u"keychain"_s, localized(u"Could not access %1 (%2).", u"Não foi possível acessar %1 (%2).")
+                               .arg(PlatformWords::keychain(), QString::number(status))};
 }
 
 IGMCPKeychain::IGMCPKeychain(Keyring& keyring, QString service)
@@ -36,8 +36,8 @@ QCoro::Task<Result<std::optional<QString>, IGMCPError>> IGMCPKeychain::token(IGM
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(**read);
     if (decoder.hasError() || text.isEmpty())
-        co_return Failure(IGMCPError{u"keychain"_s, localized(u"Invalid token ", u"Token inválido ")
-                                                        + PlatformWords::inKeychain() + u'.'});
+        co_return Failure(IGMCPError{
+            u"keychain"_s, localized(u"Invalid token %1.", u"Token inválido %1.").arg(PlatformWords::inKeychain())});
     co_return std::optional(text);
 }
 

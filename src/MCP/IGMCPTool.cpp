@@ -281,7 +281,7 @@ Result<Nothing, IGMCPError> validate(IGMCPTool tool, const QJsonObject& argument
     // A map's keys are ascending, so the first missing name is reported.
     for (const QString& name : definition.required.keys()) {
         if (!arguments.contains(name))
-            return Failure(IGMCPError{u"invalid_arguments"_s, localized(u"Provide ", u"Informe ") + name + u'.'});
+            return Failure(IGMCPError{u"invalid_arguments"_s, localized(u"Provide %1.", u"Informe %1.").arg(name)});
     }
     for (auto member = arguments.begin(); member != arguments.end(); ++member) {
         const auto field = definition.required.contains(member.key()) ? definition.required.constFind(member.key())

@@ -19,8 +19,8 @@ QStringList errorsOf(const IGHistoryEdit& edit)
     for (const QString& sourceName : edit.duplicates)
         errors.append(describe(IGImportError::duplicate, sourceName));
     if (edit.writeError) {
-        errors.append(localized(u"Could not save history: ", u"Não foi possível salvar o histórico: ")
-                      + *edit.writeError);
+        errors.append(
+            localized(u"Could not save history: %1", u"Não foi possível salvar o histórico: %1").arg(*edit.writeError));
     }
     return errors;
 }

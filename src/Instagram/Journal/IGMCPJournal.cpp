@@ -46,7 +46,7 @@ void follow(IGMCPActivity& entry, const IGMCPOperation& operation)
         return;
     entry.result = *operation.result;
     if (entry.tool == u"add_tracked_account")
-        entry.result.prepend(localized(u"First check queued → ", u"Primeira checagem na fila → "));
+        entry.result = localized(u"First check queued → %1", u"Primeira checagem na fila → %1").arg(entry.result);
 }
 
 IGMCPStatus derivedStatus(const QList<IGMCPAdmission>& accounts)

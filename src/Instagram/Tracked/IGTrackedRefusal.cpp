@@ -10,7 +10,7 @@ QString IGTrackedRefusal::description() const
     case Kind::invalidHandle: return localized(u"Invalid @handle.", u"@ inválido.");
     case Kind::ownAccount: return IGTrackedError::ownAccount().errorDescription();
     case Kind::alreadyTracked:
-        return u'@' + detail + localized(u" is already being tracked.", u" já está sendo acompanhada.");
+        return localized(u"@%1 is already being tracked.", u"@%1 já está sendo acompanhada.").arg(detail);
     case Kind::notSaved: break;
     }
     return detail;

@@ -251,7 +251,7 @@ QString IGTrackedSync::firstReadStatus(const IGTrackedAccount& account) const
         return localized(u"First read on demand", u"Primeira leitura sob demanda");
     const Instant now = m_context.clock.now();
     if (*next > now)
-        return localized(u"First read ", u"Primeira leitura ") + IGFmt::relative(*next, now);
+        return localized(u"First read %1", u"Primeira leitura %1").arg(IGFmt::relative(*next, now));
     if (m_isPaused)
         return localized(u"First read waiting for resume", u"Primeira leitura aguardando retomada");
     return localized(u"Queued for first read", u"Na fila para a primeira leitura");

@@ -45,8 +45,8 @@ std::optional<IGTrackedWarning::Gap> gapFromWords(const QString& text)
 QString IGTrackedWarning::Gap::description() const
 {
     if (!read)
-        return localized(u"followers: above limit of ", u"seguidores: acima do limite de ")
-               + systemGrouped(IGTrackedError::listLimit);
+        return localized(u"followers: above limit of %1", u"seguidores: acima do limite de %1")
+            .arg(systemGrouped(IGTrackedError::listLimit));
     const QString list = isFollowers ? localized(u"followers", u"seguidores") : localized(u"following", u"seguindo");
     return u"%1: %2"_s.arg(list,
                            localized(u"%1 of %2", u"%1 de %2").arg(systemGrouped(*read), systemGrouped(expected)));

@@ -83,11 +83,12 @@ TrackedListReader::list(QString pk, QString kind, QString label, int expected, s
                 path += u"&max_id="_s + QString::fromLatin1(QUrl::toPercentEncoding(*cursor, {}, "-._~"));
 
             const QString passPart = pass > 0 ? localized(u"pass %1, ", u"passada %1, ").arg(pass + 1) : QString();
-            const QString ofPart =
-                expected >= 1 ? localized(u" of %1", u" de %1").arg(systemGrouped(expected)) : QString();
-            m_display.showStatus(u"%1: %2%3 (%4%5)"_s.arg(label, passPart,
-                                                          localized(u"page %1", u"página %1").arg(page),
-                                                          systemGrouped(accounts.size()), ofPart));
+            const QString counted =
+                expected >= 1
+                    ? localized(u"%1 of %2", u"%1 de %2").arg(systemGrouped(accounts.size()), systemGrouped(expected))
+                    : systemGrouped(accounts.size());
+            m_display.showStatus(
+                u"%1: %2%3 (%4)"_s.arg(label, passPart, localized(u"page %1", u"página %1").arg(page), counted));
 
             const Result<QJsonObject, TrackedFailure> answer = co_await m_requests.get(path, stop);
             if (!answer)

@@ -180,7 +180,7 @@ QCoro::Task<Result<Nothing, TrackedFailure>> IGTrackedSync::readFromWeb(IGTracke
         std::optional<QList<IGAccount>> confirm;
         if (baseline && storedReads.value_or(0) >= 2
             && !IGTrackedDiff::diff(*baseline, first->accounts).removed.isEmpty()) {
-            showStatus(names.label + localized(u": checking who disappeared…", u": conferindo quem sumiu…"));
+            showStatus(localized(u"%1: checking who disappeared…", u"%1: conferindo quem sumiu…").arg(names.label));
             const Result<TrackedListReader::ListRead, TrackedFailure> second =
                 co_await m_lists.list(info.pk, names.kind, names.recheckLabel, expected, stop);
             if (!second)

@@ -110,8 +110,8 @@ QString IGFollowButtonModel::tip() const
     case Phase::running:
         return localized(u"The queue is acting on @%1 now.", u"A fila está agindo em @%1 agora.").arg(m_username);
     case Phase::failed:
-        return m_failure.problem.description() + u' '
-               + localized(u"Click to try again.", u"Clique para tentar de novo.");
+        return localized(u"%1 Click to try again.", u"%1 Clique para tentar de novo.")
+            .arg(m_failure.problem.description());
     case Phase::done:
         return localized(u"Done %1. The next snapshot will confirm it.", u"Feito %1. A próxima listagem vai confirmar.")
             .arg(IGFmt::relative(m_done.at, now()));
