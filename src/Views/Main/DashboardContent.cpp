@@ -147,8 +147,8 @@ private:
     {
         const IGSnapshot* last = latest();
         if (last && last->importedScope && *last->importedScope != IGImportScope::both) {
-            const QString title =
-                localized(u"Latest import: ", u"Última importação: ") + summaryOf(*last->importedScope).toLower();
+            const QString title = localized(u"Latest import: %1", u"Última importação: %1")
+                                      .arg(summaryOf(*last->importedScope).toLower());
             const QString detail =
                 last->hasBothLists()
                     ? localized(u"Followers: %1 · following: %2. Relationships use the latest fetch for each list.",
@@ -420,21 +420,22 @@ private:
     void addGone()
     {
         const IGGoneAccounts gone = goneAccounts(*m_insights, m_profiles);
-        m_rows.add(sectionKind,
-                   IGSectionRow{
-                       .icon = u"hand.raised.fill"_s,
-                       .title = localized(u"Likely blocked you · ", u"Provavelmente te bloquearam · ")
-                                + QString::number(gone.blocked.size()),
-                       .tip = localized(u"The profile is visible when logged out, but not from your account.",
-                                        u"O perfil aparece para quem não está logado, mas não para a sua conta."),
-                       .isAlert = true,
-                   });
+        m_rows.add(
+            sectionKind,
+            IGSectionRow{
+                .icon = u"hand.raised.fill"_s,
+                .title =
+                    localized(u"Likely blocked you · %1", u"Provavelmente te bloquearam · %1").arg(gone.blocked.size()),
+                .tip = localized(u"The profile is visible when logged out, but not from your account.",
+                                 u"O perfil aparece para quem não está logado, mas não para a sua conta."),
+                .isAlert = true,
+            });
         addGoneList(gone.blocked);
         m_rows.add(sectionKind, IGSectionRow{
                                     .icon = u"person.fill.questionmark"_s,
-                                    .title = localized(u"Deactivated, deleted, or changed @ · ",
-                                                       u"Desativadas, apagadas ou trocaram de @ · ")
-                                             + QString::number(gone.missing.size()),
+                                    .title = localized(u"Deactivated, deleted, or changed @ · %1",
+                                                       u"Desativadas, apagadas ou trocaram de @ · %1")
+                                                 .arg(gone.missing.size()),
                                 });
         addGoneList(gone.missing);
         addNote(localized(u"Verification runs in the background for anyone who stopped following you since the last "
@@ -459,7 +460,7 @@ private:
                 bar.eligible.append(account.username);
         }
         if (m_inputs.queuedActions > 0)
-            bar.queued = IGNum::grouped(m_inputs.queuedActions) + localized(u" in queue", u" na fila");
+            bar.queued = localized(u"%1 in queue", u"%1 na fila").arg(IGNum::grouped(m_inputs.queuedActions));
         bar.allText = localized(u"All (%1)", u"Todas (%1)").arg(IGNum::grouped(bar.eligible.size()));
         bar.verb = IGBatchRow::verbOf(isFollow);
         bar.tip = localized(u"Select multiple accounts and queue them: %1 gradually, with pauses and a daily limit.",

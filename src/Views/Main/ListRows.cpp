@@ -63,21 +63,23 @@ QString subtitleOf(const IGEvent& event, const IGPersonDetail& person, Instant n
 {
     const QString range = IGFmt::range(event.fromDate, event.date, now);
     switch (event.kind) {
-    case IGEventKind::gainedFollower: return localized(u"Started following you ", u"Começou a te seguir ") + range;
-    case IGEventKind::startedFollowing: return localized(u"You started following ", u"Você começou a seguir ") + range;
-    case IGEventKind::stoppedFollowing: return localized(u"You unfollowed ", u"Você deixou de seguir ") + range;
+    case IGEventKind::gainedFollower:
+        return localized(u"Started following you %1", u"Começou a te seguir %1").arg(range);
+    case IGEventKind::startedFollowing:
+        return localized(u"You started following %1", u"Você começou a seguir %1").arg(range);
+    case IGEventKind::stoppedFollowing: return localized(u"You unfollowed %1", u"Você deixou de seguir %1").arg(range);
     case IGEventKind::renamed:
-        return localized(u"Formerly @", u"Antes era @") + event.oldUsername.value_or(u"?"_s)
-               + localized(u" · changed ", u" · trocou ") + range;
+        return localized(u"Formerly @%1 · changed %2", u"Antes era @%1 · trocou %2")
+            .arg(event.oldUsername.value_or(u"?"_s), range);
     case IGEventKind::lostFollower: {
         const std::optional<IGSince>& since = person.followerSince;
         // A start after the loss belongs to a later return, not to the stay that this event ended.
         if (!since || since->date > event.date)
-            return localized(u"Left ", u"Saiu ") + range;
-        const QString lead = since->exact ? localized(u"Followed you since", u"Te seguia desde")
-                                          : localized(u"In your list since", u"Na sua lista desde");
-        return lead + u' ' + IGFmt::day(since->date, now) + u" ("_s + IGFmt::duration(since->date, event.date)
-               + localized(u") · left ", u") · saiu ") + range;
+            return localized(u"Left %1", u"Saiu %1").arg(range);
+        const QString text =
+            since->exact ? localized(u"Followed you since %1 (%2) · left %3", u"Te seguia desde %1 (%2) · saiu %3")
+                         : localized(u"In your list since %1 (%2) · left %3", u"Na sua lista desde %1 (%2) · saiu %3");
+        return text.arg(IGFmt::day(since->date, now), IGFmt::duration(since->date, event.date), range);
     }
     }
     Q_UNREACHABLE();
@@ -150,7 +152,7 @@ IGEventRowData eventRow(const IGEvent& event, const IGEventRowContext& context)
         .showsStatus = event.kind == IGEventKind::lostFollower,
     };
     if (const IGProfile* profile = context.directory.profile(event.username); profile && profile->followerCount)
-        row.count = IGNum::compact(*profile->followerCount) + localized(u" fol.", u" seg.");
+        row.count = localized(u"%1 fol.", u"%1 seg.").arg(IGNum::compact(*profile->followerCount));
     if (const auto relation = relationOf(event.kind, present)) {
         row.relation = relation->text;
         row.relationTint = relation->tint;
@@ -194,7 +196,7 @@ IGAccountRowData accountRow(const IGAccount& account, const IGAccountRowContext&
         row.menuAction = localized(u"Unfollow @", u"Deixar de seguir @") + account.username;
         row.menuActionIsUnfollow = true;
     } else if (canAct && followsYou) {
-        row.menuAction = localized(u"Follow @", u"Seguir @") + account.username + localized(u" back", u" de volta");
+        row.menuAction = localized(u"Follow @%1 back", u"Seguir @%1 de volta").arg(account.username);
     }
     return row;
 }
