@@ -24,12 +24,14 @@ ApplicationWindow {
     signal trayPanelRequested
 
     menuBar: AppMenuBar {
-        onAboutRequested: about.open()
+        onAboutRequested: about.active = true
         onTrayPanelRequested: window.trayPanelRequested()
         onSettingsRequested: {
-            settingsWindow.show()
-            settingsWindow.raise()
-            settingsWindow.requestActivate()
+            settingsWindow.active = true
+            const shown = settingsWindow.item as Window
+            shown.show()
+            shown.raise()
+            shown.requestActivate()
         }
     }
 
@@ -63,13 +65,23 @@ ApplicationWindow {
         onLoaded: (item as Item).forceActiveFocus()
     }
 
-    AboutDialog {
+    // The window starts sooner without what it shows only on request. The about sheet goes again once closed.
+    Loader {
         id: about
+        active: false
+        sourceComponent: AboutDialog {
+            Component.onCompleted: open()
+            onClosed: about.active = false
+        }
     }
 
-    IGSettingsWindow {
+    // Kept once made, with the section it shows, as a window that is only hidden.
+    Loader {
         id: settingsWindow
-        transientParent: null
+        active: false
+        sourceComponent: IGSettingsWindow {
+            transientParent: null
+        }
     }
 
     IGUpdateDialog {}

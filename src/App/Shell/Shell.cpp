@@ -5,11 +5,14 @@
 #include "Instagram/Sync/IGSyncSchedule.h"
 #include "Instagram/Watcher/WatcherFeed.h"
 #include "Views/Base/Services.h"
+#include "Views/Design/DS.h"
 #include "Views/Kit/IGForce.h"
 #include "Views/Kit/IGPeek.h"
 #include "Views/Navigation/AppModel.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QScreen>
@@ -29,10 +32,22 @@ void drawListsMerged()
     }
 }
 
+/// The font database is filled on first use, which would otherwise be the window's first text, on the main thread.
+/// The database is shared by every thread, so filling it on another one while the window's QML loads takes that off
+/// the main thread's way.
+std::jthread findTheType()
+{
+    return std::jthread([] {
+        (void)QFontDatabase::families();
+        (void)QFontMetricsF(QFont(DS::family())).height();
+    });
+}
+
 } // namespace
 
 Shell::Shell(const Services& services)
     : m_services(services)
+    , m_typeFinder(findTheType())
     , m_engine(services)
 {
     // Quitting is decided here, when the main window closes.

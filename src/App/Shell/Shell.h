@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QQuickWindow>
 
+#include <thread>
+
 class AppModel;
 struct Services;
 class TrayIcon;
@@ -48,6 +50,8 @@ private:
     void presentTrayPanel(QPoint at);
 
     const Services& m_services;
+    /// Fills the font database while the window's QML loads; it runs first.
+    std::jthread m_typeFinder;
     ViewEngine m_engine;
     QPointer<QQuickWindow> m_window;
     std::unique_ptr<TrayIcon> m_tray;

@@ -11,6 +11,7 @@
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -243,15 +244,19 @@ TEST_F(ShellTest, TheGoMenuListsThePagesWithTheirDividersInEitherLanguage)
 TEST_F(ShellTest, AboutShowsTheIconAndTheVersionOnASheetThatReturnCloses)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
-    auto* about = window().findChild<QObject*>(u"about"_s);
-    ASSERT_TRUE(about);
-    QMetaObject::invokeMethod(about, "open");
+    // As the Help menu asks for it; the sheet is made then.
+    auto* menuBar = window().property("menuBar").value<QObject*>();
+    ASSERT_TRUE(menuBar);
+    QMetaObject::invokeMethod(menuBar, "aboutRequested");
+    QObject* about = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (about = window().findChild<QObject*>(u"about"_s)); }));
     QTest::qWait(250);
     shoot(u"main-about"_s);
     EXPECT_EQ(item("aboutIcon").property("status").toInt(), 1) << "the icon of our own is found and drawn";
     EXPECT_TRUE(item("aboutOk").hasActiveFocus());
+    const QPointer<QObject> shown = about;
     QTest::keyClick(&window(), Qt::Key_Return);
-    EXPECT_FALSE(about->property("visible").toBool());
+    EXPECT_TRUE(!shown || !shown->property("visible").toBool());
 }
 
 TEST_F(ShellTest, ClosingTheWindowWithoutATrayQuits)
