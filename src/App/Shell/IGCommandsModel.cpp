@@ -42,22 +42,22 @@ QStringList IGCommandsModel::titles()
 
 bool IGCommandsModel::canCheckForUpdates() const
 {
-    return services().updater.canCheck();
+    return m_updater->canCheck();
 }
 
 QString IGCommandsModel::version() const
 {
-    return services().updater.currentVersion();
+    return m_updater->currentVersion();
 }
 
 void IGCommandsModel::checkForUpdates()
 {
-    services().updater.controller().checkForUpdates();
+    m_updater->controller().checkForUpdates();
 }
 
 void IGCommandsModel::attached()
 {
-    refreshOn(services().updater, &IGUpdater::changed);
+    refreshOn(*m_updater, &IGUpdater::changed);
 }
 
 bool IGCommandsModel::offersTrayPanel()

@@ -27,4 +27,7 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<IGUpdater> m_updater{this};
 };

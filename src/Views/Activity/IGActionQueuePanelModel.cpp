@@ -8,36 +8,36 @@ using namespace PanelFigures;
 
 void IGActionQueuePanelModel::attached()
 {
-    refreshOn(services().actions, &IGActionQueue::changed);
+    refreshOn(*m_actions, &IGActionQueue::changed);
     // "next 3:04:05 PM" and the day's count move on by themselves.
     refreshEvery(60s);
 }
 
 QString IGActionQueuePanelModel::subtitle() const
 {
-    return services().actions.statusText();
+    return m_actions->statusText();
 }
 
 QString IGActionQueuePanelModel::halted() const
 {
-    return services().actions.halted().value_or(QString());
+    return m_actions->halted().value_or(QString());
 }
 
 QString IGActionQueuePanelModel::todayLine() const
 {
-    const IGActionQueue& queue = services().actions;
+    const IGActionQueue& queue = *m_actions;
     return localized(u"%1 of %2 today", u"%1 de %2 hoje").arg(grouped(queue.doneToday()), grouped(queue.dailyLimit()));
 }
 
 double IGActionQueuePanelModel::todayProgress() const
 {
-    const IGActionQueue& queue = services().actions;
+    const IGActionQueue& queue = *m_actions;
     return fraction(queue.doneToday(), queue.dailyLimit());
 }
 
 QList<IGPanelRow> IGActionQueuePanelModel::queued() const
 {
-    const IGActionQueue& queue = services().actions;
+    const IGActionQueue& queue = *m_actions;
     QList<IGPanelRow> list;
     for (const IGActionItem& item : queue.items()) {
         const bool follows = item.kind == IGActionKind::follow;
@@ -56,7 +56,7 @@ QList<IGPanelRow> IGActionQueuePanelModel::queued() const
 QList<IGPanelRow> IGActionQueuePanelModel::failures() const
 {
     QList<IGPanelRow> list;
-    const QMap<QString, IGActionFailure>& failed = services().actions.failed();
+    const QMap<QString, IGActionFailure>& failed = m_actions->failed();
     for (auto it = failed.begin(); it != failed.end(); ++it)
         list.append(row(it.key(), it.value().problem.description(), u"lost"_s));
     return list;
@@ -64,12 +64,12 @@ QList<IGPanelRow> IGActionQueuePanelModel::failures() const
 
 bool IGActionQueuePanelModel::isPaused() const
 {
-    return services().actions.isPaused();
+    return m_actions->isPaused();
 }
 
 void IGActionQueuePanelModel::togglePause()
 {
-    IGActionQueue& queue = services().actions;
+    IGActionQueue& queue = *m_actions;
     if (queue.isPaused())
         queue.resume();
     else
@@ -78,12 +78,12 @@ void IGActionQueuePanelModel::togglePause()
 
 void IGActionQueuePanelModel::remove(const QString& username)
 {
-    services().actions.remove(username);
+    m_actions->remove(username);
 }
 
 void IGActionQueuePanelModel::retry(const QString& username)
 {
-    IGActionQueue& queue = services().actions;
+    IGActionQueue& queue = *m_actions;
     const auto it = queue.failed().constFind(username);
     if (it == queue.failed().constEnd() || !it->kind)
         return;
@@ -92,5 +92,5 @@ void IGActionQueuePanelModel::retry(const QString& username)
 
 void IGActionQueuePanelModel::dismiss(const QString& username)
 {
-    services().actions.dismissFailure(username);
+    m_actions->dismissFailure(username);
 }

@@ -33,4 +33,7 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<IGActionQueue> m_actions{this};
 };

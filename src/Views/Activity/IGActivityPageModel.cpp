@@ -13,6 +13,6 @@ bool IGActivityPageModel::chooseSettingsSection(const QString& section)
 {
     if (section != u"agenda" && section != u"background")
         return false;
-    services().settings.set(Keys::igSettingsTab, section);
+    m_settings->set(Keys::igSettingsTab, section);
     return true;
 }

@@ -15,4 +15,7 @@ public:
     /// Has the settings page open on `section` ("agenda" or "background") the next time it shows. Any other section
     /// is refused.
     Q_INVOKABLE bool chooseSettingsSection(const QString& section);
+
+private:
+    Use<Settings> m_settings{this};
 };

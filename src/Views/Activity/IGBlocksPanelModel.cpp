@@ -11,13 +11,13 @@ using namespace PanelFigures;
 
 void IGBlocksPanelModel::attached()
 {
-    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
 }
 
 void IGBlocksPanelModel::update()
 {
-    const ProfileRankings& rankings = services().directory.rankings();
+    const ProfileRankings& rankings = m_directory->rankings();
     const auto firstOf = [](const std::set<ProfileRankings::Checked>& checked) {
         QStringList names;
         for (const ProfileRankings::Checked& check : checked | std::views::take(24))
@@ -37,7 +37,7 @@ void IGBlocksPanelModel::update()
 
 QString IGBlocksPanelModel::subtitle() const
 {
-    return services().profileFetcher.statusText();
+    return m_profileFetcher->statusText();
 }
 
 QString IGBlocksPanelModel::blockedCount() const
@@ -52,14 +52,14 @@ QString IGBlocksPanelModel::goneCount() const
 
 QString IGBlocksPanelModel::queued() const
 {
-    return grouped(services().profileFetcher.remaining());
+    return grouped(m_profileFetcher->remaining());
 }
 
 QVariantList IGBlocksPanelModel::recentChecks() const
 {
     using Outcome = IGProfileFetcher::Recent::Outcome;
     QVariantList list;
-    for (const IGProfileFetcher::Recent& recent : services().profileFetcher.recent().mid(0, 5)) {
+    for (const IGProfileFetcher::Recent& recent : m_profileFetcher->recent().mid(0, 5)) {
         QString tone;
         switch (recent.outcome) {
         case Outcome::found: tone = u"gained"_s; break;
@@ -78,23 +78,23 @@ QVariantList IGBlocksPanelModel::recentChecks() const
 bool IGBlocksPanelModel::offersRestart() const
 {
     using Kind = IGProfileFetcher::State::Kind;
-    const Kind kind = services().profileFetcher.state().kind;
+    const Kind kind = m_profileFetcher->state().kind;
     return kind == Kind::cooling || kind == Kind::needsLogin || kind == Kind::stopped || kind == Kind::broken;
 }
 
 bool IGBlocksPanelModel::isPaused() const
 {
-    return services().profileFetcher.isPausedByUser();
+    return m_profileFetcher->isPausedByUser();
 }
 
 bool IGBlocksPanelModel::isStopped() const
 {
-    return services().profileFetcher.state().kind == IGProfileFetcher::State::Kind::stopped;
+    return m_profileFetcher->state().kind == IGProfileFetcher::State::Kind::stopped;
 }
 
 void IGBlocksPanelModel::run()
 {
-    IGProfileFetcher& fetcher = services().profileFetcher;
+    IGProfileFetcher& fetcher = *m_profileFetcher;
     if (offersRestart())
         fetcher.restart();
     else
@@ -103,10 +103,10 @@ void IGBlocksPanelModel::run()
 
 void IGBlocksPanelModel::recheckGone()
 {
-    services().profileFetcher.retryUnavailable();
+    m_profileFetcher->retryUnavailable();
 }
 
 void IGBlocksPanelModel::cancel()
 {
-    services().profileFetcher.cancel();
+    m_profileFetcher->cancel();
 }

@@ -49,6 +49,9 @@ protected:
     void update() override;
 
 private:
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGProfileFetcher> m_profileFetcher{this};
+
     QStringList m_blocked;
     QStringList m_gone;
     int m_blockedTotal = 0;

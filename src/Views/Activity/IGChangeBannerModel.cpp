@@ -8,21 +8,20 @@ using namespace std::chrono_literals;
 
 void IGChangeBannerModel::attached()
 {
-    refreshOn(services().watcher, &IGWatcher::changed);
-    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    refreshOn(*m_watcher, &IGWatcher::changed);
+    refreshOn(*m_downloader, &IGDirectDownloader::changed);
     refreshEvery(60s);
 }
 
 bool IGChangeBannerModel::shown() const
 {
-    const IGWatcher& watcher = services().watcher;
-    return (watcher.followersDelta() || watcher.followingDelta()) && !services().downloader.isRunning()
-           && watcher.lastCheck();
+    const IGWatcher& watcher = *m_watcher;
+    return (watcher.followersDelta() || watcher.followingDelta()) && !m_downloader->isRunning() && watcher.lastCheck();
 }
 
 QString IGChangeBannerModel::detail() const
 {
-    const IGWatcher& watcher = services().watcher;
+    const IGWatcher& watcher = *m_watcher;
     const auto signedNumber = [](qint64 delta) { return (delta >= 1 ? u"+"_s : QString()) + QString::number(delta); };
     QStringList parts;
     if (const std::optional<qint64> followers = watcher.followersDelta())
@@ -40,6 +39,6 @@ QString IGChangeBannerModel::detail() const
 
 QString IGChangeBannerModel::checked() const
 {
-    const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck();
+    const std::optional<IGWatcher::Check>& check = m_watcher->lastCheck();
     return check ? localized(u"Checked %1", u"Verificado %1").arg(IGFmt::relative(check->at, now())) : QString();
 }

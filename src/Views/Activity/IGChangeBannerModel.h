@@ -17,4 +17,8 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<IGWatcher> m_watcher{this};
+    Use<IGDirectDownloader> m_downloader{this};
 };

@@ -13,8 +13,8 @@ using namespace PanelFigures;
 
 void IGCountsPanelModel::attached()
 {
-    refreshOn(services().counts, &IGCountsWorker::changed);
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_counts, &IGCountsWorker::changed);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
     // "resumes in 3 minutes"
     refreshEvery(60s);
 }
@@ -22,7 +22,7 @@ void IGCountsPanelModel::attached()
 void IGCountsPanelModel::update()
 {
     QList<IGPanelRow> top;
-    for (const ProfileRankings::Mover& mover : services().directory.rankings().movers() | std::views::take(5)) {
+    for (const ProfileRankings::Mover& mover : m_directory->rankings().movers() | std::views::take(5)) {
         top.append(row(mover.username,
                        (mover.delta >= 1 ? u"+"_s : QString()) + IGNum::compact(mover.delta) + u" · "_s
                            + IGNum::compact(mover.count),
@@ -36,32 +36,32 @@ void IGCountsPanelModel::update()
 
 QString IGCountsPanelModel::subtitle() const
 {
-    return IGCountsRowModel::statusOf(services().counts, now());
+    return IGCountsRowModel::statusOf(*m_counts, now());
 }
 
 QString IGCountsPanelModel::freshText() const
 {
-    return grouped(services().counts.fresh());
+    return grouped(m_counts->fresh());
 }
 
 QString IGCountsPanelModel::neverText() const
 {
-    return grouped(services().counts.never());
+    return grouped(m_counts->never());
 }
 
 QString IGCountsPanelModel::readNowText() const
 {
-    return grouped(services().counts.readsThisSession());
+    return grouped(m_counts->readsThisSession());
 }
 
 double IGCountsPanelModel::progress() const
 {
-    return fraction(services().counts.fresh(), services().counts.total());
+    return fraction(m_counts->fresh(), m_counts->total());
 }
 
 QList<IGDueWeek> IGCountsPanelModel::dueWeeks() const
 {
-    const QList<int> weeks = services().counts.dueByWeek(5);
+    const QList<int> weeks = m_counts->dueByWeek(5);
     int sum = 0;
     int highest = 0;
     for (int count : weeks) {
@@ -82,7 +82,7 @@ QList<IGDueWeek> IGCountsPanelModel::dueWeeks() const
 QList<IGPanelRow> IGCountsPanelModel::recentReads() const
 {
     QList<IGPanelRow> list;
-    for (const IGCountsWorker::Read& read : services().counts.recent().mid(0, 6)) {
+    for (const IGCountsWorker::Read& read : m_counts->recent().mid(0, 6)) {
         QStringList parts;
         if (read.followers)
             parts.append(localized(u"%1 fol.", u"%1 seg.").arg(IGNum::compact(*read.followers)));
@@ -99,10 +99,10 @@ QList<IGPanelRow> IGCountsPanelModel::recentReads() const
 
 bool IGCountsPanelModel::isPaused() const
 {
-    return services().counts.isPaused();
+    return m_counts->isPaused();
 }
 
 void IGCountsPanelModel::togglePause()
 {
-    services().counts.setPaused(!services().counts.isPaused());
+    m_counts->setPaused(!m_counts->isPaused());
 }

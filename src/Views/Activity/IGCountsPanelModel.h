@@ -59,5 +59,8 @@ protected:
     void update() override;
 
 private:
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGCountsWorker> m_counts{this};
+
     QList<IGPanelRow> m_topGrowers;
 };

@@ -31,22 +31,22 @@ QString IGCountsRowModel::statusOf(const IGCountsWorker& counts, Instant now)
 
 void IGCountsRowModel::attached()
 {
-    refreshOn(services().counts, &IGCountsWorker::changed);
+    refreshOn(*m_counts, &IGCountsWorker::changed);
     // "resumes in 3 minutes"
     refreshEvery(60s);
 }
 
 QString IGCountsRowModel::status() const
 {
-    return statusOf(services().counts, now());
+    return statusOf(*m_counts, now());
 }
 
 bool IGCountsRowModel::isPaused() const
 {
-    return services().counts.isPaused();
+    return m_counts->isPaused();
 }
 
 void IGCountsRowModel::togglePause()
 {
-    services().counts.setPaused(!services().counts.isPaused());
+    m_counts->setPaused(!m_counts->isPaused());
 }

@@ -23,4 +23,7 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<IGCountsWorker> m_counts{this};
 };

@@ -11,8 +11,8 @@ using namespace PanelFigures;
 
 void IGPhotosPanelModel::attached()
 {
-    refreshOn(services().directory, &IGProfileDirectory::changed);
-    refreshOn(services().directory.prefetch(), &IGAvatarPrefetch::progressChanged);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
+    refreshOn(m_directory->prefetch(), &IGAvatarPrefetch::progressChanged);
     measure();
 }
 
@@ -27,7 +27,7 @@ void IGPhotosPanelModel::update()
 void IGPhotosPanelModel::measure()
 {
     auto count = [this](std::stop_token stop) -> QCoro::Task<> {
-        const IGAvatarCacheSize size = co_await services().directory.avatarCacheSize(stop);
+        const IGAvatarCacheSize size = co_await m_directory->avatarCacheSize(stop);
         if (stop.stop_requested())
             co_return;
         m_size = std::pair{size.bytes, size.count};
@@ -38,12 +38,12 @@ void IGPhotosPanelModel::measure()
 
 bool IGPhotosPanelModel::isRunning() const
 {
-    return services().directory.prefetch().total() >= 1;
+    return m_directory->prefetch().total() >= 1;
 }
 
 QString IGPhotosPanelModel::subtitle() const
 {
-    const IGProfileDirectory& directory = services().directory;
+    const IGProfileDirectory& directory = *m_directory;
     const IGAvatarPrefetch& prefetch = directory.prefetch();
     if (isRunning()) {
         return localized(u"Downloading %1 of %2…", u"Baixando %1 de %2…")
@@ -65,28 +65,28 @@ QString IGPhotosPanelModel::recentHint()
 
 QString IGPhotosPanelModel::savedText() const
 {
-    return grouped(services().directory.cachedAvatarCount());
+    return grouped(m_directory->cachedAvatarCount());
 }
 
 QString IGPhotosPanelModel::missingText() const
 {
-    const IGProfileDirectory& directory = services().directory;
+    const IGProfileDirectory& directory = *m_directory;
     return grouped(std::max(directory.avatarTotal() - directory.cachedAvatarCount(), 0));
 }
 
 QString IGPhotosPanelModel::failedText() const
 {
-    return grouped(services().directory.failed().size());
+    return grouped(m_directory->failed().size());
 }
 
 bool IGPhotosPanelModel::hasFailures() const
 {
-    return !services().directory.failed().isEmpty();
+    return !m_directory->failed().isEmpty();
 }
 
 double IGPhotosPanelModel::progress() const
 {
-    const IGProfileDirectory& directory = services().directory;
+    const IGProfileDirectory& directory = *m_directory;
     return fraction(directory.cachedAvatarCount(), directory.avatarTotal());
 }
 
@@ -103,27 +103,27 @@ QString IGPhotosPanelModel::sizeLine() const
 
 QStringList IGPhotosPanelModel::recent() const
 {
-    return services().directory.prefetch().recent().mid(0, 16);
+    return m_directory->prefetch().recent().mid(0, 16);
 }
 
 bool IGPhotosPanelModel::canDownload() const
 {
-    const IGProfileDirectory& directory = services().directory;
+    const IGProfileDirectory& directory = *m_directory;
     return !isRunning() && directory.cachedAvatarCount() < directory.avatarTotal();
 }
 
 void IGPhotosPanelModel::downloadMissing()
 {
-    services().directory.prefetchAvatars();
+    m_directory->prefetchAvatars();
 }
 
 void IGPhotosPanelModel::stop()
 {
-    services().directory.cancelPrefetch();
+    m_directory->cancelPrefetch();
 }
 
 void IGPhotosPanelModel::clear()
 {
-    services().directory.clearAvatars();
+    m_directory->clearAvatars();
     measure();
 }

@@ -51,6 +51,8 @@ protected:
     void update() override;
 
 private:
+    Use<IGProfileDirectory> m_directory{this};
+
     void measure();
 
     RowModel m_recentRows;

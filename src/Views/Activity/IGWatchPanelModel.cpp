@@ -12,34 +12,34 @@ using namespace PanelFigures;
 
 void IGWatchPanelModel::attached()
 {
-    refreshOn(services().watcher, &IGWatcher::changed);
-    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    refreshOn(*m_watcher, &IGWatcher::changed);
+    refreshOn(*m_downloader, &IGDirectDownloader::changed);
     // "Checked 5 minutes ago"
     refreshEvery(60s);
 }
 
 bool IGWatchPanelModel::syncing() const
 {
-    return services().downloader.isRunning();
+    return m_downloader->isRunning();
 }
 
 bool IGWatchPanelModel::checking() const
 {
-    return services().watcher.checking();
+    return m_watcher->checking();
 }
 
 QString IGWatchPanelModel::subtitle() const
 {
     if (syncing())
         return localized(u"Sync in progress", u"Sync em andamento");
-    if (const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck())
+    if (const std::optional<IGWatcher::Check>& check = m_watcher->lastCheck())
         return localized(u"Checked %1", u"Verificado %1").arg(IGFmt::relative(check->at, now()));
     return localized(u"Not checked yet", u"Ainda não verificado");
 }
 
 QString IGWatchPanelModel::followersNow() const
 {
-    const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck();
+    const std::optional<IGWatcher::Check>& check = m_watcher->lastCheck();
     if (!check || !check->followers)
         return u"—"_s;
     return grouped(*check->followers);
@@ -47,18 +47,18 @@ QString IGWatchPanelModel::followersNow() const
 
 QString IGWatchPanelModel::followersDelta() const
 {
-    return signedDelta(services().watcher.followersDelta());
+    return signedDelta(m_watcher->followersDelta());
 }
 
 QString IGWatchPanelModel::followersTone() const
 {
-    const qint64 delta = services().watcher.followersDelta().value_or(0);
+    const qint64 delta = m_watcher->followersDelta().value_or(0);
     return delta > 0 ? u"gained"_s : delta < 0 ? u"lost"_s : u"primary"_s;
 }
 
 QString IGWatchPanelModel::followingDelta() const
 {
-    return signedDelta(services().watcher.followingDelta());
+    return signedDelta(m_watcher->followingDelta());
 }
 
 IGWatchScale IGWatchScale::of(const QList<Check>& checks, std::optional<qint64> rule)
@@ -86,11 +86,11 @@ IGWatchScale IGWatchScale::of(const QList<Check>& checks, std::optional<qint64> 
 IGWatchScale IGWatchPanelModel::scale() const
 {
     QList<IGWatchScale::Check> checks;
-    for (const IGWatcher::Check& check : services().watcher.history()) {
+    for (const IGWatcher::Check& check : m_watcher->history()) {
         if (check.followers)
             checks.append({check.at, *check.followers});
     }
-    const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
+    const std::optional<IGWatcher::Check>& baseline = m_watcher->baseline();
     return IGWatchScale::of(checks, baseline ? baseline->followers : std::optional<qint64>());
 }
 
@@ -98,7 +98,7 @@ QList<IGTimeMark> IGWatchPanelModel::timeMarks() const
 {
     std::optional<Instant> first;
     std::optional<Instant> last;
-    for (const IGWatcher::Check& check : services().watcher.history()) {
+    for (const IGWatcher::Check& check : m_watcher->history()) {
         if (check.followers) {
             first = first.value_or(check.at);
             last = check.at;
@@ -119,7 +119,7 @@ QList<IGTimeMark> IGWatchPanelModel::timeMarks() const
 
 QString IGWatchPanelModel::baselineNote() const
 {
-    const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
+    const std::optional<IGWatcher::Check>& baseline = m_watcher->baseline();
     if (!baseline || !baseline->followers)
         return {};
     return localized(u"Baseline: %1 followers, read %2 right after sync. Public counts also include deactivated "
@@ -131,12 +131,12 @@ QString IGWatchPanelModel::baselineNote() const
 
 QString IGWatchPanelModel::problem() const
 {
-    return services().watcher.problem().value_or(QString());
+    return m_watcher->problem().value_or(QString());
 }
 
 QString IGWatchPanelModel::ownUsername() const
 {
-    return services().watcher.ownUsername();
+    return m_watcher->ownUsername();
 }
 
 QString IGWatchPanelModel::handle() const
@@ -147,10 +147,10 @@ QString IGWatchPanelModel::handle() const
 
 void IGWatchPanelModel::checkNow()
 {
-    services().watcher.checkNow(false);
+    m_watcher->checkNow(false);
 }
 
 void IGWatchPanelModel::setHandle(const QString& username)
 {
-    services().watcher.setOwnUsername(username);
+    m_watcher->setOwnUsername(username);
 }

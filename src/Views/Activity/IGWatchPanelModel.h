@@ -97,5 +97,8 @@ protected:
     void attached() override;
 
 private:
+    Use<IGWatcher> m_watcher{this};
+    Use<IGDirectDownloader> m_downloader{this};
+
     IGWatchScale scale() const;
 };

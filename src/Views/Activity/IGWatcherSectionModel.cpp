@@ -11,28 +11,28 @@ using PanelFigures::grouped;
 
 void IGWatcherSectionModel::attached()
 {
-    refreshOn(services().watcher, &IGWatcher::changed);
-    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_watcher, &IGWatcher::changed);
+    refreshOn(*m_profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
     refreshEvery(60s);
 }
 
 QString IGWatcherSectionModel::photos() const
 {
-    const IGProfileDirectory& directory = services().directory;
+    const IGProfileDirectory& directory = *m_directory;
     return localized(u"%1 of %2 saved", u"%1 de %2 salvas")
         .arg(grouped(directory.cachedAvatarCount()), grouped(directory.avatarTotal()));
 }
 
 QString IGWatcherSectionModel::pending() const
 {
-    const int count = services().profileFetcher.pendingCount();
+    const int count = m_profileFetcher->pendingCount();
     return count > 0 ? grouped(count) : localized(u"none", u"nenhuma");
 }
 
 QString IGWatcherSectionModel::checkText() const
 {
-    const IGWatcher& watcher = services().watcher;
+    const IGWatcher& watcher = *m_watcher;
     const std::optional<IGWatcher::Check>& last = watcher.lastCheck();
     if (!last) {
         if (const std::optional<Instant> next = watcher.nextCheckAt())
@@ -49,7 +49,7 @@ QString IGWatcherSectionModel::checkText() const
 
 QString IGWatcherSectionModel::baselineText() const
 {
-    const std::optional<IGWatcher::Check>& baseline = services().watcher.baseline();
+    const std::optional<IGWatcher::Check>& baseline = m_watcher->baseline();
     if (!baseline || !baseline->followers)
         return {};
     QString counts =
@@ -66,17 +66,17 @@ QString IGWatcherSectionModel::baselineText() const
 
 QString IGWatcherSectionModel::problem() const
 {
-    return services().watcher.problem().value_or(QString());
+    return m_watcher->problem().value_or(QString());
 }
 
 bool IGWatcherSectionModel::checking() const
 {
-    return services().watcher.checking();
+    return m_watcher->checking();
 }
 
 QString IGWatcherSectionModel::ownUsername() const
 {
-    return services().watcher.ownUsername();
+    return m_watcher->ownUsername();
 }
 
 QString IGWatcherSectionModel::handle() const
@@ -87,10 +87,10 @@ QString IGWatcherSectionModel::handle() const
 
 void IGWatcherSectionModel::checkNow()
 {
-    services().watcher.checkNow(false);
+    m_watcher->checkNow(false);
 }
 
 void IGWatcherSectionModel::setHandle(const QString& username)
 {
-    services().watcher.setOwnUsername(username);
+    m_watcher->setOwnUsername(username);
 }

@@ -31,4 +31,9 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGProfileFetcher> m_profileFetcher{this};
+    Use<IGWatcher> m_watcher{this};
 };

@@ -11,6 +11,9 @@ class LanguageModel : public ViewModel {
 
 public:
     bool isPortuguese() const { return currentLanguage() == IGLanguage::pt; }
-    void setPortuguese(bool on) { services().localization.setLanguage(on ? IGLanguage::pt : IGLanguage::en); }
+    void setPortuguese(bool on) { m_localization->setLanguage(on ? IGLanguage::pt : IGLanguage::en); }
     QString localeName() const { return QString::fromLatin1(currentLocaleName()); }
+
+private:
+    Use<IGLocalization> m_localization{this};
 };

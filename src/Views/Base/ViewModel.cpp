@@ -8,7 +8,7 @@
 
 void ViewModel::attach(const Services& services)
 {
-    m_services = &services;
+    take(services);
     refreshOn(services.localization, &IGLocalization::languageChanged);
     attached();
     m_isAttached = true;
@@ -56,12 +56,19 @@ void ViewModel::refreshEvery(Duration interval)
 
 void ViewModel::classBegin()
 {
-    m_services = &servicesOf(qmlEngine(this));
+    take(servicesOf(qmlEngine(this)));
 }
 
 void ViewModel::componentComplete()
 {
     attach(*m_services);
+}
+
+void ViewModel::take(const Services& services)
+{
+    m_services = &services;
+    for (ServiceUse* use = m_uses; use; use = use->m_next)
+        use->take(services);
 }
 
 const Services& ViewModel::servicesOf(const QQmlEngine* engine)

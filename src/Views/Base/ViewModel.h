@@ -8,7 +8,9 @@
 #include <QtQml/qqml.h>
 
 /// What a view shows and does, without the view. QML creates it (`IGKpiModel { id: model }`) and it finds the services
-/// through the engine; a test sets its inputs and calls `attach`.
+/// through the engine; a test sets its inputs and calls `attach`. A model names each service that it calls as a member,
+/// `Use<InstagramStore> m_store{this};`, and reaches no other. Those members come first among its own, so that they
+/// outlive the tasks and parts that call them while the model goes away.
 ///
 /// Properties are `NOTIFY changed`. Whatever is dear to compute is computed in `update()` and kept.
 class ViewModel : public QObject, public QQmlParserStatus {
@@ -34,8 +36,10 @@ signals:
     void changed();
 
 protected:
-    /// Getters may use these from the start: QML can read a property before `attached()` has run.
-    const Services& services() const { return *m_services; }
+    template <typename Service>
+    class Use;
+
+    /// Getters may use this and the `Use` members from the start: QML can read a property before `attached()` has run.
     Instant now() const;
     /// Whether `attach` has run: the inputs have their first values.
     bool isAttached() const { return m_isAttached; }
@@ -73,12 +77,59 @@ protected:
     void componentComplete() override;
 
 private:
+    class ServiceUse;
+
     static const Services& servicesOf(const QQmlEngine* engine);
 
+    /// Hands each `Use` its service.
+    void take(const Services& services);
     void refreshIfShown();
 
     const Services* m_services = nullptr;
+    /// The model's `Use` members, the last declared first.
+    ServiceUse* m_uses = nullptr;
     bool m_isAttached = false;
     /// A refresh waits for the view to show.
     bool m_isStale = false;
+};
+
+class ViewModel::ServiceUse {
+public:
+    ServiceUse(const ServiceUse&) = delete;
+    ServiceUse& operator=(const ServiceUse&) = delete;
+
+protected:
+    explicit ServiceUse(ViewModel* model)
+        : m_next(model->m_uses)
+    {
+        model->m_uses = this;
+    }
+    ~ServiceUse() = default;
+
+private:
+    friend class ViewModel;
+
+    virtual void take(const Services& services) = 0;
+
+    ServiceUse* m_next;
+};
+
+/// One service that a view model calls, declared as a member so that the model's header shows it. It holds the service
+/// once QML has begun the model or a test has attached it.
+template <typename Service>
+class ViewModel::Use final : public ServiceUse {
+public:
+    explicit Use(ViewModel* model)
+        : ServiceUse(model)
+    {
+    }
+
+    Service& operator*() const { return *m_service; }
+    Service* operator->() const { return m_service; }
+    Service* get() const { return m_service; }
+
+private:
+    void take(const Services& services) override { m_service = &serviceIn<Service>(services); }
+
+    Service* m_service = nullptr;
 };

@@ -27,7 +27,7 @@ void IGImportFiles::prepare(const QStringList& paths)
     m_sheet.refresh();
 
     auto read = [this, paths, options = m_sheet.form().options()](std::stop_token stop) -> QCoro::Task<> {
-        IGImportPreview preview = co_await m_sheet.services().store.prepareItems(paths, options, stop);
+        IGImportPreview preview = co_await m_sheet.store().prepareItems(paths, options, stop);
         m_preview = std::move(preview);
         m_isPreparing = false;
         m_sheet.refresh();
@@ -78,7 +78,7 @@ void IGImportFiles::prepareWaiting()
 void IGImportFiles::chooseFiles()
 {
     const QString filter = localized(u"Instagram export (*.zip *.json)", u"Export do Instagram (*.zip *.json)");
-    m_sheet.services().desktop.chooseFiles(filter, [self = QPointer(this)](const QStringList& paths) {
+    m_sheet.desktop().chooseFiles(filter, [self = QPointer(this)](const QStringList& paths) {
         if (self)
             self->offer(paths);
     });
@@ -86,7 +86,7 @@ void IGImportFiles::chooseFiles()
 
 void IGImportFiles::chooseFolder()
 {
-    m_sheet.services().desktop.chooseFolder([self = QPointer(this)](const QStringList& paths) {
+    m_sheet.desktop().chooseFolder([self = QPointer(this)](const QStringList& paths) {
         if (self)
             self->offer(paths);
     });

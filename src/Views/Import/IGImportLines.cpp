@@ -123,19 +123,19 @@ QStringList IGImportLines::messages() const
     if (m_sheet.form().sourceKind() == IGImportSource::files)
         lines += m_sheet.files().preview().errors;
     lines += m_sheet.run().resultErrors();
-    if (const std::optional<IGDownloadProblem>& error = m_sheet.services().downloader.error())
+    if (const std::optional<IGDownloadProblem>& error = m_sheet.downloader().error())
         lines.append(error->description());
     return lines;
 }
 
 bool IGImportLines::showsLogButton() const
 {
-    return m_sheet.services().downloader.error().has_value();
+    return m_sheet.downloader().error().has_value();
 }
 
 QString IGImportLines::statusLine() const
 {
     if (!messages().isEmpty() || m_sheet.run().isDownloading() || m_sheet.isCompleted())
         return {};
-    return m_sheet.services().downloader.status();
+    return m_sheet.downloader().status();
 }

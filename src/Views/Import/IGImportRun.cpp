@@ -19,12 +19,12 @@ IGImportRun::IGImportRun(IGImportSheetModel& sheet)
 
 bool IGImportRun::isDownloading() const
 {
-    return m_sheet.services().downloader.isRunning();
+    return m_sheet.downloader().isRunning();
 }
 
 void IGImportRun::followDownloader()
 {
-    const std::optional<IGDownloadProblem>& error = m_sheet.services().downloader.error();
+    const std::optional<IGDownloadProblem>& error = m_sheet.downloader().error();
     if (error != m_lastDownloadError) {
         m_lastDownloadError = error;
         if (error && error->isLostSession())
@@ -57,7 +57,7 @@ void IGImportRun::start()
 void IGImportRun::saveOptions()
 {
     const IGImportOptions& options = m_sheet.form().options();
-    Settings& settings = m_sheet.services().settings;
+    Settings& settings = m_sheet.settings();
     settings.set(IGSyncDefaults::scopeKey, rawValue(options.scope));
     settings.set(IGSyncDefaults::paceKey, rawValue(options.pace));
     settings.set(IGSyncDefaults::pageSizeKey, options.pageSize);
@@ -72,7 +72,7 @@ void IGImportRun::addFiles(IGImportOptions options)
     for (const IGSnapshot& snapshot : std::as_const(m_sheet.files().preview().snapshots))
         snapshots.append(options.applying(snapshot));
     auto add = [this, snapshots, skip = options.skipDuplicates](std::stop_token stop) -> QCoro::Task<> {
-        InstagramStore& store = m_sheet.services().store;
+        InstagramStore& store = m_sheet.store();
         const int added = co_await store.add(snapshots, skip, stop);
         m_resultErrors = store.lastErrors();
         if (added > 0)
@@ -87,7 +87,7 @@ void IGImportRun::addFiles(IGImportOptions options)
 void IGImportRun::download(const IGImportOptions& options)
 {
     m_activeEstimate = m_sheet.lines().estimate();
-    InstagramStore& store = m_sheet.services().store;
+    InstagramStore& store = m_sheet.store();
     const bool skip = options.skipDuplicates;
     // The download outlives the sheet: only what it tells the sheet is dropped once the sheet is gone.
     auto save = [&store, skip, self = QPointer(this)](
@@ -101,17 +101,17 @@ void IGImportRun::download(const IGImportOptions& options)
         }
         co_return outcome;
     };
-    m_sheet.services().downloader.start(options, std::nullopt, std::move(save));
+    m_sheet.downloader().start(options, std::nullopt, std::move(save));
 }
 
 void IGImportRun::cancel()
 {
-    m_sheet.services().downloader.cancel();
+    m_sheet.downloader().cancel();
 }
 
 IGImportScope IGImportRun::progressScope() const
 {
-    const std::optional<IGImportScope> running = m_sheet.services().downloader.runningScope();
+    const std::optional<IGImportScope> running = m_sheet.downloader().runningScope();
     return isDownloading() && running ? *running : m_sheet.form().options().scope;
 }
 
@@ -120,18 +120,18 @@ QString IGImportRun::listsLine() const
     const int total = progressScope() == IGImportScope::both ? 2 : 1;
     return localizedCount(total, u"%1 of %2 list completed", u"%1 of %2 lists completed", u"%1 de %2 lista concluída",
                           u"%1 de %2 listas concluídas")
-        .arg(m_sheet.services().downloader.completedLists())
+        .arg(m_sheet.downloader().completedLists())
         .arg(total);
 }
 
 QString IGImportRun::downloadStatus() const
 {
-    return m_sheet.services().downloader.status();
+    return m_sheet.downloader().status();
 }
 
 std::optional<Duration> IGImportRun::elapsed() const
 {
-    const std::optional<Instant> startedAt = m_sheet.services().downloader.startedAt();
+    const std::optional<Instant> startedAt = m_sheet.downloader().startedAt();
     if (!startedAt)
         return std::nullopt;
     return std::max(m_sheet.now() - *startedAt, Duration::zero());
@@ -156,12 +156,12 @@ QString IGImportRun::remainingLine() const
 
 QString IGImportRun::downloadedFollowers() const
 {
-    return IGNum::grouped(m_sheet.services().downloader.downloadedFollowers());
+    return IGNum::grouped(m_sheet.downloader().downloadedFollowers());
 }
 
 QString IGImportRun::downloadedFollowing() const
 {
-    return IGNum::grouped(m_sheet.services().downloader.downloadedFollowing());
+    return IGNum::grouped(m_sheet.downloader().downloadedFollowing());
 }
 
 QString IGImportRun::completionMessage() const

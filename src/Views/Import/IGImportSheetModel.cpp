@@ -49,9 +49,9 @@ void IGImportSheetModel::setInitialPaths(const QStringList& paths)
 void IGImportSheetModel::attached()
 {
     m_form.startDateAt(now());
-    refreshOn(services().store, &InstagramStore::statusChanged);
-    refreshOn(services().store, &InstagramStore::insightsChanged);
-    connect(&services().downloader, &IGDirectDownloader::changed, &m_run, &IGImportRun::followDownloader);
+    refreshOn(*m_store, &InstagramStore::statusChanged);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    connect(m_downloader.get(), &IGDirectDownloader::changed, &m_run, &IGImportRun::followDownloader);
     // The progress card's elapsed and remaining times.
     refreshEvery(1s);
     m_appearance.start([this](std::stop_token stop) { return appear(std::move(stop)); });
@@ -60,8 +60,8 @@ void IGImportSheetModel::attached()
 QCoro::Task<> IGImportSheetModel::appear(std::stop_token stop)
 {
     m_form.setSource(rawValue(m_initialSource));
-    m_form.restore(IGSyncDefaults::savedOptions(services().settings));
-    if (const std::optional<IGSnapshot> latest = services().store.latest()) {
+    m_form.restore(IGSyncDefaults::savedOptions(*m_settings));
+    if (const std::optional<IGSnapshot> latest = m_store->latest()) {
         m_form.prefillCounts(latest->followersDate() ? std::optional(latest->followers.size()) : std::nullopt,
                              latest->followingDate() ? std::optional(latest->following.size()) : std::nullopt);
     }
@@ -70,8 +70,8 @@ QCoro::Task<> IGImportSheetModel::appear(std::stop_token stop)
     refresh();
 
     while (!stop.stop_requested()) {
-        if (!services().downloader.isRunning()) {
-            const bool loggedIn = services().web.loggedUserID().has_value();
+        if (!m_downloader->isRunning()) {
+            const bool loggedIn = m_web->loggedUserID().has_value();
             const bool changedState = m_loggedIn != loggedIn || (loggedIn && m_showLogin);
             m_loggedIn = loggedIn;
             if (loggedIn)
@@ -79,7 +79,7 @@ QCoro::Task<> IGImportSheetModel::appear(std::stop_token stop)
             if (changedState)
                 refresh();
         }
-        co_await services().clock.sleep(1s, stop);
+        co_await m_clock->sleep(1s, stop);
     }
 }
 
@@ -96,7 +96,7 @@ void IGImportSheetModel::start(TaskScope::Body work)
 void IGImportSheetModel::sourceChanged()
 {
     m_run.clearErrors();
-    services().downloader.clearStatus();
+    m_downloader->clearStatus();
 }
 
 // State
@@ -110,7 +110,7 @@ QString IGImportSheetModel::loginState() const
 
 bool IGImportSheetModel::busy() const
 {
-    return m_run.isDownloading() || m_files.isPreparing() || services().store.isImporting();
+    return m_run.isDownloading() || m_files.isPreparing() || m_store->isImporting();
 }
 
 bool IGImportSheetModel::canImport() const
@@ -124,7 +124,7 @@ bool IGImportSheetModel::canImport() const
 
 bool IGImportSheetModel::canClose() const
 {
-    return !m_files.isPreparing() && !services().store.isImporting();
+    return !m_files.isPreparing() && !m_store->isImporting();
 }
 
 // Ways to the files and to the session
@@ -145,7 +145,7 @@ void IGImportSheetModel::useFilesAndShowGuide()
 void IGImportSheetModel::logout(bool thenShowLogin)
 {
     auto logout = [this, thenShowLogin](std::stop_token stop) -> QCoro::Task<> {
-        co_await services().web.logout(stop);
+        co_await m_web->logout(stop);
         m_loggedIn = false;
         if (thenShowLogin)
             m_showLogin = true;
@@ -161,15 +161,15 @@ void IGImportSheetModel::switchAccount()
 
 void IGImportSheetModel::openExportPage()
 {
-    services().desktop.openWebPage(QUrl(u"https://accountscenter.instagram.com/info_and_permissions/dyi/"_s));
+    m_desktop->openWebPage(QUrl(u"https://accountscenter.instagram.com/info_and_permissions/dyi/"_s));
 }
 
 void IGImportSheetModel::closed()
 {
-    services().profileFetcher.retryAfterLogin();
+    m_profileFetcher->retryAfterLogin();
 }
 
 void IGImportSheetModel::openDownloadLog()
 {
-    services().desktop.openPath(services().paths.file(u"download.log"_s));
+    m_desktop->openPath(m_paths->file(u"download.log"_s));
 }

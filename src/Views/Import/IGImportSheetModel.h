@@ -40,10 +40,13 @@ public:
     IGImportSheetModel();
     ~IGImportSheetModel() override;
 
-    // The parts reach the services, the time and the refresh of the whole sheet through it.
+    // The parts reach the time, the refresh of the whole sheet and these services through it.
     using ViewModel::now;
     using ViewModel::refresh;
-    using ViewModel::services;
+    Desktop& desktop() const { return *m_desktop; }
+    Settings& settings() const { return *m_settings; }
+    InstagramStore& store() const { return *m_store; }
+    IGDirectDownloader& downloader() const { return *m_downloader; }
 
     IGImportForm& form() { return m_form; }
     const IGImportForm& form() const { return m_form; }
@@ -93,6 +96,15 @@ protected:
     void attached() override;
 
 private:
+    Use<const IGPaths> m_paths{this};
+    Use<Clock> m_clock{this};
+    Use<Desktop> m_desktop{this};
+    Use<Settings> m_settings{this};
+    Use<IGWeb> m_web{this};
+    Use<InstagramStore> m_store{this};
+    Use<IGProfileFetcher> m_profileFetcher{this};
+    Use<IGDirectDownloader> m_downloader{this};
+
     QCoro::Task<> appear(std::stop_token stop);
     IGImportForm* formObject() { return &m_form; }
     IGImportFiles* filesObject() { return &m_files; }

@@ -6,10 +6,10 @@
 
 QQuickWebEngineProfile* IGLoginWebViewModel::profile() const
 {
-    return services().web.profile().engineProfile();
+    return m_web->profile().engineProfile();
 }
 
 QUrl IGLoginWebViewModel::loginUrl() const
 {
-    return services().web.loginUrl();
+    return m_web->loginUrl();
 }

@@ -15,4 +15,7 @@ class IGLoginWebViewModel : public ViewModel {
 public:
     QQuickWebEngineProfile* profile() const;
     QUrl loginUrl() const;
+
+private:
+    Use<IGWeb> m_web{this};
 };

@@ -48,8 +48,8 @@ QString grouped(int value)
 
 void IGAudienceModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
 }
 
 void IGAudienceModel::update()
@@ -59,8 +59,8 @@ void IGAudienceModel::update()
     m_lostTop.clear();
     if (!isAttached())
         return;
-    const IGInsightsPtr insights = services().store.insights();
-    const IGProfileDirectory& directory = services().directory;
+    const IGInsightsPtr insights = m_store->insights();
+    const IGProfileDirectory& directory = *m_directory;
     m_total = int(insights->currentFollowers.size());
     constexpr qsizetype mostTop = 5;
     struct Part {

@@ -52,6 +52,9 @@ protected:
     void update() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+    Use<IGProfileDirectory> m_directory{this};
+
     int m_total = 0;
     int m_known = 0;
     int m_private = 0;

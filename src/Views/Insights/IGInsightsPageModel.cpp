@@ -135,8 +135,8 @@ QString IGInsightsPageModel::lostLabel()
 
 void IGInsightsPageModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
 }
 
 void IGInsightsPageModel::update()
@@ -150,7 +150,7 @@ void IGInsightsPageModel::update()
     m_lists.clear();
     if (!isAttached())
         return;
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const Instant now = this->now();
     updateKeyFigures(insights->highlights, now);
     updateChart(insights->highlights);
@@ -330,7 +330,7 @@ biggestAndVerified(const QStringList& followers, const IGProfileDirectory& direc
 void IGInsightsPageModel::updateLists(const IGInsights& insights, Instant now)
 {
     const IGHighlights& h = insights.highlights;
-    const IGProfileDirectory& directory = services().directory;
+    const IGProfileDirectory& directory = *m_directory;
     // Only the rows that can show are made; the lists themselves may hold thousands.
     const QVariantList followAndLeave = shownOf(h.followAndLeave, [](const IGHighlights::FollowAndLeave& entry) {
         const int days = entry.days();

@@ -70,6 +70,9 @@ protected:
     void update() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+    Use<IGProfileDirectory> m_directory{this};
+
     // One section of the page each.
     void updateKeyFigures(const IGHighlights& h, Instant now);
     void updateChart(const IGHighlights& h);

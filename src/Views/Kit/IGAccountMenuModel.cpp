@@ -21,7 +21,7 @@ QString IGAccountMenuModel::copyText() const
 
 bool IGAccountMenuModel::starred() const
 {
-    return services().watchlist.isStarred(m_username);
+    return m_watchlist->isStarred(m_username);
 }
 
 QString IGAccountMenuModel::watchText() const
@@ -49,17 +49,17 @@ std::optional<QUrl> IGAccountMenuModel::profileUrl(const QUrl& origin, const QSt
 
 void IGAccountMenuModel::openProfile()
 {
-    if (const auto url = profileUrl(services().service.origin, m_username))
-        services().desktop.openWebPage(*url);
+    if (const auto url = profileUrl(m_service->origin, m_username))
+        m_desktop->openWebPage(*url);
 }
 
 void IGAccountMenuModel::copy()
 {
-    services().desktop.copyText(u"@"_s + m_username);
+    m_desktop->copyText(u"@"_s + m_username);
 }
 
 void IGAccountMenuModel::toggleWatch()
 {
-    services().watchlist.toggle(m_username);
+    m_watchlist->toggle(m_username);
     refresh();
 }

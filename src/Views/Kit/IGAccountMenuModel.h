@@ -30,4 +30,9 @@ public:
     Q_INVOKABLE void openProfile();
     Q_INVOKABLE void copy();
     Q_INVOKABLE void toggleWatch();
+
+private:
+    Use<const ServiceAddress> m_service{this};
+    Use<Desktop> m_desktop{this};
+    Use<IGWatchlist> m_watchlist{this};
 };

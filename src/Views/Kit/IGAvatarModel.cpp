@@ -59,7 +59,7 @@ QImage IGAvatarModel::photo() const
 {
     if (!m_fetched.isNull() || !isAttached())
         return m_fetched;
-    return services().directory.imageInMemory(m_username);
+    return m_directory->imageInMemory(m_username);
 }
 
 IGAvatarModel::IGAvatarModel()
@@ -73,7 +73,7 @@ IGAvatarModel::IGAvatarModel()
 
 void IGAvatarModel::attached()
 {
-    connect(&services().directory, &IGProfileDirectory::changed, this, [this](const IGProfileChanges& changes) {
+    connect(m_directory.get(), &IGProfileDirectory::changed, this, [this](const IGProfileChanges& changes) {
         if (!changes.contains(m_username))
             return;
         // Only a new photo address starts the work again; other changes merely redraw.
@@ -87,7 +87,7 @@ void IGAvatarModel::attached()
 
 QString IGAvatarModel::identity() const
 {
-    const IGProfile* profile = services().directory.profile(m_username);
+    const IGProfile* profile = m_directory->profile(m_username);
     return m_username + u"|"_s + (profile ? profile->picURL.value_or(QString()) : QString());
 }
 
@@ -104,16 +104,15 @@ void IGAvatarModel::restart()
 
 QCoro::Task<> IGAvatarModel::bringForward(QString username, std::stop_token stop)
 {
-    const Services& services = this->services();
-    if (QImage saved = co_await services.directory.loadImage(username, stop); !saved.isNull()) {
+    if (QImage saved = co_await m_directory->loadImage(username, stop); !saved.isNull()) {
         m_fetched = saved;
         emit photoChanged();
     }
     throwIfCancelled(stop);
-    services.counts.prioritize(username);
-    co_await services.profileFetcher.ensure(username, false, stop);
+    m_counts->prioritize(username);
+    co_await m_profileFetcher->ensure(username, false, stop);
     throwIfCancelled(stop);
-    if (QImage fresh = co_await services.directory.fetchAvatar(username, stop); !fresh.isNull()) {
+    if (QImage fresh = co_await m_directory->fetchAvatar(username, stop); !fresh.isNull()) {
         m_fetched = fresh;
         emit photoChanged();
     }

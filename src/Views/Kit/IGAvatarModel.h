@@ -39,6 +39,10 @@ protected:
     void attached() override;
 
 private:
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGProfileFetcher> m_profileFetcher{this};
+    Use<IGCountsWorker> m_counts{this};
+
     QString identity() const;
     void restart();
     QCoro::Task<> bringForward(QString username, std::stop_token stop);

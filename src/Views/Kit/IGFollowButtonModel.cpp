@@ -15,8 +15,8 @@ void IGFollowButtonModel::setUsername(const QString& username)
 
 void IGFollowButtonModel::attached()
 {
-    m_confirmEnds = std::make_unique<Alarm>(services().clock);
-    refreshOn(services().actions, &IGActionQueue::changed);
+    m_confirmEnds = std::make_unique<Alarm>(*m_clock);
+    refreshOn(*m_actions, &IGActionQueue::changed);
 }
 
 void IGFollowButtonModel::update()
@@ -25,7 +25,7 @@ void IGFollowButtonModel::update()
         m_confirmUntil.reset();
 
     m_phase = m_youFollow ? (m_confirmUntil ? Phase::confirm : Phase::unfollow) : Phase::follow;
-    const auto status = m_username.isEmpty() ? std::nullopt : services().actions.status(m_username);
+    const auto status = m_username.isEmpty() ? std::nullopt : m_actions->status(m_username);
     if (!status)
         return;
     if (std::holds_alternative<IGActionStatus::Running>(*status)) {
@@ -157,6 +157,6 @@ void IGFollowButtonModel::enqueue(IGActionKind kind)
     m_confirmUntil.reset();
     m_confirmEnds->stop();
     // The queue announces its change, which redraws this control.
-    services().actions.enqueue({m_username}, kind);
+    m_actions->enqueue({m_username}, kind);
     refresh();
 }

@@ -76,6 +76,9 @@ protected:
     void update() override;
 
 private:
+    Use<Clock> m_clock{this};
+    Use<IGActionQueue> m_actions{this};
+
     void enqueue(IGActionKind kind);
 
     QString m_username;

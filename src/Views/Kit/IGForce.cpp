@@ -15,7 +15,7 @@ IGForce* IGForce::create(QQmlEngine* engine, QJSEngine*)
 
 void IGForce::hover(QObject* target, bool inside)
 {
-    if (inside && services().scroll.isQuietFor(IGScroll::gesturePause))
+    if (inside && m_scroll->isQuietFor(IGScroll::gesturePause))
         enter(target);
     else
         leave(target);
@@ -53,7 +53,7 @@ void IGForce::pressure(Stage stage)
         // Here the release of the button comes to whatever took the press, not to what lies under the pointer: its
         // click, if it makes one, is the one to swallow, however long the press was held, and no later one is.
         if (std::exchange(m_fired, false) && m_suppressUntil) {
-            m_suppressUntil = std::max(*m_suppressUntil, services().clock.uptime() + tapWindow);
+            m_suppressUntil = std::max(*m_suppressUntil, m_clock->uptime() + tapWindow);
             QMetaObject::invokeMethod(
                 this, [this] { m_suppressUntil.reset(); }, Qt::QueuedConnection);
         }
@@ -73,7 +73,7 @@ void IGForce::pressure(Stage stage)
 
 bool IGForce::consumeTap()
 {
-    if (!m_suppressUntil || services().clock.uptime() >= *m_suppressUntil)
+    if (!m_suppressUntil || m_clock->uptime() >= *m_suppressUntil)
         return false;
     m_suppressUntil.reset();
     return true;
@@ -81,7 +81,7 @@ bool IGForce::consumeTap()
 
 void IGForce::fired()
 {
-    m_suppressUntil = services().clock.uptime() + tapWindow;
+    m_suppressUntil = m_clock->uptime() + tapWindow;
 }
 
 QList<QObject*> IGForce::targets() const

@@ -50,6 +50,9 @@ public:
     QList<QObject*> targets() const;
 
 private:
+    Use<Clock> m_clock{this};
+    Use<IGScroll> m_scroll{this};
+
     struct Once {};
     explicit IGForce(Once) {}
 

@@ -4,12 +4,12 @@
 
 void IGNameLabelModel::attached()
 {
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
 }
 
 void IGNameLabelModel::update()
 {
-    const IGProfile* profile = services().directory.profile(m_username);
+    const IGProfile* profile = m_directory->profile(m_username);
     m_displayName = profile ? profile->displayName().value_or(QString()) : QString();
     m_verified = profile && profile->isVerified.value_or(false);
     m_private = profile && profile->isPrivate.value_or(false);

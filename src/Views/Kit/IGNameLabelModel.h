@@ -29,6 +29,8 @@ protected:
     void update() override;
 
 private:
+    Use<IGProfileDirectory> m_directory{this};
+
     QString m_displayName;
     bool m_verified = false;
     bool m_private = false;

@@ -16,12 +16,12 @@
 /// of the button, so a press held still for the platform's press-and-hold time is the deep press.
 class IGPeek::Monitor : public QObject {
 public:
-    Monitor(IGPeek& peek, QQuickWindow* window, IGForce& force, const Services& services)
+    Monitor(IGPeek& peek, QQuickWindow* window, IGForce& force, IGScroll& scroll, Clock& clock)
         : m_peek(peek)
         , m_window(window)
         , m_force(force)
-        , m_scroll(services.scroll)
-        , m_hold(services.clock)
+        , m_scroll(scroll)
+        , m_hold(clock)
     {
         // On the application, because a shortcut hears of a key before the window does.
         qApp->installEventFilter(this);
@@ -150,7 +150,7 @@ void IGPeek::closeAll()
 
 void IGPeek::hover(const QString& username, bool inside)
 {
-    if (inside && isAttached() && !services().scroll.isQuietFor(IGScroll::gesturePause))
+    if (inside && isAttached() && !m_scroll->isQuietFor(IGScroll::gesturePause))
         inside = false;
     if (inside)
         m_hovered = username;
@@ -169,7 +169,7 @@ bool IGPeek::peekUnderPointer()
 void IGPeek::install(QQuickWindow* window, IGForce& force)
 {
     if (!m_monitor)
-        m_monitor = std::make_unique<Monitor>(*this, window, force, services());
+        m_monitor = std::make_unique<Monitor>(*this, window, force, *m_scroll, *m_clock);
 }
 
 void IGPeek::uninstall()

@@ -72,6 +72,9 @@ signals:
     void photoChanged();
 
 private:
+    Use<Clock> m_clock{this};
+    Use<IGScroll> m_scroll{this};
+
     class Monitor;
     enum class Action { Pass, Swallow, CloseTopmost, CloseAll, ShowHovered };
 

@@ -5,12 +5,12 @@
 
 void IGProfileCardModel::attached()
 {
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
 }
 
 void IGProfileCardModel::update()
 {
-    const IGProfile* profile = services().directory.profile(m_username);
+    const IGProfile* profile = m_directory->profile(m_username);
     m_displayName = profile ? profile->displayName().value_or(QString()) : QString();
     m_category = profile ? profile->category.value_or(QString()) : QString();
     m_biography = profile ? profile->biography.value_or(QString()).trimmed() : QString();

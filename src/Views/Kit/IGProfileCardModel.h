@@ -30,6 +30,8 @@ protected:
     void update() override;
 
 private:
+    Use<IGProfileDirectory> m_directory{this};
+
     enum class Status { none, notFound, noData };
 
     QString m_displayName;

@@ -4,12 +4,12 @@
 
 void IGStatusBadgeModel::attached()
 {
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
 }
 
 void IGStatusBadgeModel::update()
 {
-    const IGProfile* profile = services().directory.profile(m_username);
+    const IGProfile* profile = m_directory->profile(m_username);
     if (profile && profile->blockedYou.value_or(false))
         m_status = Status::blocked;
     else if (profile && profile->unavailable.value_or(false))

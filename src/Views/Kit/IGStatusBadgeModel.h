@@ -26,5 +26,7 @@ protected:
     void update() override;
 
 private:
+    Use<IGProfileDirectory> m_directory{this};
+
     Status m_status = Status::none;
 };

@@ -20,7 +20,7 @@ IGTooltip* IGTooltip::create(QQmlEngine* engine, QJSEngine*)
 
 void IGTooltip::attached()
 {
-    connect(&services().scroll, &IGScroll::gestureBegan, this, &IGTooltip::dismiss);
+    connect(m_scroll.get(), &IGScroll::gestureBegan, this, &IGTooltip::dismiss);
     // A press hides the tooltip, which would otherwise stand over the menu or panel that the press opens, and a tooltip
     // on its way does not come after it. One filter serves every control of every window.
     qGuiApp->installEventFilter(this);
@@ -57,7 +57,7 @@ void IGTooltip::hover(int owner, bool inside, bool enabled, qreal delay, QQmlCom
         return;
     m_hovering.insert(owner);
     // Each entry arms its own show, which looks whether the pointer is still there when it is due.
-    Alarm& alarm = m_pendingShows.emplace_back(services().clock);
+    Alarm& alarm = m_pendingShows.emplace_back(*m_clock);
     const auto pending = std::prev(m_pendingShows.end());
     QPointer<QQmlComponent> component = tip;
     alarm.start(fromSeconds(delay), [this, owner, component, width, pending] {
@@ -137,7 +137,7 @@ void IGTooltip::place(qreal width, qreal height)
 
 bool IGTooltip::isScrollQuiet() const
 {
-    return services().scroll.isQuietFor(IGScroll::gesturePause);
+    return m_scroll->isQuietFor(IGScroll::gesturePause);
 }
 
 QFont IGTooltip::tipFont(qreal size, int weight)

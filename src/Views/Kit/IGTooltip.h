@@ -88,6 +88,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Use<Clock> m_clock{this};
+    Use<IGScroll> m_scroll{this};
+
     struct Once {};
     explicit IGTooltip(Once) {}
 

@@ -8,7 +8,7 @@
 
 void IGMCPActivityModel::attached()
 {
-    refreshOn(services().journal, &IGMCPJournal::changed);
+    refreshOn(*m_journal, &IGMCPJournal::changed);
 }
 
 void IGMCPActivityModel::setClient(int client)
@@ -91,7 +91,7 @@ void IGMCPActivityModel::update()
     const std::optional<IGMCPStatus> status = chosen(m_status, statuses);
 
     QVariantList rows;
-    const QList<IGMCPActivity>& activity = services().journal.activity();
+    const QList<IGMCPActivity>& activity = m_journal->activity();
     for (auto entry = activity.crbegin(); entry != activity.crend(); ++entry) {
         if ((client && entry->client != *client) || (tool && entry->tool != rawValue(*tool))
             || (status && entry->status != *status))

@@ -54,6 +54,8 @@ protected:
     void update() override;
 
 private:
+    Use<IGMCPJournal> m_journal{this};
+
     int m_client = -1;
     int m_tool = -1;
     int m_status = -1;

@@ -16,16 +16,16 @@ QString copiedTitle()
 
 void IGMCPSettingsModel::attached()
 {
-    refreshOn(services().mcp, &IGMCPService::changed);
+    refreshOn(*m_mcp, &IGMCPService::changed);
     // The tokens may have changed outside the application since the page was last open.
-    services().mcp.refreshCredentials();
+    m_mcp->refreshCredentials();
 }
 
 void IGMCPSettingsModel::update()
 {
     // A mark is only true while the copied text is: a token that has been revoked or replaced takes its mark along.
     if (const auto client = fromRawValue<IGMCPClient>(m_copied)) {
-        if (services().mcp.configuration(*client) != m_copiedText) {
+        if (m_mcp->configuration(*client) != m_copiedText) {
             m_copied.clear();
             m_copiedText.clear();
         }
@@ -34,28 +34,28 @@ void IGMCPSettingsModel::update()
 
 bool IGMCPSettingsModel::enabled() const
 {
-    return services().mcp.isEnabled();
+    return m_mcp->isEnabled();
 }
 
 void IGMCPSettingsModel::setEnabled(bool on)
 {
     if (on != enabled())
-        services().mcp.setEnabled(on);
+        m_mcp->setEnabled(on);
 }
 
 QString IGMCPSettingsModel::stateTitle() const
 {
-    return services().mcp.state().title();
+    return m_mcp->state().title();
 }
 
 bool IGMCPSettingsModel::hasFailed() const
 {
-    return services().mcp.state().kind() == IGMCPService::State::Kind::failed;
+    return m_mcp->state().kind() == IGMCPService::State::Kind::failed;
 }
 
 QString IGMCPSettingsModel::url() const
 {
-    return services().mcp.url();
+    return m_mcp->url();
 }
 
 QString IGMCPSettingsModel::urlCopyTitle() const
@@ -70,7 +70,7 @@ QVariantList IGMCPSettingsModel::clients() const
         const QString name = rawValue(client);
         rows.append(QVariantMap{
             {u"name"_s, name},
-            {u"hasToken"_s, services().mcp.authorized().contains(client)},
+            {u"hasToken"_s, m_mcp->authorized().contains(client)},
             {u"copyTitle"_s,
              m_copied == name ? copiedTitle() : localized(u"Copy configuration", u"Copiar configuração")},
         });
@@ -80,17 +80,17 @@ QVariantList IGMCPSettingsModel::clients() const
 
 QString IGMCPSettingsModel::keychainError() const
 {
-    return services().mcp.keychainError().value_or(QString());
+    return m_mcp->keychainError().value_or(QString());
 }
 
 bool IGMCPSettingsModel::busy() const
 {
-    return services().mcp.isBusy();
+    return m_mcp->isBusy();
 }
 
 void IGMCPSettingsModel::tryAgain()
 {
-    services().mcp.start();
+    m_mcp->start();
 }
 
 void IGMCPSettingsModel::copyUrl()
@@ -103,25 +103,25 @@ void IGMCPSettingsModel::copyConfiguration(const QString& client)
     const auto known = fromRawValue<IGMCPClient>(client);
     if (!known)
         return;
-    if (const std::optional<QString> text = services().mcp.configuration(*known))
+    if (const std::optional<QString> text = m_mcp->configuration(*known))
         copy(*text, client);
 }
 
 void IGMCPSettingsModel::generate(const QString& client)
 {
     if (const auto known = fromRawValue<IGMCPClient>(client))
-        services().mcp.generate(*known);
+        m_mcp->generate(*known);
 }
 
 void IGMCPSettingsModel::revoke(const QString& client)
 {
     if (const auto known = fromRawValue<IGMCPClient>(client))
-        services().mcp.revoke(*known);
+        m_mcp->revoke(*known);
 }
 
 void IGMCPSettingsModel::copy(const QString& text, const QString& key)
 {
-    services().desktop.copyText(text);
+    m_desktop->copyText(text);
     m_copied = key;
     m_copiedText = text;
     refresh();

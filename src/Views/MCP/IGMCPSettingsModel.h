@@ -48,6 +48,9 @@ protected:
     void update() override;
 
 private:
+    Use<Desktop> m_desktop{this};
+    Use<IGMCPService> m_mcp{this};
+
     void copy(const QString& text, const QString& key);
 
     /// What was copied last and under which key, so that the mark can go when the text no longer holds.

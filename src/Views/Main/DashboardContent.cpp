@@ -6,7 +6,6 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGProfileSearch.h"
-#include "Views/Base/Services.h"
 #include "Views/Main/DashboardRows.h"
 #include "Views/Main/ListRows.h"
 #include "Views/Main/TimelineRows.h"
@@ -120,7 +119,8 @@ class PageBuilder {
 public:
     explicit PageBuilder(const DashboardInputs& inputs)
         : m_inputs(inputs)
-        , m_services(*inputs.services)
+        , m_directory(*inputs.directory)
+        , m_queue(*inputs.queue)
         , m_state(inputs.state)
         , m_now(inputs.now)
         , m_insights(inputs.insights)
@@ -339,18 +339,18 @@ private:
                 ++end;
             const QList<IGEvent> group = events.mid(start, end - start);
             m_rows.add(eventGroupKind, eventGroupRow(kind, group, m_now));
-            m_rows.addRun(
-                eventKind, group.size(),
-                [services = &m_services, group, insights = m_insights, renames, now = m_now](qsizetype index) {
-                    IGEventRowData row = eventRow(group[index], {.insights = *insights,
-                                                                 .renames = *renames,
-                                                                 .directory = services->directory,
-                                                                 .queue = services->actions,
-                                                                 .now = now});
-                    row.isFirst = index == 0;
-                    row.isLast = index == group.size() - 1;
-                    return QVariant::fromValue(row);
-                });
+            m_rows.addRun(eventKind, group.size(),
+                          [directory = &m_directory, queue = &m_queue, group, insights = m_insights, renames,
+                           now = m_now](qsizetype index) {
+                              IGEventRowData row = eventRow(group[index], {.insights = *insights,
+                                                                           .renames = *renames,
+                                                                           .directory = *directory,
+                                                                           .queue = *queue,
+                                                                           .now = now});
+                              row.isFirst = index == 0;
+                              row.isLast = index == group.size() - 1;
+                              return QVariant::fromValue(row);
+                          });
             start = end;
         }
     }
@@ -382,8 +382,8 @@ private:
         }
         const auto context = std::make_shared<const IGAccountRowContext>(IGAccountRowContext{
             .insights = *m_insights,
-            .directory = m_services.directory,
-            .queue = m_services.actions,
+            .directory = m_directory,
+            .queue = m_queue,
             .sinceLabel = sinceLabel,
             .alwaysShowAction = alwaysShowAction,
             .selecting = selectable && m_state.selecting,
@@ -472,7 +472,8 @@ private:
     void addNote(const QString& text) { m_rows.add(noteKind, IGNoteRow{text}); }
 
     const DashboardInputs& m_inputs;
-    const Services& m_services;
+    const IGProfileDirectory& m_directory;
+    const IGActionQueue& m_queue;
     const DashboardState& m_state;
     Instant m_now;
     IGInsightsPtr m_insights;
@@ -540,23 +541,25 @@ qsizetype DashboardInputs::pageSize() const
     }
 }
 
-DashboardInputs dashboardInputs(const Services& services, const DashboardState& state, Instant now)
+DashboardInputs dashboardInputs(DashboardServices services, const DashboardState& state, Instant now)
 {
-    const InstagramStore& store = services.store;
+    const InstagramStore& store = services.get<InstagramStore>();
+    const IGActionQueue& queue = services.get<IGActionQueue>();
     DashboardInputs inputs{
-        .services = &services,
+        .directory = &services.get<IGProfileDirectory>(),
+        .queue = &queue,
         .state = state,
         .now = now,
         .language = currentLanguage(),
         .insights = store.insights(),
-        .profiles = services.directory.profiles(),
+        .profiles = services.get<IGProfileDirectory>().profiles(),
         .isImporting = store.isImporting(),
         .lastMessage = store.lastMessage(),
         .lastErrors = store.lastErrors(),
     };
     if (isList(state.tab)) {
-        inputs.settledActions = services.actions.settledAccounts();
-        inputs.queuedActions = services.actions.items().size();
+        inputs.settledActions = queue.settledAccounts();
+        inputs.queuedActions = queue.items().size();
     }
     return inputs;
 }
@@ -572,7 +575,7 @@ RowList dashboardRows(const DashboardInputs& inputs)
     return rows;
 }
 
-RowList dashboardRows(const Services& services, const DashboardState& state, Instant now)
+RowList dashboardRows(DashboardServices services, const DashboardState& state, Instant now)
 {
     return dashboardRows(dashboardInputs(services, state, now));
 }

@@ -4,12 +4,15 @@
 #include "Instagram/History/IGInsights.h"
 #include "Instagram/People/IGListQuery.h"
 #include "Instagram/People/IGProfileTable.h"
+#include "Views/Base/Services.h"
 #include "Views/Main/DashboardRows.h"
 #include "Views/Main/RowList.h"
 #include "Views/Navigation/IGTab.h"
 
 struct IGInsights;
-struct Services;
+
+/// The services that the dashboard's rows are built from.
+using DashboardServices = ServicesOf<InstagramStore, IGProfileDirectory, IGActionQueue>;
 
 /// What the dashboard shows depends on.
 struct DashboardState {
@@ -37,7 +40,8 @@ std::optional<IGPageHeaderRow> pageHeaderOf(IGTab tab);
 /// What the dashboard's rows are built from, taken on the main thread. Only the rows' own builders, which run when the
 /// view reads a row, reach the services; the rest is values, so that any thread may build the rows.
 struct DashboardInputs {
-    const Services* services = nullptr;
+    const IGProfileDirectory* directory = nullptr;
+    const IGActionQueue* queue = nullptr;
     DashboardState state;
     Instant now;
     IGLanguage language = IGLanguage::en;
@@ -54,11 +58,11 @@ struct DashboardInputs {
     qsizetype pageSize() const;
 };
 
-DashboardInputs dashboardInputs(const Services& services, const DashboardState& state, Instant now);
+DashboardInputs dashboardInputs(DashboardServices services, const DashboardState& state, Instant now);
 
 /// The rows of the dashboard: the banners, then the page of the tab. Any thread may build them.
 RowList dashboardRows(const DashboardInputs& inputs);
-RowList dashboardRows(const Services& services, const DashboardState& state, Instant now);
+RowList dashboardRows(DashboardServices services, const DashboardState& state, Instant now);
 
 IGGoneAccounts goneAccounts(const IGInsights& insights, const IGProfileTable& profiles);
 

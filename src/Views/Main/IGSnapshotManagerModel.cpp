@@ -12,7 +12,7 @@
 
 QVariantList IGSnapshotManagerModel::snapshots() const
 {
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     QVariantList rows;
     for (auto snapshot = insights->ordered.crbegin(); snapshot != insights->ordered.crend(); ++snapshot) {
         // The completed copy: a snapshot that took in one list shows the other as carried forward to it.
@@ -45,7 +45,7 @@ QString IGSnapshotManagerModel::cacheText() const
 const IGSnapshot* IGSnapshotManagerModel::find(const QString& id) const
 {
     const QUuid uuid(id);
-    const auto& stored = services().store.snapshots();
+    const auto& stored = m_store->snapshots();
     const auto found = std::ranges::find(stored, uuid, &IGSnapshot::id);
     return found == stored.end() ? nullptr : &*found;
 }
@@ -57,7 +57,7 @@ void IGSnapshotManagerModel::setDate(const QString& id, const QDateTime& day)
         return;
     QDateTime moved = toDateTime(snapshot->date).toLocalTime();
     moved.setDate(day.toLocalTime().date());
-    services().store.updateDate(snapshot->id, toInstant(moved));
+    m_store->updateDate(snapshot->id, toInstant(moved));
 }
 
 QString IGSnapshotManagerModel::removalMessage(const QString& id) const
@@ -72,24 +72,24 @@ QString IGSnapshotManagerModel::removalMessage(const QString& id) const
 void IGSnapshotManagerModel::remove(const QString& id)
 {
     if (const IGSnapshot* snapshot = find(id))
-        services().store.remove(snapshot->id);
+        m_store->remove(snapshot->id);
 }
 
 void IGSnapshotManagerModel::openDataFolder()
 {
-    services().desktop.openPath(QFileInfo(services().store.filePath()).absolutePath());
+    m_desktop->openPath(QFileInfo(m_store->filePath()).absolutePath());
 }
 
 void IGSnapshotManagerModel::clearPhotos()
 {
-    services().directory.clearAvatars();
+    m_directory->clearAvatars();
     measure();
 }
 
 void IGSnapshotManagerModel::measure()
 {
     m_tasks.start([this](std::stop_token stop) -> QCoro::Task<> {
-        const IGAvatarCacheSize size = co_await services().directory.avatarCacheSize(stop);
+        const IGAvatarCacheSize size = co_await m_directory->avatarCacheSize(stop);
         m_cache = std::pair(size.bytes, size.count);
         emit cacheChanged();
     });
@@ -97,6 +97,6 @@ void IGSnapshotManagerModel::measure()
 
 void IGSnapshotManagerModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
     measure();
 }

@@ -38,6 +38,10 @@ protected:
     void attached() override;
 
 private:
+    Use<Desktop> m_desktop{this};
+    Use<InstagramStore> m_store{this};
+    Use<IGProfileDirectory> m_directory{this};
+
     void measure();
     const IGSnapshot* find(const QString& id) const;
 

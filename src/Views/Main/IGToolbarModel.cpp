@@ -16,22 +16,22 @@
 
 bool IGToolbarModel::hasSnapshots() const
 {
-    return !services().store.snapshots().isEmpty();
+    return !m_store->snapshots().isEmpty();
 }
 
 bool IGToolbarModel::hasLatest() const
 {
-    return services().store.insights()->latest() != nullptr;
+    return m_store->insights()->latest() != nullptr;
 }
 
 bool IGToolbarModel::isSyncing() const
 {
-    return services().downloader.isRunning();
+    return m_downloader->isRunning();
 }
 
 QString IGToolbarModel::syncLabel() const
 {
-    const IGDirectDownloader& downloader = services().downloader;
+    const IGDirectDownloader& downloader = *m_downloader;
     if (!downloader.isRunning())
         return localized(u"Sync", u"Sincronizar");
     return QLocale::system().toString(downloader.downloadedFollowers() + downloader.downloadedFollowing());
@@ -77,9 +77,9 @@ QString IGToolbarModel::activeTitle(int sort, int kind)
 
 std::pair<QString, QString> IGToolbarModel::exportOf(Export which) const
 {
-    const IGInsightsPtr insights = services().store.insights();
-    const IGProfileTable profiles = services().directory.profiles();
-    const ServiceAddress& service = services().service;
+    const IGInsightsPtr insights = m_store->insights();
+    const IGProfileTable profiles = m_directory->profiles();
+    const ServiceAddress& service = *m_service;
     const IGSnapshot* latest = insights->latest();
     const auto list = [&](const IGAccountList& accounts) { return listCSV(accounts, profiles, service); };
     switch (which) {
@@ -105,7 +105,7 @@ void IGToolbarModel::exportCSV(int which)
         return;
     auto [text, name] = exportOf(Export(which));
     const QByteArray bytes = "\xEF\xBB\xBF" + text.toUtf8();
-    services().desktop.chooseSavePath(name, u"CSV (*.csv)"_s, [self = QPointer(this), bytes](const QStringList& paths) {
+    m_desktop->chooseSavePath(name, u"CSV (*.csv)"_s, [self = QPointer(this), bytes](const QStringList& paths) {
         if (paths.isEmpty())
             return;
         const Result<> written = Files::writeAtomically(paths.first(), bytes);
@@ -127,6 +127,6 @@ void IGToolbarModel::dismissSaveError()
 
 void IGToolbarModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
-    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    refreshOn(*m_downloader, &IGDirectDownloader::changed);
 }

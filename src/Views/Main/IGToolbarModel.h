@@ -47,5 +47,11 @@ protected:
     void attached() override;
 
 private:
+    Use<const ServiceAddress> m_service{this};
+    Use<Desktop> m_desktop{this};
+    Use<InstagramStore> m_store{this};
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGDirectDownloader> m_downloader{this};
+
     QString m_saveError;
 };

@@ -21,7 +21,7 @@ void PellarineModel::setApp(AppModel* app)
         connect(m_app, &AppModel::importPresentationChanged, this, [this] {
             // A login in the sheet may be what the profile lookup waits for.
             if (m_app && !m_app->isImportPresented())
-                services().profileFetcher.retryAfterLogin();
+                m_profileFetcher->retryAfterLogin();
         });
     }
     emit appChanged();
@@ -183,7 +183,7 @@ QString PellarineModel::confirmButton() const
 
 QString PellarineModel::confirmMessage() const
 {
-    return m_confirm ? batchMessage(int(m_confirm->accounts.size()), services().actions.dailyLimit()) : QString();
+    return m_confirm ? batchMessage(int(m_confirm->accounts.size()), m_actions->dailyLimit()) : QString();
 }
 
 void PellarineModel::acceptBatch()
@@ -192,7 +192,7 @@ void PellarineModel::acceptBatch()
         return;
     const PendingBatch batch = *std::exchange(m_confirm, std::nullopt);
     emit confirmationChanged();
-    services().actions.enqueue(batch.accounts, batch.isFollow ? IGActionKind::follow : IGActionKind::unfollow);
+    m_actions->enqueue(batch.accounts, batch.isFollow ? IGActionKind::follow : IGActionKind::unfollow);
     setSelecting(false);
 }
 
@@ -212,7 +212,7 @@ QString PellarineModel::subtitle() const
 {
     if (isSettings())
         return {};
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const IGSnapshot* last = insights->latest();
     if (!last)
         return localized(u"Track who follows and who leaves", u"Acompanhe quem entra e quem sai");
@@ -234,12 +234,12 @@ bool PellarineModel::isTracked() const
 
 bool PellarineModel::showsFirstRun() const
 {
-    return !isSettings() && services().store.snapshots().isEmpty();
+    return !isSettings() && m_store->snapshots().isEmpty();
 }
 
 bool PellarineModel::drop(const QList<QUrl>& urls)
 {
-    if (urls.isEmpty() || !m_app || services().store.isImporting() || m_app->isImportPresented())
+    if (urls.isEmpty() || !m_app || m_store->isImporting() || m_app->isImportPresented())
         return false;
     QStringList paths;
     for (const QUrl& url : urls)
@@ -269,21 +269,21 @@ QStringList PellarineModel::usernamesOf(int tab) const
 {
     if (tab < 0 || size_t(tab) >= allCases<IGTab>().size())
         return {};
-    return pageUsernames(*services().store.insights(), services().directory.profiles(), IGTab(tab));
+    return pageUsernames(*m_store->insights(), m_directory->profiles(), IGTab(tab));
 }
 
 void PellarineModel::act(const QString& username, bool follow)
 {
     if (!username.isEmpty())
-        services().actions.enqueue({username}, follow ? IGActionKind::follow : IGActionKind::unfollow);
+        m_actions->enqueue({username}, follow ? IGActionKind::follow : IGActionKind::unfollow);
 }
 
 void PellarineModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
-    refreshOn(services().store, &InstagramStore::statusChanged);
-    refreshOn(services().directory, &IGProfileDirectory::changed);
-    refreshOn(services().actions, &IGActionQueue::changed);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    refreshOn(*m_store, &InstagramStore::statusChanged);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
+    refreshOn(*m_actions, &IGActionQueue::changed);
     refreshEvery(std::chrono::minutes(1));
 }
 
@@ -299,7 +299,7 @@ void PellarineModel::update()
     if (showsFirstRun()) {
         m_building.cancel();
         state.bannersOnly = true;
-        dashboardRows(services(), state, now()).applyTo(m_firstRunBanners);
+        dashboardRows(DashboardServices(*m_store, *m_directory, *m_actions), state, now()).applyTo(m_firstRunBanners);
         std::move(RowList()).applyTo(m_rows);
         m_shownTab.reset();
     } else {
@@ -311,7 +311,7 @@ void PellarineModel::update()
 void PellarineModel::showRows(const DashboardState& state)
 {
     m_building.cancel();
-    DashboardInputs inputs = dashboardInputs(services(), state, now());
+    DashboardInputs inputs = dashboardInputs(DashboardServices(*m_store, *m_directory, *m_actions), state, now());
     if (inputs.pageSize() < m_backgroundFrom) {
         dashboardRows(inputs).applyTo(m_rows);
         m_shownTab = state.tab;

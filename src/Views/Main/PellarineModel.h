@@ -145,6 +145,11 @@ protected:
     void update() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGProfileFetcher> m_profileFetcher{this};
+    Use<IGActionQueue> m_actions{this};
+
     void tabChanged();
     void focusSearch();
     void showRows(const DashboardState& state);

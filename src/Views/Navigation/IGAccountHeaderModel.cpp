@@ -8,7 +8,7 @@
 
 QString IGAccountHeaderModel::username() const
 {
-    return services().watcher.ownUsername();
+    return m_watcher->ownUsername();
 }
 
 QString IGAccountHeaderModel::heading() const
@@ -24,9 +24,9 @@ QString IGAccountHeaderModel::detail() const
             .arg(QLocale::system().toString(count));
     };
     // The latest quick check knows the profile's own count, however old it is and whatever snapshot is newer.
-    if (const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck(); check && check->followers)
+    if (const std::optional<IGWatcher::Check>& check = m_watcher->lastCheck(); check && check->followers)
         return followers(*check->followers);
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const IGSnapshot* last = insights->latest();
     if (!last || !last->followersDate())
         return localized(u"Instagram Followers", u"Seguidores do Instagram");
@@ -47,9 +47,9 @@ QString IGAccountHeaderModel::languageCode() const
 
 void IGAccountHeaderModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
-    refreshOn(services().watcher, &IGWatcher::changed);
-    connect(&services().settings, &Settings::changed, this, [this](const QString& name) {
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    refreshOn(*m_watcher, &IGWatcher::changed);
+    connect(m_settings.get(), &Settings::changed, this, [this](const QString& name) {
         if (name == Keys::igOwnUsername.name)
             refresh();
     });

@@ -25,4 +25,9 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<Settings> m_settings{this};
+    Use<InstagramStore> m_store{this};
+    Use<IGWatcher> m_watcher{this};
 };

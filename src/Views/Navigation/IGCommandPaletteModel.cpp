@@ -68,8 +68,8 @@ QString IGCommandPaletteModel::normalizedQuery() const
 
 QStringList IGCommandPaletteModel::matchingAccounts(const QString& q)
 {
-    const IGInsightsPtr insights = services().store.insights();
-    const IGProfileTable& profiles = services().directory.profiles();
+    const IGInsightsPtr insights = m_store->insights();
+    const IGProfileTable& profiles = m_directory->profiles();
     if (m_pool.insights != insights || m_pool.profiles != m_profilesVersion) {
         m_pool = {.insights = insights, .profiles = m_profilesVersion};
         m_pool.candidates.reserve(size_t(insights->everyone.size()));
@@ -82,7 +82,7 @@ QStringList IGCommandPaletteModel::matchingAccounts(const QString& q)
         std::iota(m_pool.matched.begin(), m_pool.matched.end(), qsizetype(0));
     }
 
-    const IGWatchlist& watchlist = services().watchlist;
+    const IGWatchlist& watchlist = *m_watchlist;
     const IGProfileSearch search(q);
     struct Match {
         qsizetype candidate;
@@ -148,7 +148,7 @@ QList<IGCommandPaletteModel::Item> IGCommandPaletteModel::itemsNow()
 {
     const QString q = normalizedQuery();
     QList<Item> items;
-    const IGWatchlist& watchlist = services().watchlist;
+    const IGWatchlist& watchlist = *m_watchlist;
 
     if (q.isEmpty()) {
         QStringList starred = watchlist.starred().keys();
@@ -185,14 +185,13 @@ QString IGCommandPaletteModel::section(const Item& item) const
         return localized(u"Go to", u"Ir para");
     if (std::holds_alternative<Action>(item))
         return localized(u"Actions", u"Ações");
-    const bool isWatchlist =
-        normalizedQuery().isEmpty() && services().watchlist.isStarred(std::get<Account>(item).username);
+    const bool isWatchlist = normalizedQuery().isEmpty() && m_watchlist->isStarred(std::get<Account>(item).username);
     return isWatchlist ? localized(u"Watchlist", u"Observados") : localized(u"Accounts", u"Contas");
 }
 
 IGCommandPaletteModel::Relation IGCommandPaletteModel::relation(const QString& username) const
 {
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const bool followsYou = insights->currentFollowers.contains(username);
     const bool youFollow = insights->currentFollowing.contains(username);
     if (followsYou && youFollow)
@@ -240,10 +239,10 @@ QVariantList IGCommandPaletteModel::entriesOf(const QList<Item>& items) const
             const Relation relation = this->relation(username);
             entry.insert({{u"kind"_s, u"account"_s},
                           {u"title"_s, username},
-                          {u"subtitle"_s, services().directory.name(username).value_or(QString())},
+                          {u"subtitle"_s, m_directory->name(username).value_or(QString())},
                           {u"relation"_s, relation.text},
                           {u"relationTint"_s, relation.tint ? int(*relation.tint) : -1},
-                          {u"isStarred"_s, services().watchlist.isStarred(username)}});
+                          {u"isStarred"_s, m_watchlist->isStarred(username)}});
         }
         entries.append(entry);
     }
@@ -302,7 +301,7 @@ bool IGCommandPaletteModel::toggleStar()
     const QList<Item> items = m_items;
     if (m_index < 0 || m_index >= items.size() || !std::holds_alternative<Account>(items[m_index]))
         return false;
-    services().watchlist.toggle(std::get<Account>(items[m_index]).username);
+    m_watchlist->toggle(std::get<Account>(items[m_index]).username);
     return true;
 }
 
@@ -314,9 +313,9 @@ void IGCommandPaletteModel::close()
 
 void IGCommandPaletteModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
     // A changed name can match where it did not before.
-    connect(&services().directory, &IGProfileDirectory::changed, this, [this] { ++m_profilesVersion; });
-    refreshOn(services().directory, &IGProfileDirectory::changed);
-    refreshOn(services().watchlist, &IGWatchlist::starChanged);
+    connect(m_directory.get(), &IGProfileDirectory::changed, this, [this] { ++m_profilesVersion; });
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
+    refreshOn(*m_watchlist, &IGWatchlist::starChanged);
 }

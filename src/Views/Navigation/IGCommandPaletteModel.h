@@ -84,6 +84,10 @@ protected:
     void update() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+    Use<IGWatchlist> m_watchlist{this};
+    Use<IGProfileDirectory> m_directory{this};
+
     QString normalizedQuery() const;
     QList<Item> itemsNow();
     /// The accounts that `q` finds, the best first: a username that starts with it, a starred one, more followers.

@@ -22,7 +22,7 @@ QList<IGSidebarModel::Section> IGSidebarModel::sections()
     };
 }
 
-IGSidebarRow IGSidebarModel::rowOf(const Services& services, IGTab tab, const QSet<IGTab>& alerts)
+IGSidebarRow IGSidebarModel::rowOf(PageServices services, IGTab tab, const QSet<IGTab>& alerts)
 {
     const QString shortcut = shortcutText(tab);
     return {
@@ -62,12 +62,12 @@ int IGSidebarModel::rowOfPage(int tab)
 
 void IGSidebarModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
-    refreshOn(services().directory, &IGProfileDirectory::changed);
-    refreshOn(services().watchlist, &IGWatchlist::starChanged);
-    refreshOn(services().actions, &IGActionQueue::changed);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
+    refreshOn(*m_watchlist, &IGWatchlist::starChanged);
+    refreshOn(*m_actions, &IGActionQueue::changed);
     // Additions and removals both change the number.
-    refreshOn(services().tracked, &IGTrackedSync::accountsChanged);
+    refreshOn(*m_tracked, &IGTrackedSync::accountsChanged);
 }
 
 void IGSidebarModel::update()
@@ -79,7 +79,8 @@ void IGSidebarModel::update()
     QList<IGSidebarSection> headers;
     QList<IGSidebarRow> pages;
     std::vector<RowModel::Key> keys;
-    const QSet<IGTab> alerts = pageAlerts(services());
+    const PageServices services(*m_store, *m_directory, *m_watchlist, *m_actions, *m_tracked);
+    const QSet<IGTab> alerts = pageAlerts(services);
     for (const Section& each : sections()) {
         if (!each.title.isEmpty()) {
             keys.push_back({section, headers.size()});
@@ -87,7 +88,7 @@ void IGSidebarModel::update()
         }
         for (const IGTab tab : each.pages) {
             keys.push_back({page, pages.size()});
-            pages.append(rowOf(services(), tab, alerts));
+            pages.append(rowOf(services, tab, alerts));
         }
     }
     m_rows.setRows(std::move(keys), [headers, pages](RowModel::Key key) {

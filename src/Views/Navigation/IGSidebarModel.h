@@ -3,6 +3,7 @@
 #include "Views/Base/RowModel.h"
 #include "Views/Base/ViewModel.h"
 #include "Views/Navigation/IGTab.h"
+#include "Views/Navigation/PageBadges.h"
 
 /// A section's header in the sidebar.
 struct IGSidebarSection {
@@ -51,7 +52,7 @@ public:
     /// Built anew at every call, in the current language.
     static QList<Section> sections();
 
-    static IGSidebarRow rowOf(const Services& services, IGTab tab, const QSet<IGTab>& alerts);
+    static IGSidebarRow rowOf(PageServices services, IGTab tab, const QSet<IGTab>& alerts);
 
     RowModel* rows() { return &m_rows; }
 
@@ -65,5 +66,11 @@ protected:
     void update() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGWatchlist> m_watchlist{this};
+    Use<IGActionQueue> m_actions{this};
+    Use<IGTrackedSync> m_tracked{this};
+
     RowModel m_rows;
 };

@@ -10,13 +10,13 @@
 
 QString IGSyncFooterModel::updateLabel() const
 {
-    const std::optional<QString> version = services().updater.availableVersion();
+    const std::optional<QString> version = m_updater->availableVersion();
     return version ? localized(u"Update to %1", u"Atualizar para %1").arg(*version) : QString();
 }
 
 QString IGSyncFooterModel::state() const
 {
-    const IGDirectDownloader& downloader = services().downloader;
+    const IGDirectDownloader& downloader = *m_downloader;
     if (downloader.isRunning())
         return u"running"_s;
     return downloader.pendingResume() ? u"resumable"_s : u"idle"_s;
@@ -24,7 +24,7 @@ QString IGSyncFooterModel::state() const
 
 QString IGSyncFooterModel::progress() const
 {
-    const IGDirectDownloader& downloader = services().downloader;
+    const IGDirectDownloader& downloader = *m_downloader;
     const int lists = downloader.runningScope() == IGImportScope::both ? 2 : 1;
     const int current = std::min(lists, downloader.completedLists() + 1);
     const qint64 accounts = downloader.downloadedFollowers() + downloader.downloadedFollowing();
@@ -37,7 +37,7 @@ QString IGSyncFooterModel::progress() const
 
 QString IGSyncFooterModel::resumeLabel() const
 {
-    const auto& checkpoint = services().downloader.pendingResume();
+    const auto& checkpoint = m_downloader->pendingResume();
     if (!checkpoint)
         return {};
     return localized(u"Resume sync (", u"Continuar sync (")
@@ -46,12 +46,12 @@ QString IGSyncFooterModel::resumeLabel() const
 
 void IGSyncFooterModel::resume()
 {
-    services().downloader.resume();
+    m_downloader->resume();
 }
 
 QString IGSyncFooterModel::lastSnapshot() const
 {
-    const IGSnapshot* last = services().store.insights()->latest();
+    const IGSnapshot* last = m_store->insights()->latest();
     return last ? localized(u"Last snapshot %1", u"Última listagem %1").arg(IGFmt::relative(last->date, now()))
                 : QString();
 }
@@ -68,13 +68,13 @@ QString IGSyncFooterModel::syncTip() const
 
 void IGSyncFooterModel::checkForUpdates()
 {
-    services().updater.controller().checkForUpdates();
+    m_updater->controller().checkForUpdates();
 }
 
 void IGSyncFooterModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
-    refreshOn(services().updater, &IGUpdater::changed);
-    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    refreshOn(*m_updater, &IGUpdater::changed);
+    refreshOn(*m_downloader, &IGDirectDownloader::changed);
     refreshEvery(std::chrono::minutes(1));
 }

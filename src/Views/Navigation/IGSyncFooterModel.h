@@ -34,4 +34,9 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<InstagramStore> m_store{this};
+    Use<IGDirectDownloader> m_downloader{this};
+    Use<IGUpdater> m_updater{this};
 };

@@ -6,7 +6,6 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/People/IGWatchlist.h"
 #include "Instagram/Tracked/IGTrackedSync.h"
-#include "Views/Base/Services.h"
 
 #include <QLocale>
 
@@ -19,16 +18,16 @@ int eventCount(const IGInsights& insights, IGEventKind kind)
 
 } // namespace
 
-std::optional<int> pageCount(const Services& services, IGTab tab)
+std::optional<int> pageCount(PageServices services, IGTab tab)
 {
     if (tab == IGTab::watchlist)
-        return int(services.watchlist.starred().size());
+        return int(services.get<IGWatchlist>().starred().size());
     if (tab == IGTab::activity)
-        return int(services.actions.items().size());
+        return int(services.get<IGActionQueue>().items().size());
     if (tab == IGTab::tracked)
-        return int(services.tracked.accounts().size());
+        return int(services.get<IGTrackedSync>().accounts().size());
 
-    const IGInsightsPtr insights = services.store.insights();
+    const IGInsightsPtr insights = services.get<InstagramStore>().insights();
     const IGSnapshot* last = insights->latest();
     if (!last)
         return std::nullopt;
@@ -39,7 +38,7 @@ std::optional<int> pageCount(const Services& services, IGTab tab)
     switch (tab) {
     case IGTab::lost: return eventCount(*insights, IGEventKind::lostFollower);
     case IGTab::gained: return eventCount(*insights, IGEventKind::gainedFollower);
-    case IGTab::gone: return services.directory.profiles().counts().gone;
+    case IGTab::gone: return services.get<IGProfileDirectory>().profiles().counts().gone;
     case IGTab::notBack: return whenBoth(insights->notFollowingBack.size());
     case IGTab::fans: return whenBoth(insights->fans.size());
     case IGTab::mutual: return whenBoth(insights->series.isEmpty() ? 0 : insights->series.last().mutual);
@@ -51,16 +50,17 @@ std::optional<int> pageCount(const Services& services, IGTab tab)
     }
 }
 
-QSet<IGTab> pageAlerts(const Services& services)
+QSet<IGTab> pageAlerts(PageServices services)
 {
-    const IGInsightsPtr insights = services.store.insights();
+    const IGInsightsPtr insights = services.get<InstagramStore>().insights();
     const IGChange* change = insights->latestChange();
     if (!change || change->lostFollowers.isEmpty())
         return {};
 
     QSet<IGTab> alerts{IGTab::lost};
-    const auto starred = std::ranges::any_of(
-        change->lostFollowers, [&services](const QString& username) { return services.watchlist.isStarred(username); });
+    const auto starred = std::ranges::any_of(change->lostFollowers, [&services](const QString& username) {
+        return services.get<IGWatchlist>().isStarred(username);
+    });
     if (starred)
         alerts.insert(IGTab::watchlist);
     return alerts;

@@ -33,7 +33,7 @@ void IGGrowthModel::setSeries(QList<IGSeriesPoint> series)
 
 void IGGrowthModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
 }
 
 std::pair<double, double> IGGrowthModel::domain(const QList<IGSeriesPoint>& series)
@@ -66,7 +66,7 @@ QString IGGrowthModel::subtitle() const
 void IGGrowthModel::update()
 {
     if (!m_ownSeries)
-        m_series = services().store.insights()->series;
+        m_series = m_store->insights()->series;
     m_followers.clear();
     m_following.clear();
     m_yTicks.clear();

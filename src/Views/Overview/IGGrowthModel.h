@@ -39,6 +39,8 @@ protected:
     void update() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+
     QList<IGSeriesPoint> m_series;
     bool m_ownSeries = false;
     QList<QPointF> m_followers;

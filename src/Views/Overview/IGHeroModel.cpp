@@ -36,13 +36,13 @@ void IGHeroModel::setInsights(IGInsightsPtr insights)
 
 void IGHeroModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
 }
 
 void IGHeroModel::update()
 {
     if (!m_ownInsights && isAttached())
-        m_insights = services().store.insights();
+        m_insights = m_store->insights();
 }
 
 const IGSnapshot* IGHeroModel::snapshot() const

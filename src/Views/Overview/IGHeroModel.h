@@ -46,6 +46,8 @@ protected:
     void update() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+
     const IGSnapshot* snapshot() const;
     const IGSnapshot* previous() const;
     std::optional<Instant> previousFollowersDate() const;

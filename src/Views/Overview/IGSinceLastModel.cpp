@@ -16,13 +16,13 @@ void IGSinceLastModel::setInsights(IGInsightsPtr insights)
 
 void IGSinceLastModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
 }
 
 void IGSinceLastModel::update()
 {
     if (!m_ownInsights && isAttached())
-        m_insights = services().store.insights();
+        m_insights = m_store->insights();
 }
 
 QString IGSinceLastModel::title() const

@@ -58,6 +58,8 @@ protected:
     void update() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+
     IGInsightsPtr m_insights = std::make_shared<const IGInsights>();
     bool m_ownInsights = false;
 };

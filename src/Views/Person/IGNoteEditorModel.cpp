@@ -19,7 +19,7 @@ void IGNoteEditorModel::attached()
 void IGNoteEditorModel::load()
 {
     // Read at once, so that no edit can land on the account that was shown before.
-    m_text = services().watchlist.notes().value(m_username);
+    m_text = m_watchlist->notes().value(m_username);
     m_loaded = true;
     m_writeFailed = false;
     emit textChanged();
@@ -33,7 +33,7 @@ void IGNoteEditorModel::edit(const QString& text)
     m_text = text;
     emit textChanged();
     if (m_loaded && !m_username.isEmpty())
-        m_writeFailed = !services().watchlist.setNote(m_username, text);
+        m_writeFailed = !m_watchlist->setNote(m_username, text);
     refresh();
 }
 

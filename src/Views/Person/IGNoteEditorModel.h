@@ -36,6 +36,8 @@ protected:
     void attached() override;
 
 private:
+    Use<IGWatchlist> m_watchlist{this};
+
     void load();
 
     QString m_username;

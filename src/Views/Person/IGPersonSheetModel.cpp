@@ -69,18 +69,16 @@ void IGPersonSheetModel::setUsername(const QString& username)
 
 void IGPersonSheetModel::attached()
 {
-    const Services& services = this->services();
-    refreshOn(services.directory, &IGProfileDirectory::changed);
-    refreshOn(services.profileFetcher, &IGProfileFetcher::changed);
-    refreshOn(services.store, &InstagramStore::insightsChanged);
-    refreshOn(services.watchlist, &IGWatchlist::starChanged);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
+    refreshOn(*m_profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    refreshOn(*m_watchlist, &IGWatchlist::starChanged);
     lookUp();
 }
 
 void IGPersonSheetModel::update()
 {
-    m_person =
-        isAttached() && !m_username.isEmpty() ? services().store.insights()->person(m_username) : IGPersonDetail{};
+    m_person = isAttached() && !m_username.isEmpty() ? m_store->insights()->person(m_username) : IGPersonDetail{};
 }
 
 void IGPersonSheetModel::lookUp()
@@ -90,18 +88,18 @@ void IGPersonSheetModel::lookUp()
     if (m_username.isEmpty())
         return;
     m_lookup.start([this, username = m_username](std::stop_token stop) -> QCoro::Task<> {
-        co_await services().profileFetcher.ensure(username, true, stop);
+        co_await m_profileFetcher->ensure(username, true, stop);
     });
 }
 
 const IGProfile* IGPersonSheetModel::profile() const
 {
-    return isAttached() && !m_username.isEmpty() ? services().directory.profile(m_username) : nullptr;
+    return isAttached() && !m_username.isEmpty() ? m_directory->profile(m_username) : nullptr;
 }
 
 bool IGPersonSheetModel::loading() const
 {
-    return isAttached() && !m_username.isEmpty() && services().profileFetcher.current() == m_username;
+    return isAttached() && !m_username.isEmpty() && m_profileFetcher->current() == m_username;
 }
 
 QString IGPersonSheetModel::closeTip() const
@@ -117,7 +115,7 @@ QString IGPersonSheetModel::photoTip() const
 
 bool IGPersonSheetModel::starred() const
 {
-    return isAttached() && services().watchlist.isStarred(m_username);
+    return isAttached() && m_watchlist->isStarred(m_username);
 }
 
 QString IGPersonSheetModel::starTip() const
@@ -426,39 +424,39 @@ bool IGPersonSheetModel::showsFollow() const
 
 void IGPersonSheetModel::copyUsername()
 {
-    services().desktop.copyText(u"@"_s + m_username);
+    m_desktop->copyText(u"@"_s + m_username);
 }
 
 void IGPersonSheetModel::copyLink()
 {
-    if (const auto url = IGAccountMenuModel::profileUrl(services().service.origin, m_username))
-        services().desktop.copyText(url->toString() + u"/"_s);
+    if (const auto url = IGAccountMenuModel::profileUrl(m_service->origin, m_username))
+        m_desktop->copyText(url->toString() + u"/"_s);
 }
 
 void IGPersonSheetModel::copyName()
 {
     if (const QString name = displayName(); !name.isEmpty())
-        services().desktop.copyText(name);
+        m_desktop->copyText(name);
 }
 
 void IGPersonSheetModel::copyValue(const QString& value)
 {
-    services().desktop.copyText(value);
+    m_desktop->copyText(value);
 }
 
 void IGPersonSheetModel::openProfile()
 {
-    if (const auto url = IGAccountMenuModel::profileUrl(services().service.origin, m_username))
-        services().desktop.openWebPage(*url);
+    if (const auto url = IGAccountMenuModel::profileUrl(m_service->origin, m_username))
+        m_desktop->openWebPage(*url);
 }
 
 void IGPersonSheetModel::openLink()
 {
     if (const QUrl url = linkUrl(); isOpenable(url))
-        services().desktop.openWebPage(url);
+        m_desktop->openWebPage(url);
 }
 
 void IGPersonSheetModel::toggleStar()
 {
-    services().watchlist.toggle(m_username);
+    m_watchlist->toggle(m_username);
 }

@@ -136,6 +136,13 @@ protected:
     void update() override;
 
 private:
+    Use<const ServiceAddress> m_service{this};
+    Use<Desktop> m_desktop{this};
+    Use<InstagramStore> m_store{this};
+    Use<IGWatchlist> m_watchlist{this};
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGProfileFetcher> m_profileFetcher{this};
+
     void lookUp();
 
     QString m_username;

@@ -20,7 +20,7 @@ void IGPhotoCardModel::setUsername(const QString& username)
 
 void IGPhotoCardModel::attached()
 {
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
     restart();
 }
 
@@ -38,13 +38,13 @@ void IGPhotoCardModel::restart()
 
 QCoro::Task<> IGPhotoCardModel::load(QString username, std::stop_token stop)
 {
-    IGProfileDirectory& directory = services().directory;
+    IGProfileDirectory& directory = *m_directory;
     m_base = directory.imageInMemory(username);
     if (m_base.isNull()) {
         m_base = co_await directory.loadImage(username, stop);
         refresh();
     }
-    m_hd = co_await services().hdPhotos.image(username, stop);
+    m_hd = co_await m_hdPhotos->image(username, stop);
     m_loading = false;
     refresh();
 }
@@ -53,7 +53,7 @@ QString IGPhotoCardModel::displayName() const
 {
     if (!isAttached())
         return {};
-    return services().directory.name(m_username).value_or(QString());
+    return m_directory->name(m_username).value_or(QString());
 }
 
 QString IGPhotoCardModel::hint() const
@@ -66,11 +66,11 @@ QString IGPhotoCardModel::hint() const
 void IGPhotoCardModel::copyPhoto()
 {
     if (const QImage shown = image(); !shown.isNull())
-        services().desktop.copyImage(shown);
+        m_desktop->copyImage(shown);
 }
 
 void IGPhotoCardModel::openInBrowser()
 {
-    if (const auto url = IGAccountMenuModel::profileUrl(services().service.origin, m_username))
-        services().desktop.openWebPage(*url);
+    if (const auto url = IGAccountMenuModel::profileUrl(m_service->origin, m_username))
+        m_desktop->openWebPage(*url);
 }

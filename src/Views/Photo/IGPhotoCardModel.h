@@ -57,6 +57,11 @@ protected:
     void attached() override;
 
 private:
+    Use<const ServiceAddress> m_service{this};
+    Use<Desktop> m_desktop{this};
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGHDPhotos> m_hdPhotos{this};
+
     void restart();
     QCoro::Task<> load(QString username, std::stop_token stop);
 

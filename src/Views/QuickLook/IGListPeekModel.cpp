@@ -9,7 +9,7 @@
 
 void IGListPeekModel::attached()
 {
-    refreshOn(services().directory, &IGProfileDirectory::changed);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
 }
 
 void IGListPeekModel::update()
@@ -17,7 +17,7 @@ void IGListPeekModel::update()
     m_rows.clear();
     const QString followers = localized(u"fol.", u"seg.");
     for (const QString& username : m_usernames.mid(0, std::max(m_limit, 0))) {
-        const IGProfile* profile = services().directory.profile(username);
+        const IGProfile* profile = m_directory->profile(username);
         const QString detail =
             profile && profile->followerCount ? IGNum::compact(*profile->followerCount) + u' ' + followers : QString();
         m_rows.append(QVariantMap{{u"username"_s, username}, {u"detail"_s, detail}});

@@ -60,6 +60,8 @@ protected:
     void update() override;
 
 private:
+    Use<IGProfileDirectory> m_directory{this};
+
     QStringList m_usernames;
     int m_limit = 12;
     bool m_canSeeAll = false;

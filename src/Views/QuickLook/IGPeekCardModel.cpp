@@ -7,12 +7,12 @@
 
 void IGPeekCardModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
 }
 
 void IGPeekCardModel::update()
 {
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const IGPersonDetail person = insights ? insights->person(m_username) : IGPersonDetail{};
     m_youFollow = person.youFollow;
     m_followsYou = person.followsYou;
@@ -42,6 +42,6 @@ QString IGPeekCardModel::closeTip() const
 
 void IGPeekCardModel::openInBrowser()
 {
-    if (const auto url = IGAccountMenuModel::profileUrl(services().service.origin, m_username))
-        services().desktop.openWebPage(*url);
+    if (const auto url = IGAccountMenuModel::profileUrl(m_service->origin, m_username))
+        m_desktop->openWebPage(*url);
 }

@@ -36,6 +36,10 @@ protected:
     void update() override;
 
 private:
+    Use<const ServiceAddress> m_service{this};
+    Use<Desktop> m_desktop{this};
+    Use<InstagramStore> m_store{this};
+
     bool m_youFollow = false;
     bool m_followsYou = false;
     QDateTime m_since;

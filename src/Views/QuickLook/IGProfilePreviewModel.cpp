@@ -60,7 +60,7 @@ void IGProfilePreviewModel::makeView()
 {
     // Made in the session's own engine, which outlives every view: the page may still report while the view that
     // showed it is being taken down.
-    WebProfile& profile = services().web.profile();
+    WebProfile& profile = m_web->profile();
     const QVariantMap properties{{u"host"_s, QVariant::fromValue<QObject*>(this)},
                                  {u"profile"_s, QVariant::fromValue<QObject*>(profile.engineProfile())}};
     QQmlComponent component(&profile.qmlEngine(), QUrl(u"qrc:/qml/Quenlith/QuickLook/IGProfilePage.qml"_s));
@@ -89,17 +89,17 @@ void IGProfilePreviewModel::viewChanged()
 QUrl IGProfilePreviewModel::profileUrl() const
 {
     const std::optional<QString> path = ServiceAddress::profilePath(m_username);
-    return path && isAttached() ? services().service.url(*path) : QUrl();
+    return path && isAttached() ? m_service->url(*path) : QUrl();
 }
 
 QString IGProfilePreviewModel::address() const
 {
-    return isAttached() ? addressOf(services().service, m_currentUrl, m_username) : QString();
+    return isAttached() ? addressOf(*m_service, m_currentUrl, m_username) : QString();
 }
 
 bool IGProfilePreviewModel::showsLock() const
 {
-    return isAttached() && isSecure(services().service, m_currentUrl);
+    return isAttached() && isSecure(*m_service, m_currentUrl);
 }
 
 QString IGProfilePreviewModel::addressOf(const ServiceAddress& service, const QUrl& shown, const QString& username)
@@ -150,7 +150,7 @@ void IGProfilePreviewModel::load()
     if (!m_webView || url.isEmpty())
         return;
     if (!m_timeout)
-        m_timeout = std::make_unique<Alarm>(services().clock);
+        m_timeout = std::make_unique<Alarm>(*m_clock);
     m_timeout->startTimeout(loadTimeout, [this] {
         QMetaObject::invokeMethod(m_webView.get(), "stop");
         setFailure(Failure{.timedOut = true});
@@ -180,8 +180,8 @@ void IGProfilePreviewModel::goBack()
 
 void IGProfilePreviewModel::openInBrowser()
 {
-    if (const auto url = IGAccountMenuModel::profileUrl(services().service.origin, m_username))
-        services().desktop.openWebPage(*url);
+    if (const auto url = IGAccountMenuModel::profileUrl(m_service->origin, m_username))
+        m_desktop->openWebPage(*url);
 }
 
 void IGProfilePreviewModel::loadReported(int status, int domain, int code, const QString& text, bool hasBody)

@@ -100,6 +100,11 @@ signals:
     void hostChanged();
 
 private:
+    Use<const ServiceAddress> m_service{this};
+    Use<Clock> m_clock{this};
+    Use<Desktop> m_desktop{this};
+    Use<IGWeb> m_web{this};
+
     struct Failure {
         int domain = 0;
         int code = 0;

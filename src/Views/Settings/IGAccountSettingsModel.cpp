@@ -11,7 +11,7 @@ void IGAccountSettingsModel::attached()
 
 void IGAccountSettingsModel::readSession()
 {
-    m_loggedIn = services().web.loggedUserID().has_value();
+    m_loggedIn = m_web->loggedUserID().has_value();
     refresh();
 }
 
@@ -31,20 +31,20 @@ QString IGAccountSettingsModel::sessionText() const
 
 QString IGAccountSettingsModel::storedHandle() const
 {
-    return services().watcher.ownUsername();
+    return m_watcher->ownUsername();
 }
 
 void IGAccountSettingsModel::saveHandle(const QString& draft)
 {
     QString handle = draft;
     handle.remove(u'@');
-    services().watcher.setOwnUsername(handle);
+    m_watcher->setOwnUsername(handle);
 }
 
 void IGAccountSettingsModel::logOut()
 {
     // The log-out finishes even when the section is closed first.
-    IGWeb& web = services().web;
+    IGWeb& web = *m_web;
     auto logout = [&web, self = QPointer(this)](std::stop_token) -> QCoro::Task<> {
         co_await web.logout({});
         if (self)
@@ -56,5 +56,5 @@ void IGAccountSettingsModel::logOut()
 void IGAccountSettingsModel::loginClosed()
 {
     readSession();
-    services().profileFetcher.retryAfterLogin();
+    m_profileFetcher->retryAfterLogin();
 }

@@ -28,6 +28,10 @@ protected:
     void attached() override;
 
 private:
+    Use<IGWeb> m_web{this};
+    Use<IGProfileFetcher> m_profileFetcher{this};
+    Use<IGWatcher> m_watcher{this};
+
     void readSession();
 
     std::optional<bool> m_loggedIn;

@@ -35,11 +35,11 @@ std::optional<int> optionAt(const std::array<int, N>& options, int index)
 
 void IGAgendaSettingsModel::attached()
 {
-    refreshOn(services().tracked, &IGTrackedSync::stateChanged);
-    refreshOn(services().watcher, &IGWatcher::changed);
-    refreshOn(services().counts, &IGCountsWorker::changed);
-    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
-    refreshOn(services().settings, &Settings::changed);
+    refreshOn(*m_tracked, &IGTrackedSync::stateChanged);
+    refreshOn(*m_watcher, &IGWatcher::changed);
+    refreshOn(*m_counts, &IGCountsWorker::changed);
+    refreshOn(*m_profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(*m_settings, &Settings::changed);
 }
 
 QString IGAgendaSettingsModel::quickCheckLabel(int minutes)
@@ -63,18 +63,18 @@ QVariantList IGAgendaSettingsModel::syncOptions() const
 
 int IGAgendaSettingsModel::syncIndex() const
 {
-    return indexOf(syncHours, services().settings.get(Keys::igAutoSyncHours));
+    return indexOf(syncHours, m_settings->get(Keys::igAutoSyncHours));
 }
 
 void IGAgendaSettingsModel::setSyncIndex(int index)
 {
     if (const std::optional<int> hours = optionAt(syncHours, index))
-        services().settings.set(Keys::igAutoSyncHours, *hours);
+        m_settings->set(Keys::igAutoSyncHours, *hours);
 }
 
 bool IGAgendaSettingsModel::showsSyncScope() const
 {
-    return services().settings.get(Keys::igAutoSyncHours) >= 1;
+    return m_settings->get(Keys::igAutoSyncHours) >= 1;
 }
 
 QVariantList IGAgendaSettingsModel::scopeOptions() const
@@ -87,25 +87,24 @@ QVariantList IGAgendaSettingsModel::scopeOptions() const
 
 int IGAgendaSettingsModel::syncScopeIndex() const
 {
-    return int(
-        fromRawValue<IGImportScope>(services().settings.get(Keys::igAutoSyncScope)).value_or(IGImportScope::both));
+    return int(fromRawValue<IGImportScope>(m_settings->get(Keys::igAutoSyncScope)).value_or(IGImportScope::both));
 }
 
 void IGAgendaSettingsModel::setSyncScopeIndex(int index)
 {
     const auto scopes = allCases<IGImportScope>();
     if (index >= 0 && index < int(scopes.size()))
-        services().settings.set(Keys::igAutoSyncScope, rawValue(scopes[size_t(index)]));
+        m_settings->set(Keys::igAutoSyncScope, rawValue(scopes[size_t(index)]));
 }
 
 bool IGAgendaSettingsModel::resumeSync() const
 {
-    return services().settings.get(Keys::igSyncResumeOnLaunch);
+    return m_settings->get(Keys::igSyncResumeOnLaunch);
 }
 
 void IGAgendaSettingsModel::setResumeSync(bool on)
 {
-    services().settings.set(Keys::igSyncResumeOnLaunch, on);
+    m_settings->set(Keys::igSyncResumeOnLaunch, on);
 }
 
 QVariantList IGAgendaSettingsModel::quickCheckOptions() const
@@ -118,50 +117,50 @@ QVariantList IGAgendaSettingsModel::quickCheckOptions() const
 
 int IGAgendaSettingsModel::quickCheckIndex() const
 {
-    return indexOf(quickCheckMinutes, services().watcher.quickCheckMinutes());
+    return indexOf(quickCheckMinutes, m_watcher->quickCheckMinutes());
 }
 
 void IGAgendaSettingsModel::setQuickCheckIndex(int index)
 {
     if (const std::optional<int> minutes = optionAt(quickCheckMinutes, index))
-        services().watcher.setQuickCheckMinutes(*minutes);
+        m_watcher->setQuickCheckMinutes(*minutes);
 }
 
 bool IGAgendaSettingsModel::checkAfterSync() const
 {
-    return services().watcher.checkAfterSync();
+    return m_watcher->checkAfterSync();
 }
 
 void IGAgendaSettingsModel::setCheckAfterSync(bool on)
 {
-    services().watcher.setCheckAfterSync(on);
+    m_watcher->setCheckAfterSync(on);
 }
 
 bool IGAgendaSettingsModel::quickChecksOn() const
 {
-    return services().watcher.quickCheckMinutes() != 0;
+    return m_watcher->quickCheckMinutes() != 0;
 }
 
 // Tracked accounts
 
 bool IGAgendaSettingsModel::automaticReads() const
 {
-    return services().tracked.automaticReads();
+    return m_tracked->automaticReads();
 }
 
 void IGAgendaSettingsModel::setAutomaticReads(bool on)
 {
-    services().tracked.setAutomaticReads(on);
+    m_tracked->setAutomaticReads(on);
 }
 
 bool IGAgendaSettingsModel::trackedPaused() const
 {
-    return services().tracked.isPaused();
+    return m_tracked->isPaused();
 }
 
 void IGAgendaSettingsModel::setTrackedPaused(bool paused)
 {
-    services().tracked.setPaused(paused);
+    m_tracked->setPaused(paused);
 }
 
 QVariantList IGAgendaSettingsModel::trackedIntervalOptions() const
@@ -174,33 +173,33 @@ QVariantList IGAgendaSettingsModel::trackedIntervalOptions() const
 
 int IGAgendaSettingsModel::trackedIntervalIndex() const
 {
-    return indexOf(trackedHours, services().tracked.intervalHours());
+    return indexOf(trackedHours, m_tracked->intervalHours());
 }
 
 void IGAgendaSettingsModel::setTrackedIntervalIndex(int index)
 {
     if (const std::optional<int> hours = optionAt(trackedHours, index))
-        services().tracked.setIntervalHours(*hours);
+        m_tracked->setIntervalHours(*hours);
 }
 
 bool IGAgendaSettingsModel::readNewImmediately() const
 {
-    return services().tracked.readNewAccountsImmediately();
+    return m_tracked->readNewAccountsImmediately();
 }
 
 void IGAgendaSettingsModel::setReadNewImmediately(bool on)
 {
-    services().tracked.setReadNewAccountsImmediately(on);
+    m_tracked->setReadNewAccountsImmediately(on);
 }
 
 bool IGAgendaSettingsModel::followBoth() const
 {
-    return services().tracked.followBothByDefault();
+    return m_tracked->followBothByDefault();
 }
 
 void IGAgendaSettingsModel::setFollowBoth(bool on)
 {
-    services().tracked.setFollowBothByDefault(on);
+    m_tracked->setFollowBothByDefault(on);
 }
 
 QVariantList IGAgendaSettingsModel::paceOptions() const
@@ -213,14 +212,14 @@ QVariantList IGAgendaSettingsModel::paceOptions() const
 
 int IGAgendaSettingsModel::paceIndex() const
 {
-    return int(services().tracked.pace());
+    return int(m_tracked->pace());
 }
 
 void IGAgendaSettingsModel::setPaceIndex(int index)
 {
     const auto paces = allCases<IGTrackedPace>();
     if (index >= 0 && index < int(paces.size()))
-        services().tracked.setPace(paces[size_t(index)]);
+        m_tracked->setPace(paces[size_t(index)]);
 }
 
 QString IGAgendaSettingsModel::paceCaption() const
@@ -229,7 +228,7 @@ QString IGAgendaSettingsModel::paceCaption() const
                      u"frequency or use Check now.",
                      u"%1. O padrão é ler todo dia, com a primeira leitura na hora. Na ficha da conta, você pode mudar "
                      u"a frequência ou usar Verificar agora.")
-        .arg(TrackedPace::detail(services().tracked.pace()));
+        .arg(TrackedPace::detail(m_tracked->pace()));
 }
 
 bool IGAgendaSettingsModel::showsNewAccountsWait() const
@@ -241,12 +240,12 @@ bool IGAgendaSettingsModel::showsNewAccountsWait() const
 
 bool IGAgendaSettingsModel::updateCounts() const
 {
-    return !services().settings.get(Keys::igCountsPaused);
+    return !m_settings->get(Keys::igCountsPaused);
 }
 
 void IGAgendaSettingsModel::setUpdateCounts(bool on)
 {
-    services().counts.setPaused(!on);
+    m_counts->setPaused(!on);
 }
 
 QVariantList IGAgendaSettingsModel::refreshOptions() const
@@ -259,54 +258,54 @@ QVariantList IGAgendaSettingsModel::refreshOptions() const
 
 int IGAgendaSettingsModel::refreshIndex() const
 {
-    return indexOf(refreshDays, services().counts.refreshDays());
+    return indexOf(refreshDays, m_counts->refreshDays());
 }
 
 void IGAgendaSettingsModel::setRefreshIndex(int index)
 {
     if (const std::optional<int> days = optionAt(refreshDays, index))
-        services().counts.setRefreshDays(*days);
+        m_counts->setRefreshDays(*days);
 }
 
 bool IGAgendaSettingsModel::prioritizeVisible() const
 {
-    return services().counts.prioritizesVisible();
+    return m_counts->prioritizesVisible();
 }
 
 void IGAgendaSettingsModel::setPrioritizeVisible(bool on)
 {
-    services().counts.setPrioritizesVisible(on);
+    m_counts->setPrioritizesVisible(on);
 }
 
 // Profiles, photos and the action queue
 
 bool IGAgendaSettingsModel::checkProfiles() const
 {
-    return !services().settings.get(Keys::igProfileFetchPaused);
+    return !m_settings->get(Keys::igProfileFetchPaused);
 }
 
 void IGAgendaSettingsModel::setCheckProfiles(bool on)
 {
-    services().profileFetcher.setPausedByUser(!on);
+    m_profileFetcher->setPausedByUser(!on);
 }
 
 bool IGAgendaSettingsModel::prefetchPhotos() const
 {
-    return services().settings.get(Keys::igPrefetchAvatars);
+    return m_settings->get(Keys::igPrefetchAvatars);
 }
 
 void IGAgendaSettingsModel::setPrefetchPhotos(bool on)
 {
     // The prefetch follows its setting, whoever writes it.
-    services().settings.set(Keys::igPrefetchAvatars, on);
+    m_settings->set(Keys::igPrefetchAvatars, on);
 }
 
 bool IGAgendaSettingsModel::resumeActions() const
 {
-    return services().settings.get(Keys::igActionsResumeOnLaunch);
+    return m_settings->get(Keys::igActionsResumeOnLaunch);
 }
 
 void IGAgendaSettingsModel::setResumeActions(bool on)
 {
-    services().settings.set(Keys::igActionsResumeOnLaunch, on);
+    m_settings->set(Keys::igActionsResumeOnLaunch, on);
 }

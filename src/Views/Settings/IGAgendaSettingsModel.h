@@ -95,4 +95,11 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<Settings> m_settings{this};
+    Use<IGProfileFetcher> m_profileFetcher{this};
+    Use<IGCountsWorker> m_counts{this};
+    Use<IGWatcher> m_watcher{this};
+    Use<IGTrackedSync> m_tracked{this};
 };

@@ -9,14 +9,14 @@
 
 void IGDataSettingsModel::attached()
 {
-    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    refreshOn(*m_downloader, &IGDirectDownloader::changed);
     measure();
 }
 
 void IGDataSettingsModel::measure()
 {
     auto count = [this](std::stop_token stop) -> QCoro::Task<> {
-        const IGAvatarCacheSize size = co_await services().directory.avatarCacheSize(stop);
+        const IGAvatarCacheSize size = co_await m_directory->avatarCacheSize(stop);
         m_size = std::pair{size.bytes, int(size.count)};
         refresh();
     };
@@ -33,7 +33,7 @@ QString IGDataSettingsModel::savedPhotos() const
 
 QString IGDataSettingsModel::folder() const
 {
-    QString path = services().paths.base;
+    QString path = m_paths->base;
     const QString home = QDir::homePath();
     if (path.startsWith(home + u'/'))
         path = u'~' + path.mid(home.size());
@@ -42,23 +42,23 @@ QString IGDataSettingsModel::folder() const
 
 bool IGDataSettingsModel::hasPausedSync() const
 {
-    return services().downloader.pendingResume().has_value();
+    return m_downloader->pendingResume().has_value();
 }
 
 void IGDataSettingsModel::deletePhotos()
 {
-    services().directory.clearAvatars();
+    m_directory->clearAvatars();
     measure();
 }
 
 void IGDataSettingsModel::openFolder()
 {
-    services().desktop.openPath(services().paths.base);
+    m_desktop->openPath(m_paths->base);
 }
 
 void IGDataSettingsModel::discardPausedSync()
 {
-    IGDirectDownloader& downloader = services().downloader;
+    IGDirectDownloader& downloader = *m_downloader;
     if (downloader.isRunning())
         return;
     if (const auto& pending = downloader.pendingResume())

@@ -26,6 +26,11 @@ protected:
     void attached() override;
 
 private:
+    Use<const IGPaths> m_paths{this};
+    Use<Desktop> m_desktop{this};
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGDirectDownloader> m_downloader{this};
+
     void measure();
 
     std::optional<std::pair<qint64, int>> m_size;

@@ -8,9 +8,9 @@
 
 void IGLimitsSettingsModel::attached()
 {
-    refreshOn(services().tracked, &IGTrackedSync::stateChanged);
-    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
-    refreshOn(services().actions, &IGActionQueue::changed);
+    refreshOn(*m_tracked, &IGTrackedSync::stateChanged);
+    refreshOn(*m_profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(*m_actions, &IGActionQueue::changed);
 }
 
 const IGDailyLimit& IGLimitsSettingsModel::limitOf(Row row)
@@ -26,9 +26,9 @@ const IGDailyLimit& IGLimitsSettingsModel::limitOf(Row row)
 int IGLimitsSettingsModel::value(Row row) const
 {
     switch (row) {
-    case trackedReads: return services().tracked.dailyLimit();
-    case profileLookups: return services().profileFetcher.dailyLimit();
-    case actions: return services().actions.dailyLimit();
+    case trackedReads: return m_tracked->dailyLimit();
+    case profileLookups: return m_profileFetcher->dailyLimit();
+    case actions: return m_actions->dailyLimit();
     }
     Q_UNREACHABLE();
 }
@@ -36,9 +36,9 @@ int IGLimitsSettingsModel::value(Row row) const
 int IGLimitsSettingsModel::used(Row row) const
 {
     switch (row) {
-    case trackedReads: return services().tracked.requestsToday();
-    case profileLookups: return services().profileFetcher.doneToday();
-    case actions: return services().actions.doneToday();
+    case trackedReads: return m_tracked->requestsToday();
+    case profileLookups: return m_profileFetcher->doneToday();
+    case actions: return m_actions->doneToday();
     }
     Q_UNREACHABLE();
 }
@@ -89,9 +89,9 @@ QVariantList IGLimitsSettingsModel::rows() const
 void IGLimitsSettingsModel::setLimit(int row, int value)
 {
     switch (Row(row)) {
-    case trackedReads: services().tracked.setDailyLimit(value); break;
-    case profileLookups: services().profileFetcher.setDailyLimit(value); break;
-    case actions: services().actions.setDailyLimit(value); break;
+    case trackedReads: m_tracked->setDailyLimit(value); break;
+    case profileLookups: m_profileFetcher->setDailyLimit(value); break;
+    case actions: m_actions->setDailyLimit(value); break;
     }
 }
 

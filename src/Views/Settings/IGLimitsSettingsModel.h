@@ -28,6 +28,10 @@ protected:
     void attached() override;
 
 private:
+    Use<IGProfileFetcher> m_profileFetcher{this};
+    Use<IGTrackedSync> m_tracked{this};
+    Use<IGActionQueue> m_actions{this};
+
     int value(Row row) const;
     int used(Row row) const;
     static const IGDailyLimit& limitOf(Row row);

@@ -6,7 +6,7 @@
 
 void IGNotifySettingsModel::attached()
 {
-    connect(&services().settings, &Settings::changed, this, [this](const QString& name) {
+    connect(m_settings.get(), &Settings::changed, this, [this](const QString& name) {
         if (name == Keys::igNotifyChanges.name || name == Keys::igNotifyTracked.name
             || name == Keys::igMenuBarExtra.name)
             refresh();
@@ -15,36 +15,36 @@ void IGNotifySettingsModel::attached()
 
 bool IGNotifySettingsModel::notify() const
 {
-    return services().settings.get(Keys::igNotifyChanges);
+    return m_settings->get(Keys::igNotifyChanges);
 }
 
 void IGNotifySettingsModel::setNotify(bool on)
 {
     // Desktop notifications need no permission, so storing the choice is all there is to do.
     if (on != notify())
-        services().settings.set(Keys::igNotifyChanges, on);
+        m_settings->set(Keys::igNotifyChanges, on);
 }
 
 bool IGNotifySettingsModel::notifyTracked() const
 {
-    return services().settings.get(Keys::igNotifyTracked);
+    return m_settings->get(Keys::igNotifyTracked);
 }
 
 void IGNotifySettingsModel::setNotifyTracked(bool on)
 {
     if (on != notifyTracked())
-        services().settings.set(Keys::igNotifyTracked, on);
+        m_settings->set(Keys::igNotifyTracked, on);
 }
 
 bool IGNotifySettingsModel::menuBar() const
 {
-    return services().settings.get(Keys::igMenuBarExtra);
+    return m_settings->get(Keys::igMenuBarExtra);
 }
 
 void IGNotifySettingsModel::setMenuBar(bool on)
 {
     if (on != menuBar())
-        services().settings.set(Keys::igMenuBarExtra, on);
+        m_settings->set(Keys::igMenuBarExtra, on);
 }
 
 QString IGNotifySettingsModel::menuBarTitle() const

@@ -26,4 +26,7 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<Settings> m_settings{this};
 };

@@ -4,7 +4,7 @@
 
 void IGSettingsModel::attached()
 {
-    connect(&services().settings, &Settings::changed, this, [this](const QString& name) {
+    connect(m_settings.get(), &Settings::changed, this, [this](const QString& name) {
         if (name == Keys::igSettingsTab.name)
             refresh();
     });
@@ -28,21 +28,20 @@ QStringList IGSettingsModel::sectionTitles()
 
 IGSettingsSection IGSettingsModel::current() const
 {
-    return fromRawValue<IGSettingsSection>(services().settings.get(Keys::igSettingsTab))
-        .value_or(IGSettingsSection::account);
+    return fromRawValue<IGSettingsSection>(m_settings->get(Keys::igSettingsTab)).value_or(IGSettingsSection::account);
 }
 
 void IGSettingsModel::setSection(const QString& section)
 {
     if (const std::optional<IGSettingsSection> chosen = fromRawValue<IGSettingsSection>(section))
-        services().settings.set(Keys::igSettingsTab, rawValue(*chosen));
+        m_settings->set(Keys::igSettingsTab, rawValue(*chosen));
 }
 
 void IGSettingsModel::setSectionIndex(int index)
 {
     const auto cases = allCases<IGSettingsSection>();
     if (index >= 0 && index < int(cases.size()))
-        services().settings.set(Keys::igSettingsTab, rawValue(cases[size_t(index)]));
+        m_settings->set(Keys::igSettingsTab, rawValue(cases[size_t(index)]));
 }
 
 QString IGSettingsModel::languageCode() const
@@ -58,5 +57,5 @@ bool IGSettingsModel::isPortuguese() const
 void IGSettingsModel::setLanguage(const QString& code)
 {
     if (const std::optional<IGLanguage> language = fromRawValue<IGLanguage>(code))
-        services().localization.setLanguage(*language);
+        m_localization->setLanguage(*language);
 }

@@ -48,4 +48,8 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<Settings> m_settings{this};
+    Use<IGLocalization> m_localization{this};
 };

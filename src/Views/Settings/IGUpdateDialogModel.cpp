@@ -4,43 +4,43 @@
 
 void IGUpdateDialogModel::attached()
 {
-    refreshOn(services().updater, &IGUpdater::changed);
+    refreshOn(*m_updater, &IGUpdater::changed);
 }
 
 bool IGUpdateDialogModel::isShown() const
 {
-    return services().updater.dialog().has_value();
+    return m_updater->dialog().has_value();
 }
 
 QString IGUpdateDialogModel::title() const
 {
-    const auto dialog = services().updater.dialog();
+    const auto dialog = m_updater->dialog();
     return dialog ? dialog->title : QString();
 }
 
 QString IGUpdateDialogModel::message() const
 {
-    const auto dialog = services().updater.dialog();
+    const auto dialog = m_updater->dialog();
     return dialog ? dialog->message : QString();
 }
 
 bool IGUpdateDialogModel::offersUpdate() const
 {
-    const auto dialog = services().updater.dialog();
+    const auto dialog = m_updater->dialog();
     return dialog && dialog->offersUpdate;
 }
 
 void IGUpdateDialogModel::openPage()
 {
-    services().updater.controller().choose(UpdateController::Choice::openPage);
+    m_updater->controller().choose(UpdateController::Choice::openPage);
 }
 
 void IGUpdateDialogModel::skipVersion()
 {
-    services().updater.controller().choose(UpdateController::Choice::skipVersion);
+    m_updater->controller().choose(UpdateController::Choice::skipVersion);
 }
 
 void IGUpdateDialogModel::later()
 {
-    services().updater.controller().choose(UpdateController::Choice::later);
+    m_updater->controller().choose(UpdateController::Choice::later);
 }

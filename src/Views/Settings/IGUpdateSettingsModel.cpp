@@ -4,36 +4,36 @@
 
 void IGUpdateSettingsModel::attached()
 {
-    refreshOn(services().updater, &IGUpdater::changed);
+    refreshOn(*m_updater, &IGUpdater::changed);
 }
 
 QString IGUpdateSettingsModel::currentVersion() const
 {
-    return services().updater.currentVersion();
+    return m_updater->currentVersion();
 }
 
 QString IGUpdateSettingsModel::availableVersion() const
 {
-    return services().updater.availableVersion().value_or(QString());
+    return m_updater->availableVersion().value_or(QString());
 }
 
 bool IGUpdateSettingsModel::checksAutomatically() const
 {
-    return services().updater.controller().checksAutomatically();
+    return m_updater->controller().checksAutomatically();
 }
 
 void IGUpdateSettingsModel::setChecksAutomatically(bool on)
 {
-    services().updater.controller().setChecksAutomatically(on);
+    m_updater->controller().setChecksAutomatically(on);
     refresh();
 }
 
 bool IGUpdateSettingsModel::canCheck() const
 {
-    return services().updater.canCheck();
+    return m_updater->canCheck();
 }
 
 void IGUpdateSettingsModel::checkForUpdates()
 {
-    services().updater.controller().checkForUpdates();
+    m_updater->controller().checkForUpdates();
 }

@@ -23,4 +23,7 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<IGUpdater> m_updater{this};
 };

@@ -50,13 +50,13 @@ QString deltaPart(qint64 delta, QStringView english, QStringView portuguese)
 
 void IGStatusBarModel::attached()
 {
-    refreshOn(services().downloader, &IGDirectDownloader::changed);
-    refreshOn(services().directory, &IGProfileDirectory::changed);
-    refreshOn(services().directory.prefetch(), &IGAvatarPrefetch::progressChanged);
-    refreshOn(services().counts, &IGCountsWorker::changed);
-    refreshOn(services().profileFetcher, &IGProfileFetcher::changed);
-    refreshOn(services().watcher, &IGWatcher::changed);
-    refreshOn(services().actions, &IGActionQueue::changed);
+    refreshOn(*m_downloader, &IGDirectDownloader::changed);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
+    refreshOn(m_directory->prefetch(), &IGAvatarPrefetch::progressChanged);
+    refreshOn(*m_counts, &IGCountsWorker::changed);
+    refreshOn(*m_profileFetcher, &IGProfileFetcher::changed);
+    refreshOn(*m_watcher, &IGWatcher::changed);
+    refreshOn(*m_actions, &IGActionQueue::changed);
     // "no change · 5 minutes ago" moves on by itself.
     refreshEvery(60s);
 }
@@ -99,12 +99,12 @@ void IGStatusBarModel::setChrome(qreal chrome)
 
 bool IGStatusBarModel::isScrolling() const
 {
-    return now() - services().scroll.lastScrollAt() < 250ms;
+    return now() - m_scroll->lastScrollAt() < 250ms;
 }
 
 QString IGStatusBarModel::syncText() const
 {
-    const IGDirectDownloader& downloader = services().downloader;
+    const IGDirectDownloader& downloader = *m_downloader;
     const std::optional<IGSyncCheckpoint>& pending = downloader.pendingResume();
     if (!downloader.isRunning()) {
         if (downloader.error() && !pending)
@@ -130,8 +130,8 @@ QString IGStatusBarModel::syncText() const
 
 QString IGStatusBarModel::photosText() const
 {
-    const IGAvatarPrefetch& prefetch = services().directory.prefetch();
-    const IGProfileDirectory& directory = services().directory;
+    const IGAvatarPrefetch& prefetch = m_directory->prefetch();
+    const IGProfileDirectory& directory = *m_directory;
     const QString text = localized(u"Photos %1/%2", u"Fotos %1/%2");
     if (prefetch.total() < 1)
         return text.arg(QString::number(directory.cachedAvatarCount()), QString::number(directory.avatarTotal()));
@@ -141,7 +141,7 @@ QString IGStatusBarModel::photosText() const
 QString IGStatusBarModel::countsText() const
 {
     using Kind = IGCountsWorker::State::Kind;
-    const IGCountsWorker& counts = services().counts;
+    const IGCountsWorker& counts = *m_counts;
     const IGCountsWorker::State state = counts.state();
     switch (state.kind) {
     case Kind::idle:
@@ -164,7 +164,7 @@ QString IGStatusBarModel::countsText() const
 QString IGStatusBarModel::lookupText() const
 {
     using Kind = IGProfileFetcher::State::Kind;
-    const IGProfileFetcher& fetcher = services().profileFetcher;
+    const IGProfileFetcher& fetcher = *m_profileFetcher;
     const int remaining = fetcher.remaining();
     switch (fetcher.state().kind) {
     case Kind::cooling: return localized(u"Blocks · waiting", u"Bloqueios · aguardando");
@@ -184,8 +184,8 @@ QString IGStatusBarModel::lookupText() const
 
 QString IGStatusBarModel::watchText() const
 {
-    const IGWatcher& watcher = services().watcher;
-    if (services().downloader.isRunning())
+    const IGWatcher& watcher = *m_watcher;
+    if (m_downloader->isRunning())
         return localized(u"Sync in progress", u"Sync em andamento");
     const std::optional<qint64> followers = watcher.followersDelta();
     const std::optional<qint64> following = watcher.followingDelta();
@@ -206,12 +206,12 @@ QString IGStatusBarModel::watchText() const
 
 QVariantList IGStatusBarModel::segments() const
 {
-    const IGDirectDownloader& downloader = services().downloader;
-    const IGProfileDirectory& directory = services().directory;
-    const IGCountsWorker& counts = services().counts;
-    const IGProfileFetcher& fetcher = services().profileFetcher;
-    const IGWatcher& watcher = services().watcher;
-    const IGActionQueue& queue = services().actions;
+    const IGDirectDownloader& downloader = *m_downloader;
+    const IGProfileDirectory& directory = *m_directory;
+    const IGCountsWorker& counts = *m_counts;
+    const IGProfileFetcher& fetcher = *m_profileFetcher;
+    const IGWatcher& watcher = *m_watcher;
+    const IGActionQueue& queue = *m_actions;
     QVariantList list;
 
     if (downloader.isRunning() || downloader.error() || downloader.pendingResume()) {

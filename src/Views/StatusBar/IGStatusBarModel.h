@@ -56,6 +56,14 @@ protected:
     void update() override;
 
 private:
+    Use<IGScroll> m_scroll{this};
+    Use<IGProfileDirectory> m_directory{this};
+    Use<IGProfileFetcher> m_profileFetcher{this};
+    Use<IGCountsWorker> m_counts{this};
+    Use<IGWatcher> m_watcher{this};
+    Use<IGDirectDownloader> m_downloader{this};
+    Use<IGActionQueue> m_actions{this};
+
     RowModel m_rows;
     QVariantList m_segments;
     QFont m_textFont;

@@ -9,13 +9,13 @@ using namespace std::chrono_literals;
 
 void IGSyncPanelModel::attached()
 {
-    refreshOn(services().downloader, &IGDirectDownloader::changed);
+    refreshOn(*m_downloader, &IGDirectDownloader::changed);
     refreshEvery(60s);
 }
 
 bool IGSyncPanelModel::isRunning() const
 {
-    return services().downloader.isRunning();
+    return m_downloader->isRunning();
 }
 
 QString IGSyncPanelModel::title() const
@@ -25,7 +25,7 @@ QString IGSyncPanelModel::title() const
 
 QString IGSyncPanelModel::startLine() const
 {
-    const IGDirectDownloader& downloader = services().downloader;
+    const IGDirectDownloader& downloader = *m_downloader;
     if (!downloader.isRunning() || !downloader.startedAt())
         return {};
     const std::optional<IGImportScope> scope = downloader.runningScope();
@@ -35,7 +35,7 @@ QString IGSyncPanelModel::startLine() const
 
 QVariantList IGSyncPanelModel::counters() const
 {
-    const IGDirectDownloader& downloader = services().downloader;
+    const IGDirectDownloader& downloader = *m_downloader;
     const std::optional<IGImportScope> scope = downloader.runningScope();
     const QLocale system = QLocale::system();
     const auto counter = [](QString value, QString label, QString role) {
@@ -58,23 +58,23 @@ QVariantList IGSyncPanelModel::counters() const
 
 QString IGSyncPanelModel::status() const
 {
-    return services().downloader.status();
+    return m_downloader->status();
 }
 
 QString IGSyncPanelModel::error() const
 {
-    const std::optional<IGDownloadProblem>& error = services().downloader.error();
+    const std::optional<IGDownloadProblem>& error = m_downloader->error();
     return error ? error->description() : QString();
 }
 
 bool IGSyncPanelModel::hasSavedProgress() const
 {
-    return !isRunning() && services().downloader.pendingResume().has_value();
+    return !isRunning() && m_downloader->pendingResume().has_value();
 }
 
 QString IGSyncPanelModel::savedSummary() const
 {
-    const std::optional<IGSyncCheckpoint>& checkpoint = services().downloader.pendingResume();
+    const std::optional<IGSyncCheckpoint>& checkpoint = m_downloader->pendingResume();
     if (!checkpoint)
         return {};
     const QLocale system = QLocale::system();
@@ -96,12 +96,12 @@ QString IGSyncPanelModel::savedSummary() const
 
 void IGSyncPanelModel::resume()
 {
-    services().downloader.resume();
+    m_downloader->resume();
 }
 
 void IGSyncPanelModel::discard()
 {
-    IGDirectDownloader& downloader = services().downloader;
+    IGDirectDownloader& downloader = *m_downloader;
     if (downloader.isRunning())
         return;
     if (const std::optional<IGSyncCheckpoint>& checkpoint = downloader.pendingResume())
@@ -110,10 +110,10 @@ void IGSyncPanelModel::discard()
 
 void IGSyncPanelModel::cancel()
 {
-    services().downloader.cancel();
+    m_downloader->cancel();
 }
 
 void IGSyncPanelModel::dismiss()
 {
-    services().downloader.clearStatus();
+    m_downloader->clearStatus();
 }

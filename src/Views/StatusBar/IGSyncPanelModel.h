@@ -36,4 +36,7 @@ public:
 
 protected:
     void attached() override;
+
+private:
+    Use<IGDirectDownloader> m_downloader{this};
 };

@@ -18,10 +18,10 @@ QString figure(std::optional<int> count, const std::optional<QList<IGAccount>>& 
 
 void IGTrackedCardModel::attached()
 {
-    refreshOn(services().tracked, &IGTrackedSync::accountsChanged);
+    refreshOn(*m_tracked, &IGTrackedSync::accountsChanged);
     // The read's status and progress change at every page; the week's counts do not.
-    connect(&services().tracked, &IGTrackedSync::stateChanged, this, &ViewModel::changed);
-    connect(&services().tracked, &IGTrackedSync::progressChanged, this, &ViewModel::changed);
+    connect(m_tracked.get(), &IGTrackedSync::stateChanged, this, &ViewModel::changed);
+    connect(m_tracked.get(), &IGTrackedSync::progressChanged, this, &ViewModel::changed);
     refreshEvery(1min);
 }
 
@@ -33,7 +33,7 @@ void IGTrackedCardModel::setAccountID(const QString& id)
 
 const IGTrackedAccount* IGTrackedCardModel::account() const
 {
-    return services().tracked.account(m_accountID);
+    return m_tracked->account(m_accountID);
 }
 
 void IGTrackedCardModel::update()
@@ -73,7 +73,7 @@ bool IGTrackedCardModel::isPrivate() const
 
 bool IGTrackedCardModel::running() const
 {
-    return !m_accountID.isEmpty() && services().tracked.runningID() == m_accountID;
+    return !m_accountID.isEmpty() && m_tracked->runningID() == m_accountID;
 }
 
 QString IGTrackedCardModel::followingFigure() const
@@ -139,14 +139,14 @@ QString IGTrackedCardModel::statusText() const
         return {};
     const QString kind = statusKind();
     if (kind == u"progress")
-        return services().tracked.status();
+        return m_tracked->status();
     if (kind == u"error")
         return tracked->lastError->description();
     if (kind == u"warning")
         return tracked->lastWarning->description();
     if (kind == u"checked")
         return localized(u"Checked %1", u"Lido %1").arg(IGFmt::relative(*tracked->lastCheck, now()));
-    return services().tracked.firstReadStatus(*tracked);
+    return m_tracked->firstReadStatus(*tracked);
 }
 
 QString IGTrackedCardModel::nextText() const
@@ -154,21 +154,21 @@ QString IGTrackedCardModel::nextText() const
     const IGTrackedAccount* tracked = account();
     if (!tracked || statusKind() != u"checked")
         return {};
-    const std::optional<Instant> next = services().tracked.nextCheck(*tracked);
+    const std::optional<Instant> next = m_tracked->nextCheck(*tracked);
     return next ? localized(u"· next %1", u"· próxima %1").arg(IGFmt::relative(*next, now())) : QString();
 }
 
 bool IGTrackedCardModel::hasProgressBar() const
 {
-    return running() && services().tracked.progressTotal().value_or(0) >= 1;
+    return running() && m_tracked->progressTotal().value_or(0) >= 1;
 }
 
 double IGTrackedCardModel::progress() const
 {
     if (!hasProgressBar())
         return 0;
-    const int total = *services().tracked.progressTotal();
-    return double(std::min(services().tracked.progress(), total)) / total;
+    const int total = *m_tracked->progressTotal();
+    return double(std::min(m_tracked->progress(), total)) / total;
 }
 
 QString IGTrackedCardModel::tint() const
@@ -188,16 +188,16 @@ QStringList IGTrackedCardModel::menu()
 
 void IGTrackedCardModel::checkNow()
 {
-    services().tracked.checkNow(m_accountID);
+    m_tracked->checkNow(m_accountID);
 }
 
 void IGTrackedCardModel::openProfile()
 {
     if (const auto path = ServiceAddress::profilePath(username()))
-        services().desktop.openWebPage(services().service.url(*path));
+        m_desktop->openWebPage(m_service->url(*path));
 }
 
 void IGTrackedCardModel::stopTracking()
 {
-    services().tracked.remove(m_accountID);
+    m_tracked->remove(m_accountID);
 }

@@ -80,6 +80,10 @@ protected:
     void update() override;
 
 private:
+    Use<const ServiceAddress> m_service{this};
+    Use<Desktop> m_desktop{this};
+    Use<IGTrackedSync> m_tracked{this};
+
     const IGTrackedAccount* account() const;
 
     QString m_accountID;

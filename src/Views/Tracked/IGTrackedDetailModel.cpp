@@ -31,10 +31,10 @@ constexpr std::array hourEntries{6, 12, 24, 48, 72, 168};
 
 void IGTrackedDetailModel::attached()
 {
-    refreshOn(services().tracked, &IGTrackedSync::accountsChanged);
-    refreshOn(services().store, &InstagramStore::insightsChanged);
+    refreshOn(*m_tracked, &IGTrackedSync::accountsChanged);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
     // A running read changes its status at every page: the header follows it, and the feed stays as it is.
-    connect(&services().tracked, &IGTrackedSync::stateChanged, this, &ViewModel::changed);
+    connect(m_tracked.get(), &IGTrackedSync::stateChanged, this, &ViewModel::changed);
     refreshEvery(1min);
 }
 
@@ -62,7 +62,7 @@ void IGTrackedDetailModel::setQuery(const QString& query)
 
 const IGTrackedAccount* IGTrackedDetailModel::account() const
 {
-    return services().tracked.account(m_accountID);
+    return m_tracked->account(m_accountID);
 }
 
 // The header.
@@ -165,7 +165,7 @@ QString IGTrackedDetailModel::trackedSince() const
 
 bool IGTrackedDetailModel::running() const
 {
-    return !m_accountID.isEmpty() && services().tracked.runningID() == m_accountID;
+    return !m_accountID.isEmpty() && m_tracked->runningID() == m_accountID;
 }
 
 QString IGTrackedDetailModel::statusText() const
@@ -174,15 +174,15 @@ QString IGTrackedDetailModel::statusText() const
     if (!tracked)
         return {};
     if (running())
-        return services().tracked.status();
+        return m_tracked->status();
     if (tracked->lastError)
         return tracked->lastError->description();
     if (tracked->lastWarning)
         return tracked->lastWarning->description();
     if (!tracked->lastCheck)
-        return services().tracked.firstReadStatus(*tracked);
+        return m_tracked->firstReadStatus(*tracked);
     const QString checked = IGFmt::relative(*tracked->lastCheck, now());
-    if (const auto next = services().tracked.nextCheck(*tracked)) {
+    if (const auto next = m_tracked->nextCheck(*tracked)) {
         return localized(u"Checked %1 · next read %2", u"Lido %1 · próxima leitura %2")
             .arg(checked, IGFmt::relative(*next, now()));
     }
@@ -212,7 +212,7 @@ QStringList IGTrackedDetailModel::menu()
 
 void IGTrackedDetailModel::checkNow()
 {
-    services().tracked.checkNow(m_accountID);
+    m_tracked->checkNow(m_accountID);
 }
 
 void IGTrackedDetailModel::openProfile()
@@ -221,7 +221,7 @@ void IGTrackedDetailModel::openProfile()
     if (!tracked)
         return;
     if (const auto path = ServiceAddress::profilePath(tracked->username))
-        services().desktop.openWebPage(services().service.url(*path));
+        m_desktop->openWebPage(m_service->url(*path));
 }
 
 bool IGTrackedDetailModel::trackFollowers() const
@@ -232,7 +232,7 @@ bool IGTrackedDetailModel::trackFollowers() const
 
 void IGTrackedDetailModel::setTrackFollowers(bool on)
 {
-    services().tracked.setTrackFollowers(m_accountID, on);
+    m_tracked->setTrackFollowers(m_accountID, on);
 }
 
 QString IGTrackedDetailModel::followersSwitchLabel()
@@ -277,7 +277,7 @@ int IGTrackedDetailModel::frequency() const
 
 void IGTrackedDetailModel::setFrequency(int value)
 {
-    services().tracked.setAutomaticInterval(m_accountID, value == -1 ? std::nullopt : std::optional(value));
+    m_tracked->setAutomaticInterval(m_accountID, value == -1 ? std::nullopt : std::optional(value));
 }
 
 void IGTrackedDetailModel::askToRemove()
@@ -295,7 +295,7 @@ void IGTrackedDetailModel::dismissRemove()
 void IGTrackedDetailModel::remove()
 {
     m_confirmRemove = false;
-    services().tracked.remove(m_accountID);
+    m_tracked->remove(m_accountID);
 }
 
 QString IGTrackedDetailModel::confirmTitle() const
@@ -378,10 +378,10 @@ void IGTrackedDetailModel::showMore()
 
 std::optional<std::pair<QString, QString>> IGTrackedDetailModel::relation(const QString& username) const
 {
-    const QString own = services().watcher.ownUsername().toLower();
+    const QString own = m_watcher->ownUsername().toLower();
     if (!own.isEmpty() && username == own)
         return std::pair(localized(u"you", u"você"), u"Brand.pink"_s);
-    const IGInsights& insights = *services().store.insights();
+    const IGInsights& insights = *m_store->insights();
     const bool followsYou = insights.currentFollowers.contains(username);
     const bool youFollow = insights.currentFollowing.contains(username);
     if (followsYou && youFollow)
@@ -597,7 +597,7 @@ QVariant IGTrackedDetailModel::buildRow(RowModel::Key key) const
         return QVariantMap();
     if (kind == u"listHeading") {
         const QList<IGAccount>& following = *tracked->following;
-        const QSet<QString>& yours = services().store.insights()->currentFollowing;
+        const QSet<QString>& yours = m_store->insights()->currentFollowing;
         const auto alsoFollowed = std::ranges::count_if(
             following, [&yours](const IGAccount& entry) { return yours.contains(entry.username); });
         return QVariantMap{
@@ -633,7 +633,7 @@ void IGTrackedDetailModel::publishOnOpening()
          tracked->events.first(std::min<qsizetype>(tracked->events.size(), profilesOnOpening)))
         usernames.append(event.username);
     const QString id = tracked->id;
-    services().tracked.publishProfiles(id, usernames);
+    m_tracked->publishProfiles(id, usernames);
 }
 
 void IGTrackedDetailModel::publishListRows()
@@ -651,5 +651,5 @@ void IGTrackedDetailModel::publishListRows()
     for (const qsizetype index : m_entries.first(std::min<qsizetype>(m_listLimit, m_entries.size())))
         usernames.append((*tracked->following)[index].username);
     const QString id = tracked->id;
-    services().tracked.publishProfiles(id, usernames);
+    m_tracked->publishProfiles(id, usernames);
 }

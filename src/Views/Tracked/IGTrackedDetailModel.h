@@ -142,6 +142,12 @@ protected:
     void update() override;
 
 private:
+    Use<const ServiceAddress> m_service{this};
+    Use<Desktop> m_desktop{this};
+    Use<InstagramStore> m_store{this};
+    Use<IGWatcher> m_watcher{this};
+    Use<IGTrackedSync> m_tracked{this};
+
     struct ReadCard {
         Instant date;
         Instant fromDate;

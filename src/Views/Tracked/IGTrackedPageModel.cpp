@@ -8,9 +8,9 @@
 
 void IGTrackedPageModel::attached()
 {
-    refreshOn(services().tracked, &IGTrackedSync::accountsChanged);
-    refreshOn(services().tracked, &IGTrackedSync::stateChanged);
-    refreshOn(services().downloader, &IGDirectDownloader::runningChanged);
+    refreshOn(*m_tracked, &IGTrackedSync::accountsChanged);
+    refreshOn(*m_tracked, &IGTrackedSync::stateChanged);
+    refreshOn(*m_downloader, &IGDirectDownloader::runningChanged);
     // For the relative time of a cool-down.
     refreshEvery(1min);
 }
@@ -18,7 +18,7 @@ void IGTrackedPageModel::attached()
 void IGTrackedPageModel::update()
 {
     QStringList ids;
-    for (const IGTrackedAccount& account : services().tracked.accounts()) {
+    for (const IGTrackedAccount& account : m_tracked->accounts()) {
         const bool matches = m_query.isEmpty() || account.username.contains(m_query)
                              || (account.fullName && account.fullName->toLower().contains(m_query));
         if (matches)
@@ -38,13 +38,13 @@ void IGTrackedPageModel::setQuery(const QString& query)
 
 bool IGTrackedPageModel::hasAccounts() const
 {
-    return !services().tracked.accounts().isEmpty();
+    return !m_tracked->accounts().isEmpty();
 }
 
 QString IGTrackedPageModel::openID() const
 {
     // An account that went away shows the list again; its id stays, and a new registration never reuses it.
-    return m_openID && services().tracked.account(*m_openID) ? *m_openID : QString();
+    return m_openID && m_tracked->account(*m_openID) ? *m_openID : QString();
 }
 
 void IGTrackedPageModel::open(const QString& id)
@@ -75,7 +75,7 @@ bool IGTrackedPageModel::canAdd() const
 
 bool IGTrackedPageModel::withFollowers() const
 {
-    return m_withFollowers.value_or(services().tracked.followBothByDefault());
+    return m_withFollowers.value_or(m_tracked->followBothByDefault());
 }
 
 void IGTrackedPageModel::setWithFollowers(bool on)
@@ -86,7 +86,7 @@ void IGTrackedPageModel::setWithFollowers(bool on)
 
 void IGTrackedPageModel::add()
 {
-    m_addRefusal = services().tracked.add(m_draft, withFollowers());
+    m_addRefusal = m_tracked->add(m_draft, withFollowers());
     if (!m_addRefusal)
         setDraft(QString());
     refresh();
@@ -132,13 +132,13 @@ QStringList IGTrackedPageModel::paces()
 
 int IGTrackedPageModel::paceIndex() const
 {
-    return int(services().tracked.pace());
+    return int(m_tracked->pace());
 }
 
 void IGTrackedPageModel::setPaceIndex(int index)
 {
     if (index >= 0 && index < int(allCases<IGTrackedPace>().size()))
-        services().tracked.setPace(IGTrackedPace(index));
+        m_tracked->setPace(IGTrackedPace(index));
 }
 
 QString IGTrackedPageModel::paceLabel()
@@ -149,12 +149,12 @@ QString IGTrackedPageModel::paceLabel()
 QString IGTrackedPageModel::paceTip() const
 {
     return localized(u"%1 · Default %2", u"%1 · Padrão %2")
-        .arg(TrackedPace::detail(services().tracked.pace()), TrackedPace::title(IGTrackedPace::normal));
+        .arg(TrackedPace::detail(m_tracked->pace()), TrackedPace::title(IGTrackedPace::normal));
 }
 
 IGTrackedPageModel::Strip IGTrackedPageModel::strip() const
 {
-    const IGTrackedSync& sync = services().tracked;
+    const IGTrackedSync& sync = *m_tracked;
     if (sync.isPaused())
         return {localized(u"Paused", u"Pausado"), u"pause.circle.fill"_s, u"Style.notBack"_s};
     if (const IGTrackedAccount* running = sync.running())
@@ -164,7 +164,7 @@ IGTrackedPageModel::Strip IGTrackedPageModel::strip() const
                     .arg(IGFmt::relative(*until, now())),
                 u"hourglass"_s, u"Style.notBack"_s};
     }
-    if (services().downloader.isRunning())
+    if (m_downloader->isRunning())
         return {localized(u"Waiting for your sync to finish", u"Esperando o seu sync terminar"),
                 u"arrow.triangle.2.circlepath"_s,
                 {}};
@@ -200,7 +200,7 @@ bool IGTrackedPageModel::stripBusy() const
 
 QString IGTrackedPageModel::counterText() const
 {
-    const IGTrackedSync& sync = services().tracked;
+    const IGTrackedSync& sync = *m_tracked;
     return localized(u"%1/%2 requests today", u"%1/%2 requisições hoje")
         .arg(QString::number(sync.requestsToday()), QString::number(sync.dailyLimit()));
 }
@@ -212,12 +212,12 @@ QString IGTrackedPageModel::counterTip()
 
 QString IGTrackedPageModel::pauseLabel() const
 {
-    return services().tracked.isPaused() ? localized(u"Resume", u"Retomar") : localized(u"Pause", u"Pausar");
+    return m_tracked->isPaused() ? localized(u"Resume", u"Retomar") : localized(u"Pause", u"Pausar");
 }
 
 void IGTrackedPageModel::togglePause()
 {
-    services().tracked.setPaused(!services().tracked.isPaused());
+    m_tracked->setPaused(!m_tracked->isPaused());
 }
 
 QString IGTrackedPageModel::emptyTitle()

@@ -105,6 +105,9 @@ protected:
     void update() override;
 
 private:
+    Use<IGDirectDownloader> m_downloader{this};
+    Use<IGTrackedSync> m_tracked{this};
+
     struct Strip {
         QString text;
         QString symbol;

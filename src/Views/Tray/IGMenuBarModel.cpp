@@ -10,17 +10,17 @@ using namespace std::chrono_literals;
 
 void IGMenuBarModel::attached()
 {
-    refreshOn(services().store, &InstagramStore::insightsChanged);
-    refreshOn(services().watcher, &IGWatcher::changed);
-    refreshOn(services().downloader, &IGDirectDownloader::changed);
-    refreshOn(services().watchlist, &IGWatchlist::starChanged);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
+    refreshOn(*m_watcher, &IGWatcher::changed);
+    refreshOn(*m_downloader, &IGDirectDownloader::changed);
+    refreshOn(*m_watchlist, &IGWatchlist::starChanged);
     // "Last snapshot 5 minutes ago" moves on by itself.
     refreshEvery(60s);
 }
 
 std::optional<qint64> IGMenuBarModel::snapshotFollowers() const
 {
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const IGSnapshot* latest = insights->latest();
     if (!latest || !latest->followersDate())
         return std::nullopt;
@@ -29,7 +29,7 @@ std::optional<qint64> IGMenuBarModel::snapshotFollowers() const
 
 bool IGMenuBarModel::profileChanged() const
 {
-    const IGWatcher& watcher = services().watcher;
+    const IGWatcher& watcher = *m_watcher;
     return watcher.followersDelta() || watcher.followingDelta();
 }
 
@@ -40,7 +40,7 @@ QString IGMenuBarModel::iconName() const
 
 std::optional<qint64> IGMenuBarModel::labelCount() const
 {
-    const std::optional<IGWatcher::Check>& check = services().watcher.lastCheck();
+    const std::optional<IGWatcher::Check>& check = m_watcher->lastCheck();
     if (check && check->followers)
         return check->followers;
     return snapshotFollowers();
@@ -70,7 +70,7 @@ QString IGMenuBarModel::followerCount() const
 
 QString IGMenuBarModel::profileDelta() const
 {
-    const std::optional<qint64> delta = services().watcher.followersDelta();
+    const std::optional<qint64> delta = m_watcher->followersDelta();
     if (!delta)
         return {};
     const QString sign = *delta > 0 ? u"+"_s : QString();
@@ -79,7 +79,7 @@ QString IGMenuBarModel::profileDelta() const
 
 QString IGMenuBarModel::snapshotLine() const
 {
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const IGSnapshot* latest = insights->latest();
     if (!latest)
         return localized(u"No snapshots yet", u"Nenhuma listagem ainda");
@@ -88,12 +88,12 @@ QString IGMenuBarModel::snapshotLine() const
 
 bool IGMenuBarModel::hasChange() const
 {
-    return services().store.insights()->latestChange() != nullptr;
+    return m_store->insights()->latestChange() != nullptr;
 }
 
 QVariantList IGMenuBarModel::stats() const
 {
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const IGChange* change = insights->latestChange();
     if (!change)
         return {};
@@ -112,37 +112,37 @@ QVariantList IGMenuBarModel::stats() const
 
 QVariantList IGMenuBarModel::unfollowers() const
 {
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const IGChange* change = insights->latestChange();
     if (!change)
         return {};
     QVariantList rows;
     for (const QString& username : change->lostFollowers.first(std::min<qsizetype>(5, change->lostFollowers.size()))) {
-        rows.append(QVariantMap{{u"username"_s, username}, {u"isStarred"_s, services().watchlist.isStarred(username)}});
+        rows.append(QVariantMap{{u"username"_s, username}, {u"isStarred"_s, m_watchlist->isStarred(username)}});
     }
     return rows;
 }
 
 QStringList IGMenuBarModel::lostBlips() const
 {
-    const IGChange* change = services().store.insights()->latestChange();
+    const IGChange* change = m_store->insights()->latestChange();
     return change ? change->lostFollowers : QStringList();
 }
 
 QStringList IGMenuBarModel::gainedBlips() const
 {
-    const IGChange* change = services().store.insights()->latestChange();
+    const IGChange* change = m_store->insights()->latestChange();
     return change ? change->gainedFollowers : QStringList();
 }
 
 bool IGMenuBarModel::isSyncing() const
 {
-    return services().downloader.isRunning();
+    return m_downloader->isRunning();
 }
 
 QString IGMenuBarModel::syncLine() const
 {
-    const IGDirectDownloader& downloader = services().downloader;
+    const IGDirectDownloader& downloader = *m_downloader;
     const qint64 accounts = downloader.downloadedFollowers() + downloader.downloadedFollowing();
     return localizedCount(accounts, u"Syncing · %1 account", u"Syncing · %1 accounts", u"Sincronizando · %1 conta",
                           u"Sincronizando · %1 contas")

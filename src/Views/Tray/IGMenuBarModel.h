@@ -53,6 +53,11 @@ protected:
     void attached() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+    Use<IGWatchlist> m_watchlist{this};
+    Use<IGWatcher> m_watcher{this};
+    Use<IGDirectDownloader> m_downloader{this};
+
     /// The follower count of the latest snapshot, when its followers were collected.
     std::optional<qint64> snapshotFollowers() const;
     /// The count beside the icon: the quick check's, else the latest snapshot's.

@@ -24,21 +24,20 @@ QVariantMap pill(const QString& text, bool value, bool known)
 
 void IGWatchlistPageModel::attached()
 {
-    const Services& services = this->services();
-    refreshOn(services.watchlist, &IGWatchlist::starChanged);
-    refreshOn(services.watchlist, &IGWatchlist::noteChanged);
-    refreshOn(services.directory, &IGProfileDirectory::changed);
-    refreshOn(services.store, &InstagramStore::insightsChanged);
+    refreshOn(*m_watchlist, &IGWatchlist::starChanged);
+    refreshOn(*m_watchlist, &IGWatchlist::noteChanged);
+    refreshOn(*m_directory, &IGProfileDirectory::changed);
+    refreshOn(*m_store, &InstagramStore::insightsChanged);
 }
 
 QStringList IGWatchlistPageModel::usernames() const
 {
     if (!isAttached())
         return {};
-    const QHash<QString, Instant>& starred = services().watchlist.starred();
+    const QHash<QString, Instant>& starred = m_watchlist->starred();
     QStringList names;
     for (auto it = starred.begin(); it != starred.end(); ++it) {
-        if (m_query.isEmpty() || services().directory.matches(it.key(), m_query))
+        if (m_query.isEmpty() || m_directory->matches(it.key(), m_query))
             names.append(it.key());
     }
     // Equal dates fall back to the username, so that the order is the same at every redraw.
@@ -51,7 +50,7 @@ QStringList IGWatchlistPageModel::usernames() const
 
 QString IGWatchlistPageModel::state() const
 {
-    if (!isAttached() || services().watchlist.starred().isEmpty())
+    if (!isAttached() || m_watchlist->starred().isEmpty())
         return u"empty"_s;
     return m_cards.isEmpty() ? u"none"_s : u"cards"_s;
 }
@@ -61,7 +60,7 @@ void IGWatchlistPageModel::update()
     m_cards.clear();
     if (!isAttached())
         return;
-    const IGInsightsPtr insights = services().store.insights();
+    const IGInsightsPtr insights = m_store->insights();
     const Instant now = this->now();
     for (const QString& username : usernames()) {
         const IGPersonDetail person = insights->person(username);
@@ -71,9 +70,9 @@ void IGWatchlistPageModel::update()
             {u"lost"_s, latest && latest->kind == IGEventKind::lostFollower && !person.followsYou},
             {u"follows"_s, pill(localized(u"Follows you", u"Te segue"), person.followsYou, person.followersKnown)},
             {u"followed"_s, pill(localized(u"You follow", u"Você segue"), person.youFollow, person.followingKnown)},
-            {u"note"_s, services().watchlist.notes().value(username)},
+            {u"note"_s, m_watchlist->notes().value(username)},
         };
-        const IGProfile* profile = services().directory.profile(username);
+        const IGProfile* profile = m_directory->profile(username);
         card.insert(u"count"_s, profile && profile->followerCount
                                     ? localized(u"%1 fol.", u"%1 seg.").arg(IGNum::compact(*profile->followerCount))
                                     : QString());

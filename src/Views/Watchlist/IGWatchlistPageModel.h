@@ -47,6 +47,10 @@ protected:
     void update() override;
 
 private:
+    Use<InstagramStore> m_store{this};
+    Use<IGWatchlist> m_watchlist{this};
+    Use<IGProfileDirectory> m_directory{this};
+
     QString m_query;
     QVariantList m_cards;
 };
