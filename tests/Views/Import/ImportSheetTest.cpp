@@ -10,6 +10,7 @@
 #include "support/Service/StandInFaults.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 namespace {
 
@@ -93,6 +94,22 @@ TEST_F(ImportSheetTest, OpensWithTheSavedOptionsAndPrefillsTheCountsThatTheLates
     EXPECT_FALSE(sheet->lines().hasEstimate());
     sheet->form().setEstimatedFollowers(u"1.500"_s);
     EXPECT_TRUE(sheet->lines().hasEstimate());
+}
+
+TEST_F(ImportSheetTest, AnEditInOnePartRefreshesEveryPartThatTheCardsBindTo)
+{
+    const auto sheet = open();
+    clock.runFor(1500ms);
+    // The estimate card shows the lines, the picker the form, the review the run's and the files' state too.
+    QSignalSpy form(&sheet->form(), &IGImportForm::changed);
+    QSignalSpy files(&sheet->files(), &IGImportFiles::changed);
+    QSignalSpy run(&sheet->run(), &IGImportRun::changed);
+    QSignalSpy lines(&sheet->lines(), &IGImportLines::changed);
+    sheet->form().setEstimatedFollowers(u"1.500"_s);
+    for (const QSignalSpy* spy : {&form, &files, &run, &lines})
+        EXPECT_EQ(spy->count(), 1);
+    sheet->form().setEstimatedFollowers(u"1.500"_s);
+    EXPECT_EQ(lines.count(), 1) << "an edit to the same value refreshes nothing";
 }
 
 TEST_F(ImportSheetTest, TheDownloadNeedsALoginAndTheLoginClosesTheLoginSheet)
