@@ -1,6 +1,7 @@
 #include "Views/Main/IGToolbarModel.h"
 
 #include "Core/PlatformWords.h"
+#include "Core/ServiceAddress.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/Csv.h"
 #include "Instagram/People/IGKindFilter.h"
@@ -75,26 +76,31 @@ QString IGToolbarModel::activeTitle(int sort, int kind)
     return {};
 }
 
-std::pair<QString, QString> IGToolbarModel::exportOf(Export which) const
+QString IGToolbarModel::fileNameOf(Export which)
 {
-    const IGInsightsPtr insights = m_store->insights();
-    const IGProfileTable profiles = m_directory->profiles();
-    const ServiceAddress& service = *m_service;
-    const IGSnapshot* latest = insights->latest();
+    switch (which) {
+    case History: return localized(u"instagram_history.csv", u"historico_instagram.csv");
+    case Lost: return localized(u"unfollowed_you.csv", u"pararam_de_seguir.csv");
+    case Followers: return localized(u"followers.csv", u"seguidores.csv");
+    case Following: return localized(u"following.csv", u"seguindo.csv");
+    case NotBack: return localized(u"not_following_back.csv", u"nao_te_seguem_de_volta.csv");
+    case Fans: return localized(u"you_dont_follow_back.csv", u"voce_nao_segue_de_volta.csv");
+    }
+    return {};
+}
+
+QString IGToolbarModel::tableOf(Export which, const IGInsights& insights, const IGProfileTable& profiles,
+                                const ServiceAddress& service)
+{
+    const IGSnapshot* latest = insights.latest();
     const auto list = [&](const IGAccountList& accounts) { return listCSV(accounts, profiles, service); };
     switch (which) {
-    case History:
-        return {historyCSV(*insights, service), localized(u"instagram_history.csv", u"historico_instagram.csv")};
-    case Lost:
-        return {eventsCSV(insights->eventsByKind.value(IGEventKind::lostFollower), *insights, profiles, service),
-                localized(u"unfollowed_you.csv", u"pararam_de_seguir.csv")};
-    case Followers:
-        return {list(latest ? latest->followers : IGAccountList()), localized(u"followers.csv", u"seguidores.csv")};
-    case Following:
-        return {list(latest ? latest->following : IGAccountList()), localized(u"following.csv", u"seguindo.csv")};
-    case NotBack:
-        return {list(insights->notFollowingBack), localized(u"not_following_back.csv", u"nao_te_seguem_de_volta.csv")};
-    case Fans: return {list(insights->fans), localized(u"you_dont_follow_back.csv", u"voce_nao_segue_de_volta.csv")};
+    case History: return historyCSV(insights, service);
+    case Lost: return eventsCSV(insights.eventsByKind.value(IGEventKind::lostFollower), insights, profiles, service);
+    case Followers: return list(latest ? latest->followers : IGAccountList());
+    case Following: return list(latest ? latest->following : IGAccountList());
+    case NotBack: return list(insights.notFollowingBack);
+    case Fans: return list(insights.fans);
     }
     return {};
 }
@@ -103,17 +109,30 @@ void IGToolbarModel::exportCSV(int which)
 {
     if (which < History || which > Fans)
         return;
-    auto [text, name] = exportOf(Export(which));
-    const QByteArray bytes = "\xEF\xBB\xBF" + text.toUtf8();
-    m_desktop->chooseSavePath(name, u"CSV (*.csv)"_s, [self = QPointer(this), bytes](const QStringList& paths) {
-        if (paths.isEmpty())
-            return;
-        const Result<> written = Files::writeAtomically(paths.first(), bytes);
-        if (!written && self) {
-            self->m_saveError =
-                localized(u"Could not save the file: ", u"Não foi possível salvar o arquivo: ") + written.error();
-            emit self->saveErrorChanged();
-        }
+    const auto chosen = [self = QPointer(this), which](const QStringList& paths) {
+        if (!paths.isEmpty() && self)
+            self->save(paths.first(), Export(which));
+    };
+    m_desktop->chooseSavePath(fileNameOf(Export(which)), u"CSV (*.csv)"_s, chosen);
+}
+
+void IGToolbarModel::save(QString path, Export which)
+{
+    // The insights and the profile table are immutable values that share their data, so the writer reads them while
+    // the services move on.
+    const auto compose = [path = std::move(path), which, language = currentLanguage(), insights = m_store->insights(),
+                          profiles = m_directory->profiles(), service = *m_service] {
+        const QString table = spokenIn(language, [&] { return tableOf(which, *insights, profiles, service); });
+        return Files::writeAtomically(path, "\xEF\xBB\xBF" + table.toUtf8());
+    };
+    m_saves.start([this, compose](std::stop_token stop) -> QCoro::Task<> {
+        // Named, not a temporary inside the co_await: GCC 12 would destroy a temporary lambda there twice, and with it
+        // the texts that it holds.
+        const Result<> written = co_await m_writer.run(compose, stop);
+        if (written)
+            co_return;
+        m_saveError = localized(u"Could not save the file: ", u"Não foi possível salvar o arquivo: ") + written.error();
+        emit saveErrorChanged();
     });
 }
 

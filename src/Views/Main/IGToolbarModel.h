@@ -1,9 +1,15 @@
 #pragma once
 
+#include "Platform/Cancellation.h"
+#include "Platform/Worker.h"
 #include "Views/Base/ViewModel.h"
 
+struct IGInsights;
+class IGProfileTable;
+struct ServiceAddress;
+
 /// The window's toolbar: the sync button, which counts while the own lists download, and the CSV exports. Each export
-/// asks where to save, and says so when the file could not be written.
+/// asks where to save, composes and writes the file off the main thread, and says so when it could not be written.
 class IGToolbarModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -33,8 +39,11 @@ public:
     /// The title that the list menu shows while the sort or the kind is not the default; empty otherwise.
     Q_INVOKABLE static QString activeTitle(int sort, int kind);
 
-    /// The table and the file name that it is offered under, in the current language.
-    std::pair<QString, QString> exportOf(Export which) const;
+    /// The name that a table is offered under, in the current language.
+    static QString fileNameOf(Export which);
+    /// The table, in the current language. Any thread may compose one.
+    static QString tableOf(Export which, const IGInsights& insights, const IGProfileTable& profiles,
+                           const ServiceAddress& service);
     Q_INVOKABLE void exportCSV(int which);
 
     const QString& saveError() const { return m_saveError; }
@@ -47,6 +56,10 @@ protected:
     void attached() override;
 
 private:
+    /// Composes the table from the history and the profiles as they stand now, in the language of now, and writes it
+    /// to `path`; both on the writer.
+    void save(QString path, Export which);
+
     Use<const ServiceAddress> m_service{this};
     Use<Desktop> m_desktop{this};
     Use<InstagramStore> m_store{this};
@@ -54,4 +67,7 @@ private:
     Use<IGDirectDownloader> m_downloader{this};
 
     QString m_saveError;
+    // Outlives the tasks that wait for it, so that a file begun is finished whole.
+    Worker m_writer;
+    TaskScope m_saves;
 };

@@ -62,12 +62,17 @@ TEST_F(ExportTest, ExportsBeginWithAByteOrderMarkAndReportAFailedSave)
     desktop.choice = {target};
     toolbar.exportCSV(IGToolbarModel::Followers);
     EXPECT_EQ(desktop.suggestedName, u"followers.csv");
+    // The table is written off the main thread, in the language of the moment it was asked for.
+    services().localization.setLanguage(IGLanguage::pt);
+    ASSERT_TRUE(clock.runUntil([&] { return !readFile(target).isEmpty(); }));
     EXPECT_TRUE(readFile(target).startsWith("\xEF\xBB\xBFusername,name,profile_url"));
     EXPECT_TRUE(toolbar.saveError().isEmpty());
+    services().localization.setLanguage(IGLanguage::en);
 
     desktop.choice = {home.filePath(u"missing/folder/out.csv"_s)};
     writeFile(home.filePath(u"missing"_s), "a file where the folder should be");
     toolbar.exportCSV(IGToolbarModel::History);
+    ASSERT_TRUE(clock.runUntil([&] { return !toolbar.saveError().isEmpty(); }));
     EXPECT_THAT(toolbar.saveError().toStdString(), testing::StartsWith("Could not save the file: "));
     EXPECT_EQ(readFile(home.filePath(u"missing"_s)), "a file where the folder should be");
 
