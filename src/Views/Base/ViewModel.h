@@ -115,7 +115,8 @@ private:
 };
 
 /// One service that a view model calls, declared as a member so that the model's header shows it. It holds the service
-/// once QML has begun the model or a test has attached it.
+/// once QML has begun the model or a test has attached it. It enrols with the model as it is made, so it is never a
+/// local: one that went away would stay enrolled.
 template <typename Service>
 class ViewModel::Use final : public ServiceUse {
 public:
