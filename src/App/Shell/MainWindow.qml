@@ -71,8 +71,11 @@ ApplicationWindow {
         active: false
         sourceComponent: AboutDialog {
             Component.onCompleted: open()
-            onClosed: about.active = false
         }
+    }
+    Connections {
+        target: about.item as AboutDialog
+        function onClosed() { about.active = false; }
     }
 
     // Kept once made, with the section it shows, as a window that is only hidden.
