@@ -29,6 +29,7 @@ public:
     /// Blocks while enough texts are waiting already.
     void decode(QByteArray text)
     {
+        const bool isFirst = m_snapshots.empty();
         m_vacancies.acquire();
         m_workers.post([this, text = std::move(text), &snapshot = m_snapshots.emplace_back()] {
             thread_local JsonParser parser;
@@ -40,6 +41,14 @@ public:
                 m_hasFailed = true;
             m_vacancies.release();
         });
+        // The first snapshot is read alone, and every thread starts from its lists: the next ones mostly repeat them,
+        // where a thread that starts from nothing would look up every account of its first snapshot.
+        if (isFirst) {
+            m_workers.drain();
+            const QMutexLocker lock(&m_readingsMutex);
+            if (!m_readings.empty())
+                m_seed = m_readings.begin()->second;
+        }
     }
 
     bool hasFailed() const { return m_hasFailed; }
@@ -62,12 +71,17 @@ private:
     Readings& readingsOfThisThread()
     {
         const QMutexLocker lock(&m_readingsMutex);
-        return m_readings[std::this_thread::get_id()];
+        const auto [found, isNew] = m_readings.try_emplace(std::this_thread::get_id());
+        if (isNew)
+            found->second = m_seed;
+        return found->second;
     }
 
     IGAccountPool& m_pool;
     QMutex m_readingsMutex;
     std::unordered_map<std::thread::id, Readings> m_readings;
+    /// What the first snapshot's thread read, for the others to start from.
+    Readings m_seed;
     std::deque<IGSnapshot> m_snapshots;
     std::atomic<bool> m_hasFailed = false;
     QSemaphore m_vacancies{decodingThreads + 1};

@@ -84,6 +84,16 @@ TEST_F(StoreTest, WritesThePrettyFileAndReadsItBack)
     EXPECT_THAT(store->snapshots(), ElementsAre(snapshot));
 }
 
+// Read side by side, each list mostly repeating one read before it: every account must still land in its own place.
+TEST_F(StoreTest, ReadsBackALongHistoryWhoseListsRepeatWithChanges)
+{
+    const QList<IGSnapshot> history =
+        generateHistory({.snapshots = 14, .followers = 400, .following = 300, .churn = 0.1});
+    ASSERT_EQ(add(history, false), history.size());
+    restart();
+    EXPECT_EQ(store->snapshots(), history);
+}
+
 TEST_F(StoreTest, SkipsACaptureThatIsAlreadyStored)
 {
     settings.set(Keys::igLanguage, u"en"_s);
