@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <map>
 
@@ -88,10 +89,15 @@ private:
     bool m_seen = false;
 };
 
+/// Sleeps in the event loop until `condition` holds, looking again at each event and at least every 5 ms. A timed
+/// `processEvents` would not sleep: it returns at once when nothing is pending, and the loop then kept a core busy
+/// beside the start that it timed.
 void waitFor(const std::function<bool()>& condition)
 {
+    QTimer tick;
+    tick.start(5);
     while (!condition())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 /// The program's start until its services run over the data folder `home`, each step marked; then `rest`.
