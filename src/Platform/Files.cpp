@@ -25,16 +25,6 @@ QString randomTag()
     return tag;
 }
 
-/// Makes a rename inside the folder survive a power cut.
-void syncFolder(const QString& folder)
-{
-    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
-    ::fsync(descriptor);
-    ::close(descriptor);
-}
-
 /// Unlike `QFile::exists`, this does not take a file that may not be looked at for a missing one.
 bool isMissing(const QString& path)
 {
@@ -93,7 +83,7 @@ void AtomicFile::write(QByteArrayView bytes)
     }
 }
 
-Result<> AtomicFile::commit()
+Result<> AtomicFile::commit(Flush flush)
 {
     if (m_error) {
         discard();
@@ -113,7 +103,8 @@ Result<> AtomicFile::commit()
     }
     m_temporary.clear();
     ::close(std::exchange(m_descriptor, -1));
-    syncFolder(QFileInfo(m_target).absolutePath());
+    if (flush == Flush::fileAndFolder)
+        Files::syncFolder(QFileInfo(m_target).absolutePath());
     return {};
 }
 
@@ -131,6 +122,15 @@ Result<> Files::writeAtomically(const QString& path, QByteArrayView bytes)
     AtomicFile file(path);
     file.write(bytes);
     return file.commit();
+}
+
+void Files::syncFolder(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
 }
 
 Result<std::optional<QByteArray>> Files::read(const QString& path)

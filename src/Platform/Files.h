@@ -18,9 +18,14 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
+    /// What `commit()` waits for. The target is whole on disk either way, the old file or the new one: the data is
+    /// flushed before the rename. `fileOnly` leaves the flush of the folder, which keeps the rename itself through a
+    /// power cut, to the caller's `Files::syncFolder`, so that several renames can share one.
+    enum class Flush { fileAndFolder, fileOnly };
+
     /// A failure is remembered and reported by `commit()`.
     void write(QByteArrayView bytes);
-    Result<> commit();
+    Result<> commit(Flush flush = Flush::fileAndFolder);
 
 private:
     void discard();
@@ -34,6 +39,9 @@ private:
 namespace Files {
 
 Result<> writeAtomically(const QString& path, QByteArrayView bytes);
+
+/// Makes the renames done so far in `folder` survive a power cut.
+void syncFolder(const QString& folder);
 
 /// The file's bytes, or none when there is no such file. A file that exists but cannot be read is a failure.
 Result<std::optional<QByteArray>> read(const QString& path);

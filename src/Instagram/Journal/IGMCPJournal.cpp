@@ -5,9 +5,12 @@
 #include "Core/JsonWriter.h"
 #include "Core/Language.h"
 #include "Platform/Clock.h"
+#include "Platform/Files.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -114,7 +117,8 @@ Result<std::optional<IGMCPOperation>, IGMCPError> IGMCPJournal::request(IGMCPCli
                                   localized(u"The idempotency key was already used with different arguments.",
                                             u"A chave já foi usada com outros argumentos.")});
     }
-    return operation(earlier->operationID);
+    const auto started = m_file.operations.find(earlier->operationID);
+    return started == m_file.operations.end() ? std::nullopt : std::optional(*started);
 }
 
 Result<> IGMCPJournal::record(const IGMCPActivity& entry, const std::optional<IGMCPOperation>& operation,
@@ -197,25 +201,83 @@ Result<> IGMCPJournal::commit(const std::optional<IGMCPOperation>& operation, co
 {
     if (m_readError)
         return Failure(*m_readError);
-    std::unique_lock lock(m_lock);
-    File file = m_file;
-    if (operation)
-        file.operations.insert(operation->id, *operation);
-    change(file);
-    prune(file.activity);
-    if (const Result<> written = IGMCPDisk::write(file, m_path); !written)
-        return written;
+    Change mine{operation, change, std::nullopt};
+    std::unique_lock queue(m_queueLock);
+    m_queue.push_back(&mine);
+    // While another caller writes, this change waits for the next write, together with any that come meanwhile.
+    m_written.wait(queue, [&] { return mine.outcome || !m_isWriting; });
+    if (mine.outcome)
+        return *mine.outcome;
 
+    // No write is under way: this caller writes every change that waits, its own among them.
+    m_isWriting = true;
+    const std::vector<Change*> batch = std::exchange(m_queue, {});
+    queue.unlock();
+    const Result<> written = write(batch);
+    queue.lock();
+    for (Change* each : batch)
+        each->outcome = written;
+    m_isWriting = false;
+    queue.unlock();
+    m_written.notify_all();
+
+    if (written)
+        announce();
+    return written;
+}
+
+Result<> IGMCPJournal::write(const std::vector<Change*>& batch)
+{
+    File file = [this] {
+        const std::scoped_lock lock(m_lock);
+        return m_file;
+    }();
+    for (const Change* change : batch) {
+        if (change->operation)
+            file.operations.insert(change->operation->id, *change->operation);
+        change->apply(file);
+    }
+    prune(file.activity);
+
+    AtomicFile target(m_path);
+    target.write(Json::encode(file));
+    if (const Result<> written = target.commit(AtomicFile::Flush::fileOnly); !written)
+        return written;
+    if (!m_isFolderSyncDue.exchange(true)) {
+        m_folderSync.post([this] {
+            m_isFolderSyncDue = false;
+            Files::syncFolder(QFileInfo(m_path).absolutePath());
+        });
+    }
+
+    const std::scoped_lock lock(m_lock);
     m_file = std::move(file);
-    if (operation)
-        notePending(*operation);
-    // Announced without the lock: those who hear it may take their time, and a reader elsewhere need not wait.
-    lock.unlock();
-    if (QThread::currentThread() == thread())
-        emit changed();
-    else
-        QMetaObject::invokeMethod(this, &IGMCPJournal::changed, Qt::QueuedConnection);
+    for (const Change* change : batch) {
+        if (change->operation)
+            notePending(*change->operation);
+    }
     return {};
+}
+
+void IGMCPJournal::announce()
+{
+    if (QThread::currentThread() == thread()) {
+        emit changed();
+        return;
+    }
+    // An assistant's reads can come fifty a second, and every announcement is work for the window: those from other
+    // threads are told once for all that come within the gap.
+    if (m_isAnnouncementDue.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QTimer::singleShot(announcementGap, this, [this] {
+                m_isAnnouncementDue = false;
+                emit changed();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void IGMCPJournal::notePending(const IGMCPOperation& operation)

@@ -2,6 +2,10 @@
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "support/TestHome.h"
 
+#include <QThread>
+
+#include <thread>
+
 namespace {
 
 using enum IGMCPStatus;
@@ -155,6 +159,76 @@ TEST_F(JournalTest, RecoveryLeavesAnOperationsEntriesToItsEngine)
     EXPECT_EQ(journal->activity()[0].status, queued);
     EXPECT_EQ(journal->activity()[1].status, unconfirmed);
     EXPECT_EQ(journal->activity()[1].result, u"Unconfirmed result"_s);
+}
+
+TEST_F(JournalTest, ChangesFromSeveralThreadsAtOnceAreAllSavedInTheOrderOfEach)
+{
+    constexpr int threads = 4;
+    constexpr int perThread = 30;
+    std::vector<std::vector<IGMCPActivity>> entries(threads);
+    for (int thread = 0; thread < threads; ++thread) {
+        for (int n = 0; n < perThread; ++n)
+            entries[size_t(thread)].push_back(entry(completed, u"%1/%2"_s.arg(thread).arg(n), u"get_summary"_s));
+    }
+    const QString id = begin(make(Kind::sync));
+
+    std::atomic<int> failures = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (const auto& own : entries) {
+            writers.emplace_back([&] {
+                for (const IGMCPActivity& each : own)
+                    failures += journal->record(each) ? 0 : 1;
+            });
+        }
+        // Meanwhile this thread changes the operation, which its pending entry follows.
+        for (const IGMCPStatus status : {running, running, saved})
+            EXPECT_TRUE(journal->finish(id, status, title(status)));
+    }
+    EXPECT_EQ(failures, 0);
+
+    const QList<IGMCPActivity> activity = journal->activity();
+    ASSERT_EQ(activity.size(), 1 + threads * perThread);
+    EXPECT_EQ(activity.first().status, saved);
+    for (int thread = 0; thread < threads; ++thread) {
+        QStringList order;
+        for (const IGMCPActivity& each : activity) {
+            if (each.result.startsWith(QString::number(thread) + u'/'))
+                order.append(each.result);
+        }
+        QStringList expected;
+        for (int n = 0; n < perThread; ++n)
+            expected.append(u"%1/%2"_s.arg(thread).arg(n));
+        EXPECT_EQ(order, expected);
+    }
+    reload();
+    EXPECT_EQ(journal->activity(), activity) << "what was published is what is on disk";
+}
+
+TEST_F(JournalTest, ChangesMadeOnAnotherThreadAreToldOnceOnTheJournalsOwn)
+{
+    int told = 0;
+    qsizetype seen = 0;
+    QObject::connect(&*journal, &IGMCPJournal::changed, [&] {
+        EXPECT_EQ(QThread::currentThread(), journal->thread());
+        ++told;
+        seen = journal->activity().size();
+    });
+    const std::vector<IGMCPActivity> reads(20, entry(completed, u"1 item returned"_s, u"get_summary"_s));
+    std::jthread([&] {
+        for (IGMCPActivity each : reads) {
+            each.id = QUuid::createUuid();
+            EXPECT_TRUE(journal->record(each));
+        }
+    }).join();
+    EXPECT_EQ(told, 0) << "not on the thread that recorded";
+
+    ASSERT_TRUE(waitUntil([&] { return told > 0; }));
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(seen, 20);
+    // A change on the journal's own thread is told at once.
+    ASSERT_TRUE(journal->record(entry(completed)));
+    EXPECT_EQ(told, 2);
 }
 
 } // namespace
