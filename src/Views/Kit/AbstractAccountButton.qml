@@ -28,11 +28,16 @@ T.AbstractButton {
     // The click that ends a deep press on the button is not one.
     onClicked: if (!IGForce.consumeTap()) selected(username)
 
-    IGHoverRow {
-        id: hover
-    }
+    // One handler for the light and the peek: a list shows many buttons, and the pointer's every move visits each
+    // handler under it.
     IGPeekable {
+        id: hover
+
+        property bool lit: false
+
         username: button.username
+        // Lit on entering, unless a scroll has just moved the button under the pointer.
+        onHoveredChanged: lit = hovered && (lit || IGTooltip.isScrollQuiet())
     }
     TapHandler {
         acceptedButtons: Qt.RightButton

@@ -13,23 +13,25 @@ IGAvatarFace {
 
     property bool hoverCard: true
 
+    // The deep press and the card under one handler: a list shows many avatars, and the pointer's every move visits
+    // each handler under it.
     IGForceTouch {
+        readonly property int owner: IGTooltip.newOwner()
+
         enabled: avatar.username !== ""
         onFired: {
             if (avatar.hoverCard)
                 IGPeek.showPhoto(avatar.username)
         }
+        onHoveredChanged: IGTooltip.hover(owner, hovered, avatar.hoverCard, 0.35, card, 230)
+        Component.onDestruction: IGTooltip.disappear(owner)
     }
+    Component {
+        id: card
 
-    IGHoverTip {
-        delay: 0.35
-        tipWidth: 230
-        tipEnabled: avatar.hoverCard
-        tip: Component {
-            IGProfileHoverCard {
-                width: IGTooltip.contentWidth
-                username: avatar.username
-            }
+        IGProfileHoverCard {
+            width: IGTooltip.contentWidth
+            username: avatar.username
         }
     }
 }

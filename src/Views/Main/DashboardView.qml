@@ -430,13 +430,16 @@ ListView {
                 Row {
                     spacing: 6
 
+                    // A band reused for another line keeps its chips and gives them the new names.
                     Repeater {
-                        model: chipsBand.row.usernames
+                        model: ValueRows {
+                            values: chipsBand.row.usernames
+                        }
 
                         IGUserChip {
-                            required property string modelData
-                            objectName: "chip-" + modelData
-                            username: modelData
+                            required property var row
+                            objectName: "chip-" + row
+                            username: row
                             onSelected: username => root.detail.openPerson(username)
                         }
                     }
@@ -454,11 +457,13 @@ ListView {
                     spacing: 6
 
                     Repeater {
-                        model: renamesBand.row.usernames
+                        model: ValueRows {
+                            values: renamesBand.row.usernames
+                        }
 
                         Row {
                             id: entry
-                            required property string modelData
+                            required property var row
                             required property int index
                             spacing: 4
 
@@ -476,8 +481,8 @@ ListView {
                                 color: DSTheme.tertiaryLabel
                             }
                             IGUserChip {
-                                objectName: "chip-" + entry.modelData
-                                username: entry.modelData
+                                objectName: "chip-" + entry.row
+                                username: entry.row
                                 onSelected: username => root.detail.openPerson(username)
                             }
                         }
