@@ -56,7 +56,7 @@ ApplicationWindow {
         }
     }
 
-    Loader {
+    DSLoader {
         anchors.fill: parent
         active: AppModel.showPalette
         focus: active
@@ -90,7 +90,7 @@ ApplicationWindow {
     IGUpdateDialog {}
 
     // One opening of the import sheet for each presentation.
-    Loader {
+    DSLoader {
         active: AppModel.isImportPresented
         sourceComponent: IGImportSheet {
             initialSource: AppModel.importsFiles ? "files" : "api"
@@ -101,7 +101,7 @@ ApplicationWindow {
     }
 
     // The person sheet of whoever `AppModel.person` names; another name replaces its content.
-    Loader {
+    DSLoader {
         active: AppModel.person !== ""
         sourceComponent: IGPersonSheet {
             username: AppModel.person

@@ -73,7 +73,7 @@ T.Popup {
             text: Lang.t("Log in on Instagram's page. Your session stays on this device, just like in a browser.",
                          "Entre na página do Instagram. A sessão fica neste dispositivo, como em um navegador.")
         }
-        Loader {
+        DSLoader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: login.visible

@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Quenlith.Base
@@ -57,7 +55,7 @@ T.AbstractButton {
         }
     }
     // Made on the first right click: a list shows many accounts, and few of them ever open their menu.
-    Loader {
+    DSLoader {
         id: menu
 
         active: false
@@ -68,7 +66,7 @@ T.AbstractButton {
             onActionTriggered: button.menuActionTriggered(button.username)
         }
     }
-    Loader {
+    DSLoader {
         anchors.fill: parent
         z: -1
         active: button.visualFocus

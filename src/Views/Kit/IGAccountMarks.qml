@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Base
 import Quenlith.Design
@@ -22,7 +20,7 @@ Item {
         id: model
     }
 
-    Loader {
+    DSLoader {
         id: shown
 
         anchors.verticalCenter: parent.verticalCenter

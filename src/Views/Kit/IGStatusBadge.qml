@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Base
 import Quenlith.Design
@@ -8,7 +6,7 @@ import Quenlith.Kit
 
 // "Blocked you?" or "Account gone" for an account whose stored profile says so; nothing otherwise. The badge itself
 // is made only while it shows: lists hold many accounts, and few of them have either.
-Loader {
+DSLoader {
     property alias username: statusModel.username
 
     active: statusModel.shown

@@ -19,7 +19,7 @@ Window {
         border.width: 1
         border.color: DSTheme.stroke
     }
-    Loader {
+    DSLoader {
         id: loader
 
         width: IGTooltip.contentWidth

@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Design
 import Quenlith.Main
@@ -33,7 +31,7 @@ Item {
             width: slice.width
             height: slice.height + (slice.isFirst ? 0 : slice.beyond) + (slice.isLast ? 0 : slice.beyond)
 
-            Loader {
+            DSLoader {
                 anchors.fill: parent
                 active: slice.isFirst || slice.isLast
                 sourceComponent: DSElevation {

@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -16,7 +14,7 @@ import Quenlith.Kit
 import Quenlith.Watchlist
 
 // The banners and the page of the current tab, as one list at most 1100 points wide, centred.
-ListView {
+DSListView {
     id: root
     DSFocusFollower {
         id: focusFollower
@@ -55,8 +53,7 @@ ListView {
 
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
-    header: Item {
-        width: root.width
+    heading: Item {
         height: changeBanner.visible ? changeBanner.height + 16 : 0
 
         IGChangeBanner {
@@ -163,7 +160,7 @@ ListView {
                 height: ((activityPageContent.item as Item)?.implicitHeight ?? 0) + 16
 
                 // Built over a few frames: the page holds many views, and the window keeps drawing meanwhile.
-                Loader {
+                DSLoader {
                     id: activityPageContent
                     width: parent.width
                     asynchronous: true
@@ -183,7 +180,7 @@ ListView {
                 width: root.columnWidth
                 height: ((insightsContent.item as Item)?.implicitHeight ?? 0) + 16
 
-                Loader {
+                DSLoader {
                     id: insightsContent
                     width: parent.width
                     asynchronous: true

@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
@@ -90,7 +88,7 @@ Item {
                     weight: Font.Medium
                     showName: true
                 }
-                Loader {
+                DSLoader {
                     active: root.row.isMutual
                     visible: active
                     sourceComponent: IGBadge {
@@ -125,7 +123,7 @@ Item {
             }
             // Made the first time it shows, and kept from then on, so that an unfollow waiting for its second click
             // outlasts the pointer's leaving.
-            Loader {
+            DSLoader {
                 readonly property bool wanted: root.row.mayAct && (root.row.actionPinned || button.lit)
                 property bool made: false
 

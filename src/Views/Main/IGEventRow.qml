@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
@@ -106,7 +104,7 @@ Item {
                         showName: false
                     }
                     // Fills the rest of the line either way, so that the name column keeps its width.
-                    Loader {
+                    DSLoader {
                         Layout.fillWidth: true
                         active: root.row.name !== ""
                         sourceComponent: DSText {
@@ -137,7 +135,7 @@ Item {
             IGStatusBadge {
                 username: root.row.showsStatus ? root.row.username : ""
             }
-            Loader {
+            DSLoader {
                 active: root.row.relation !== ""
                 visible: active && !follow.visible
                 sourceComponent: IGBadge {
@@ -148,7 +146,7 @@ Item {
             }
             // In place of the relation badge, which says what the control acts on. Made the first time it shows, and
             // kept from then on, so that an unfollow waiting for its second click outlasts the pointer's leaving.
-            Loader {
+            DSLoader {
                 id: follow
 
                 readonly property bool wanted: root.row.offersUnfollow && (button.lit || root.row.hasQueueStatus)

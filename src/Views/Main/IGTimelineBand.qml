@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Design
 import Quenlith.Kit
@@ -46,7 +44,7 @@ Item {
         opacity: band.row.isLastCard ? 0 : 0.22
     }
     // The dot, beside the head only.
-    Loader {
+    DSLoader {
         active: band.isHead
         y: 20
         width: 14

@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -78,14 +76,14 @@ Rectangle {
             }
         }
 
-        Loader {
+        DSLoader {
             Layout.fillWidth: true
             Layout.fillHeight: true
             sourceComponent: pellarine.isSettings ? settingsPage : pellarine.isTracked ? trackedPage : pellarine.showsFirstRun ? firstRun : dashboard
         }
         // Made only while it shows: a hidden layout whose repeated segments come and go (as they do during a sync
         // behind the first-run view) keeps hold of the deleted ones and crashes at its next arrangement.
-        Loader {
+        DSLoader {
             Layout.fillWidth: true
             active: !pellarine.isSettings && !pellarine.showsFirstRun
             visible: active
@@ -131,7 +129,7 @@ Rectangle {
         DashboardView { detail: pellarine }
     }
 
-    Loader {
+    DSLoader {
         id: manager
         active: AppModel.showManager
         sourceComponent: SnapshotManager {

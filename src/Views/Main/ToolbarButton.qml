@@ -64,7 +64,7 @@ T.Button {
         color: button.ink
     }
     // Made only while busy, in the room that the padding keeps for it before the label.
-    Loader {
+    DSLoader {
         x: 8
         anchors.verticalCenter: parent.verticalCenter
         active: button.busy

@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's list makes its header as a loader does, which in this Qt cannot make a component bound to its file; the
-// linter sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -144,7 +142,7 @@ FocusScope {
                 implicitHeight: 1
                 color: DSTheme.separator
             }
-            ListView {
+            DSListView {
                 id: list
                 objectName: "paletteList"
                 Layout.fillWidth: true
@@ -160,8 +158,7 @@ FocusScope {
                 T.ScrollBar.vertical: DSScrollBar {}
                 onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
 
-                header: DSText {
-                    width: ListView.view.width
+                heading: DSText {
                     visible: paletteModel.emptyText !== ""
                     height: visible ? implicitHeight : 0
                     padding: 16

@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -39,7 +37,7 @@ IGCard {
         }
 
         // Made only while there is nothing to compare.
-        Loader {
+        DSLoader {
             Layout.fillWidth: true
             visible: active
             active: !sinceLast.hasChange

@@ -130,7 +130,7 @@ ColumnLayout {
                 implicitHeight: 1
                 color: DSTheme.separator
             }
-            Loader {
+            DSLoader {
                 Layout.fillWidth: true
                 // The page scrolls itself: in a small settings window it takes the sheet's room under the header
                 // rather than running past the sheet's end.

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
+import Quenlith.Design
 import Quenlith.MCP
 import Quenlith.Settings
 
 // The content of one section, made anew each time it is shown.
-Loader {
+DSLoader {
     id: view
 
     property string section

@@ -120,7 +120,7 @@ T.Button {
             boundsBehavior: Flickable.StopAtBounds
             T.ScrollBar.vertical: DSScrollBar {}
 
-            Loader {
+            DSLoader {
                 id: panel
 
                 objectName: "segmentPanel"

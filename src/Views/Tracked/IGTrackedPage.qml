@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's components are made by loaders, which in this Qt cannot make a component bound to its file; the linter
-// sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -22,7 +20,7 @@ Item {
         id: tracked
     }
 
-    Loader {
+    DSLoader {
         id: overviewLoader
 
         anchors.fill: parent
@@ -38,7 +36,7 @@ Item {
         }
     }
 
-    Loader {
+    DSLoader {
         id: detailLoader
 
         anchors.fill: parent
@@ -80,7 +78,7 @@ Item {
     Component {
         id: overview
 
-        ListView {
+        DSListView {
             id: list
             DSFocusFollower {
                 flickable: list
@@ -99,8 +97,7 @@ Item {
             model: Math.ceil(tracked.cardIDs.length / columns)
             T.ScrollBar.vertical: DSScrollBar {}
 
-            header: Item {
-                width: list.width
+            heading: Item {
                 height: top.implicitHeight + (tracked.hasAccounts ? 16 : 0)
 
                 ColumnLayout {

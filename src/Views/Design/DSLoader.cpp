@@ -1,0 +1,158 @@
+#include "Views/Design/DSLoader.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+class DSLoader::Incubator : public QQmlIncubator {
+public:
+    Incubator(DSLoader& loader, IncubationMode mode)
+        : QQmlIncubator(mode)
+        , m_loader(loader)
+    {
+    }
+
+protected:
+    void setInitialState(QObject* object) override { m_loader.adopt(object); }
+
+    void statusChanged(Status status) override
+    {
+        if (status == Ready)
+            m_loader.finish(object());
+        else if (status == Error)
+            qWarning("%s", qPrintable(errors().value(0).toString()));
+    }
+
+private:
+    DSLoader& m_loader;
+};
+
+DSLoader::DSLoader(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemIsFocusScope);
+}
+
+DSLoader::~DSLoader()
+{
+    m_incubator.reset();
+}
+
+void DSLoader::setSourceComponent(QQmlComponent* component)
+{
+    if (m_component == component)
+        return;
+    m_component = component;
+    emit sourceComponentChanged();
+    reload();
+}
+
+void DSLoader::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    emit activeChanged();
+    reload();
+}
+
+void DSLoader::setAsynchronous(bool asynchronous)
+{
+    if (m_asynchronous == asynchronous)
+        return;
+    m_asynchronous = asynchronous;
+    emit asynchronousChanged();
+}
+
+void DSLoader::componentComplete()
+{
+    QQuickItem::componentComplete();
+    reload();
+}
+
+void DSLoader::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    fitItem();
+    updateImplicitSize();
+}
+
+void DSLoader::reload()
+{
+    if (!isComponentComplete())
+        return;
+    clear();
+    if (!m_active || !m_component)
+        return;
+    // The component's own context, as `createObject` makes it: a bound component refuses any other.
+    QQmlContext* context = m_component->creationContext();
+    if (!context)
+        context = qmlContext(this);
+    m_incubator =
+        std::make_unique<Incubator>(*this, m_asynchronous ? QQmlIncubator::Asynchronous : QQmlIncubator::Synchronous);
+    m_component->create(*m_incubator, context);
+}
+
+void DSLoader::clear()
+{
+    // One that is still making its item deletes it; a finished one leaves it to us.
+    m_incubator.reset();
+    if (!m_object)
+        return;
+    // Deleted later, as a Loader deletes what it lets go: bindings of the item may still be running.
+    if (m_item) {
+        m_item->disconnect(this);
+        m_item->setVisible(false);
+        m_item->setParentItem(nullptr);
+    }
+    m_object->deleteLater();
+    m_object = nullptr;
+    m_item = nullptr;
+    updateImplicitSize();
+    emit itemChanged();
+}
+
+void DSLoader::adopt(QObject* object)
+{
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    object->setParent(this);
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        item->setParentItem(this);
+}
+
+void DSLoader::finish(QObject* object)
+{
+    m_object = object;
+    m_item = qobject_cast<QQuickItem*>(object);
+    if (m_item) {
+        for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                                  &QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged})
+            connect(m_item, signal, this, &DSLoader::updateImplicitSize);
+        fitItem();
+    }
+    updateImplicitSize();
+    emit itemChanged();
+    emit loaded();
+}
+
+void DSLoader::fitItem()
+{
+    if (!m_item || m_fitting)
+        return;
+    m_fitting = true;
+    if (widthValid())
+        m_item->setWidth(width());
+    if (heightValid())
+        m_item->setHeight(height());
+    m_fitting = false;
+}
+
+void DSLoader::updateImplicitSize()
+{
+    if (!m_item) {
+        setImplicitSize(0, 0);
+        return;
+    }
+    // Given a size, the loader reports what the item would take; otherwise it is as large as the item.
+    setImplicitSize(widthValid() ? m_item->implicitWidth() : m_item->width(),
+                    heightValid() ? m_item->implicitHeight() : m_item->height());
+}
