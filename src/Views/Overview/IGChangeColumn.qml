@@ -4,12 +4,13 @@ import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Overview
 
 // One kind of change of the newest comparison: how many, the first few people, and a way to all of them.
 Item {
     id: root
 
-    required property var column
+    required property sinceLastColumn column
     readonly property color ink: DSTheme.color(column.color)
 
     signal selected(string username)
@@ -90,7 +91,7 @@ Item {
                 }
 
                 IGMiniRow {
-                    required property var row
+                    required property sinceLastRow row
                     Layout.fillWidth: true
                     username: row.username
                     detail: row.detail

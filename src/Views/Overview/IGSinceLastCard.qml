@@ -129,11 +129,11 @@ IGCard {
                 }
 
                 IGChangeColumn {
-                    required property var row
+                    required property sinceLastColumn row
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    column: Object.assign({ nobody: sinceLast.nobodyText }, row)
+                    column: row
                     onSelected: username => card.selected(username)
                     onSeeAll: tab => AppModel.go(tab)
                 }

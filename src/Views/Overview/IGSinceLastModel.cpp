@@ -72,26 +72,29 @@ QVariantList IGSinceLastModel::columns() const
     using Remark = std::function<std::pair<QString, QString>(const QString&)>;
     const auto column = [&](IGEventKind kind, const QString& icon, const QString& color, const QString& title,
                             const QStringList& users, const Remark& remark, IGTab tab) {
-        QVariantList rows;
+        IGSinceLastColumn column{
+            .icon = icon,
+            .color = color,
+            .title = title,
+            .tipTitle = titleOf(kind),
+            .tip = IGExplain::event(kind),
+            .count = IGNum::grouped(users.size()),
+            .empty = users.isEmpty(),
+            .nobody = nobodyText(),
+            .rows = {},
+            .seeAll = users.size() > limit
+                          ? localized(u"See all (%1)", u"Ver todos (%1)").arg(IGNum::grouped(users.size()))
+                          : QString(),
+            .tab = int(tab)};
         for (qsizetype index = 0; index < std::min<qsizetype>(limit, users.size()); ++index) {
             const auto [detail, detailColor] = remark ? remark(users[index]) : std::pair<QString, QString>();
-            rows.append(QVariantMap{{u"username"_s, users[index]},
-                                    {u"detail"_s, detail},
-                                    {u"color"_s, detailColor.isEmpty() ? u"Label.secondary"_s : detailColor}});
+            column.rows.append(QVariant::fromValue(IGSinceLastRow{
+                .username = users[index],
+                .detail = detail,
+                .color = detailColor.isEmpty() ? u"Label.secondary"_s : detailColor,
+            }));
         }
-        return QVariantMap{
-            {u"icon"_s, icon},
-            {u"color"_s, color},
-            {u"title"_s, title},
-            {u"tipTitle"_s, titleOf(kind)},
-            {u"tip"_s, IGExplain::event(kind)},
-            {u"count"_s, QString::number(users.size())},
-            {u"empty"_s, users.isEmpty()},
-            {u"rows"_s, rows},
-            {u"seeAll"_s,
-             users.size() > limit ? localized(u"See all (%1)", u"Ver todos (%1)").arg(users.size()) : QString()},
-            {u"tab"_s, int(tab)},
-        };
+        return QVariant::fromValue(column);
     };
     const QSet<QString>& following = m_insights->currentFollowing;
     const QSet<QString>& followers = m_insights->currentFollowers;

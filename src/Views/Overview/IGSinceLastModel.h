@@ -21,6 +21,57 @@ public:
     bool operator==(const IGBaseline&) const = default;
 };
 
+/// An account in a column of the newest comparison, with a remark about it in `color` (a colour name).
+struct IGSinceLastRow {
+    Q_GADGET
+    QML_VALUE_TYPE(sinceLastRow)
+    Q_PROPERTY(QString username MEMBER username)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString color MEMBER color)
+
+public:
+    QString username;
+    QString detail;
+    QString color;
+
+    bool operator==(const IGSinceLastRow&) const = default;
+};
+
+/// One kind of change of the newest comparison: how many, the first few people, and the tab that lists them all.
+struct IGSinceLastColumn {
+    Q_GADGET
+    QML_VALUE_TYPE(sinceLastColumn)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString tipTitle MEMBER tipTitle)
+    Q_PROPERTY(QString tip MEMBER tip)
+    Q_PROPERTY(QString count MEMBER count)
+    Q_PROPERTY(bool empty MEMBER empty)
+    Q_PROPERTY(QString nobody MEMBER nobody)
+    Q_PROPERTY(QVariantList rows MEMBER rows)
+    Q_PROPERTY(QString seeAll MEMBER seeAll)
+    Q_PROPERTY(int tab MEMBER tab)
+
+public:
+    QString icon;
+    QString color;
+    QString title;
+    QString tipTitle;
+    QString tip;
+    QString count;
+    bool empty = true;
+    /// What shows in place of the rows when there are none.
+    QString nobody;
+    /// Of `IGSinceLastRow`, the first five, for a `ValueRows`.
+    QVariantList rows;
+    /// Empty when the rows are all.
+    QString seeAll;
+    int tab = 0;
+
+    bool operator==(const IGSinceLastColumn&) const = default;
+};
+
 /// What the newest comparison of two snapshots found: who left, who came, whom the user stopped or started following,
 /// and who changed username.
 class IGSinceLastModel : public ViewModel {
@@ -30,8 +81,7 @@ class IGSinceLastModel : public ViewModel {
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool hasChange READ hasChange NOTIFY changed)
     Q_PROPERTY(IGBaseline baseline READ baseline NOTIFY changed)
-    /// Of { icon, color, title, tip, tipTitle, count, rows, seeAll, tab }: rows are { username, detail, color }, the
-    /// first five; `seeAll` is empty when they are all.
+    /// Of `IGSinceLastColumn`, for a `ValueRows`.
     Q_PROPERTY(QVariantList columns READ columns NOTIFY changed)
     Q_PROPERTY(QString nobodyText READ nobodyText NOTIFY changed)
     /// Empty without renames.

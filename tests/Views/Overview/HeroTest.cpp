@@ -123,15 +123,15 @@ struct SinceLastTest : AppTest {
     {
         QStringList titles;
         for (const QVariant& column : model.columns())
-            titles.append(column.toMap()[u"title"_s].toString());
+            titles.append(column.value<IGSinceLastColumn>().title);
         return titles;
     }
 
     QStringList details(int column)
     {
         QStringList details;
-        for (const QVariant& row : model.columns()[column].toMap()[u"rows"_s].toList())
-            details.append(row.toMap()[u"detail"_s].toString());
+        for (const QVariant& row : model.columns()[column].value<IGSinceLastColumn>().rows)
+            details.append(row.value<IGSinceLastRow>().detail);
         return details;
     }
 
@@ -155,13 +155,13 @@ TEST_F(SinceLastTest, ColumnsFollowTheListsThatWereCompared)
           snapshotOf(march(9), "ana hal", "ana hal ivy")});
     EXPECT_EQ(model.subtitle(), u"Mar 1 → Mar 9 · 8 days");
     EXPECT_EQ(titles(), (QStringList{u"Unfollowed you"_s, u"New followers"_s, u"You unfollowed"_s, u"You followed"_s}));
-    const QVariantMap lost = model.columns()[0].toMap();
-    EXPECT_EQ(lost[u"count"_s].toString(), u"6");
-    EXPECT_EQ(lost[u"rows"_s].toList().size(), 5);
-    EXPECT_EQ(lost[u"seeAll"_s].toString(), u"See all (6)");
+    const auto lost = model.columns()[0].value<IGSinceLastColumn>();
+    EXPECT_EQ(lost.count, u"6");
+    EXPECT_EQ(lost.rows.size(), 5);
+    EXPECT_EQ(lost.seeAll, u"See all (6)");
     EXPECT_EQ(details(1), QStringList{u"mutual"_s});
     EXPECT_EQ(details(3), (QStringList{u"follows you"_s, u""_s}));
-    EXPECT_EQ(model.columns()[2].toMap()[u"seeAll"_s].toString(), u"") << "exactly five or fewer show all";
+    EXPECT_EQ(model.columns()[2].value<IGSinceLastColumn>().seeAll, u"") << "exactly five or fewer show all";
 
     card({snapshotOf(march(1), "ana", "ana"), followersOnly(march(9), "bob")});
     EXPECT_EQ(titles(), (QStringList{u"Unfollowed you"_s, u"New followers"_s}));
