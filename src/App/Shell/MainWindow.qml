@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quenlith.Base
@@ -66,7 +67,7 @@ ApplicationWindow {
     }
 
     // The window starts sooner without what it shows only on request. The about sheet goes again once closed.
-    Loader {
+    DSLoader {
         id: about
         active: false
         sourceComponent: AboutDialog {
@@ -79,7 +80,7 @@ ApplicationWindow {
     }
 
     // Kept once made, with the section it shows, as a window that is only hidden.
-    Loader {
+    DSLoader {
         id: settingsWindow
         active: false
         sourceComponent: IGSettingsWindow {
