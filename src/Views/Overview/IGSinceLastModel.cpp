@@ -72,20 +72,20 @@ QVariantList IGSinceLastModel::columns() const
     using Remark = std::function<std::pair<QString, QString>(const QString&)>;
     const auto column = [&](IGEventKind kind, const QString& icon, const QString& color, const QString& title,
                             const QStringList& users, const Remark& remark, IGTab tab) {
-        IGSinceLastColumn column{
-            .icon = icon,
-            .color = color,
-            .title = title,
-            .tipTitle = titleOf(kind),
-            .tip = IGExplain::event(kind),
-            .count = IGNum::grouped(users.size()),
-            .empty = users.isEmpty(),
-            .nobody = nobodyText(),
-            .rows = {},
-            .seeAll = users.size() > limit
-                          ? localized(u"See all (%1)", u"Ver todos (%1)").arg(IGNum::grouped(users.size()))
-                          : QString(),
-            .tab = int(tab)};
+        // The column's count and its see-all button write the number in plain digits.
+        IGSinceLastColumn column{.icon = icon,
+                                 .color = color,
+                                 .title = title,
+                                 .tipTitle = titleOf(kind),
+                                 .tip = IGExplain::event(kind),
+                                 .count = QString::number(users.size()),
+                                 .empty = users.isEmpty(),
+                                 .nobody = nobodyText(),
+                                 .rows = {},
+                                 .seeAll = users.size() > limit
+                                               ? localized(u"See all (%1)", u"Ver todos (%1)").arg(users.size())
+                                               : QString(),
+                                 .tab = int(tab)};
         for (qsizetype index = 0; index < std::min<qsizetype>(limit, users.size()); ++index) {
             const auto [detail, detailColor] = remark ? remark(users[index]) : std::pair<QString, QString>();
             column.rows.append(QVariant::fromValue(IGSinceLastRow{

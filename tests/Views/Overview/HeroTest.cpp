@@ -167,6 +167,15 @@ TEST_F(SinceLastTest, ColumnsFollowTheListsThatWereCompared)
     EXPECT_EQ(titles(), (QStringList{u"Unfollowed you"_s, u"New followers"_s}));
     card({snapshotOf(march(1), "ana", "ana"), followingOnly(march(9), "bob")});
     EXPECT_EQ(titles(), (QStringList{u"You unfollowed"_s, u"You followed"_s}));
+
+    // A column's count and its see-all button write the number in plain digits, as the sidebar's badges do not.
+    std::string many;
+    for (int n = 0; n < 1234; ++n)
+        many += "p" + std::to_string(n) + " ";
+    card({snapshotOf(march(1), many, "ana"), snapshotOf(march(9), "ana", "ana")});
+    const auto left = model.columns()[0].value<IGSinceLastColumn>();
+    EXPECT_EQ(left.count, u"1234");
+    EXPECT_EQ(left.seeAll, u"See all (1234)");
 }
 
 TEST_F(SinceLastTest, ASpanUnderADayIsTheSameDay)
