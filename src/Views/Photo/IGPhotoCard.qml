@@ -64,6 +64,7 @@ Column {
             anchors.fill: parent
             radius: 28
             blur: 3
+            // The linter knows no QML type for an image held in C++.
             image: model.base // qmllint disable type
             visible: model.hasBase
         }
@@ -71,6 +72,7 @@ Column {
             objectName: "fullSize"
             anchors.fill: parent
             radius: 28
+            // The linter knows no QML type for an image held in C++.
             image: model.hd // qmllint disable type
             opacity: model.isFullSize ? 1 : 0
             visible: opacity > 0
