@@ -34,7 +34,9 @@ DSLoader::DSLoader(QQuickItem* parent)
 
 DSLoader::~DSLoader()
 {
-    m_incubator.reset();
+    // An item still being made goes with the loader; a finished one is a child and goes with it too.
+    if (m_incubator)
+        m_incubator->clear();
 }
 
 void DSLoader::setSourceComponent(QQmlComponent* component)
@@ -87,15 +89,19 @@ void DSLoader::reload()
     QQmlContext* context = m_component->creationContext();
     if (!context)
         context = qmlContext(this);
-    m_incubator =
-        std::make_unique<Incubator>(*this, m_asynchronous ? QQmlIncubator::Asynchronous : QQmlIncubator::Synchronous);
+    // As a Loader does: inside an item that is itself being made over several frames, this one is too.
+    m_incubator = std::make_unique<Incubator>(*this, m_asynchronous ? QQmlIncubator::Asynchronous
+                                                                    : QQmlIncubator::AsynchronousIfNested);
     m_component->create(*m_incubator, context);
 }
 
 void DSLoader::clear()
 {
     // One that is still making its item deletes it; a finished one leaves it to us.
-    m_incubator.reset();
+    if (m_incubator) {
+        m_incubator->clear();
+        m_incubator.reset();
+    }
     if (!m_object)
         return;
     // Deleted later, as a Loader deletes what it lets go: bindings of the item may still be running.

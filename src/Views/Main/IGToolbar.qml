@@ -47,7 +47,7 @@ RowLayout {
             Repeater {
                 model: toolbar.sorts
                 DSMenuItem {
-                    required property var modelData
+                    required property menuChoice modelData
                     required property int index
                     text: modelData.title
                     symbol: modelData.symbol
@@ -64,7 +64,7 @@ RowLayout {
             Repeater {
                 model: toolbar.kinds
                 DSMenuItem {
-                    required property var modelData
+                    required property menuChoice modelData
                     required property int index
                     text: modelData.title
                     symbol: modelData.symbol

@@ -45,25 +45,23 @@ QString IGToolbarModel::syncTip() const
     return localized(u"Sync now (%1)", u"Sincronizar agora (%1)").arg(PlatformWords::shortcut(u'R'));
 }
 
-QVariantList IGToolbarModel::sorts()
+QList<IGMenuChoice> IGToolbarModel::sorts()
 {
     static constexpr std::array symbols{u"list.bullet", u"chart.bar.fill", u"clock", u"at", u"textformat"};
-    QVariantList entries;
+    QList<IGMenuChoice> entries;
     for (const IGSort sort : allCases<IGSort>())
-        entries.append(
-            QVariantMap{{u"title"_s, titleOf(sort)}, {u"symbol"_s, QStringView(symbols[size_t(sort)]).toString()}});
+        entries.append({.title = titleOf(sort), .symbol = QStringView(symbols[size_t(sort)]).toString()});
     return entries;
 }
 
-QVariantList IGToolbarModel::kinds()
+QList<IGMenuChoice> IGToolbarModel::kinds()
 {
     static constexpr std::array symbols{
         u"person.2",         u"checkmark.seal.fill",      u"lock.fill",          u"globe", u"briefcase.fill",
         u"hand.raised.fill", u"person.fill.questionmark", u"questionmark.circle"};
-    QVariantList entries;
+    QList<IGMenuChoice> entries;
     for (const IGKindFilter kind : allCases<IGKindFilter>())
-        entries.append(
-            QVariantMap{{u"title"_s, titleOf(kind)}, {u"symbol"_s, QStringView(symbols[size_t(kind)]).toString()}});
+        entries.append({.title = titleOf(kind), .symbol = QStringView(symbols[size_t(kind)]).toString()});
     return entries;
 }
 

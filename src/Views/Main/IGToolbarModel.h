@@ -8,6 +8,20 @@ struct IGInsights;
 class IGProfileTable;
 struct ServiceAddress;
 
+/// A sort or a kind of account in the list's menu.
+struct IGMenuChoice {
+    Q_GADGET
+    QML_VALUE_TYPE(menuChoice)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+
+public:
+    QString title;
+    QString symbol;
+
+    bool operator==(const IGMenuChoice&) const = default;
+};
+
 /// The window's toolbar: the sync button, which counts while the own lists download, and the CSV exports. Each export
 /// asks where to save, composes and writes the file off the main thread, and says so when it could not be written.
 class IGToolbarModel : public ViewModel {
@@ -19,9 +33,9 @@ class IGToolbarModel : public ViewModel {
     /// "Sync", or the number of accounts downloaded so far.
     Q_PROPERTY(QString syncLabel READ syncLabel NOTIFY changed)
     Q_PROPERTY(QString syncTip READ syncTip NOTIFY changed)
-    /// Maps with `title` and `symbol`, in the order of the cases.
-    Q_PROPERTY(QVariantList sorts READ sorts NOTIFY changed)
-    Q_PROPERTY(QVariantList kinds READ kinds NOTIFY changed)
+    /// In the order of the cases.
+    Q_PROPERTY(QList<IGMenuChoice> sorts READ sorts NOTIFY changed)
+    Q_PROPERTY(QList<IGMenuChoice> kinds READ kinds NOTIFY changed)
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 
 public:
@@ -33,8 +47,8 @@ public:
     bool isSyncing() const;
     QString syncLabel() const;
     QString syncTip() const;
-    static QVariantList sorts();
-    static QVariantList kinds();
+    static QList<IGMenuChoice> sorts();
+    static QList<IGMenuChoice> kinds();
 
     /// The title that the list menu shows while the sort or the kind is not the default; empty otherwise.
     Q_INVOKABLE static QString activeTitle(int sort, int kind);

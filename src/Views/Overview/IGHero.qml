@@ -132,7 +132,7 @@ Item {
                     }
 
                     IGHeroStat {
-                        required property var row
+                        required property heroFigure row
                         stat: row
                     }
                 }
@@ -149,7 +149,7 @@ Item {
                 }
 
                 IGHeroChip {
-                    required property var row
+                    required property heroNote row
                     Layout.maximumWidth: implicitWidth
                     Layout.fillWidth: true
                     chip: row

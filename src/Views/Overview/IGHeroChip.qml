@@ -3,12 +3,13 @@ import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Overview
 
 // What the latest comparison found, on a capsule; one that leads to a page shows a chevron and takes clicks.
 T.AbstractButton {
     id: root
 
-    required property var chip
+    required property heroNote chip
     readonly property bool acts: chip.tab >= 0
     readonly property color ink: chip.color !== "" ? DSTheme.color(chip.color) : "white"
 

@@ -20,9 +20,9 @@ QString signedText(int change)
     return change > 0 ? u"+"_s + QString::number(change) : QString::number(change);
 }
 
-QVariantMap chip(const QString& text, const QString& icon, const QString& color = {}, int tab = -1)
+QVariant chip(const QString& text, const QString& icon, const QString& color = {}, int tab = -1)
 {
-    return {{u"text"_s, text}, {u"icon"_s, icon}, {u"color"_s, color}, {u"tab"_s, tab}};
+    return QVariant::fromValue(IGHeroNote{.text = text, .icon = icon, .color = color, .tab = tab});
 }
 
 } // namespace
@@ -118,7 +118,8 @@ QVariantList IGHeroModel::stats() const
     const int mutual = m_insights->series.isEmpty() ? 0 : m_insights->series.last().mutual;
     const double reciprocity = last->following.isEmpty() ? 0 : double(mutual) / double(last->following.size());
     const auto stat = [](const QString& title, const QString& value, const QString& change, double progress) {
-        return QVariantMap{{u"title"_s, title}, {u"value"_s, value}, {u"change"_s, change}, {u"progress"_s, progress}};
+        return QVariant::fromValue(
+            IGHeroFigure{.title = title, .value = value, .change = change, .progress = progress});
     };
     return {stat(localized(u"Following", u"Seguindo"), last->followingDate() ? grouped(last->following.size()) : u"—"_s,
                  followingChange, -1),

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Overview
 
 // One figure of the hero card on a faint box: a caption, the value, its change and, for a share, a bar.
 Item {
     id: box
 
-    required property var stat
+    required property heroFigure stat
 
     implicitWidth: Math.max(120, column.implicitWidth + 28)
     implicitHeight: column.implicitHeight + 22

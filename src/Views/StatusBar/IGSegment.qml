@@ -10,7 +10,7 @@ import Quenlith.StatusBar
 T.Button {
     id: segment
 
-    required property var info
+    required property barSegment info
     property Component panel
     /// Asked when the pointer comes in whether a scroll just happened, which must not highlight the segment.
     property IGStatusBarModel barModel

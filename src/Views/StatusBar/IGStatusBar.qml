@@ -56,7 +56,7 @@ Rectangle {
 
             RowLayout {
                 id: slot
-                required property var row
+                required property barSegment row
                 required property int index
                 spacing: 0
 

@@ -18,15 +18,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QVariantMap segment(QString key, QString icon, QString tint, bool busy, bool alert, QString text, QString tip,
-                    bool needsAction = false)
+IGBarSegment segment(QString key, QString icon, QString tint, bool busy, bool alert, QString text, QString tip,
+                     bool needsAction = false)
 {
-    return {
-        {u"key"_s, std::move(key)},   {u"icon"_s, std::move(icon)},
-        {u"tint"_s, std::move(tint)}, {u"busy"_s, busy},
-        {u"alert"_s, alert},          {u"text"_s, std::move(text)},
-        {u"tip"_s, std::move(tip)},   {u"needsAction"_s, alert || needsAction},
-    };
+    return {.key = std::move(key),
+            .icon = std::move(icon),
+            .tint = std::move(tint),
+            .busy = busy,
+            .alert = alert,
+            .text = std::move(text),
+            .tip = std::move(tip),
+            .needsAction = alert || needsAction};
 }
 
 /// Which texts give way first when the bar is short of room: the figures that only say all is well before the
@@ -63,18 +65,16 @@ void IGStatusBarModel::attached()
 
 void IGStatusBarModel::update()
 {
-    if (QVariantList segments = this->segments(); segments != m_segments) {
+    if (QList<IGBarSegment> segments = this->segments(); segments != m_segments) {
         m_segments = segments;
         m_rows.setValues(std::move(segments));
     }
     const QFontMetricsF metrics(m_textFont);
     QList<SegmentNeed> needs;
-    for (const QVariant& value : std::as_const(m_segments)) {
-        const QVariantMap segment = value.toMap();
-        const QString key = segment.value(u"key"_s).toString();
+    for (const IGBarSegment& segment : std::as_const(m_segments)) {
         // A pixel more than the text's advance, as a label rounds its width up.
-        needs.append({std::ceil(metrics.horizontalAdvance(segment.value(u"text"_s).toString())) + 1, rankOf(key),
-                      segment.value(u"needsAction"_s).toBool()});
+        needs.append(
+            {std::ceil(metrics.horizontalAdvance(segment.text)) + 1, rankOf(segment.key), segment.needsAction});
     }
     m_textWidths = fitSegments(needs, m_room - m_chrome * qreal(needs.size()), elidedFloor);
 }
@@ -204,7 +204,7 @@ QString IGStatusBarModel::watchText() const
     return localized(u"Sync: enter your @", u"Sync: informe seu @");
 }
 
-QVariantList IGStatusBarModel::segments() const
+QList<IGBarSegment> IGStatusBarModel::segments() const
 {
     const IGDirectDownloader& downloader = *m_downloader;
     const IGProfileDirectory& directory = *m_directory;
@@ -212,7 +212,7 @@ QVariantList IGStatusBarModel::segments() const
     const IGProfileFetcher& fetcher = *m_profileFetcher;
     const IGWatcher& watcher = *m_watcher;
     const IGActionQueue& queue = *m_actions;
-    QVariantList list;
+    QList<IGBarSegment> list;
 
     if (downloader.isRunning() || downloader.error() || downloader.pendingResume()) {
         list.append(segment(

@@ -4,16 +4,41 @@
 #include "Views/Base/ViewModel.h"
 
 #include <QFont>
-#include <QVariantList>
+
+/// A segment of the bar: `tint` is a colour role ("magenta", "gained", "lost", "secondary"); one that `needsAction`
+/// keeps its whole text when the bar is short.
+struct IGBarSegment {
+    Q_GADGET
+    QML_VALUE_TYPE(barSegment)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString tint MEMBER tint)
+    Q_PROPERTY(bool busy MEMBER busy)
+    Q_PROPERTY(bool alert MEMBER alert)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString tip MEMBER tip)
+    Q_PROPERTY(bool needsAction MEMBER needsAction)
+
+public:
+    QString key;
+    QString icon;
+    QString tint;
+    bool busy = false;
+    bool alert = false;
+    QString text;
+    QString tip;
+    bool needsAction = false;
+
+    bool operator==(const IGBarSegment&) const = default;
+};
 
 /// The bar of background engines along the foot of the main window: one segment each for the own-list download,
 /// the photos, the counts, the lookup of blocks, the watch of the own counts and the action queue.
 class IGStatusBarModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    /// The segments that show, in order: `key`, `icon`, `tint` (a colour role: "magenta", "gained", "lost",
-    /// "secondary"), `busy`, `alert`, `text` and `tip`.
-    Q_PROPERTY(QVariantList segments READ segments NOTIFY changed)
+    /// The segments that show, in order.
+    Q_PROPERTY(QList<IGBarSegment> segments READ segments NOTIFY changed)
     /// The same segments, one `row` each, so that a segment keeps its view while its figures change.
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
     /// The font of a segment's text, the room that the bar has for its segments, and what a segment takes besides
@@ -26,7 +51,7 @@ class IGStatusBarModel : public ViewModel {
     Q_PROPERTY(QList<qreal> textWidths READ textWidths NOTIFY changed)
 
 public:
-    QVariantList segments() const;
+    QList<IGBarSegment> segments() const;
     RowModel* rows() { return &m_rows; }
 
     QString syncText() const;
@@ -65,7 +90,7 @@ private:
     Use<IGActionQueue> m_actions{this};
 
     RowModel m_rows;
-    QVariantList m_segments;
+    QList<IGBarSegment> m_segments;
     QFont m_textFont;
     qreal m_room = 0;
     qreal m_chrome = 0;

@@ -62,17 +62,17 @@ ColumnLayout {
             Repeater {
                 model: sync.counters
                 ColumnLayout {
-                    required property var modelData
+                    id: counter
+                    required property syncCounter modelData
                     spacing: 0
                     DSText {
-                        text: parent.modelData.value
+                        text: counter.modelData.value
                         textStyle: DS.Title3
                         weight: Font.Bold
-                        color: parent.modelData.role === "magenta" ? DSTheme.pink
-                             : parent.modelData.role === "purple" ? DSTheme.violet : DSTheme.secondaryLabel
+                        color: DSTheme.color(counter.modelData.color)
                     }
                     DSText {
-                        text: parent.modelData.label
+                        text: counter.modelData.label
                         textStyle: DS.Caption2
                         color: DSTheme.secondaryLabel
                     }

@@ -33,26 +33,25 @@ QString IGSyncPanelModel::startLine() const
         .arg(IGFmt::relative(*downloader.startedAt(), now()), scope ? summaryOf(*scope) : QString());
 }
 
-QVariantList IGSyncPanelModel::counters() const
+QList<IGSyncCounter> IGSyncPanelModel::counters() const
 {
     const IGDirectDownloader& downloader = *m_downloader;
     const std::optional<IGImportScope> scope = downloader.runningScope();
     const QLocale system = QLocale::system();
-    const auto counter = [](QString value, QString label, QString role) {
-        return QVariantMap{
-            {u"value"_s, std::move(value)}, {u"label"_s, std::move(label)}, {u"role"_s, std::move(role)}};
+    const auto counter = [](QString value, QString label, QString color) {
+        return IGSyncCounter{.value = std::move(value), .label = std::move(label), .color = std::move(color)};
     };
-    QVariantList list;
+    QList<IGSyncCounter> list;
     if (scope && coversFollowers(*scope)) {
         list.append(counter(system.toString(downloader.downloadedFollowers()), localized(u"followers", u"seguidores"),
-                            u"magenta"_s));
+                            u"Brand.pink"_s));
     }
     if (scope && coversFollowing(*scope)) {
         list.append(counter(system.toString(downloader.downloadedFollowing()), localized(u"following", u"seguindo"),
-                            u"purple"_s));
+                            u"Brand.violet"_s));
     }
     list.append(counter(system.toString(downloader.completedLists()), localized(u"lists done", u"listas prontas"),
-                        u"secondary"_s));
+                        u"Label.secondary"_s));
     return list;
 }
 

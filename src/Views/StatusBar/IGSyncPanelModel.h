@@ -2,7 +2,21 @@
 
 #include "Views/Base/ViewModel.h"
 
-#include <QVariantList>
+/// A figure of the running download, with what it counts under it, in the colour named by `color`.
+struct IGSyncCounter {
+    Q_GADGET
+    QML_VALUE_TYPE(syncCounter)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString color MEMBER color)
+
+public:
+    QString value;
+    QString label;
+    QString color;
+
+    bool operator==(const IGSyncCounter&) const = default;
+};
 
 /// The download of the own lists as its panel shows and steers it: progress, the error, a saved checkpoint to
 /// resume or discard.
@@ -12,8 +26,8 @@ class IGSyncPanelModel : public ViewModel {
     Q_PROPERTY(bool isRunning READ isRunning NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString startLine READ startLine NOTIFY changed)
-    /// `value`, `label` and `role` ("magenta", "purple" or "secondary") for each counter that shows.
-    Q_PROPERTY(QVariantList counters READ counters NOTIFY changed)
+    /// The counters that show, in order.
+    Q_PROPERTY(QList<IGSyncCounter> counters READ counters NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(bool hasSavedProgress READ hasSavedProgress NOTIFY changed)
@@ -23,7 +37,7 @@ public:
     bool isRunning() const;
     QString title() const;
     QString startLine() const;
-    QVariantList counters() const;
+    QList<IGSyncCounter> counters() const;
     QString status() const;
     QString error() const;
     bool hasSavedProgress() const;

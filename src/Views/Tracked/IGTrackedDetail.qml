@@ -1,6 +1,4 @@
-// qmllint disable unqualified
-// This file's list makes its header as a loader does, which in this Qt cannot make a component bound to its file; the
-// linter sees the file's ids from inside a component only when it is bound.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -31,7 +29,7 @@ Item {
         listColumns: Math.max(1, Math.floor((list.columnWidth - 32 + 8) / (260 + 8)))
     }
 
-    ListView {
+    DSListView {
         id: list
         DSFocusFollower {
             flickable: list
@@ -51,8 +49,7 @@ Item {
         model: account.rows
         T.ScrollBar.vertical: DSScrollBar {}
 
-        header: Item {
-            width: list.width
+        heading: Item {
             height: top.implicitHeight + 16
 
             ColumnLayout {

@@ -14,11 +14,16 @@ struct HeroTest : AppTest {
         return model;
     }
 
+    static QString IGHeroFigure::*figure(const QString& field)
+    {
+        return field == u"value" ? &IGHeroFigure::value : &IGHeroFigure::change;
+    }
+
     static QStringList texts(const QVariantList& items, const QString& field = u"text"_s)
     {
         QStringList texts;
         for (const QVariant& item : items)
-            texts.append(item.toMap().value(field).toString());
+            texts.append(field == u"text" ? item.value<IGHeroNote>().text : item.value<IGHeroFigure>().*figure(field));
         return texts;
     }
 
@@ -34,7 +39,7 @@ TEST_F(HeroTest, OneSnapshotHasNothingToCompare)
     EXPECT_FALSE(model.hasFollowersDelta());
     EXPECT_EQ(model.followersValue(), u"3");
     EXPECT_EQ(texts(model.stats(), u"value"_s), (QStringList{u"2"_s, u"2"_s, u"100%"_s}));
-    EXPECT_EQ(model.stats()[2].toMap()[u"progress"_s].toDouble(), 1.0);
+    EXPECT_EQ(model.stats()[2].value<IGHeroFigure>().progress, 1.0);
     EXPECT_EQ(texts(model.chips()), QStringList{u"First followers snapshot. Refresh later to compare"_s});
     EXPECT_TRUE(model.lostBlips().isEmpty());
     EXPECT_TRUE(model.gainedBlips().isEmpty());
@@ -47,15 +52,15 @@ TEST_F(HeroTest, AComparisonShowsTheChangesAsChipsAndDots)
     EXPECT_EQ(model.updateText(), u"Collected yesterday · compared to Mar 1");
     EXPECT_EQ(model.followersDelta(), -2);
     EXPECT_EQ(texts(model.chips()), (QStringList{u"3 unfollowed you"_s, u"1 new follower"_s}));
-    EXPECT_EQ(model.chips()[0].toMap()[u"tab"_s].toInt(), int(IGTab::lost));
-    EXPECT_EQ(model.chips()[1].toMap()[u"tab"_s].toInt(), int(IGTab::gained));
+    EXPECT_EQ(model.chips()[0].value<IGHeroNote>().tab, int(IGTab::lost));
+    EXPECT_EQ(model.chips()[1].value<IGHeroNote>().tab, int(IGTab::gained));
     EXPECT_EQ(texts(model.stats(), u"change"_s), (QStringList{u"+1"_s, u""_s, u""_s}));
     EXPECT_EQ(model.lostBlips().size(), 3);
     EXPECT_EQ(model.gainedBlips(), QStringList{u"eve"_s});
 
     model.setInsights(insightsOf({snapshotOf(march(1), "ana", "ana"), snapshotOf(march(9), "ana", "ana")}));
     EXPECT_EQ(texts(model.chips()), QStringList{u"No one joined or left since the last snapshot"_s});
-    EXPECT_EQ(model.chips()[0].toMap()[u"tab"_s].toInt(), -1);
+    EXPECT_EQ(model.chips()[0].value<IGHeroNote>().tab, -1);
 }
 
 TEST_F(HeroTest, PartialCapturesShowDashesAndExplain)
@@ -64,18 +69,18 @@ TEST_F(HeroTest, PartialCapturesShowDashesAndExplain)
     IGHeroModel& model = hero({snapshotOf(march(1), "ana bob", "ana"), followingOnly(march(9), "ana bob")});
     EXPECT_EQ(texts(model.chips()), QStringList{u"This snapshot updated only who you follow"_s});
     EXPECT_FALSE(model.hasFollowersDelta());
-    EXPECT_EQ(model.stats()[0].toMap()[u"change"_s].toString(), u"+1");
+    EXPECT_EQ(model.stats()[0].value<IGHeroFigure>().change, u"+1");
 
     model.setInsights(insightsOf({followersOnly(march(9), "ana bob")}));
     EXPECT_EQ(texts(model.stats(), u"value"_s), (QStringList{u"—"_s, u"—"_s, u"—"_s}));
-    EXPECT_LT(model.stats()[2].toMap()[u"progress"_s].toDouble(), 0) << "no bar";
+    EXPECT_LT(model.stats()[2].value<IGHeroFigure>().progress, 0) << "no bar";
 
     model.setInsights(insightsOf({followingOnly(march(9), "ana")}));
     EXPECT_EQ(model.updateText(), u"Followers not imported yet");
     EXPECT_EQ(model.followersValue(), u"—");
 
     model.setInsights(insightsOf({snapshotOf(march(9), "ana", "")}));
-    EXPECT_EQ(model.stats()[2].toMap()[u"value"_s].toString(), u"0%") << "an empty following list";
+    EXPECT_EQ(model.stats()[2].value<IGHeroFigure>().value, u"0%") << "an empty following list";
 }
 
 TEST_F(HeroTest, ManyChangesPassOnlyTheDotsThatAreDrawn)

@@ -24,8 +24,8 @@ struct StatusBarTest : ViewTest {
     static QStringList keys(const IGStatusBarModel& bar)
     {
         QStringList list;
-        for (const QVariant& segment : bar.segments())
-            list.append(segment.toMap().value(u"key"_s).toString());
+        for (const IGBarSegment& segment : bar.segments())
+            list.append(segment.key);
         return list;
     }
 };
@@ -42,11 +42,11 @@ TEST_F(StatusBarTest, ShowsTheDownloadAndTheQueueOnlyWhileTheyHaveSomethingToSay
     services().actions.pause();
     services().actions.enqueue({u"ana"_s, u"bea"_s}, IGActionKind::unfollow);
     EXPECT_EQ(keys(*bar).last(), u"queue");
-    EXPECT_EQ(bar->segments().last().toMap().value(u"text"_s).toString(), u"Queue 2 · paused");
+    EXPECT_EQ(bar->segments().last().text, u"Queue 2 · paused");
 
     services().localization.setLanguage(IGLanguage::pt);
     EXPECT_EQ(bar->photosText(), u"Fotos 0/0");
-    EXPECT_EQ(bar->segments().last().toMap().value(u"text"_s).toString(), u"Fila 2 · pausada");
+    EXPECT_EQ(bar->segments().last().text, u"Fila 2 · pausada");
 }
 
 TEST(SegmentFit, ShortRoomElidesTheLowestRankFirstAndWhatMustBeActedOnLast)
@@ -76,7 +76,7 @@ TEST_F(StatusBarTest, AStateToActOnKeepsItsWholeTextWhenTheBarIsShort)
     const auto bar = make<IGStatusBarModel>();
     EXPECT_EQ(bar->watchText(), u"Sync: enter your @");
     const qsizetype watch = keys(*bar).indexOf(u"watch"_s);
-    EXPECT_TRUE(bar->segments().at(watch).toMap().value(u"needsAction"_s).toBool());
+    EXPECT_TRUE(bar->segments().at(watch).needsAction);
 
     bar->setChrome(30);
     bar->setRoom(10'000);
@@ -106,7 +106,7 @@ TEST_F(StatusBarTest, TheSyncPanelStartsIdleWithOnlyItsHeaderAndButtons)
     EXPECT_FALSE(sync->hasSavedProgress());
     EXPECT_EQ(sync->error(), u"");
     ASSERT_EQ(sync->counters().size(), 1);
-    EXPECT_EQ(sync->counters().first().toMap().value(u"label"_s).toString(), u"lists done");
+    EXPECT_EQ(sync->counters().first().label, u"lists done");
 }
 
 TEST_F(StatusBarTest, DrawsTheBarAndTheSyncPanel)
