@@ -741,32 +741,22 @@ std::vector<Surface> surfaces()
                    .frame = newPopup(),
                    .english = u"English"_s,
                    .portuguese = u"English"_s});
-    // The menu bar's menus close from their titles: after Esc the bar lets the next click on a title go by.
-    all.push_back({.name = "file menu",
-                   .open = fromMenuBar("&File", "&Arquivo"),
-                   .frame = newPopup(),
-                   .english = u"Sync"_s,
-                   .portuguese = u"Sincronizar"_s,
-                   .closing = Closing::opener});
-    all.push_back({.name = "edit menu",
-                   .open = fromMenuBar("&Edit", "&Editar"),
-                   .frame = newPopup(),
-                   .english = u"Search"_s,
-                   .portuguese = u"Buscar"_s,
-                   .closing = Closing::opener});
-    all.push_back({.name = "go menu",
-                   .open = fromMenuBar("&Go", "&Ir"),
-                   .frame = newPopup(),
-                   .english = u"Overview"_s,
-                   .portuguese = u"Visão geral"_s,
-                   .closing = Closing::opener});
-    all.push_back({.name = "help menu",
-                   .open = fromMenuBar("&Help", "&Ajuda"),
-                   .frame = newPopup(),
-                   // Its first entry is disabled without an update feed.
-                   .english = u"About Quenlith"_s,
-                   .portuguese = u"Sobre o Quenlith"_s,
-                   .closing = Closing::opener});
+    // The menu bar's menus close from their titles: after Esc the bar lets the next click on a title go by. The help
+    // menu's first entry is disabled without an update feed.
+    const std::tuple<const char*, const char*, const char*, const char*, const char*> menus[] = {
+        {"file menu", "&File", "&Arquivo", "Sync", "Sincronizar"},
+        {"edit menu", "&Edit", "&Editar", "Search", "Buscar"},
+        {"go menu", "&Go", "&Ir", "Overview", "Visão geral"},
+        {"help menu", "&Help", "&Ajuda", "About Quenlith", "Sobre o Quenlith"},
+    };
+    for (const auto& [name, english, portuguese, line, linePortuguese] : menus) {
+        all.push_back({.name = name,
+                       .open = fromMenuBar(english, portuguese),
+                       .frame = newPopup(),
+                       .english = QString::fromUtf8(line),
+                       .portuguese = QString::fromUtf8(linePortuguese),
+                       .closing = Closing::opener});
+    }
 
     // The sheets, and the confirmations over them.
     all.push_back({.name = "download sheet",
