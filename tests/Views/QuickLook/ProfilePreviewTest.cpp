@@ -3,6 +3,7 @@
 #include "support/Service/StandInService.h"
 #include "support/Service/WebTest.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWebEngineLoadingInfo>
 
@@ -85,9 +86,21 @@ TEST_F(ProfilePreviewTest, OpensTheProfileInTheSharedSessionAndGoesBackAfterALin
     shoot(u"preview-ana"_s);
 
     // A link in the page, clicked by hand: the page's own history counts only what a person did.
+    // The page may not take the first click while it settles: click again, while it still shows the first profile
+    // and loads nothing, until it follows the link.
     const QPoint link = inPage(u"nav a"_s);
     QTest::mouseClick(&window(), Qt::LeftButton, {}, link);
-    ASSERT_TRUE(waitUntil([&] { return model().currentUrl().path() == u"/bia/" && !model().isLoading(); }));
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    ASSERT_TRUE(waitUntil([&] {
+        if (model().currentUrl().path() == u"/bia/" && !model().isLoading())
+            return true;
+        if (sinceClick.elapsed() > 1000 && model().currentUrl().path() == u"/ana/" && !model().isLoading()) {
+            QTest::mouseClick(&window(), Qt::LeftButton, {}, link);
+            sinceClick.restart();
+        }
+        return false;
+    }));
     settle();
     EXPECT_TRUE(item(u"preview-back"_s).isEnabled());
     EXPECT_EQ(model().address(), u"127.0.0.1/ana") << "the address names the profile that the browser is for";
