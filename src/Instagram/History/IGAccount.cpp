@@ -34,6 +34,32 @@ bool isNameBefore(const QString& a, const QString& b)
 
 QStringList sortedNames(QStringList names)
 {
-    std::sort(names.begin(), names.end(), isNameBefore);
-    return names;
+    // Each name's key is made once rather than at every comparison: its UTF-8 bytes after canonical composition, in
+    // whose order its code points come. Equal keys fall back on the names themselves, as `isNameBefore` does.
+    struct Key {
+        qsizetype begin;
+        qsizetype size;
+        qsizetype name;
+    };
+    QByteArray text;
+    std::vector<Key> keys;
+    keys.reserve(size_t(names.size()));
+    for (qsizetype name = 0; name < names.size(); ++name) {
+        const QString& username = names[name];
+        const qsizetype begin = text.size();
+        text += isAscii(username) ? username.toLatin1() : username.normalized(QString::NormalizationForm_C).toUtf8();
+        keys.push_back({begin, text.size() - begin, name});
+    }
+    const auto keyOf = [&text](const Key& key) {
+        return std::string_view(text.constData() + key.begin, size_t(key.size));
+    };
+    std::ranges::sort(keys, [&](const Key& a, const Key& b) {
+        const int order = keyOf(a).compare(keyOf(b));
+        return order != 0 ? order < 0 : names[a.name] < names[b.name];
+    });
+    QStringList sorted;
+    sorted.reserve(names.size());
+    for (const Key& key : keys)
+        sorted.append(names[key.name]);
+    return sorted;
 }

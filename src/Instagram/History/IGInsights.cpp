@@ -66,6 +66,8 @@ Aliases aliasesIn(const QList<IGEvent>& oldestFirst)
 QHash<QString, QList<IGEvent>> groupByUser(const QList<IGEvent>& oldestFirst, const Aliases& aliases)
 {
     QHash<QString, QList<IGEvent>> byUser;
+    // Most events are of a username of their own; growing the table step by step took longer than filling it.
+    byUser.reserve(oldestFirst.size());
     for (const IGEvent& event : oldestFirst)
         byUser[event.username].append(event);
 
@@ -139,6 +141,12 @@ private:
 /// Below this, work is not worth a thread of its own.
 constexpr qsizetype accountsPerThread = 500'000;
 
+/// On a thread of its own when the work covers enough accounts.
+std::launch policyFor(qsizetype accounts)
+{
+    return accounts >= accountsPerThread / 10 ? std::launch::async : std::launch::deferred;
+}
+
 qsizetype accountsIn(const QList<IGSnapshot>& snapshots)
 {
     qsizetype accounts = 0;
@@ -197,20 +205,26 @@ void deriveEvents(IGInsights& insights)
     for (const IGChange& change : std::as_const(insights.changes) | std::views::reverse)
         appendEvents(events, change);
     insights.aliases = aliasesIn(events);
-    insights.eventsByUser = groupByUser(events, insights.aliases);
-
-    std::ranges::reverse(events);
-    for (const IGEvent& event : std::as_const(events))
+    // The two groupings fill members of their own from the same events.
+    std::future<void> byUser = std::async(policyFor(events.size()), [&insights, &events] {
+        insights.eventsByUser = groupByUser(events, insights.aliases);
+    });
+    QList<IGEvent> newestFirst(events.rbegin(), events.rend());
+    for (const IGEvent& event : std::as_const(newestFirst))
         insights.eventsByKind[event.kind].append(event);
-    insights.events = events;
+    byUser.get();
+    insights.events = newestFirst;
 }
 
 void deriveCurrentLists(IGInsights& insights, const IGSnapshot& latest)
 {
     insights.currentFollowers = latest.followerSet();
     insights.currentFollowing = latest.followingSet();
+    // Each sort of a long list takes longer than the rest of this together.
+    std::future<QStringList> following =
+        std::async(policyFor(latest.following.size()), sortedNames, insights.currentFollowing.values());
     insights.sortedFollowers = sortedNames(insights.currentFollowers.values());
-    insights.sortedFollowing = sortedNames(insights.currentFollowing.values());
+    insights.sortedFollowing = following.get();
     if (latest.hasBothLists()) {
         insights.notFollowingBack = latest.following.filtered(
             [&insights](const IGAccount& account) { return !insights.currentFollowers.contains(account.username); });
@@ -268,11 +282,13 @@ IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool)
     deriveChanges(*this, pool.nameCount());
     deriveEvents(*this);
     current.get();
-    deriveEveryone(*this);
+    // Nothing after it reads everyone.
+    std::future<void> everyone = std::async(policy, deriveEveryone, std::ref(*this));
     const RelationStartsOfBoth gathered = starts.get();
     followerSince = gathered.followers.acrossRenames(aliases);
     followingSince = gathered.following.acrossRenames(aliases);
     highlights = IGHighlights::of(*this);
+    everyone.get();
 }
 
 IGInsights::IGInsights(QList<IGSnapshot> snapshots)

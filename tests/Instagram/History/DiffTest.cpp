@@ -109,6 +109,10 @@ TEST(DiffTest, SortsNamesByCodePoint)
     // UTF-16 puts U+FF21 after the surrogates of U+1F600; code points put it before.
     const IGChange change = changeOf(snapshotOf(march(1), ""), snapshotOf(march(2), "😀 Ａ b"));
     EXPECT_THAT(change.gainedFollowers, ElementsAre(u"b", u"Ａ", u"😀"));
+
+    // An accent written apart sorts as the composed letter, and the two spellings by their UTF-16 text.
+    const IGChange accents = changeOf(snapshotOf(march(1), ""), snapshotOf(march(2), "é f ez e\u0301 ea"));
+    EXPECT_THAT(accents.gainedFollowers, ElementsAre(u"ea", u"ez", u"f", u"e\u0301", u"é"));
 }
 
 } // namespace
