@@ -95,29 +95,28 @@ Item {
             Repeater {
                 model: blocks.recentChecks
                 RowLayout {
-                    required property var modelData
+                    id: check
+                    required property recentCheck modelData
                     spacing: 8
                     Layout.fillWidth: true
                     IGAvatar {
-                        username: parent.modelData.username
+                        username: check.modelData.username
                         size: 22
                     }
                     DSText {
                         Layout.fillWidth: true
-                        text: "@" + parent.modelData.username
+                        text: check.modelData.handle
                         textStyle: DS.Caption
                         elide: Text.ElideRight
                     }
                     DSText {
-                        text: parent.modelData.word
+                        text: check.modelData.word
                         textStyle: DS.Caption2
                         weight: Font.DemiBold
-                        color: parent.modelData.tone === "gained" ? DSTheme.gained
-                             : parent.modelData.tone === "lost" ? DSTheme.lost
-                             : parent.modelData.tone === "warn" ? DSTheme.warn : DSTheme.secondaryLabel
+                        color: DSTheme.color(check.modelData.color)
                     }
                     DSText {
-                        text: parent.modelData.time
+                        text: check.modelData.time
                         textStyle: DS.Caption2
                         color: DSTheme.tertiaryLabel
                     }

@@ -60,17 +60,18 @@ QVariantList IGBlocksPanelModel::recentChecks() const
     using Outcome = IGProfileFetcher::Recent::Outcome;
     QVariantList list;
     for (const IGProfileFetcher::Recent& recent : m_profileFetcher->recent().mid(0, 5)) {
-        QString tone;
+        QString color;
         switch (recent.outcome) {
-        case Outcome::found: tone = u"gained"_s; break;
-        case Outcome::unavailable: tone = u"secondary"_s; break;
-        case Outcome::blocked: tone = u"lost"_s; break;
-        case Outcome::failed: tone = u"warn"_s; break;
+        case Outcome::found: color = u"Signal.gained"_s; break;
+        case Outcome::unavailable: color = u"Label.secondary"_s; break;
+        case Outcome::blocked: color = u"Signal.lost"_s; break;
+        case Outcome::failed: color = u"Signal.warn"_s; break;
         }
-        list.append(QVariantMap{{u"username"_s, recent.username},
-                                {u"word"_s, IGProfileFetcher::label(recent.outcome)},
-                                {u"tone"_s, tone},
-                                {u"time"_s, IGFmt::date(recent.at, u"jm")}});
+        list.append(QVariant::fromValue(IGRecentCheck{.username = recent.username,
+                                                      .handle = u"@"_s + recent.username,
+                                                      .word = IGProfileFetcher::label(recent.outcome),
+                                                      .color = color,
+                                                      .time = IGFmt::date(recent.at, u"jm")}));
     }
     return list;
 }

@@ -4,6 +4,26 @@
 
 #include <QVariantList>
 
+/// One of the latest checks: whom, under their handle, what it found in `color` (a token's name), and when.
+struct IGRecentCheck {
+    Q_GADGET
+    QML_VALUE_TYPE(recentCheck)
+    Q_PROPERTY(QString username MEMBER username)
+    Q_PROPERTY(QString handle MEMBER handle)
+    Q_PROPERTY(QString word MEMBER word)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QString time MEMBER time)
+
+public:
+    QString username;
+    QString handle;
+    QString word;
+    QString color;
+    QString time;
+
+    bool operator==(const IGRecentCheck&) const = default;
+};
+
 /// The checks for blocks and gone accounts: who blocked the user, who is gone, what waits, the latest checks, and the
 /// engine's pause, resume, re-check and cancel.
 class IGBlocksPanelModel : public ViewModel {
@@ -16,7 +36,7 @@ class IGBlocksPanelModel : public ViewModel {
     /// At most 24 usernames each, the latest checked first.
     Q_PROPERTY(QStringList blocked READ blocked NOTIFY listsChanged)
     Q_PROPERTY(QStringList gone READ gone NOTIFY listsChanged)
-    /// `username`, `word`, `tone` ("gained", "secondary", "lost" or "warn") and `time`, newest first.
+    /// Of `IGRecentCheck`, newest first.
     Q_PROPERTY(QVariantList recentChecks READ recentChecks NOTIFY changed)
     /// The run button restarts the engine instead of switching its pause.
     Q_PROPERTY(bool offersRestart READ offersRestart NOTIFY changed)

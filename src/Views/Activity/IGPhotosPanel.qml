@@ -74,7 +74,7 @@ Item {
                 Repeater {
                     model: photos.recentRows
                     IGAvatar {
-                        required property var row
+                        required property string row
                         username: row
                         size: 38
                     }

@@ -103,7 +103,7 @@ IGCard {
                 T.AbstractButton {
                     id: tile
 
-                    required property var modelData
+                    required property audienceTile modelData
 
                     objectName: "audience-tile-" + modelData.filter
                     Layout.fillWidth: true
@@ -155,17 +155,15 @@ IGCard {
         }
 
         Repeater {
-            model: [{ title: audience.topTitle, rows: audience.top, color: DSTheme.violet, extra: "" },
-                    { title: audience.lostTitle, rows: audience.lostTop, color: DSTheme.lost,
-                      extra: audience.unavailableText }]
+            model: audience.groups
 
             ColumnLayout {
                 id: block
 
-                required property var modelData
+                required property audienceGroup modelData
 
                 Layout.fillWidth: true
-                visible: modelData.rows.length > 0 || modelData.extra !== ""
+                visible: modelData.rows.length > 0 || modelData.note !== ""
                 spacing: 4
 
                 DSText {
@@ -179,17 +177,17 @@ IGCard {
                     model: block.modelData.rows
 
                     IGMiniRow {
-                        required property var modelData
+                        required property rankedPerson modelData
                         Layout.fillWidth: true
                         username: modelData.username
                         detail: modelData.detail
-                        detailColor: block.modelData.color
+                        detailColor: DSTheme.color(block.modelData.color)
                         onSelected: username => card.selected(username)
                     }
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    visible: block.modelData.extra !== ""
+                    visible: block.modelData.note !== ""
                     spacing: 6
 
                     DSIcon {
@@ -200,7 +198,7 @@ IGCard {
                     }
                     DSText {
                         Layout.fillWidth: true
-                        text: block.modelData.extra
+                        text: block.modelData.note
                         textStyle: DS.Caption
                         color: DSTheme.secondaryLabel
                         wrapMode: Text.Wrap

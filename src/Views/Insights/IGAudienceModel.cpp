@@ -32,10 +32,11 @@ QVariantList largest(QList<Counted> counted, qsizetype limit)
     std::partial_sort(counted.begin(), counted.begin() + kept, counted.end(), larger);
     QVariantList rows;
     for (qsizetype index = 0; index < kept; ++index)
-        rows.append(QVariantMap{{u"username"_s, counted[index].username},
-                                {u"detail"_s, localizedCount(counted[index].count, u"%1 follower", u"%1 followers",
-                                                             u"%1 seguidor", u"%1 seguidores")
-                                                  .arg(IGNum::compact(counted[index].count))}});
+        rows.append(QVariant::fromValue(
+            IGRankedPerson{.username = counted[index].username,
+                           .detail = localizedCount(counted[index].count, u"%1 follower", u"%1 followers",
+                                                    u"%1 seguidor", u"%1 seguidores")
+                                         .arg(IGNum::compact(counted[index].count))}));
     return rows;
 }
 
@@ -145,14 +146,14 @@ QVariantList IGAudienceModel::tiles() const
         return {};
     const auto tile = [](const QString& symbol, const QVariant& color, const QString& value, const QString& name,
                          IGKindFilter filter) {
-        return QVariantMap{
-            {u"symbol"_s, symbol},
-            {u"color"_s, color},
-            {u"value"_s, value},
-            {u"name"_s, name},
-            {u"tip"_s,
-             localized(u"Show only %1 accounts among your followers", u"Ver só as %1 entre seus seguidores").arg(name)},
-            {u"filter"_s, int(filter)}};
+        return QVariant::fromValue(IGAudienceTile{
+            .symbol = symbol,
+            .color = color,
+            .value = value,
+            .name = name,
+            .tip = localized(u"Show only %1 accounts among your followers", u"Ver só as %1 entre seus seguidores")
+                       .arg(name),
+            .filter = int(filter)});
     };
     return {tile(u"lock.fill"_s, u"Label.secondary"_s, IGFmt::pct(double(m_private) / m_known),
                  localized(u"private", u"privadas"), IGKindFilter::privateOnly),
@@ -162,14 +163,16 @@ QVariantList IGAudienceModel::tiles() const
                  IGKindFilter::business)};
 }
 
-QString IGAudienceModel::topTitle() const
+QVariantList IGAudienceModel::groups() const
 {
-    return localized(u"LARGEST REACH AMONG FOLLOWERS", u"MAIOR ALCANCE ENTRE SEUS SEGUIDORES");
-}
-
-QString IGAudienceModel::lostTitle() const
-{
-    return localized(u"WHO LEFT", u"QUEM SAIU");
+    return {QVariant::fromValue(IGAudienceGroup{
+                .title = localized(u"LARGEST REACH AMONG FOLLOWERS", u"MAIOR ALCANCE ENTRE SEUS SEGUIDORES"),
+                .color = u"Brand.violet"_s,
+                .rows = m_top}),
+            QVariant::fromValue(IGAudienceGroup{.title = localized(u"WHO LEFT", u"QUEM SAIU"),
+                                                .color = u"Style.lost"_s,
+                                                .rows = m_lostTop,
+                                                .note = unavailableText()})};
 }
 
 QString IGAudienceModel::unavailableText() const

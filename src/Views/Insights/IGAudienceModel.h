@@ -1,8 +1,52 @@
 #pragma once
 
 #include "Views/Base/ViewModel.h"
+#include "Views/Insights/IGRankedPerson.h"
 
 #include <QVariantList>
+
+/// A share of the known followers on a tile, which narrows the followers list to that kind: `color` is a token, by
+/// its name or as a `DSColor`, and `filter` an `IGKindFilter`.
+struct IGAudienceTile {
+    Q_GADGET
+    QML_VALUE_TYPE(audienceTile)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QVariant color MEMBER color)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString tip MEMBER tip)
+    Q_PROPERTY(int filter MEMBER filter)
+
+public:
+    QString symbol;
+    QVariant color;
+    QString value;
+    QString name;
+    QString tip;
+    int filter = 0;
+
+    bool operator==(const IGAudienceTile&) const = default;
+};
+
+/// The largest accounts on one side, under a heading, in `color` (a token's name), with a note below them.
+struct IGAudienceGroup {
+    Q_GADGET
+    QML_VALUE_TYPE(audienceGroup)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QVariantList rows MEMBER rows)
+    Q_PROPERTY(QString note MEMBER note)
+
+public:
+    QString title;
+    QString color;
+    /// Of `IGRankedPerson`.
+    QVariantList rows;
+    /// Empty for none.
+    QString note;
+
+    bool operator==(const IGAudienceGroup&) const = default;
+};
 
 /// What is known about the current followers and about those who left: how many profiles are known, the shares of
 /// private, verified and business accounts, and the largest accounts on either side.
@@ -17,15 +61,10 @@ class IGAudienceModel : public ViewModel {
     Q_PROPERTY(double gauge READ gauge NOTIFY changed)
     Q_PROPERTY(QString gaugeText READ gaugeText NOTIFY changed)
     Q_PROPERTY(QString gaugeTip READ gaugeTip NOTIFY changed)
-    /// Three of { symbol, color, value, name, tip, filter } while any profile is known.
+    /// Three `IGAudienceTile`s while any profile is known.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
-    Q_PROPERTY(QString topTitle READ topTitle NOTIFY changed)
-    /// Of { username, detail }.
-    Q_PROPERTY(QVariantList top READ top NOTIFY changed)
-    Q_PROPERTY(QString lostTitle READ lostTitle NOTIFY changed)
-    Q_PROPERTY(QVariantList lostTop READ lostTop NOTIFY changed)
-    /// Empty when none of those who left is gone.
-    Q_PROPERTY(QString unavailableText READ unavailableText NOTIFY changed)
+    /// Two `IGAudienceGroup`s: the largest followers, then the largest of those who left.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
     /// Empty unless there are followers and none is known yet.
     Q_PROPERTY(QString hint READ hint NOTIFY changed)
     Q_PROPERTY(int followersTab READ followersTab CONSTANT)
@@ -39,10 +78,12 @@ public:
     QString gaugeText() const;
     QString gaugeTip() const;
     QVariantList tiles() const;
-    QString topTitle() const;
+    QVariantList groups() const;
+    /// Of `IGRankedPerson`, the largest followers.
     QVariantList top() const { return m_top; }
-    QString lostTitle() const;
+    /// Of `IGRankedPerson`, the largest of those who left.
     QVariantList lostTop() const { return m_lostTop; }
+    /// Empty when none of those who left is gone.
     QString unavailableText() const;
     QString hint() const;
     int followersTab() const;

@@ -2,12 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Insights
 
 // Gains above the zero line and losses below it, one pair of bars per comparison, over scales computed in C++.
 Item {
     id: chart
 
-    required property var model
+    required property IGInsightsPageModel model
     readonly property real axisWidth: 34
     readonly property real labelHeight: 18
     readonly property real plotWidth: width - axisWidth
@@ -23,8 +24,8 @@ Item {
         Item {
             id: tick
 
-            required property var modelData
-            y: modelData.y * chart.plotHeight
+            required property chartTick modelData
+            y: modelData.at * chart.plotHeight
             width: chart.width
 
             Rectangle {
@@ -49,7 +50,7 @@ Item {
         Item {
             id: bar
 
-            required property var modelData
+            required property flowBar modelData
             x: chart.axisWidth + modelData.x * chart.plotWidth - chart.barWidth / 2
             width: chart.barWidth
             height: chart.plotHeight
@@ -85,9 +86,9 @@ Item {
         model: chart.model.xTicks
 
         DSText {
-            required property var modelData
+            required property chartTick modelData
             x: Math.max(chart.axisWidth, Math.min(chart.width - width,
-                                                  chart.axisWidth + modelData.x * chart.plotWidth - width / 2))
+                                                  chart.axisWidth + modelData.at * chart.plotWidth - width / 2))
             y: chart.plotHeight + 4
             text: modelData.label
             textStyle: DS.Caption2

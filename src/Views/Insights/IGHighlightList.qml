@@ -4,12 +4,13 @@ import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Insights
 
 // One ranked list of people: what it is, how many, the first rows and a button for more.
 IGCard {
     id: card
 
-    required property var list
+    required property rankedList list
     property int limit: 6
     property bool expanded: false
     readonly property color ink: DSTheme.color(list.color)
@@ -84,7 +85,7 @@ IGCard {
 
                 IGMiniRow {
                     required property int index
-                    readonly property var entry: card.items[index]
+                    readonly property rankedPerson entry: card.items[index]
                     Layout.fillWidth: true
                     username: entry.username
                     detail: entry.detail

@@ -23,6 +23,28 @@ ColumnLayout {
         id: pageModel
     }
 
+    component Legend: Row {
+        id: legend
+
+        property string text
+        property color color
+
+        spacing: 5
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            radius: 2
+            color: legend.color
+        }
+        DSText {
+            text: legend.text
+            textStyle: DS.Caption
+            color: DSTheme.secondaryLabel
+        }
+    }
+
     GridLayout {
         Layout.fillWidth: true
         columns: page.kpiColumns
@@ -33,7 +55,7 @@ ColumnLayout {
             model: pageModel.kpis
 
             IGKPITile {
-                required property var modelData
+                required property keyFigure modelData
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.fillHeight: true
@@ -66,29 +88,13 @@ ColumnLayout {
                 Row {
                     spacing: 12
 
-                    Repeater {
-                        model: [{ text: pageModel.gainedLabel, color: DSTheme.gained },
-                                { text: pageModel.lostLabel, color: DSTheme.lost }]
-
-                        Row {
-                            id: legend
-
-                            required property var modelData
-                            spacing: 5
-
-                            Rectangle {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 10
-                                height: 10
-                                radius: 2
-                                color: legend.modelData.color
-                            }
-                            DSText {
-                                text: legend.modelData.text
-                                textStyle: DS.Caption
-                                color: DSTheme.secondaryLabel
-                            }
-                        }
+                    Legend {
+                        text: pageModel.gainedLabel
+                        color: DSTheme.gained
+                    }
+                    Legend {
+                        text: pageModel.lostLabel
+                        color: DSTheme.lost
                     }
                 }
             }
@@ -108,7 +114,7 @@ ColumnLayout {
                     DSCard {
                         id: callout
 
-                        required property var modelData
+                        required property periodCallout modelData
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         cardStyle: DSCard.Well

@@ -18,16 +18,16 @@ QString grouped(qint64 value)
     return QLocale::system().toString(value);
 }
 
-QVariantMap kpi(const QString& icon, const QString& color, const QString& title, const QString& value,
-                const QString& caption, double progress = -1)
+QVariant kpi(const QString& icon, const QString& color, const QString& title, const QString& value,
+             const QString& caption, double progress = -1)
 {
-    return {{u"icon"_s, icon},   {u"color"_s, color},     {u"title"_s, title},
-            {u"value"_s, value}, {u"caption"_s, caption}, {u"progress"_s, progress}};
+    return QVariant::fromValue(IGKeyFigure{
+        .icon = icon, .color = color, .title = title, .value = value, .caption = caption, .progress = progress});
 }
 
-QVariantMap item(const QString& username, const QString& detail, const QString& color)
+QVariant item(const QString& username, const QString& detail, const QString& color)
 {
-    return {{u"username"_s, username}, {u"detail"_s, detail}, {u"color"_s, color}};
+    return QVariant::fromValue(IGRankedPerson{.username = username, .detail = detail, .color = color});
 }
 
 /// The most rows that a list shows, expanded.
@@ -44,19 +44,19 @@ QVariantList shownOf(const Entries& entries, Row&& row)
 }
 
 /// `items` holds the rows that can show, of `total`.
-QVariantMap list(const QString& icon, const QString& color, const QString& title, const QString& subtitle,
-                 const QString& empty, const QVariantList& items, std::optional<qsizetype> total = {})
+QVariant list(const QString& icon, const QString& color, const QString& title, const QString& subtitle,
+              const QString& empty, const QVariantList& items, std::optional<qsizetype> total = {})
 {
     const qsizetype count = total.value_or(items.size());
-    return {{u"icon"_s, icon},
-            {u"color"_s, color},
-            {u"title"_s, title},
-            {u"subtitle"_s, subtitle},
-            {u"empty"_s, empty},
-            {u"count"_s, grouped(count)},
-            {u"items"_s, items.mid(0, mostShown)},
-            {u"more"_s, IGInsightsPageModel::moreText(int(count), 6, false)},
-            {u"less"_s, IGInsightsPageModel::moreText(int(count), 6, true)}};
+    return QVariant::fromValue(IGRankedList{.icon = icon,
+                                            .color = color,
+                                            .title = title,
+                                            .subtitle = subtitle,
+                                            .empty = empty,
+                                            .count = grouped(count),
+                                            .items = items.mid(0, mostShown),
+                                            .more = IGInsightsPageModel::moreText(int(count), 6, false),
+                                            .less = IGInsightsPageModel::moreText(int(count), 6, true)});
 }
 
 QString followersText(qint64 count)
@@ -208,7 +208,8 @@ void IGInsightsPageModel::updateChart(const IGHighlights& h)
     const double span = top + bottom;
     m_zero = top / span;
     for (int value = -bottom; value <= top; value += step)
-        m_yTicks.append(QVariantMap{{u"y"_s, (top - value) / span}, {u"label"_s, QString::number(std::abs(value))}});
+        m_yTicks.append(
+            QVariant::fromValue(ChartTick{.at = (top - value) / span, .label = QString::number(std::abs(value))}));
 
     const qint64 first = h.periods.first().date.time_since_epoch().count();
     const qint64 last = h.periods.last().date.time_since_epoch().count();
@@ -224,7 +225,7 @@ void IGInsightsPageModel::updateChart(const IGHighlights& h)
         const double x = xOf(period.date);
         if (index > 0)
             m_barGap = std::min(m_barGap, x - xOf(h.periods[index - 1].date));
-        m_bars.append(QVariantMap{{u"x"_s, x}, {u"up"_s, period.gained / span}, {u"down"_s, period.lost / span}});
+        m_bars.append(QVariant::fromValue(IGFlowBar{.x = x, .up = period.gained / span, .down = period.lost / span}));
     }
     // Dates stand where their comparisons are, at least a sixth of the width apart, so that comparisons that
     // crowd into a few days do not write their dates over each other. The last date is always told.
@@ -244,7 +245,7 @@ void IGInsightsPageModel::updateChart(const IGHighlights& h)
         }
     }
     for (const Tick& tick : std::as_const(ticks))
-        m_xTicks.append(QVariantMap{{u"x"_s, tick.x}, {u"label"_s, tick.label}});
+        m_xTicks.append(QVariant::fromValue(ChartTick{.at = tick.x, .label = tick.label}));
 }
 
 QString IGInsightsPageModel::periodDetail(int gained, int lost)
@@ -258,14 +259,14 @@ void IGInsightsPageModel::updateCallouts(const IGHighlights& h, Instant now)
     const auto callout = [&](const QString& title, const IGHighlights::Period& period, const QString& color,
                              const QString& icon) {
         const int net = period.gained - period.lost;
-        return QVariantMap{
-            {u"title"_s, title},
-            {u"icon"_s, icon},
-            {u"color"_s, color},
-            {u"net"_s, (net >= 1 ? u"+"_s : QString()) + QString::number(net) + u" · "_s
-                           + IGFmt::range(period.fromDate, period.date, now)},
-            {u"detail"_s, periodDetail(period.gained, period.lost)},
-        };
+        return QVariant::fromValue(IGPeriodCallout{
+            .title = title,
+            .icon = icon,
+            .color = color,
+            .net = (net >= 1 ? u"+"_s : QString()) + QString::number(net) + u" · "_s
+                   + IGFmt::range(period.fromDate, period.date, now),
+            .detail = periodDetail(period.gained, period.lost),
+        });
     };
     if (const auto best = h.best())
         m_callouts.append(callout(localized(u"Best period", u"Melhor período"), *best, u"Style.gained"_s,

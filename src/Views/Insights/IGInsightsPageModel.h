@@ -1,18 +1,110 @@
 #pragma once
 
+#include "Views/Base/ChartTick.h"
 #include "Views/Base/ViewModel.h"
+#include "Views/Insights/IGRankedPerson.h"
+
+#include <QVariantList>
 
 struct IGHighlights;
 struct IGInsights;
 
-#include <QVariantList>
+/// One key figure on a tile: `color` is a token's name, and a negative `progress` shows no bar.
+struct IGKeyFigure {
+    Q_GADGET
+    QML_VALUE_TYPE(keyFigure)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString caption MEMBER caption)
+    Q_PROPERTY(double progress MEMBER progress)
+
+public:
+    QString icon;
+    QString color;
+    QString title;
+    QString value;
+    QString caption;
+    double progress = -1;
+
+    bool operator==(const IGKeyFigure&) const = default;
+};
+
+/// A comparison's pair of bars: its centre across the plot, and the heights of its gain above and of its loss below
+/// the zero line, all as fractions of the plot.
+struct IGFlowBar {
+    Q_GADGET
+    QML_VALUE_TYPE(flowBar)
+    Q_PROPERTY(double x MEMBER x)
+    Q_PROPERTY(double up MEMBER up)
+    Q_PROPERTY(double down MEMBER down)
+
+public:
+    double x = 0;
+    double up = 0;
+    double down = 0;
+
+    bool operator==(const IGFlowBar&) const = default;
+};
+
+/// The best or the worst period: its net change and dates, and its arrivals and departures.
+struct IGPeriodCallout {
+    Q_GADGET
+    QML_VALUE_TYPE(periodCallout)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QString net MEMBER net)
+    Q_PROPERTY(QString detail MEMBER detail)
+
+public:
+    QString title;
+    QString icon;
+    QString color;
+    QString net;
+    QString detail;
+
+    bool operator==(const IGPeriodCallout&) const = default;
+};
+
+/// One ranked list of people: what it is, how many, the rows that can show, and the texts of the button that shows
+/// more of them or fewer.
+struct IGRankedList {
+    Q_GADGET
+    QML_VALUE_TYPE(rankedList)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString empty MEMBER empty)
+    Q_PROPERTY(QString count MEMBER count)
+    Q_PROPERTY(QVariantList items MEMBER items)
+    Q_PROPERTY(QString more MEMBER more)
+    Q_PROPERTY(QString less MEMBER less)
+
+public:
+    QString icon;
+    QString color;
+    QString title;
+    QString subtitle;
+    /// What shows in place of the rows when there are none.
+    QString empty;
+    QString count;
+    /// Of `IGRankedPerson`.
+    QVariantList items;
+    QString more;
+    QString less;
+
+    bool operator==(const IGRankedList&) const = default;
+};
 
 /// The highlights page: four key figures, the inflows and outflows per comparison on a chart with its scales, the
 /// best and worst periods, and six ranked lists of people.
 class IGInsightsPageModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    /// Four of { icon, color, title, value, caption, progress }: a negative progress shows no bar.
+    /// Four `IGKeyFigure`s.
     Q_PROPERTY(QVariantList kpis READ kpis NOTIFY changed)
     Q_PROPERTY(bool hasPeriods READ hasPeriods NOTIFY changed)
     Q_PROPERTY(QString placeholderTitle READ placeholderTitle NOTIFY changed)
@@ -21,21 +113,19 @@ class IGInsightsPageModel : public ViewModel {
     Q_PROPERTY(QString flowSubtitle READ flowSubtitle NOTIFY changed)
     Q_PROPERTY(QString gainedLabel READ gainedLabel NOTIFY changed)
     Q_PROPERTY(QString lostLabel READ lostLabel NOTIFY changed)
-    /// Of { x, up, down }: the bar's centre across the plot, and the heights of its gain above and of its loss below
-    /// the zero line, all as fractions of the plot.
+    /// Of `IGFlowBar`.
     Q_PROPERTY(QVariantList bars READ bars NOTIFY changed)
     /// The least distance between two neighbouring bars, as a fraction of the plot's width: the room a bar may take
     /// without covering the next.
     Q_PROPERTY(double barGap READ barGap NOTIFY changed)
     /// The zero line, as a fraction of the plot's height from its top.
     Q_PROPERTY(double zero READ zero NOTIFY changed)
-    /// Of { y, label } and { x, label }.
+    /// Of `ChartTick`: the value scale's marks from the top, and the dates' from the left.
     Q_PROPERTY(QVariantList yTicks READ yTicks NOTIFY changed)
     Q_PROPERTY(QVariantList xTicks READ xTicks NOTIFY changed)
-    /// Of { title, icon, color, net, detail }.
+    /// Of `IGPeriodCallout`.
     Q_PROPERTY(QVariantList callouts READ callouts NOTIFY changed)
-    /// Six of { icon, color, title, subtitle, count, empty, items }, with items of { username, detail, color },
-    /// and the texts of the button that shows more of them or fewer: more, less.
+    /// Six `IGRankedList`s.
     Q_PROPERTY(QVariantList lists READ lists NOTIFY changed)
 
 public:

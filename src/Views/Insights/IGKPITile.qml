@@ -3,12 +3,13 @@ import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Insights
 
 // One key figure: its symbol and name, the figure in large digits, a bar for a share, and a line of context.
 IGCard {
     id: tile
 
-    required property var kpi
+    required property keyFigure kpi
     readonly property color ink: DSTheme.color(kpi.color)
 
     padding: 16

@@ -98,9 +98,9 @@ IGCard {
                 Item {
                     id: yTick
 
-                    required property var row
+                    required property chartTick row
 
-                    y: row.y * chart.plotHeight
+                    y: row.at * chart.plotHeight
                     width: chart.width
 
                     Rectangle {
@@ -127,9 +127,9 @@ IGCard {
                 Item {
                     id: xTick
 
-                    required property var row
+                    required property chartTick row
 
-                    x: chart.axisWidth + 4 + row.x * (chart.plotWidth - 8)
+                    x: chart.axisWidth + 4 + row.at * (chart.plotWidth - 8)
                     height: chart.height
 
                     Rectangle {

@@ -95,19 +95,20 @@ void IGGrowthModel::update()
     const double step = niceStep(top - bottom, 4);
     const QLocale system = QLocale::system();
     for (double value = std::ceil(bottom / step) * step; value <= top; value += step)
-        m_yTicks.append(QVariantMap{{u"y"_s, yOf(value)}, {u"label"_s, system.toString(qint64(std::llround(value)))}});
+        m_yTicks.append(
+            QVariant::fromValue(ChartTick{.at = yOf(value), .label = system.toString(qint64(std::llround(value)))}));
 
     // About five whole days, the first and the last snapshot's included when the span allows.
     const auto day = std::chrono::duration_cast<Duration>(std::chrono::days(1));
     const qint64 days = span / day;
     if (span <= Duration::zero()) {
-        m_xTicks.append(QVariantMap{{u"x"_s, 0.0}, {u"label"_s, IGFmt::date(first, u"dMMM")}});
+        m_xTicks.append(QVariant::fromValue(ChartTick{.at = 0, .label = IGFmt::date(first, u"dMMM")}));
         return;
     }
     const qint64 stride = std::max<qint64>(1, (days + 3) / 4);
     for (qint64 offset = 0; offset * day <= span; offset += stride) {
         const Instant at = first + offset * day;
-        m_xTicks.append(QVariantMap{{u"x"_s, double((at - first).count()) / double(span.count())},
-                                    {u"label"_s, IGFmt::date(at, u"dMMM")}});
+        m_xTicks.append(QVariant::fromValue(
+            ChartTick{.at = double((at - first).count()) / double(span.count()), .label = IGFmt::date(at, u"dMMM")}));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Instagram/History/IGInsights.h"
+#include "Views/Base/ChartTick.h"
 #include "Views/Base/ViewModel.h"
 
 #include <QPointF>
@@ -15,9 +16,9 @@ class IGGrowthModel : public ViewModel {
     Q_PROPERTY(bool hasChart READ hasChart NOTIFY changed)
     Q_PROPERTY(QList<QPointF> followers READ followers NOTIFY changed)
     Q_PROPERTY(QList<QPointF> following READ following NOTIFY changed)
-    /// Of { y, label }: the grid lines of the value scale.
+    /// Of `ChartTick`, for a `ValueRows`: the grid lines of the value scale.
     Q_PROPERTY(QVariantList yTicks READ yTicks NOTIFY changed)
-    /// Of { x, label }: about five days along the time axis.
+    /// Of `ChartTick`, for a `ValueRows`: about five days along the time axis.
     Q_PROPERTY(QVariantList xTicks READ xTicks NOTIFY changed)
 
 public:

@@ -5,6 +5,7 @@
 #include "Instagram/Sync/IGSyncCheckpoint.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Views/Harness/ViewTest.h"
+#include "Views/Insights/IGInsightsPageModel.h"
 #include "Views/Kit/IGPeek.h"
 #include "Views/Kit/IGTooltip.h"
 #include "Views/Navigation/AppModel.h"
@@ -753,11 +754,11 @@ TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwi
         card = card->parentItem();
     ASSERT_TRUE(card);
     // The list's symbol finds the card again whatever the language.
-    const QString icon = card->property("list").toMap().value(u"icon"_s).toString();
+    const QString icon = card->property("list").value<IGRankedList>().icon;
     const auto cardOf = [&]() -> QQuickItem* {
         const QList<QQuickItem*> cards = shown([&](QQuickItem& item) {
             return typeOf(item).startsWith("IGHighlightList")
-                   && item.property("list").toMap().value(u"icon"_s).toString() == icon;
+                   && item.property("list").value<IGRankedList>().icon == icon;
         });
         return cards.size() == 1 ? cards.first() : nullptr;
     };

@@ -16,19 +16,19 @@ struct InsightsPage : ViewTest {
         page.attach(services());
     }
 
-    QStringList kpi(const QString& field)
+    QStringList kpi(QString IGKeyFigure::*field)
     {
         QStringList values;
         for (const QVariant& kpi : page.kpis())
-            values.append(kpi.toMap().value(field).toString());
+            values.append(kpi.value<IGKeyFigure>().*field);
         return values;
     }
 
     QStringList usernames(int list)
     {
         QStringList names;
-        for (const QVariant& item : page.lists()[list].toMap()[u"items"_s].toList())
-            names.append(item.toMap()[u"username"_s].toString());
+        for (const QVariant& item : page.lists()[list].value<IGRankedList>().items)
+            names.append(item.value<IGRankedPerson>().username);
         return names;
     }
 
@@ -74,13 +74,14 @@ TEST(InsightsTexts, APeriodsGainsAndLossesAgreeEachWithItsOwnCountInBothLanguage
 TEST_F(InsightsPage, OneSnapshotHasNoFiguresYet)
 {
     start({snapshotOf(march(1), "ana bob", "ana")});
-    EXPECT_EQ(kpi(u"value"_s), (QStringList{u"—"_s, u"—"_s, u"—"_s, u"—"_s}));
-    EXPECT_EQ(kpi(u"caption"_s), (QStringList{u"Needs two follower snapshots"_s, u"Appears from the second snapshot"_s,
-                                              u"30-day average"_s, u"30-day average"_s}));
+    EXPECT_EQ(kpi(&IGKeyFigure::value), (QStringList{u"—"_s, u"—"_s, u"—"_s, u"—"_s}));
+    EXPECT_EQ(kpi(&IGKeyFigure::caption),
+              (QStringList{u"Needs two follower snapshots"_s, u"Appears from the second snapshot"_s,
+                           u"30-day average"_s, u"30-day average"_s}));
     EXPECT_FALSE(page.hasPeriods());
     EXPECT_TRUE(page.callouts().isEmpty());
     ASSERT_EQ(page.lists().size(), 6);
-    EXPECT_EQ(page.lists()[0].toMap()[u"count"_s].toString(), u"0");
+    EXPECT_EQ(page.lists()[0].value<IGRankedList>().count, u"0");
 }
 
 TEST_F(InsightsPage, PeriodsMakeBarsOnScalesAndCallouts)
@@ -91,17 +92,17 @@ TEST_F(InsightsPage, PeriodsMakeBarsOnScalesAndCallouts)
     // Gains of 3, 0 and 1, losses of 2, 3 and 0: marks every 2 from -4 to 4.
     EXPECT_DOUBLE_EQ(page.zero(), 0.5);
     EXPECT_EQ(page.yTicks().size(), 5);
-    EXPECT_EQ(page.yTicks().first().toMap()[u"label"_s].toString(), u"4") << "losses read as positive counts";
-    EXPECT_DOUBLE_EQ(page.bars()[0].toMap()[u"up"_s].toDouble(), 3.0 / 8);
-    EXPECT_DOUBLE_EQ(page.bars()[1].toMap()[u"down"_s].toDouble(), 3.0 / 8);
-    EXPECT_LT(page.bars()[0].toMap()[u"x"_s].toDouble(), page.bars()[2].toMap()[u"x"_s].toDouble());
+    EXPECT_EQ(page.yTicks().first().value<ChartTick>().label, u"4") << "losses read as positive counts";
+    EXPECT_DOUBLE_EQ(page.bars()[0].value<IGFlowBar>().up, 3.0 / 8);
+    EXPECT_DOUBLE_EQ(page.bars()[1].value<IGFlowBar>().down, 3.0 / 8);
+    EXPECT_LT(page.bars()[0].value<IGFlowBar>().x, page.bars()[2].value<IGFlowBar>().x);
     EXPECT_DOUBLE_EQ(page.barGap(), 1.0 / 3) << "a day apart each, a third of the width";
     EXPECT_EQ(page.flowSubtitle(), u"By follower snapshot · 3 comparisons");
 
     ASSERT_EQ(page.callouts().size(), 2);
-    EXPECT_TRUE(page.callouts()[0].toMap()[u"net"_s].toString().startsWith(u"+1 · "_s));
-    EXPECT_EQ(page.callouts()[0].toMap()[u"detail"_s].toString(), u"+3 gained · \u22122 lost");
-    EXPECT_TRUE(page.callouts()[1].toMap()[u"net"_s].toString().startsWith(u"-3 · "_s));
+    EXPECT_TRUE(page.callouts()[0].value<IGPeriodCallout>().net.startsWith(u"+1 · "_s));
+    EXPECT_EQ(page.callouts()[0].value<IGPeriodCallout>().detail, u"+3 gained · \u22122 lost");
+    EXPECT_TRUE(page.callouts()[1].value<IGPeriodCallout>().net.startsWith(u"-3 · "_s));
     EXPECT_EQ(usernames(2), QStringList{}) << "nobody left twice";
     EXPECT_EQ(usernames(1), QStringList{u"bob"_s}) << "bob came back";
 }
@@ -116,7 +117,7 @@ TEST_F(InsightsPage, ComparisonsThatCrowdIntoAFewDaysOverlapNeitherTheirDatesNor
     ASSERT_EQ(page.bars().size(), 6);
     QStringList labels;
     for (const QVariant& tick : page.xTicks())
-        labels.append(tick.toMap()[u"label"_s].toString());
+        labels.append(tick.value<ChartTick>().label);
     EXPECT_EQ(labels, (QStringList{u"Mar 2"_s, u"Mar 31"_s})) << "the last date is told in place of one too close";
     // Six hours of twenty-nine days, over the five sixths of the width between the margins.
     EXPECT_NEAR(page.barGap(), 5.0 / 6 * 6 / (29 * 24), 1e-9) << "the bars narrow to the closest two";
@@ -144,9 +145,9 @@ TEST_F(InsightsPage, TheBiggestAccountsAreTwelveAndVerifiedOnesListedWithoutACou
     const QStringList big = usernames(4);
     ASSERT_EQ(big.size(), 12);
     EXPECT_EQ(big.first(), u"f14");
-    EXPECT_EQ(page.lists()[4].toMap()[u"more"_s].toString(), u"See 6 more");
+    EXPECT_EQ(page.lists()[4].value<IGRankedList>().more, u"See 6 more");
     EXPECT_EQ(usernames(5), (QStringList{u"f3"_s, u"blue"_s})) << "a missing count counts as none";
-    EXPECT_EQ(page.lists()[5].toMap()[u"items"_s].toList()[1].toMap()[u"detail"_s].toString(), u"");
+    EXPECT_EQ(page.lists()[5].value<IGRankedList>().items[1].value<IGRankedPerson>().detail, u"");
 }
 
 TEST_F(InsightsPage, DrawsInEveryLook)
@@ -204,7 +205,7 @@ struct AudienceCard : ViewTest {
     {
         QStringList names;
         for (const QVariant& row : rows)
-            names.append(row.toMap()[u"username"_s].toString());
+            names.append(row.value<IGRankedPerson>().username);
         return names;
     }
 };
@@ -235,8 +236,8 @@ TEST_F(AudienceCard, CountsKnownProfilesAndTheLargestOnEitherSide)
     EXPECT_EQ(model.gaugeText(), u"78%");
     EXPECT_EQ(names(model.top()), (QStringList{u"big"_s, u"f"_s, u"e"_s, u"d"_s, u"c"_s}));
     ASSERT_EQ(model.tiles().size(), 3);
-    EXPECT_EQ(model.tiles()[0].toMap()[u"value"_s].toString(), u"14%");
-    EXPECT_EQ(model.tiles()[2].toMap()[u"value"_s].toString(), u"1") << "a category makes a business";
+    EXPECT_EQ(model.tiles()[0].value<IGAudienceTile>().value, u"14%");
+    EXPECT_EQ(model.tiles()[2].value<IGAudienceTile>().value, u"1") << "a category makes a business";
     EXPECT_EQ(names(model.lostTop()), (QStringList{u"big"_s, u"gone2"_s}))
         << "big left and came back: still among who left";
     EXPECT_EQ(model.unavailableText(), u"1 unfollower no longer exists (deactivated, renamed, or blocked you)");

@@ -53,15 +53,15 @@ TEST_F(GrowthTest, LinesJoinOnlyTheSnapshotsThatHeldTheirList)
     // Grid lines fall on round values inside the scale, and the days are labelled.
     ASSERT_FALSE(model->yTicks().isEmpty());
     for (const QVariant& tick : model->yTicks()) {
-        const double y = tick.toMap()[u"y"_s].toDouble();
+        const double y = tick.value<ChartTick>().at;
         EXPECT_GE(y, 0);
         EXPECT_LE(y, 1);
     }
-    EXPECT_EQ(model->yTicks().first().toMap()[u"label"_s].toString(), u"1,000");
+    EXPECT_EQ(model->yTicks().first().value<ChartTick>().label, u"1,000");
     const QVariantList days = model->xTicks();
     ASSERT_EQ(days.size(), 5);
-    EXPECT_EQ(days.first().toMap()[u"label"_s].toString(), u"Mar 1");
-    EXPECT_EQ(days.last().toMap()[u"label"_s].toString(), u"Mar 5");
+    EXPECT_EQ(days.first().value<ChartTick>().label, u"Mar 1");
+    EXPECT_EQ(days.last().value<ChartTick>().label, u"Mar 5");
 
     for (const auto& few : {QList<IGSeriesPoint>{}, QList<IGSeriesPoint>{point(1, 10, 10)}}) {
         const auto placeholder = growth(few);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqml.h>
+
+/// A person in a ranked list, with a remark in `color` (a token's name, or empty for the list's own).
+struct IGRankedPerson {
+    Q_GADGET
+    QML_VALUE_TYPE(rankedPerson)
+    Q_PROPERTY(QString username MEMBER username)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString color MEMBER color)
+
+public:
+    QString username;
+    QString detail;
+    QString color;
+
+    bool operator==(const IGRankedPerson&) const = default;
+};
