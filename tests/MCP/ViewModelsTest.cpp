@@ -26,7 +26,10 @@ struct ViewModelsTest : AppTest {
         ASSERT_TRUE(clock.runUntil([&model] { return !model.busy(); }));
     }
 
-    static QVariantMap row(const IGMCPSettingsModel& model, int index) { return model.clients()[index].toMap(); }
+    static IGMCPClientRow row(const IGMCPSettingsModel& model, int index)
+    {
+        return model.clients()[index].value<IGMCPClientRow>();
+    }
 
     void journal(IGMCPClient client, const QString& tool, IGMCPStatus status, const QString& result,
                  std::optional<QString> target = {})
@@ -35,11 +38,11 @@ struct ViewModelsTest : AppTest {
             {.at = clock.now(), .client = client, .tool = tool, .target = target, .status = status, .result = result}));
     }
 
-    static QStringList column(IGMCPActivityModel& model, const QString& name)
+    static QStringList column(IGMCPActivityModel& model, QString IGMCPActivityRow::*field)
     {
         QStringList values;
         for (int index = 0; index < model.rows()->count(); ++index)
-            values.append(model.rows()->rowAt(index).toMap().value(name).toString());
+            values.append(model.rows()->rowAt(index).value<IGMCPActivityRow>().*field);
         return values;
     }
 
@@ -70,37 +73,37 @@ TEST_F(ViewModelsTest, TheSettingsFollowTheServiceAndOfferTryAgainAfterAFailure)
 TEST_F(ViewModelsTest, OneCopyMarkAtATimeAndNoneForAWithdrawnToken)
 {
     const auto settings = openSettings();
-    EXPECT_EQ(row(*settings, 0).value(u"name"_s), u"Claude Code"_s);
-    EXPECT_EQ(row(*settings, 0).value(u"hasToken"_s), false);
+    EXPECT_EQ(row(*settings, 0).name, u"Claude Code"_s);
+    EXPECT_EQ(row(*settings, 0).hasToken, false);
 
     // Tokens are made and copied while the endpoint is off too.
     settings->generate(u"Claude Code"_s);
     settings->generate(u"Codex"_s);
     settle(*settings);
-    EXPECT_EQ(row(*settings, 0).value(u"hasToken"_s), true);
+    EXPECT_EQ(row(*settings, 0).hasToken, true);
     settings->copyConfiguration(u"Claude Code"_s);
     EXPECT_EQ(desktop.clipboard, services().mcp.configuration(IGMCPClient::claude));
-    EXPECT_EQ(row(*settings, 0).value(u"copyTitle"_s), u"Copied"_s);
-    EXPECT_EQ(row(*settings, 1).value(u"copyTitle"_s), u"Copy configuration"_s);
+    EXPECT_EQ(row(*settings, 0).copyTitle, u"Copied"_s);
+    EXPECT_EQ(row(*settings, 1).copyTitle, u"Copy configuration"_s);
     EXPECT_EQ(settings->urlCopyTitle(), u"Copy"_s);
 
     settings->copyUrl();
     EXPECT_EQ(desktop.clipboard, settings->url());
     EXPECT_EQ(settings->urlCopyTitle(), u"Copied"_s);
-    EXPECT_EQ(row(*settings, 0).value(u"copyTitle"_s), u"Copy configuration"_s);
+    EXPECT_EQ(row(*settings, 0).copyTitle, u"Copy configuration"_s);
 
     // A copied text whose token is replaced or revoked is no longer what the mark says.
     settings->copyConfiguration(u"Codex"_s);
     settings->generate(u"Codex"_s);
     settle(*settings);
-    EXPECT_EQ(row(*settings, 1).value(u"copyTitle"_s), u"Copy configuration"_s);
+    EXPECT_EQ(row(*settings, 1).copyTitle, u"Copy configuration"_s);
     settings->copyConfiguration(u"Claude Code"_s);
     settings->revoke(u"Claude Code"_s);
     settle(*settings);
-    EXPECT_EQ(row(*settings, 0).value(u"hasToken"_s), false);
+    EXPECT_EQ(row(*settings, 0).hasToken, false);
     settings->generate(u"Claude Code"_s);
     settle(*settings);
-    EXPECT_EQ(row(*settings, 0).value(u"copyTitle"_s), u"Copy configuration"_s);
+    EXPECT_EQ(row(*settings, 0).copyTitle, u"Copy configuration"_s);
 
     fakeKeyring.failure = 3;
     settings->revoke(u"Codex"_s);
@@ -113,7 +116,7 @@ TEST_F(ViewModelsTest, OpeningTheSettingsReloadsTheTokens)
     openSettings();
     fakeKeyring.secrets.insert(u"com.halvenor.quenlith.mcp/Codex"_s, QByteArray(64, 'a'));
     const auto settings = openSettings();
-    EXPECT_EQ(row(*settings, 1).value(u"hasToken"_s), true);
+    EXPECT_EQ(row(*settings, 1).hasToken, true);
 }
 
 TEST_F(ViewModelsTest, TheActivityListsNewestFirstThroughItsFilters)
@@ -128,16 +131,18 @@ TEST_F(ViewModelsTest, TheActivityListsNewestFirstThroughItsFilters)
     journal(IGMCPClient::claude, u"get_summary"_s, IGMCPStatus::completed, u"Completed"_s);
     journal(IGMCPClient::codex, u"start_sync"_s, IGMCPStatus::failed, u"Session lost"_s, u"both"_s);
     journal(IGMCPClient::codex, u"retired_tool"_s, IGMCPStatus::completed, u"1 item returned"_s);
-    EXPECT_EQ(column(activity, u"what"_s), QStringList({u"retired_tool"_s, u"Start sync"_s, u"Get summary"_s}));
-    EXPECT_EQ(column(activity, u"result"_s), QStringList({u"1 item returned"_s, u"Session lost"_s, QString()}));
-    EXPECT_EQ(column(activity, u"target"_s), QStringList({QString(), u"both"_s, QString()}));
+    EXPECT_EQ(column(activity, &IGMCPActivityRow::what),
+              QStringList({u"retired_tool"_s, u"Start sync"_s, u"Get summary"_s}));
+    EXPECT_EQ(column(activity, &IGMCPActivityRow::result),
+              QStringList({u"1 item returned"_s, u"Session lost"_s, QString()}));
+    EXPECT_EQ(column(activity, &IGMCPActivityRow::target), QStringList({QString(), u"both"_s, QString()}));
 
     EXPECT_EQ(activity.clientButton(), u"Client: All"_s);
     activity.setClient(1);
-    EXPECT_EQ(column(activity, u"client"_s), QStringList({u"Codex"_s, u"Codex"_s}));
+    EXPECT_EQ(column(activity, &IGMCPActivityRow::client), QStringList({u"Codex"_s, u"Codex"_s}));
     EXPECT_EQ(activity.clientButton(), u"Client: "_s + activity.clientChoices()[2]);
     activity.setStatus(int(IGMCPStatus::failed));
-    EXPECT_EQ(column(activity, u"what"_s), QStringList{u"Start sync"_s});
+    EXPECT_EQ(column(activity, &IGMCPActivityRow::what), QStringList{u"Start sync"_s});
     activity.setTool(int(IGMCPTool::getSummary));
     EXPECT_TRUE(activity.isEmpty());
     activity.setTool(-1);
@@ -147,8 +152,8 @@ TEST_F(ViewModelsTest, TheActivityListsNewestFirstThroughItsFilters)
     activity.setClient(-1);
     activity.setStatus(-1);
     services().localization.setLanguage(IGLanguage::pt);
-    EXPECT_EQ(activity.rows()->rowAt(2).toMap().value(u"outcome"_s), u"Concluído"_s);
-    EXPECT_EQ(activity.rows()->rowAt(2).toMap().value(u"result"_s), u"Completed"_s);
+    EXPECT_EQ(activity.rows()->rowAt(2).value<IGMCPActivityRow>().outcome, u"Concluído"_s);
+    EXPECT_EQ(activity.rows()->rowAt(2).value<IGMCPActivityRow>().result, u"Completed"_s);
     EXPECT_EQ(activity.toolButton(), u"Ação: Todas"_s);
 }
 

@@ -5,6 +5,24 @@
 #include <QDate>
 #include <QVariantList>
 
+/// A day on the month's grid: its number, and whether it is of the month shown, today, and the one chosen.
+struct DSCalendarDay {
+    Q_GADGET
+    QML_VALUE_TYPE(calendarDay)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(bool inMonth MEMBER inMonth)
+    Q_PROPERTY(bool today MEMBER today)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    QString label;
+    bool inMonth = false;
+    bool today = false;
+    bool selected = false;
+
+    bool operator==(const DSCalendarDay&) const = default;
+};
+
 /// The month grid of `DSDatePicker`: six weeks from Sunday, around the month of `date` until the user pages.
 /// Choosing a day commits a whole date once, at the time of day that `date` had.
 class DSCalendarModel : public ViewModel {
@@ -14,7 +32,7 @@ class DSCalendarModel : public ViewModel {
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
     Q_PROPERTY(QStringList weekdays READ weekdays NOTIFY changed)
-    /// Each day: `day` (its number), `inMonth`, `today` and `selected`.
+    /// Each day shown, a `DSCalendarDay`.
     Q_PROPERTY(QVariantList days READ days NOTIFY changed)
 
 public:

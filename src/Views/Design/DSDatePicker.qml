@@ -115,13 +115,13 @@ T.AbstractButton {
                     T.AbstractButton {
                         id: day
 
-                        required property var modelData
+                        required property calendarDay modelData
                         required property int index
 
                         width: 28
                         height: 24
                         hoverEnabled: true
-                        text: String(modelData.day)
+                        text: modelData.label
                         Accessible.name: text
                         onClicked: calendar.choose(index)
 

@@ -4,6 +4,20 @@
 
 #include <QVariantList>
 
+/// A known count of a profile: its figure, short ("1.2K"), and what it counts ("followers").
+struct IGProfileCount {
+    Q_GADGET
+    QML_VALUE_TYPE(profileCount)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QString value;
+    QString label;
+
+    bool operator==(const IGProfileCount&) const = default;
+};
+
 /// What the profile hover card shows of one account: names, counts, the start of the biography and a status line.
 class IGProfileCardModel : public AccountViewModel {
     Q_OBJECT
@@ -11,7 +25,7 @@ class IGProfileCardModel : public AccountViewModel {
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
     Q_PROPERTY(QString category READ category NOTIFY changed)
     Q_PROPERTY(QString biography READ biography NOTIFY changed)
-    /// Each known count: `value` ("1.2K") and `label` ("followers"), posts first.
+    /// Each known count, an `IGProfileCount`, posts first.
     Q_PROPERTY(QVariantList counts READ counts NOTIFY changed)
     /// Empty when there is no status line.
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)

@@ -95,7 +95,7 @@ Item {
                 Column {
                     id: count
 
-                    required property var modelData
+                    required property profileCount modelData
 
                     DSText {
                         text: count.modelData.value

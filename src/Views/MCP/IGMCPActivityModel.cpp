@@ -4,8 +4,6 @@
 #include "Instagram/Journal/IGMCPJournal.h"
 #include "MCP/IGMCPTool.h"
 
-#include <QVariantMap>
-
 void IGMCPActivityModel::attached()
 {
     refreshOn(*m_journal, &IGMCPJournal::changed);
@@ -98,14 +96,14 @@ void IGMCPActivityModel::update()
             continue;
         const std::optional<IGMCPTool> known = fromRawValue<IGMCPTool>(entry->tool);
         const QString outcome = title(entry->status);
-        rows.append(QVariantMap{
-            {u"client"_s, rawValue(entry->client)},
-            {u"at"_s, IGFmt::date(entry->at, u"yMMMdjm")},
-            {u"what"_s, known ? titleOf(*known) : entry->tool},
-            {u"target"_s, entry->target.value_or(QString())},
-            {u"outcome"_s, outcome},
-            {u"result"_s, entry->result == outcome ? QString() : entry->result},
-        });
+        rows.append(QVariant::fromValue(IGMCPActivityRow{
+            .client = rawValue(entry->client),
+            .at = IGFmt::date(entry->at, u"yMMMdjm"),
+            .what = known ? titleOf(*known) : entry->tool,
+            .target = entry->target.value_or(QString()),
+            .outcome = outcome,
+            .result = entry->result == outcome ? QString() : entry->result,
+        }));
     }
     m_rows.setValues(rows);
 }

@@ -5,6 +5,29 @@
 
 #include <QVariantList>
 
+/// One entry of the journal: which client, when, what it asked and of whom, how it ended, and what came of it when
+/// that says more than how it ended (empty otherwise).
+struct IGMCPActivityRow {
+    Q_GADGET
+    QML_VALUE_TYPE(mcpActivityRow)
+    Q_PROPERTY(QString client MEMBER client)
+    Q_PROPERTY(QString at MEMBER at)
+    Q_PROPERTY(QString what MEMBER what)
+    Q_PROPERTY(QString target MEMBER target)
+    Q_PROPERTY(QString outcome MEMBER outcome)
+    Q_PROPERTY(QString result MEMBER result)
+
+public:
+    QString client;
+    QString at;
+    QString what;
+    QString target;
+    QString outcome;
+    QString result;
+
+    bool operator==(const IGMCPActivityRow&) const = default;
+};
+
 /// The journal's entries, newest added first, filtered by client, tool and status. It only reads.
 class IGMCPActivityModel : public ViewModel {
     Q_OBJECT

@@ -78,7 +78,7 @@ ColumnLayout {
 
                 Column {
                     id: entry
-                    required property var row
+                    required property mcpActivityRow row
                     required property int index
 
                     width: rows.width

@@ -6,6 +6,7 @@ import Quenlith.Design
 DSSecondaryButton {
     id: picker
 
+    // The model's texts. A `list<string>` would say so, but the linter of Qt 6.4 takes no QStringList for one.
     property var choices: []
 
     signal chosen(int index)

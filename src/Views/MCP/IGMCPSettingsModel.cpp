@@ -3,8 +3,6 @@
 #include "MCP/IGMCPService.h"
 #include "Platform/Desktop/Desktop.h"
 
-#include <QVariantMap>
-
 namespace {
 
 QString copiedTitle()
@@ -68,12 +66,11 @@ QVariantList IGMCPSettingsModel::clients() const
     QVariantList rows;
     for (const IGMCPClient client : allCases<IGMCPClient>()) {
         const QString name = rawValue(client);
-        rows.append(QVariantMap{
-            {u"name"_s, name},
-            {u"hasToken"_s, m_mcp->authorized().contains(client)},
-            {u"copyTitle"_s,
-             m_copied == name ? copiedTitle() : localized(u"Copy configuration", u"Copiar configuração")},
-        });
+        rows.append(QVariant::fromValue(IGMCPClientRow{
+            .name = name,
+            .hasToken = m_mcp->authorized().contains(client),
+            .copyTitle = m_copied == name ? copiedTitle() : localized(u"Copy configuration", u"Copiar configuração"),
+        }));
     }
     return rows;
 }

@@ -5,6 +5,22 @@
 
 #include <QVariantList>
 
+/// A client of the endpoint: whether it holds a token, and what its copy button says.
+struct IGMCPClientRow {
+    Q_GADGET
+    QML_VALUE_TYPE(mcpClientRow)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(bool hasToken MEMBER hasToken)
+    Q_PROPERTY(QString copyTitle MEMBER copyTitle)
+
+public:
+    QString name;
+    bool hasToken = false;
+    QString copyTitle;
+
+    bool operator==(const IGMCPClientRow&) const = default;
+};
+
 /// The settings of the assistants' endpoint: its switch, state and address, and each client's token. Every row reads
 /// the service and every button calls it; the only thing of its own is which text was copied last.
 class IGMCPSettingsModel : public ViewModel {
@@ -17,7 +33,7 @@ class IGMCPSettingsModel : public ViewModel {
     Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY changed)
     Q_PROPERTY(QString url READ url NOTIFY changed)
     Q_PROPERTY(QString urlCopyTitle READ urlCopyTitle NOTIFY changed)
-    /// One map per client, in order: `name`, `hasToken`, `copyTitle`.
+    /// One `IGMCPClientRow` per client, in order.
     Q_PROPERTY(QVariantList clients READ clients NOTIFY changed)
     /// Empty when there is none.
     Q_PROPERTY(QString keychainError READ keychainError NOTIFY changed)

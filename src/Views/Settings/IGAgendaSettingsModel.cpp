@@ -53,9 +53,9 @@ QString IGAgendaSettingsModel::quickCheckLabel(int minutes)
 
 // My profile
 
-QVariantList IGAgendaSettingsModel::syncOptions() const
+QStringList IGAgendaSettingsModel::syncOptions() const
 {
-    QVariantList list;
+    QStringList list;
     for (const int hours : syncHours)
         list.append(IGSyncSchedule::intervalLabel(hours));
     return list;
@@ -77,9 +77,9 @@ bool IGAgendaSettingsModel::showsSyncScope() const
     return m_settings->get(Keys::igAutoSyncHours) >= 1;
 }
 
-QVariantList IGAgendaSettingsModel::scopeOptions() const
+QStringList IGAgendaSettingsModel::scopeOptions() const
 {
-    QVariantList list;
+    QStringList list;
     for (const IGImportScope scope : allCases<IGImportScope>())
         list.append(titleOf(scope));
     return list;
@@ -107,9 +107,9 @@ void IGAgendaSettingsModel::setResumeSync(bool on)
     m_settings->set(Keys::igSyncResumeOnLaunch, on);
 }
 
-QVariantList IGAgendaSettingsModel::quickCheckOptions() const
+QStringList IGAgendaSettingsModel::quickCheckOptions() const
 {
-    QVariantList list;
+    QStringList list;
     for (const int minutes : quickCheckMinutes)
         list.append(quickCheckLabel(minutes));
     return list;
@@ -163,9 +163,9 @@ void IGAgendaSettingsModel::setTrackedPaused(bool paused)
     m_tracked->setPaused(paused);
 }
 
-QVariantList IGAgendaSettingsModel::trackedIntervalOptions() const
+QStringList IGAgendaSettingsModel::trackedIntervalOptions() const
 {
-    QVariantList list;
+    QStringList list;
     for (const int hours : trackedHours)
         list.append(IGSyncSchedule::intervalLabel(hours));
     return list;
@@ -202,9 +202,9 @@ void IGAgendaSettingsModel::setFollowBoth(bool on)
     m_tracked->setFollowBothByDefault(on);
 }
 
-QVariantList IGAgendaSettingsModel::paceOptions() const
+QStringList IGAgendaSettingsModel::paceOptions() const
 {
-    QVariantList list;
+    QStringList list;
     for (const IGTrackedPace pace : allCases<IGTrackedPace>())
         list.append(TrackedPace::title(pace));
     return list;
@@ -248,9 +248,9 @@ void IGAgendaSettingsModel::setUpdateCounts(bool on)
     m_counts->setPaused(!on);
 }
 
-QVariantList IGAgendaSettingsModel::refreshOptions() const
+QStringList IGAgendaSettingsModel::refreshOptions() const
 {
-    QVariantList list;
+    QStringList list;
     for (const int days : refreshDays)
         list.append(localized(u"%1 days", u"%1 dias").arg(days));
     return list;

@@ -2,7 +2,7 @@
 
 #include "Views/Base/ViewModel.h"
 
-#include <QVariantList>
+#include <QStringList>
 
 /// The schedule section: when each background engine works. Every change goes to the engine's own setter, or to the
 /// setting that the engine reads, at once.
@@ -10,30 +10,30 @@ class IGAgendaSettingsModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
 
-    Q_PROPERTY(QVariantList syncOptions READ syncOptions NOTIFY changed)
+    Q_PROPERTY(QStringList syncOptions READ syncOptions NOTIFY changed)
     Q_PROPERTY(int syncIndex READ syncIndex WRITE setSyncIndex NOTIFY changed)
     Q_PROPERTY(bool showsSyncScope READ showsSyncScope NOTIFY changed)
-    Q_PROPERTY(QVariantList scopeOptions READ scopeOptions NOTIFY changed)
+    Q_PROPERTY(QStringList scopeOptions READ scopeOptions NOTIFY changed)
     Q_PROPERTY(int syncScopeIndex READ syncScopeIndex WRITE setSyncScopeIndex NOTIFY changed)
     Q_PROPERTY(bool resumeSync READ resumeSync WRITE setResumeSync NOTIFY changed)
-    Q_PROPERTY(QVariantList quickCheckOptions READ quickCheckOptions NOTIFY changed)
+    Q_PROPERTY(QStringList quickCheckOptions READ quickCheckOptions NOTIFY changed)
     Q_PROPERTY(int quickCheckIndex READ quickCheckIndex WRITE setQuickCheckIndex NOTIFY changed)
     Q_PROPERTY(bool checkAfterSync READ checkAfterSync WRITE setCheckAfterSync NOTIFY changed)
     Q_PROPERTY(bool quickChecksOn READ quickChecksOn NOTIFY changed)
 
     Q_PROPERTY(bool automaticReads READ automaticReads WRITE setAutomaticReads NOTIFY changed)
     Q_PROPERTY(bool trackedPaused READ trackedPaused WRITE setTrackedPaused NOTIFY changed)
-    Q_PROPERTY(QVariantList trackedIntervalOptions READ trackedIntervalOptions NOTIFY changed)
+    Q_PROPERTY(QStringList trackedIntervalOptions READ trackedIntervalOptions NOTIFY changed)
     Q_PROPERTY(int trackedIntervalIndex READ trackedIntervalIndex WRITE setTrackedIntervalIndex NOTIFY changed)
     Q_PROPERTY(bool readNewImmediately READ readNewImmediately WRITE setReadNewImmediately NOTIFY changed)
     Q_PROPERTY(bool followBoth READ followBoth WRITE setFollowBoth NOTIFY changed)
-    Q_PROPERTY(QVariantList paceOptions READ paceOptions NOTIFY changed)
+    Q_PROPERTY(QStringList paceOptions READ paceOptions NOTIFY changed)
     Q_PROPERTY(int paceIndex READ paceIndex WRITE setPaceIndex NOTIFY changed)
     Q_PROPERTY(QString paceCaption READ paceCaption NOTIFY changed)
     Q_PROPERTY(bool showsNewAccountsWait READ showsNewAccountsWait NOTIFY changed)
 
     Q_PROPERTY(bool updateCounts READ updateCounts WRITE setUpdateCounts NOTIFY changed)
-    Q_PROPERTY(QVariantList refreshOptions READ refreshOptions NOTIFY changed)
+    Q_PROPERTY(QStringList refreshOptions READ refreshOptions NOTIFY changed)
     Q_PROPERTY(int refreshIndex READ refreshIndex WRITE setRefreshIndex NOTIFY changed)
     Q_PROPERTY(bool prioritizeVisible READ prioritizeVisible WRITE setPrioritizeVisible NOTIFY changed)
 
@@ -45,16 +45,16 @@ public:
     /// "Only when I ask", "Every 45 min", "Every 1h", "Every day".
     static QString quickCheckLabel(int minutes);
 
-    QVariantList syncOptions() const;
+    QStringList syncOptions() const;
     int syncIndex() const;
     void setSyncIndex(int index);
     bool showsSyncScope() const;
-    QVariantList scopeOptions() const;
+    QStringList scopeOptions() const;
     int syncScopeIndex() const;
     void setSyncScopeIndex(int index);
     bool resumeSync() const;
     void setResumeSync(bool on);
-    QVariantList quickCheckOptions() const;
+    QStringList quickCheckOptions() const;
     int quickCheckIndex() const;
     void setQuickCheckIndex(int index);
     bool checkAfterSync() const;
@@ -65,14 +65,14 @@ public:
     void setAutomaticReads(bool on);
     bool trackedPaused() const;
     void setTrackedPaused(bool paused);
-    QVariantList trackedIntervalOptions() const;
+    QStringList trackedIntervalOptions() const;
     int trackedIntervalIndex() const;
     void setTrackedIntervalIndex(int index);
     bool readNewImmediately() const;
     void setReadNewImmediately(bool on);
     bool followBoth() const;
     void setFollowBoth(bool on);
-    QVariantList paceOptions() const;
+    QStringList paceOptions() const;
     int paceIndex() const;
     void setPaceIndex(int index);
     QString paceCaption() const;
@@ -80,7 +80,7 @@ public:
 
     bool updateCounts() const;
     void setUpdateCounts(bool on);
-    QVariantList refreshOptions() const;
+    QStringList refreshOptions() const;
     int refreshIndex() const;
     void setRefreshIndex(int index);
     bool prioritizeVisible() const;

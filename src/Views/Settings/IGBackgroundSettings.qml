@@ -38,7 +38,7 @@ ColumnLayout {
             ColumnLayout {
                 id: limitRow
 
-                required property var modelData
+                required property limitRow modelData
                 readonly property color tone: modelData.isAbove ? DSTheme.amber : DSTheme.accent
 
                 Layout.fillWidth: true

@@ -66,22 +66,22 @@ QVariantList IGLimitsSettingsModel::rows() const
         }
         const int current = value(row);
         const int today = used(row);
-        list.append(QVariantMap{
-            {u"row"_s, int(row)},
-            {u"title"_s, title},
-            {u"symbol"_s, symbol},
-            {u"value"_s, current},
-            {u"minimum"_s, limit.minimum},
-            {u"maximum"_s, limit.maximum},
-            {u"step"_s, limit.step},
-            {u"valueText"_s, IGNum::grouped(current)},
-            {u"guidance"_s,
-             localized(u"%1 · Max %2", u"%1 · Máximo %2").arg(limit.guidance(), IGNum::grouped(limit.maximum))},
-            {u"isAbove"_s, current > limit.defaultValue},
-            {u"used"_s, std::min(today, current)},
-            {u"usedText"_s,
-             localized(u"%1 of %2 today", u"%1 de %2 hoje").arg(IGNum::grouped(today), IGNum::grouped(current))},
-        });
+        list.append(QVariant::fromValue(IGLimitRow{
+            .row = int(row),
+            .title = title,
+            .symbol = symbol,
+            .value = current,
+            .minimum = limit.minimum,
+            .maximum = limit.maximum,
+            .step = limit.step,
+            .valueText = IGNum::grouped(current),
+            .guidance =
+                localized(u"%1 · Max %2", u"%1 · Máximo %2").arg(limit.guidance(), IGNum::grouped(limit.maximum)),
+            .isAbove = current > limit.defaultValue,
+            .used = std::min(today, current),
+            .usedText =
+                localized(u"%1 of %2 today", u"%1 de %2 hoje").arg(IGNum::grouped(today), IGNum::grouped(current)),
+        }));
     }
     return list;
 }

@@ -81,7 +81,7 @@ ColumnLayout {
             RowLayout {
                 id: client
 
-                required property var modelData
+                required property mcpClientRow modelData
 
                 Layout.fillWidth: true
                 spacing: DS.spacingS

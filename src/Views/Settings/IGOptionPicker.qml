@@ -10,6 +10,7 @@ RowLayout {
     id: picker
 
     property string label
+    // The model's texts. A `list<string>` would say so, but the linter of Qt 6.4 takes no QStringList for one.
     property var options: []
     property int currentIndex: -1
 

@@ -3,8 +3,6 @@
 #include "Views/Base/ViewModel.h"
 #include "Views/Settings/IGSettingsSection.h"
 
-#include <QVariantList>
-
 /// One section's tab: its title and the name of its symbol.
 struct IGSettingsTab {
     Q_GADGET

@@ -326,9 +326,9 @@ TEST_F(Controls, TheCalendarCommitsAWholeDateAndKeepsTheTimeOfDay)
 
     // March 2026 begins on a Sunday, so the grid begins on the first.
     EXPECT_EQ(calendar.firstShown(), QDate(2026, 3, 1));
-    const QVariantMap tenth = calendar.days()[9].toMap();
-    EXPECT_EQ(tenth[u"day"_s].toInt(), 10);
-    EXPECT_TRUE(tenth[u"selected"_s].toBool());
+    const auto tenth = calendar.days()[9].value<DSCalendarDay>();
+    EXPECT_EQ(tenth.label, u"10");
+    EXPECT_TRUE(tenth.selected);
     EXPECT_EQ(calendar.monthTitle(), u"March 2026"_s);
 
     calendar.showNextMonth();

@@ -21,7 +21,10 @@ struct SettingsTest : AppTest {
         return model;
     }
 
-    QVariantMap row(const IGLimitsSettingsModel& limits, int index) { return limits.rows().at(index).toMap(); }
+    IGLimitRow row(const IGLimitsSettingsModel& limits, int index)
+    {
+        return limits.rows().at(index).value<IGLimitRow>();
+    }
 };
 
 } // namespace
@@ -61,15 +64,15 @@ TEST_F(SettingsTest, TheHandleIsStoredWithoutItsAtSignsAndOtherwiseAsTyped)
 TEST_F(SettingsTest, TheLimitsGoThroughTheEnginesAndWarnAboveTheirDefaults)
 {
     const auto limits = make<IGLimitsSettingsModel>();
-    EXPECT_EQ(row(*limits, 0).value(u"value"_s).toInt(), 400);
-    EXPECT_EQ(row(*limits, 1).value(u"value"_s).toInt(), 200);
-    EXPECT_EQ(row(*limits, 2).value(u"value"_s).toInt(), 60);
-    EXPECT_FALSE(row(*limits, 0).value(u"isAbove"_s).toBool());
-    EXPECT_EQ(row(*limits, 0).value(u"guidance"_s).toString(), u"Default 400 · Suggested range 100–400 · Max 1,500");
+    EXPECT_EQ(row(*limits, 0).value, 400);
+    EXPECT_EQ(row(*limits, 1).value, 200);
+    EXPECT_EQ(row(*limits, 2).value, 60);
+    EXPECT_FALSE(row(*limits, 0).isAbove);
+    EXPECT_EQ(row(*limits, 0).guidance, u"Default 400 · Suggested range 100–400 · Max 1,500");
 
     limits->setLimit(IGLimitsSettingsModel::trackedReads, 500);
     EXPECT_EQ(services().tracked.dailyLimit(), 500);
-    EXPECT_TRUE(row(*limits, 0).value(u"isAbove"_s).toBool());
+    EXPECT_TRUE(row(*limits, 0).isAbove);
     limits->setLimit(IGLimitsSettingsModel::actions, 1000);
     EXPECT_EQ(services().actions.dailyLimit(), 150);
 
@@ -81,7 +84,7 @@ TEST_F(SettingsTest, TheLimitsGoThroughTheEnginesAndWarnAboveTheirDefaults)
     EXPECT_EQ(services().tracked.dailyLimit(), 400);
     EXPECT_EQ(services().profileFetcher.dailyLimit(), 200);
     EXPECT_EQ(services().actions.dailyLimit(), 60);
-    EXPECT_EQ(row(*limits, 2).value(u"usedText"_s).toString(), u"0 of 60 today");
+    EXPECT_EQ(row(*limits, 2).usedText, u"0 of 60 today");
 }
 
 TEST_F(SettingsTest, TheScheduleLabelsItsIntervalsAndKeepsAStoredValueThatIsNotOnOffer)
