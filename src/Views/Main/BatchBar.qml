@@ -11,7 +11,7 @@ Item {
     id: root
     objectName: "batchBar"
 
-    required property var row
+    required property batchRow row
     required property PellarineModel pellarine
     readonly property bool selecting: pellarine.selecting
 

@@ -226,10 +226,10 @@ private:
             return count(ins.series.last()) - count(ins.series[ins.series.size() - 2]);
         };
         const auto seriesOf = [&](auto include, auto value) {
-            QVariantList values;
+            QList<int> values;
             for (const IGSeriesPoint& point : ins.series) {
                 if (include(point))
-                    values.append(value(point));
+                    values.append(int(value(point)));
             }
             return values;
         };
@@ -248,23 +248,23 @@ private:
             followingDelta = int(ins.currentFollowing.size() - previous->following.size());
 
         const auto metric = [](QString title, qsizetype value, std::optional<int> delta, bool positiveIsGood,
-                               QString icon, DSColor::Token tint, IGTab tab, bool available, QVariantList series) {
+                               QString icon, DSColor::Token tint, IGTab tab, bool available, QList<int> series) {
             const QString figure = available ? grouped(value) : u"—"_s;
-            return QVariantMap{
-                {u"title"_s, title},
-                {u"value"_s, figure},
-                {u"accessibleName"_s, title + u' ' + figure},
-                {u"delta"_s, available ? deltaText(delta) : QString()},
-                {u"isGood"_s, delta && ((*delta > 0) == positiveIsGood)},
-                {u"hasDelta"_s, delta && *delta != 0},
-                {u"deltaValue"_s, delta.value_or(0)},
-                {u"positiveIsGood"_s, positiveIsGood},
-                {u"icon"_s, icon},
-                {u"tint"_s, int(tint)},
-                {u"tab"_s, int(tab)},
-                {u"isAvailable"_s, available},
-                {u"series"_s, available ? series : QVariantList()},
-            };
+            return QVariant::fromValue(IGMetricFigure{
+                .title = title,
+                .value = figure,
+                .accessibleName = title + u' ' + figure,
+                .delta = available ? deltaText(delta) : QString(),
+                .isGood = delta && ((*delta > 0) == positiveIsGood),
+                .hasDelta = delta && *delta != 0,
+                .deltaValue = delta.value_or(0),
+                .positiveIsGood = positiveIsGood,
+                .icon = icon,
+                .tint = int(tint),
+                .tab = int(tab),
+                .isAvailable = available,
+                .series = available ? series : QList<int>(),
+            });
         };
         IGMetricsRow metrics;
         metrics.metrics = QVariantList{
@@ -500,6 +500,9 @@ IGRelationshipRow relationshipRow(int mutual, int fans, int notBack)
         .fansShare = share(fans),
         .notBackShare = share(notBack),
         .reciprocity = mutual + notBack > 0 ? IGFmt::pct(double(mutual) / (mutual + notBack)) : QString(),
+        .segments = {{double(mutual) / divisor, u"Style.mutual"_s},
+                     {double(fans) / divisor, u"Style.fans"_s},
+                     {double(notBack) / divisor, u"Style.notBack"_s}},
     };
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 // The rows of the dashboard's one list, each a kind of its own.
 
 /// The latest import held one list only.
 struct IGLatestImportRow {
     Q_GADGET
+    QML_VALUE_TYPE(latestImportRow)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString detail MEMBER detail CONSTANT)
 
@@ -21,6 +24,7 @@ public:
 /// An import under way, its outcome and its errors.
 struct IGImportActivityRow {
     Q_GADGET
+    QML_VALUE_TYPE(importActivityRow)
     Q_PROPERTY(bool isImporting MEMBER isImporting CONSTANT)
     Q_PROPERTY(QString message MEMBER message CONSTANT)
     Q_PROPERTY(QStringList errors MEMBER errors CONSTANT)
@@ -34,6 +38,7 @@ public:
 /// What opens a page.
 struct IGPageHeaderRow {
     Q_GADGET
+    QML_VALUE_TYPE(pageHeaderRow)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString blurb MEMBER blurb CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
@@ -49,19 +54,76 @@ public:
     bool isSearchable = false;
 };
 
-/// The overview's four figures. Each is a map: `title`, `value`, `accessibleName` (the two together), `delta` (text,
-/// empty for none), `isGood`, `icon`, `tint`, `tab`, `isAvailable` and `series`.
+/// One figure of the overview, which opens the list of `tab`. A figure that is not available shows "—", no change
+/// and no history.
+struct IGMetricFigure {
+    Q_GADGET
+    QML_VALUE_TYPE(metricFigure)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString value MEMBER value CONSTANT)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
+    Q_PROPERTY(QString delta MEMBER delta CONSTANT)
+    Q_PROPERTY(bool isGood MEMBER isGood CONSTANT)
+    Q_PROPERTY(bool hasDelta MEMBER hasDelta CONSTANT)
+    Q_PROPERTY(int deltaValue MEMBER deltaValue CONSTANT)
+    Q_PROPERTY(bool positiveIsGood MEMBER positiveIsGood CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(int tint MEMBER tint CONSTANT)
+    Q_PROPERTY(int tab MEMBER tab CONSTANT)
+    Q_PROPERTY(bool isAvailable MEMBER isAvailable CONSTANT)
+    Q_PROPERTY(QList<int> series MEMBER series CONSTANT)
+
+public:
+    QString title;
+    /// "1,204", or "—" when the list is not known.
+    QString value;
+    /// The title and the value together.
+    QString accessibleName;
+    /// "+1"; empty for none.
+    QString delta;
+    bool isGood = false;
+    bool hasDelta = false;
+    int deltaValue = 0;
+    bool positiveIsGood = true;
+    QString icon;
+    int tint = 0;
+    int tab = -1;
+    bool isAvailable = false;
+    /// The figure at each snapshot that holds its lists.
+    QList<int> series;
+
+    bool operator==(const IGMetricFigure&) const = default;
+};
+
+/// The overview's four figures.
 struct IGMetricsRow {
     Q_GADGET
+    QML_VALUE_TYPE(metricsRow)
+    /// Of `IGMetricFigure`, for a `ValueRows`.
     Q_PROPERTY(QVariantList metrics MEMBER metrics CONSTANT)
 
 public:
     QVariantList metrics;
 };
 
+/// A segment of the relationships' bar: its part of the whole, and its colour's token.
+struct IGShareSegment {
+    Q_GADGET
+    QML_VALUE_TYPE(shareSegment)
+    Q_PROPERTY(double fraction MEMBER fraction CONSTANT)
+    Q_PROPERTY(QString tint MEMBER tint CONSTANT)
+
+public:
+    double fraction = 0;
+    QString tint;
+
+    bool operator==(const IGShareSegment&) const = default;
+};
+
 /// How the two lists overlap: the three shares, each of the divisor, and how many of those followed follow back.
 struct IGRelationshipRow {
     Q_GADGET
+    QML_VALUE_TYPE(relationshipRow)
     Q_PROPERTY(int mutual MEMBER mutual CONSTANT)
     Q_PROPERTY(int fans MEMBER fans CONSTANT)
     Q_PROPERTY(int notBack MEMBER notBack CONSTANT)
@@ -73,6 +135,7 @@ struct IGRelationshipRow {
     Q_PROPERTY(QString fansShare MEMBER fansShare CONSTANT)
     Q_PROPERTY(QString notBackShare MEMBER notBackShare CONSTANT)
     Q_PROPERTY(QString reciprocity MEMBER reciprocity CONSTANT)
+    Q_PROPERTY(QList<IGShareSegment> segments MEMBER segments CONSTANT)
 
 public:
     int mutual = 0;
@@ -89,11 +152,14 @@ public:
     QString notBackShare;
     /// The share of the accounts followed that follow back; empty when none is followed.
     QString reciprocity;
+    /// The bar's mutual, fans and not-back segments, each the count over the divisor.
+    QList<IGShareSegment> segments;
 };
 
 /// A placeholder where a list has nothing to show, or cannot be shown.
 struct IGNoticeRow {
     Q_GADGET
+    QML_VALUE_TYPE(noticeRow)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT)
@@ -302,6 +368,7 @@ public:
 /// The batch bar over a list whose accounts can be followed or unfollowed together.
 struct IGBatchRow {
     Q_GADGET
+    QML_VALUE_TYPE(batchRow)
     Q_PROPERTY(bool isFollow MEMBER isFollow CONSTANT)
     Q_PROPERTY(QStringList eligible MEMBER eligible CONSTANT)
     Q_PROPERTY(QString queued MEMBER queued CONSTANT)

@@ -70,15 +70,13 @@ DSListView {
         DelegateChoice {
             roleValue: "latestImport"
             delegate: Item {
-                required property string kind
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
                 height: latestImportContent.implicitHeight + 16
 
-                BannerDelegate {
+                LatestImportBanner {
                     id: latestImportContent
-                    kind: parent.kind
                     row: parent.row
                     width: parent.width
                 }
@@ -87,15 +85,13 @@ DSListView {
         DelegateChoice {
             roleValue: "importActivity"
             delegate: Item {
-                required property string kind
                 required property var row
                 x: root.columnX
                 width: root.columnWidth
                 height: importActivityContent.implicitHeight + 16
 
-                BannerDelegate {
+                ImportActivityBanner {
                     id: importActivityContent
-                    kind: parent.kind
                     row: parent.row
                     width: parent.width
                 }

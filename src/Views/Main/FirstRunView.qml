@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt.labs.qmlmodels
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
@@ -123,8 +124,21 @@ ScrollView {
             interactive: false
             spacing: 12
             model: root.detail.firstRunBanners
-            delegate: BannerDelegate {
-                width: ListView.view.width
+            delegate: DelegateChooser {
+                role: "kind"
+
+                DelegateChoice {
+                    roleValue: "latestImport"
+                    delegate: LatestImportBanner {
+                        width: ListView.view.width
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "importActivity"
+                    delegate: ImportActivityBanner {
+                        width: ListView.view.width
+                    }
+                }
             }
         }
         Item { implicitHeight: 10 }

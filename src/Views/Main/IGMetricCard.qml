@@ -7,6 +7,7 @@ import Quenlith.Design
 import Quenlith.Kit
 import Quenlith.Navigation
 import Quenlith.QuickLook
+import Quenlith.Main
 
 // One figure of the account: its icon, the change since the point before, the value, its name and its history. A
 // click opens its list; under the pointer the tile lifts, grows a little and its glow brightens; a deep press peeks
@@ -14,9 +15,9 @@ import Quenlith.QuickLook
 T.AbstractButton {
     id: tile
 
-    required property var metric
+    required property metricFigure metric
     // The detail column, which knows the accounts of the figure; without it there is no peek.
-    property var detail: null
+    property PellarineModel detail: null
     readonly property bool peekable: detail !== null && acts
     readonly property color tint: DSTheme.color(metric.tint)
     // Whether a click leads anywhere: every figure of the overview opens its list.

@@ -6,13 +6,14 @@ import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
 import Quenlith.Navigation
+import Quenlith.Main
 
 // How the two lists overlap: one bar of the three shares, a legend whose rows open the three pages, and the share of
 // the accounts followed that follow back.
 IGCard {
     id: root
 
-    required property var row
+    required property relationshipRow row
 
     padding: 20
 
@@ -113,9 +114,6 @@ IGCard {
             id: bar
 
             readonly property real measured: Math.max(0, width - 6)
-            function widthOf(count) {
-                return count === 0 ? 0 : Math.max(measured * count / root.row.divisor, 6)
-            }
 
             objectName: "relationshipBar"
             Layout.fillWidth: true
@@ -123,15 +121,11 @@ IGCard {
             spacing: 3
 
             Repeater {
-                model: [
-                    { count: root.row.mutual, tint: "Style.mutual" },
-                    { count: root.row.fans, tint: "Style.fans" },
-                    { count: root.row.notBack, tint: "Style.notBack" }
-                ]
+                model: root.row.segments
 
                 DSFill {
-                    required property var modelData
-                    width: bar.widthOf(modelData.count)
+                    required property shareSegment modelData
+                    width: modelData.fraction === 0 ? 0 : Math.max(bar.measured * modelData.fraction, 6)
                     height: 14
                     radius: 5
                     colors: DS.gradientOf(DSTheme.color(modelData.tint))

@@ -10,24 +10,23 @@
 #include <QLocale>
 #include <QPointer>
 
-QVariantList IGSnapshotManagerModel::snapshots() const
+QList<IGSnapshotEntry> IGSnapshotManagerModel::snapshots() const
 {
     const IGInsightsPtr insights = m_store->insights();
-    QVariantList rows;
+    QList<IGSnapshotEntry> rows;
     for (auto snapshot = insights->ordered.crbegin(); snapshot != insights->ordered.crend(); ++snapshot) {
         // The completed copy: a snapshot that took in one list shows the other as carried forward to it.
-        rows.append(QVariantMap{
-            {u"id"_s, snapshot->id.toString(QUuid::WithoutBraces)},
-            {u"date"_s, toDateTime(snapshot->date).toLocalTime()},
-            {u"source"_s, snapshot->sourceName},
-            {u"scope"_s, localized(u"Imported: %1", u"Importado: %1").arg(summaryOf(snapshot->scope()))},
-            {u"counts"_s,
-             localizedCount(snapshot->followers.size(), u"%1 follower · %2 following · imported on %3",
-                            u"%1 followers · %2 following · imported on %3",
-                            u"%1 seguidor · %2 seguindo · importado em %3",
-                            u"%1 seguidores · %2 seguindo · importado em %3")
-                 .arg(QString::number(snapshot->followers.size()), QString::number(snapshot->following.size()),
-                      IGFmt::dateAtTime(snapshot->importedAt))},
+        rows.append({
+            .id = snapshot->id.toString(QUuid::WithoutBraces),
+            .date = toDateTime(snapshot->date).toLocalTime(),
+            .source = snapshot->sourceName,
+            .scope = localized(u"Imported: %1", u"Importado: %1").arg(summaryOf(snapshot->scope())),
+            .counts = localizedCount(snapshot->followers.size(), u"%1 follower · %2 following · imported on %3",
+                                     u"%1 followers · %2 following · imported on %3",
+                                     u"%1 seguidor · %2 seguindo · importado em %3",
+                                     u"%1 seguidores · %2 seguindo · importado em %3")
+                          .arg(QString::number(snapshot->followers.size()), QString::number(snapshot->following.size()),
+                               IGFmt::dateAtTime(snapshot->importedAt)),
         });
     }
     return rows;

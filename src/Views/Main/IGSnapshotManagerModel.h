@@ -7,19 +7,44 @@
 
 struct IGSnapshot;
 
+/// A stored snapshot as the manager lists it.
+struct IGSnapshotEntry {
+    Q_GADGET
+    QML_VALUE_TYPE(snapshotEntry)
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QDateTime date MEMBER date)
+    Q_PROPERTY(QString source MEMBER source)
+    Q_PROPERTY(QString scope MEMBER scope)
+    Q_PROPERTY(QString counts MEMBER counts)
+
+public:
+    /// What `setDate`, `removalMessage` and `remove` take.
+    QString id;
+    /// In local time.
+    QDateTime date;
+    /// The name of the file it came from.
+    QString source;
+    /// "Imported: followers and following"
+    QString scope;
+    /// "3 followers · 2 following · imported on …"
+    QString counts;
+
+    bool operator==(const IGSnapshotEntry&) const = default;
+};
+
 /// The snapshot manager: every stored snapshot, newest first, with its date to correct and a way to remove it, and the
 /// cache of saved profile photos. Dates and removals go to the store by the snapshot's id.
 class IGSnapshotManagerModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    /// Maps with `id`, `date`, `source`, `scope` and `counts`.
-    Q_PROPERTY(QVariantList snapshots READ snapshots NOTIFY changed)
+    /// Newest first.
+    Q_PROPERTY(QList<IGSnapshotEntry> snapshots READ snapshots NOTIFY changed)
     /// Empty while the first measurement runs.
     Q_PROPERTY(QString cacheText READ cacheText NOTIFY cacheChanged)
     Q_PROPERTY(bool canClearPhotos READ canClearPhotos NOTIFY cacheChanged)
 
 public:
-    QVariantList snapshots() const;
+    QList<IGSnapshotEntry> snapshots() const;
     QString cacheText() const;
     bool canClearPhotos() const { return m_cache && m_cache->second > 0; }
 

@@ -1,9 +1,10 @@
 import QtQuick
 import Quenlith.Kit
+import Quenlith.Main
 
 // Where a list has nothing to show, or cannot be shown.
 IGEmptyList {
-    required property var row
+    required property noticeRow row
 
     icon: row.icon
     title: row.title

@@ -24,15 +24,13 @@ Column {
                 roleValue: "latestImport"
                 delegate: Item {
                     id: latestImport
-                    required property string kind
-                    required property var row
+                    required property latestImportRow row
                     x: root.columnX
                     width: root.columnWidth
                     height: latestImportContent.implicitHeight + 16
 
-                    BannerDelegate {
+                    LatestImportBanner {
                         id: latestImportContent
-                        kind: latestImport.kind
                         row: latestImport.row
                         width: parent.width
                     }
@@ -42,15 +40,13 @@ Column {
                 roleValue: "importActivity"
                 delegate: Item {
                     id: importActivity
-                    required property string kind
-                    required property var row
+                    required property importActivityRow row
                     x: root.columnX
                     width: root.columnWidth
                     height: importActivityContent.implicitHeight + 16
 
-                    BannerDelegate {
+                    ImportActivityBanner {
                         id: importActivityContent
-                        kind: importActivity.kind
                         row: importActivity.row
                         width: parent.width
                     }
@@ -60,7 +56,7 @@ Column {
                 roleValue: "header"
                 delegate: Item {
                     id: header
-                    required property var row
+                    required property pageHeaderRow row
                     x: root.columnX
                     width: root.columnWidth
                     height: headerContent.implicitHeight

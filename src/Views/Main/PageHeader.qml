@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Design
+import Quenlith.Main
 
 // The title of a page beside its tile.
 RowLayout {
     id: root
 
-    required property var row
+    required property pageHeaderRow row
     property string activeFilter
     property string peekHint
     readonly property color tint: DSTheme.color(row.tint)

@@ -108,7 +108,7 @@ DSSheet {
             delegate: RowLayout {
                 id: snapshot
 
-                required property var modelData
+                required property snapshotEntry modelData
                 width: ListView.view.width
                 height: implicitHeight + 8
                 spacing: 12
@@ -118,7 +118,7 @@ DSSheet {
                     date: snapshot.modelData.date
                     accessibleName: Lang.t("Snapshot date (fix if the filename didn't include a date)",
                                            "Data da listagem (corrija se o nome do arquivo não tinha a data)")
-                    onCommitted: (day) => manager.setDate(modelData.id, day)
+                    onCommitted: (day) => manager.setDate(snapshot.modelData.id, day)
                     IGTip {
                         text: parent.accessibleName
                     }

@@ -281,21 +281,23 @@ TEST_F(PellarineTest, TheOverviewComparesWithTheSnapshotBefore)
     start({snapshotOf(march(1), "ana bob", "ana cid"), snapshotOf(march(2), "ana bob eve", "ana")});
     const auto metrics = rowsOf<IGMetricsRow>(u"metrics");
     ASSERT_EQ(metrics.size(), 1);
-    const QVariantList cards = metrics[0].metrics;
+    QList<IGMetricFigure> cards;
+    for (const QVariant& card : metrics[0].metrics)
+        cards.append(card.value<IGMetricFigure>());
     ASSERT_EQ(cards.size(), 4);
-    EXPECT_EQ(cards[0].toMap()[u"delta"_s].toString(), u"+1");
-    EXPECT_EQ(cards[1].toMap()[u"delta"_s].toString(), u"−1");
-    EXPECT_EQ(cards[2].toMap()[u"value"_s].toString(), u"0");
-    EXPECT_EQ(cards[2].toMap()[u"delta"_s].toString(), u"−1") << "cid no longer is followed without following back";
-    EXPECT_TRUE(cards[2].toMap()[u"isGood"_s].toBool());
+    EXPECT_EQ(cards[0].delta, u"+1");
+    EXPECT_EQ(cards[1].delta, u"−1");
+    EXPECT_EQ(cards[2].value, u"0");
+    EXPECT_EQ(cards[2].delta, u"−1") << "cid no longer is followed without following back";
+    EXPECT_TRUE(cards[2].isGood);
     const IGCardGridRow grid = rowsOf<IGCardGridRow>(u"cardGrid").value(0);
     EXPECT_TRUE(grid.hasRelationship);
     EXPECT_EQ(grid.relationship.mutual, 1);
     EXPECT_TRUE(grid.hasAudience);
 
     addSnapshots(clock, services().store, {followersOnly(march(3), "ana")});
-    const QVariantMap notBack = rowsOf<IGMetricsRow>(u"metrics").value(0).metrics[2].toMap();
-    EXPECT_TRUE(notBack[u"isAvailable"_s].toBool()) << "the following list is carried, so both are known";
+    const auto notBack = rowsOf<IGMetricsRow>(u"metrics").value(0).metrics[2].value<IGMetricFigure>();
+    EXPECT_TRUE(notBack.isAvailable) << "the following list is carried, so both are known";
 }
 
 TEST_F(PellarineTest, TheBatchMessageTellsMinutesUpToADayAndDaysBeyond)
@@ -393,6 +395,9 @@ TEST(RelationshipRowTest, SharesDivideByTheWholeAndNeverByZero)
         EXPECT_EQ((QStringList{row.mutualShare, row.fansShare, row.notBackShare}), c.shares) << c.notBack;
         EXPECT_EQ(row.reciprocity, c.reciprocity) << c.mutual << c.notBack;
         EXPECT_EQ(row.divisor, c.divisor);
+        ASSERT_EQ(row.segments.size(), 3);
+        EXPECT_DOUBLE_EQ(row.segments[0].fraction, double(c.mutual) / c.divisor);
+        EXPECT_DOUBLE_EQ(row.segments[2].fraction, double(c.notBack) / c.divisor);
     }
     EXPECT_EQ(relationshipRow(1234, 0, 0).mutualText, QLocale::system().toString(1234));
 }

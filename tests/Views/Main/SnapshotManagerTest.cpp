@@ -16,8 +16,8 @@ struct SnapshotManagerTest : AppTest {
     QStringList sources() const
     {
         QStringList names;
-        for (const QVariant& row : manager.snapshots())
-            names.append(row.toMap()[u"source"_s].toString());
+        for (const IGSnapshotEntry& row : manager.snapshots())
+            names.append(row.source);
         return names;
     }
 
@@ -33,8 +33,8 @@ TEST_F(SnapshotManagerTest, ListsNewestFirstAndMovesARowWithItsNewDate)
     newer.importedScope.reset();
     start({older, newer});
     EXPECT_EQ(sources(), (QStringList{u"newer"_s, u"older"_s}));
-    EXPECT_EQ(manager.snapshots()[0].toMap()[u"scope"_s].toString(), u"Imported: Followers and following");
-    EXPECT_THAT(manager.snapshots()[1].toMap()[u"counts"_s].toString().toStdString(),
+    EXPECT_EQ(manager.snapshots()[0].scope, u"Imported: Followers and following");
+    EXPECT_THAT(manager.snapshots()[1].counts.toStdString(),
                 testing::StartsWith("1 follower · 1 following · imported on "));
 
     // A whole day in the picker moves the snapshot, at its own time of day.

@@ -1,15 +1,14 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Main
 
-// The two status cards: the latest single-list import, and an import's progress, outcome and errors.
+// The status card of an import: its progress, its outcome and its errors.
 DSCard {
     id: root
 
-    required property string kind
-    required property var row
+    required property importActivityRow row
 
     padding: 14
 
@@ -17,32 +16,7 @@ DSCard {
         spacing: 6
 
         RowLayout {
-            visible: root.kind === "latestImport"
-            spacing: 6
-
-            DSIcon {
-                name: "slider.horizontal.3"
-                size: DS.callout
-                color: DSTheme.label
-            }
-            DSText {
-                Layout.fillWidth: true
-                text: root.kind === "latestImport" ? root.row.title : ""
-                textStyle: DS.Callout
-                weight: Font.DemiBold
-            }
-        }
-        DSText {
-            Layout.fillWidth: true
-            visible: root.kind === "latestImport"
-            text: root.kind === "latestImport" ? root.row.detail : ""
-            textStyle: DS.Caption
-            color: DSTheme.secondaryLabel
-            wrapMode: Text.WordWrap
-        }
-
-        RowLayout {
-            visible: root.kind === "importActivity" && root.row.isImporting
+            visible: root.row.isImporting
             spacing: 6
 
             DSSpinner {
@@ -56,7 +30,7 @@ DSCard {
             }
         }
         RowLayout {
-            visible: root.kind === "importActivity" && root.row.message !== ""
+            visible: root.row.message !== ""
             spacing: 6
 
             DSIcon {
@@ -66,14 +40,14 @@ DSCard {
             }
             DSText {
                 Layout.fillWidth: true
-                text: root.kind === "importActivity" ? root.row.message : ""
+                text: root.row.message
                 textStyle: DS.Callout
                 color: DSTheme.gained
                 wrapMode: Text.WordWrap
             }
         }
         Repeater {
-            model: root.kind === "importActivity" ? root.row.errors : []
+            model: root.row.errors
 
             RowLayout {
                 required property string modelData
