@@ -91,17 +91,15 @@ bool IGMenuBarModel::hasChange() const
     return m_store->insights()->latestChange() != nullptr;
 }
 
-QVariantList IGMenuBarModel::stats() const
+QList<IGTrayStat> IGMenuBarModel::stats() const
 {
     const IGInsightsPtr insights = m_store->insights();
     const IGChange* change = insights->latestChange();
     if (!change)
         return {};
-    const auto stat = [](QString title, qint64 count, QString role) {
-        return QVariantMap{{u"title"_s, std::move(title)},
-                           {u"value"_s, IGNum::grouped(count)},
-                           {u"count"_s, count},
-                           {u"role"_s, std::move(role)}};
+    const auto stat = [](QString title, qsizetype count, QString role) {
+        return IGTrayStat{
+            .title = std::move(title), .value = IGNum::grouped(count), .count = int(count), .role = std::move(role)};
     };
     return {
         stat(localized(u"Lost", u"Saíram"), change->lostFollowers.size(), u"lost"_s),
@@ -110,16 +108,15 @@ QVariantList IGMenuBarModel::stats() const
     };
 }
 
-QVariantList IGMenuBarModel::unfollowers() const
+QList<IGTrayUnfollower> IGMenuBarModel::unfollowers() const
 {
     const IGInsightsPtr insights = m_store->insights();
     const IGChange* change = insights->latestChange();
     if (!change)
         return {};
-    QVariantList rows;
-    for (const QString& username : change->lostFollowers.first(std::min<qsizetype>(5, change->lostFollowers.size()))) {
-        rows.append(QVariantMap{{u"username"_s, username}, {u"isStarred"_s, m_watchlist->isStarred(username)}});
-    }
+    QList<IGTrayUnfollower> rows;
+    for (const QString& username : change->lostFollowers.first(std::min<qsizetype>(5, change->lostFollowers.size())))
+        rows.append({.username = username, .isStarred = m_watchlist->isStarred(username)});
     return rows;
 }
 

@@ -2,7 +2,39 @@
 
 #include "Views/Base/ViewModel.h"
 
-#include <QVariantList>
+/// A figure of the latest change: `role` is "lost", "gained" or "notBack", which picks its colour while `count` is
+/// not 0.
+struct IGTrayStat {
+    Q_GADGET
+    QML_VALUE_TYPE(trayStat)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(QString role MEMBER role)
+
+public:
+    QString title;
+    /// The count, its digits grouped.
+    QString value;
+    int count = 0;
+    QString role;
+
+    bool operator==(const IGTrayStat&) const = default;
+};
+
+/// Someone who unfollowed at the latest change.
+struct IGTrayUnfollower {
+    Q_GADGET
+    QML_VALUE_TYPE(trayUnfollower)
+    Q_PROPERTY(QString username MEMBER username)
+    Q_PROPERTY(bool isStarred MEMBER isStarred)
+
+public:
+    QString username;
+    bool isStarred = false;
+
+    bool operator==(const IGTrayUnfollower&) const = default;
+};
 
 /// What the tray icon and its panel show: the follower count, the latest change, who left and a running download.
 class IGMenuBarModel : public ViewModel {
@@ -22,10 +54,10 @@ class IGMenuBarModel : public ViewModel {
     Q_PROPERTY(QString profileDelta READ profileDelta NOTIFY changed)
     Q_PROPERTY(QString snapshotLine READ snapshotLine NOTIFY changed)
     Q_PROPERTY(bool hasChange READ hasChange NOTIFY changed)
-    /// Lost, gained and not following back: `title`, `value`, `count` and `role`.
-    Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
-    /// The first five who unfollowed: `username` and `isStarred`.
-    Q_PROPERTY(QVariantList unfollowers READ unfollowers NOTIFY changed)
+    /// Lost, gained and not following back.
+    Q_PROPERTY(QList<IGTrayStat> stats READ stats NOTIFY changed)
+    /// The first five who unfollowed.
+    Q_PROPERTY(QList<IGTrayUnfollower> unfollowers READ unfollowers NOTIFY changed)
     /// The backdrop's dots: who left and who came at the latest comparison.
     Q_PROPERTY(QStringList lostBlips READ lostBlips NOTIFY changed)
     Q_PROPERTY(QStringList gainedBlips READ gainedBlips NOTIFY changed)
@@ -42,8 +74,8 @@ public:
     QString profileDelta() const;
     QString snapshotLine() const;
     bool hasChange() const;
-    QVariantList stats() const;
-    QVariantList unfollowers() const;
+    QList<IGTrayStat> stats() const;
+    QList<IGTrayUnfollower> unfollowers() const;
     QStringList lostBlips() const;
     QStringList gainedBlips() const;
     bool isSyncing() const;

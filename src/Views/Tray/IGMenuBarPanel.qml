@@ -97,7 +97,7 @@ ColumnLayout {
             Repeater {
                 model: bar.stats
                 ColumnLayout {
-                    required property var modelData
+                    required property trayStat modelData
                     readonly property color tone: modelData.role === "lost" ? DSTheme.lost
                                                  : modelData.role === "gained" ? DSTheme.gained : DSTheme.warn
                     Layout.fillWidth: true
@@ -130,7 +130,7 @@ ColumnLayout {
             Repeater {
                 model: bar.unfollowers
                 IGMiniRow {
-                    required property var modelData
+                    required property trayUnfollower modelData
                     Layout.fillWidth: true
                     username: modelData.username
                     detail: modelData.isStarred ? "★" : ""

@@ -44,15 +44,15 @@ TEST_F(MenuBarTest, TheLatestChangeGivesTheFiguresAndTheFirstFiveWhoLeft)
     EXPECT_EQ(bar->followerCount(), u"5");
     EXPECT_EQ(bar->labelNumber(), u"5");
     ASSERT_EQ(bar->stats().size(), 3);
-    EXPECT_EQ(bar->stats()[0].toMap().value(u"value"_s).toString(), u"8");
-    EXPECT_EQ(bar->stats()[1].toMap().value(u"value"_s).toString(), u"2");
-    EXPECT_EQ(bar->stats()[2].toMap().value(u"value"_s).toString(), u"1");
-    const QVariantList unfollowers = bar->unfollowers();
+    EXPECT_EQ(bar->stats()[0].value, u"8");
+    EXPECT_EQ(bar->stats()[1].value, u"2");
+    EXPECT_EQ(bar->stats()[2].value, u"1");
+    const QList<IGTrayUnfollower> unfollowers = bar->unfollowers();
     ASSERT_EQ(unfollowers.size(), 5);
     bool starred = false;
-    for (const QVariant& row : unfollowers) {
-        if (row.toMap().value(u"username"_s) == u"d"_s)
-            starred = row.toMap().value(u"isStarred"_s).toBool();
+    for (const IGTrayUnfollower& row : unfollowers) {
+        if (row.username == u"d"_s)
+            starred = row.isStarred;
     }
     EXPECT_TRUE(starred);
     EXPECT_EQ(bar->lostBlips().size() + bar->gainedBlips().size(), 10);
