@@ -5,13 +5,14 @@ import QtQuick.Templates as T
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Watchlist
 
 // One starred account: who follows whom, its follower count, its newest change and the note. A card whose account
 // has just unfollowed the user is washed in the loss colour.
 AbstractAccountButton {
     id: card
 
-    required property var card
+    required property watchCard card
 
     username: card.card.username
     padding: 0
@@ -99,7 +100,7 @@ AbstractAccountButton {
                     Rectangle {
                         id: direction
 
-                        required property var modelData
+                        required property watchPill modelData
                         readonly property color ink: DSTheme.color(modelData.color)
 
                         implicitWidth: pillRow.implicitWidth + 16
@@ -169,7 +170,7 @@ AbstractAccountButton {
                 }
                 DSText {
                     Layout.fillWidth: true
-                    text: card.card.changeDay || ""
+                    text: card.card.changeDay
                     textStyle: DS.Caption
                     color: DSTheme.secondaryLabel
                     elide: Text.ElideRight

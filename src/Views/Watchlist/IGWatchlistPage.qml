@@ -103,7 +103,7 @@ Item {
             model: pageModel.cards
 
             IGWatchCard {
-                required property var modelData
+                required property watchCard modelData
                 Layout.preferredWidth: page.cardWidth
                 // The cards of a row end together.
                 Layout.fillHeight: true

@@ -9,15 +9,15 @@
 
 namespace {
 
-QVariantMap pill(const QString& text, bool value, bool known)
+IGWatchPill pill(const QString& text, bool value, bool known)
 {
-    return {{u"text"_s, text},
-            {u"symbol"_s, !known  ? u"questionmark.circle.fill"_s
-                          : value ? u"checkmark.circle.fill"_s
-                                  : u"xmark.circle.fill"_s},
-            {u"color"_s, !known  ? u"Label.secondary"_s
-                         : value ? u"Style.gained"_s
-                                 : u"Style.lost"_s}};
+    return {.text = text,
+            .symbol = !known  ? u"questionmark.circle.fill"_s
+                      : value ? u"checkmark.circle.fill"_s
+                              : u"xmark.circle.fill"_s,
+            .color = !known  ? u"Label.secondary"_s
+                     : value ? u"Style.gained"_s
+                             : u"Style.lost"_s};
 }
 
 } // namespace
@@ -65,17 +65,16 @@ void IGWatchlistPageModel::update()
     for (const QString& username : usernames()) {
         const IGPersonDetail person = insights->person(username);
         const IGEvent* latest = person.events.isEmpty() ? nullptr : &person.events.last();
-        QVariantMap card{
-            {u"username"_s, username},
-            {u"lost"_s, latest && latest->kind == IGEventKind::lostFollower && !person.followsYou},
-            {u"follows"_s, pill(localized(u"Follows you", u"Te segue"), person.followsYou, person.followersKnown)},
-            {u"followed"_s, pill(localized(u"You follow", u"Você segue"), person.youFollow, person.followingKnown)},
-            {u"note"_s, m_watchlist->notes().value(username)},
+        IGWatchCardData card{
+            .username = username,
+            .lost = latest && latest->kind == IGEventKind::lostFollower && !person.followsYou,
+            .follows = pill(localized(u"Follows you", u"Te segue"), person.followsYou, person.followersKnown),
+            .followed = pill(localized(u"You follow", u"Você segue"), person.youFollow, person.followingKnown),
+            .note = m_watchlist->notes().value(username),
         };
         const IGProfile* profile = m_directory->profile(username);
-        card.insert(u"count"_s, profile && profile->followerCount
-                                    ? localized(u"%1 fol.", u"%1 seg.").arg(IGNum::compact(*profile->followerCount))
-                                    : QString());
+        if (profile && profile->followerCount)
+            card.count = localized(u"%1 fol.", u"%1 seg.").arg(IGNum::compact(*profile->followerCount));
         if (latest) {
             QString symbol, color, text = titleOf(latest->kind);
             switch (latest->kind) {
@@ -85,15 +84,13 @@ void IGWatchlistPageModel::update()
             case IGEventKind::stoppedFollowing: symbol = u"minus.circle.fill"_s, color = u"Signal.neutral"_s; break;
             case IGEventKind::renamed:
                 symbol = u"at.circle.fill"_s, color = u"Signal.rename"_s;
-                text = localized(u"Changed from @", u"Trocou de @") + latest->oldUsername.value_or(u"?"_s);
+                text = localized(u"Changed from @%1", u"Trocou de @%1").arg(latest->oldUsername.value_or(u"?"_s));
                 break;
             }
-            card.insert(u"change"_s, text);
-            card.insert(u"changeSymbol"_s, symbol);
-            card.insert(u"changeColor"_s, color);
-            card.insert(u"changeDay"_s, u"· "_s + IGFmt::day(latest->date, now));
-        } else {
-            card.insert(u"change"_s, QString());
+            card.change = text;
+            card.changeSymbol = symbol;
+            card.changeColor = color;
+            card.changeDay = u"· %1"_s.arg(IGFmt::day(latest->date, now));
         }
         m_cards.append(card);
     }

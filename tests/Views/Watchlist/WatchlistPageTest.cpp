@@ -27,11 +27,11 @@ struct WatchlistPage : ViewTest {
         }
     }
 
-    QVariantMap card(const QString& username)
+    IGWatchCardData card(const QString& username)
     {
-        for (const QVariant& card : page.cards()) {
-            if (card.toMap().value(u"username"_s) == username)
-                return card.toMap();
+        for (const IGWatchCardData& card : page.cards()) {
+            if (card.username == username)
+                return card;
         }
         return {};
     }
@@ -73,39 +73,39 @@ TEST_F(WatchlistPage, MarksAnAccountThatJustLeftAndTellsItsNewestChange)
     services().directory.upsert(cid);
     ASSERT_TRUE(services().watchlist.setNote(u"cid"_s, u"  old friend"_s));
 
-    const QVariantMap bob = card(u"bob"_s);
-    EXPECT_EQ(bob[u"change"_s].toString(), u"You unfollowed") << "the user's unfollow is the last of the snapshot";
-    EXPECT_FALSE(bob[u"lost"_s].toBool());
+    const IGWatchCardData bob = card(u"bob"_s);
+    EXPECT_EQ(bob.change, u"You unfollowed") << "the user's unfollow is the last of the snapshot";
+    EXPECT_FALSE(bob.lost);
 
-    const QVariantMap ana = card(u"ana.b"_s);
-    EXPECT_EQ(ana[u"change"_s].toString(), u"Changed from @ana");
-    EXPECT_FALSE(ana[u"lost"_s].toBool());
+    const IGWatchCardData ana = card(u"ana.b"_s);
+    EXPECT_EQ(ana.change, u"Changed from @ana");
+    EXPECT_FALSE(ana.lost);
 
-    const QVariantMap cidCard = card(u"cid"_s);
-    EXPECT_EQ(cidCard[u"count"_s].toString(), u"1.2K fol.");
-    EXPECT_EQ(cidCard[u"note"_s].toString(), u"  old friend") << "shown as stored";
-    EXPECT_EQ(cidCard[u"change"_s].toString(), u"");
+    const IGWatchCardData cidCard = card(u"cid"_s);
+    EXPECT_EQ(cidCard.count, u"1.2K fol.");
+    EXPECT_EQ(cidCard.note, u"  old friend") << "shown as stored";
+    EXPECT_EQ(cidCard.change, u"");
 
-    const QVariantMap nobody = card(u"nobody"_s);
-    EXPECT_EQ(nobody[u"follows"_s].toMap()[u"symbol"_s].toString(), u"xmark.circle.fill");
-    EXPECT_EQ(nobody[u"count"_s].toString(), u"");
+    const IGWatchCardData nobody = card(u"nobody"_s);
+    EXPECT_EQ(nobody.follows.symbol, u"xmark.circle.fill");
+    EXPECT_EQ(nobody.count, u"");
 }
 
 TEST_F(WatchlistPage, ALossTintsTheCardUntilANewerChange)
 {
     start({snapshotOf(march(1), "ana", "ana"), snapshotOf(march(2), "", "ana")});
     star({u"ana"_s});
-    EXPECT_TRUE(card(u"ana"_s)[u"lost"_s].toBool());
+    EXPECT_TRUE(card(u"ana"_s).lost);
     addSnapshots(clock, services().store, {snapshotOf(march(3), "", "")});
-    EXPECT_FALSE(card(u"ana"_s)[u"lost"_s].toBool()) << "a newer change of another kind";
+    EXPECT_FALSE(card(u"ana"_s).lost) << "a newer change of another kind";
 }
 
 TEST_F(WatchlistPage, OneListOnlyLeavesTheOtherPillUnknown)
 {
     start({followersOnly(march(1), "ana")});
     star({u"ana"_s});
-    EXPECT_EQ(card(u"ana"_s)[u"followed"_s].toMap()[u"symbol"_s].toString(), u"questionmark.circle.fill");
-    EXPECT_EQ(card(u"ana"_s)[u"follows"_s].toMap()[u"symbol"_s].toString(), u"checkmark.circle.fill");
+    EXPECT_EQ(card(u"ana"_s).followed.symbol, u"questionmark.circle.fill");
+    EXPECT_EQ(card(u"ana"_s).follows.symbol, u"checkmark.circle.fill");
 }
 
 TEST_F(WatchlistPage, DrawsEmptyAndFullInEveryLook)
