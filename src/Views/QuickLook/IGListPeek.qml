@@ -75,7 +75,7 @@ ColumnLayout {
             model: model.rows
 
             IGMiniRow {
-                required property var modelData
+                required property peekRow modelData
                 objectName: "list-peek-" + modelData.username
                 width: parent.width
                 username: modelData.username

@@ -15,12 +15,12 @@ void IGListPeekModel::attached()
 void IGListPeekModel::update()
 {
     m_rows.clear();
-    const QString followers = localized(u"fol.", u"seg.");
     for (const QString& username : m_usernames.mid(0, std::max(m_limit, 0))) {
         const IGProfile* profile = m_directory->profile(username);
-        const QString detail =
-            profile && profile->followerCount ? IGNum::compact(*profile->followerCount) + u' ' + followers : QString();
-        m_rows.append(QVariantMap{{u"username"_s, username}, {u"detail"_s, detail}});
+        m_rows.append({.username = username,
+                       .detail = profile && profile->followerCount
+                                     ? localized(u"%1 fol.", u"%1 seg.").arg(IGNum::compact(*profile->followerCount))
+                                     : QString()});
     }
 }
 

@@ -3,7 +3,20 @@
 #include "Views/Base/ViewModel.h"
 
 #include <QStringList>
-#include <QVariantList>
+
+/// A person in a list peek: `detail` is the follower count, "1.2K fol.", or empty when none is stored.
+struct IGPeekRow {
+    Q_GADGET
+    QML_VALUE_TYPE(peekRow)
+    Q_PROPERTY(QString username MEMBER username)
+    Q_PROPERTY(QString detail MEMBER detail)
+
+public:
+    QString username;
+    QString detail;
+
+    bool operator==(const IGPeekRow&) const = default;
+};
 
 /// The rows of a list peek: the first `limit` people with their follower counts, the count of all of them and the
 /// footer that leads to the whole list.
@@ -15,8 +28,7 @@ class IGListPeekModel : public ViewModel {
     /// Whether the caller can open the whole list.
     Q_PROPERTY(bool canSeeAll READ canSeeAll WRITE setCanSeeAll NOTIFY canSeeAllChanged)
 
-    /// Of { username, detail }.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QList<IGPeekRow> rows READ rows NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(bool showsFooter READ showsFooter NOTIFY changed)
@@ -43,7 +55,7 @@ public:
             emit canSeeAllChanged();
     }
 
-    QVariantList rows() const { return m_rows; }
+    QList<IGPeekRow> rows() const { return m_rows; }
     QString countText() const;
     QString emptyText() const;
     bool showsFooter() const { return m_usernames.size() > m_limit || m_canSeeAll; }
@@ -65,5 +77,5 @@ private:
     QStringList m_usernames;
     int m_limit = 12;
     bool m_canSeeAll = false;
-    QVariantList m_rows;
+    QList<IGPeekRow> m_rows;
 };

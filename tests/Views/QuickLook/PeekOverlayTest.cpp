@@ -246,8 +246,8 @@ TEST_F(ListPeekTest, ShowsTheFirstFewWithTheirCountsAndTheRightFooter)
         EXPECT_EQ(model.footerText(), c.footerText) << c.people;
         EXPECT_EQ(model.countText(), QString::number(c.people));
         if (c.rows) {
-            EXPECT_EQ(model.rows()[0].toMap()[u"detail"_s].toString(), IGNum::compact(1234) + u" fol."_s);
-            EXPECT_EQ(model.rows()[1].toMap()[u"detail"_s].toString(), u"") << "no count known";
+            EXPECT_EQ(model.rows()[0].detail, IGNum::compact(1234) + u" fol."_s);
+            EXPECT_EQ(model.rows()[1].detail, u"") << "no count known";
         }
     }
 
@@ -255,7 +255,7 @@ TEST_F(ListPeekTest, ShowsTheFirstFewWithTheirCountsAndTheRightFooter)
     IGListPeekModel model;
     model.setUsernames({u"bia"_s});
     model.attach(services());
-    EXPECT_EQ(model.rows()[0].toMap()[u"detail"_s].toString(), IGNum::compact(1234) + u" seg."_s);
+    EXPECT_EQ(model.rows()[0].detail, IGNum::compact(1234) + u" seg."_s);
     EXPECT_EQ(model.emptyText(), u"Ninguém por aqui.");
     setPortuguese(false);
 }
