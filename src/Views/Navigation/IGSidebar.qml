@@ -62,7 +62,7 @@ Rectangle {
                 DelegateChoice {
                     roleValue: "section"
                     delegate: DSText {
-                        required property var row
+                        required property sidebarSection row
                         width: ListView.view.width
                         leftPadding: 20
                         topPadding: 14

@@ -8,6 +8,7 @@
 /// A section's header in the sidebar.
 struct IGSidebarSection {
     Q_GADGET
+    QML_VALUE_TYPE(sidebarSection)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
 
 public:
@@ -17,6 +18,7 @@ public:
 /// One page's row in the sidebar.
 struct IGSidebarRow {
     Q_GADGET
+    QML_VALUE_TYPE(sidebarRow)
     Q_PROPERTY(int tab MEMBER tab CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)

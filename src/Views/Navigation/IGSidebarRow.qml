@@ -11,7 +11,7 @@ import Quenlith.Navigation
 T.ItemDelegate {
     id: root
 
-    required property var row
+    required property sidebarRow row
     readonly property bool isCurrent: AppModel.tab === row.tab
     readonly property color tint: DSTheme.color(row.tint)
 
