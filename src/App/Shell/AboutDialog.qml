@@ -38,7 +38,7 @@ DSSheet {
         DSText {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: Lang.t("Version ", "Versão ") + commands.version
+            text: commands.versionText
             textStyle: DS.Callout
             color: DSTheme.secondaryLabel
         }

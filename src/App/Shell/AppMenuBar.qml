@@ -135,19 +135,14 @@ MenuBar {
             delegate: CommandItem {
                 id: goEntry
 
-                required property var modelData
+                required property goEntry modelData
                 action: Action {
                     text: commands.titles[goEntry.modelData.tab]
                     shortcut: goEntry.modelData.shortcut
                     onTriggered: AppModel.go(goEntry.modelData.tab)
                 }
             }
-            onObjectAdded: (index, item) => {
-                let dividers = 0
-                for (let before = 0; before < index; ++before)
-                    dividers += commands.goEntries[before].dividerAfter ? 1 : 0
-                goMenu.insertItem(index + dividers, item)
-            }
+            onObjectAdded: (index, item) => goMenu.insertItem(index + commands.goEntries[index].dividersBefore, item)
         }
     }
 

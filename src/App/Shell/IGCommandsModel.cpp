@@ -19,15 +19,14 @@ QString keySequence(IGTab tab)
 
 } // namespace
 
-QVariantList IGCommandsModel::goEntries()
+QList<IGGoEntry> IGCommandsModel::goEntries()
 {
-    QVariantList entries;
+    QList<IGGoEntry> entries;
+    int dividers = 0;
     for (const IGTab tab : allCases<IGTab>()) {
-        entries.append(QVariantMap{
-            {u"tab"_s, int(tab)},
-            {u"shortcut"_s, keySequence(tab)},
-            {u"dividerAfter"_s, tab == IGTab::following || tab == IGTab::tracked || tab == IGTab::settings},
-        });
+        const bool dividerAfter = tab == IGTab::following || tab == IGTab::tracked || tab == IGTab::settings;
+        entries.append({.tab = int(tab), .shortcut = keySequence(tab), .dividersBefore = dividers});
+        dividers += dividerAfter ? 1 : 0;
     }
     return entries;
 }
@@ -48,6 +47,11 @@ bool IGCommandsModel::canCheckForUpdates() const
 QString IGCommandsModel::version() const
 {
     return m_updater->currentVersion();
+}
+
+QString IGCommandsModel::versionText() const
+{
+    return localized(u"Version %1", u"Versão %1").arg(version());
 }
 
 void IGCommandsModel::checkForUpdates()
