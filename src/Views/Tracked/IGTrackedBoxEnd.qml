@@ -1,10 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Design
+import Quenlith.Tracked
 
 // The bottoms of the boxes that end on a line after their last account.
 IGTrackedDetailRow {
     id: ends
+
+    required property trackedBoxLine row
 
     gap: 12
     height: 12
@@ -16,7 +19,7 @@ IGTrackedDetailRow {
         model: ends.row.cells
 
         IGTrackedSegment {
-            required property var modelData
+            required property trackedBoxCell modelData
             required property int index
             readonly property color tone: DSTheme.color(modelData.color)
 

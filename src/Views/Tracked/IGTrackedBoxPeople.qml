@@ -2,10 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Tracked
 
 // One account in each box of a line, and the bottom of a box that ends here.
 IGTrackedDetailRow {
     id: people
+
+    required property trackedBoxLine row
 
     signal personSelected(string username)
 
@@ -21,7 +24,7 @@ IGTrackedDetailRow {
         Item {
             id: cell
 
-            required property var modelData
+            required property trackedBoxCell modelData
             required property int index
             readonly property color tone: DSTheme.color(modelData.color)
 
@@ -43,9 +46,9 @@ IGTrackedDetailRow {
                 width: parent.width - 24
                 height: 36
                 visible: cell.modelData.inBox
-                username: cell.modelData.username ?? ""
-                detail: cell.modelData.detail ?? ""
-                detailColor: (cell.modelData.detailColor ?? "") !== "" ? DSTheme.color(cell.modelData.detailColor)
+                username: cell.modelData.person.username
+                detail: cell.modelData.person.detail
+                detailColor: cell.modelData.person.detailColor !== "" ? DSTheme.color(cell.modelData.person.detailColor)
                                                                        : DSTheme.secondaryLabel
                 onSelected: username => people.personSelected(username)
             }

@@ -2,10 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Design
+import Quenlith.Tracked
 
 // The titles of a line of kind boxes.
 IGTrackedDetailRow {
     id: titles
+
+    required property trackedBoxLine row
 
     readonly property real above: row.first ? 0 : 12
 
@@ -21,7 +24,7 @@ IGTrackedDetailRow {
         Item {
             id: cell
 
-            required property var modelData
+            required property trackedBoxCell modelData
             required property int index
             readonly property color tone: DSTheme.color(modelData.color)
 

@@ -260,7 +260,7 @@ Item {
                         T.Button {
                             id: chip
 
-                            required property var modelData
+                            required property trackedChip modelData
                             readonly property color tone: DSTheme.color(modelData.color)
                             readonly property color ink: modelData.selected ? "white" : tone
 

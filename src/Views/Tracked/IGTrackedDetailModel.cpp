@@ -330,7 +330,7 @@ QList<IGTrackedEvent> IGTrackedDetailModel::events() const
     return kept;
 }
 
-QVariantList IGTrackedDetailModel::chips() const
+QList<IGTrackedChip> IGTrackedDetailModel::chips() const
 {
     const IGTrackedAccount* tracked = account();
     if (!tracked)
@@ -338,22 +338,21 @@ QVariantList IGTrackedDetailModel::chips() const
     std::array<qsizetype, 4> counts{};
     for (const IGTrackedEvent& event : tracked->events)
         ++counts[size_t(event.kind)];
-    QVariantList chips{QVariantMap{{u"kind"_s, -1},
-                                   {u"title"_s, localized(u"All", u"Tudo")},
-                                   {u"count"_s, systemGrouped(tracked->events.size())},
-                                   {u"symbol"_s, QString()},
-                                   {u"color"_s, u"Brand.pink"_s},
-                                   {u"selected"_s, !m_filter}}};
+    QList<IGTrackedChip> chips{{.kind = -1,
+                                .title = localized(u"All", u"Tudo"),
+                                .count = systemGrouped(tracked->events.size()),
+                                .color = u"Brand.pink"_s,
+                                .selected = !m_filter}};
     for (const Kind kind : allCases<Kind>()) {
         const bool isFollowerKind = kind == Kind::newFollower || kind == Kind::lostFollower;
         if (isFollowerKind && !tracked->trackFollowers && counts[size_t(kind)] == 0)
             continue;
-        chips.append(QVariantMap{{u"kind"_s, int(kind)},
-                                 {u"title"_s, IGTrackedEvent::title(kind)},
-                                 {u"count"_s, systemGrouped(counts[size_t(kind)])},
-                                 {u"symbol"_s, symbolOf(kind)},
-                                 {u"color"_s, colorOf(kind)},
-                                 {u"selected"_s, m_filter == kind}});
+        chips.append({.kind = int(kind),
+                      .title = IGTrackedEvent::title(kind),
+                      .count = systemGrouped(counts[size_t(kind)]),
+                      .symbol = symbolOf(kind),
+                      .color = colorOf(kind),
+                      .selected = m_filter == kind});
     }
     return chips;
 }
@@ -393,12 +392,12 @@ std::optional<std::pair<QString, QString>> IGTrackedDetailModel::relation(const 
     return std::nullopt;
 }
 
-QVariantMap IGTrackedDetailModel::personRow(const QString& username) const
+IGTrackedPerson IGTrackedDetailModel::person(const QString& username) const
 {
     const auto found = relation(username);
-    return {{u"username"_s, username},
-            {u"detail"_s, found ? found->first : QString()},
-            {u"detailColor"_s, found ? found->second : QString()}};
+    return {.username = username,
+            .detail = found ? found->first : QString(),
+            .detailColor = found ? found->second : QString()};
 }
 
 void IGTrackedDetailModel::setBoxColumns(int columns)
@@ -508,27 +507,26 @@ void IGTrackedDetailModel::update()
 
 QVariant IGTrackedDetailModel::boxRow(QLatin1StringView kind, qsizetype line, qsizetype row) const
 {
-    QVariantList cells;
+    IGTrackedBoxLine boxes{.first = m_lines[line].first};
     for (const KindBox& box : m_lines[line].boxes) {
-        QVariantMap cell{{u"color"_s, colorOf(box.kind)}};
+        IGTrackedBoxCell cell{.color = colorOf(box.kind)};
         if (kind == u"boxTitles") {
-            cell.insert(u"kind"_s, int(box.kind));
-            cell.insert(u"title"_s, IGTrackedEvent::title(box.kind));
-            cell.insert(u"symbol"_s, symbolOf(box.kind));
-            cell.insert(u"count"_s, systemGrouped(box.events.size()));
+            cell.kind = int(box.kind);
+            cell.title = IGTrackedEvent::title(box.kind);
+            cell.symbol = symbolOf(box.kind);
+            cell.count = systemGrouped(box.events.size());
         } else if (kind == u"boxEnd") {
             // The box ends here unless a shorter one ended on an earlier row.
-            cell.insert(u"cap"_s, row == box.events.size());
+            cell.cap = row == box.events.size();
         } else {
-            const bool inBox = row < box.events.size();
-            cell.insert(u"inBox"_s, inBox);
-            cell.insert(u"cap"_s, row == box.events.size());
-            if (inBox)
-                cell.insert(personRow(m_events[box.events[row]].username));
+            cell.inBox = row < box.events.size();
+            cell.cap = row == box.events.size();
+            if (cell.inBox)
+                cell.person = person(m_events[box.events[row]].username);
         }
-        cells.append(cell);
+        boxes.cells.append(cell);
     }
-    return QVariantMap{{u"cells"_s, cells}, {u"first"_s, m_lines[line].first}};
+    return QVariant::fromValue(boxes);
 }
 
 QVariant IGTrackedDetailModel::buildRow(RowModel::Key key) const
@@ -539,47 +537,46 @@ QVariant IGTrackedDetailModel::buildRow(RowModel::Key key) const
     const QLatin1StringView kind = key.kind;
     if (kind == u"placeholder") {
         if (m_placeholder == u"waiting") {
-            return QVariantMap{
-                {u"symbol"_s, u"hourglass"_s},
-                {u"title"_s, localized(u"Waiting for first read", u"Esperando a primeira leitura")},
-                {u"text"_s, localized(u"The first read establishes the baseline. Changes appear starting from the "
-                                      u"second read.",
-                                      u"A primeira leitura é o ponto de partida. As mudanças aparecem a partir da "
-                                      u"segunda.")}};
+            return QVariant::fromValue(IGTrackedPlaceholder{
+                .symbol = u"hourglass"_s,
+                .title = localized(u"Waiting for first read", u"Esperando a primeira leitura"),
+                .text = localized(u"The first read establishes the baseline. Changes appear starting from the "
+                                  u"second read.",
+                                  u"A primeira leitura é o ponto de partida. As mudanças aparecem a partir da "
+                                  u"segunda.")});
         }
         if (m_placeholder == u"nomatch") {
-            return QVariantMap{{u"symbol"_s, u"magnifyingglass"_s},
-                               {u"title"_s, localized(u"Nothing matches this filter", u"Nada com esse filtro")},
-                               {u"text"_s, localized(u"Try another filter or clear your search.",
-                                                     u"Tente outro filtro ou limpe a busca.")}};
+            return QVariant::fromValue(
+                IGTrackedPlaceholder{.symbol = u"magnifyingglass"_s,
+                                     .title = localized(u"Nothing matches this filter", u"Nada com esse filtro"),
+                                     .text = localized(u"Try another filter or clear your search.",
+                                                       u"Tente outro filtro ou limpe a busca.")});
         }
         if (m_placeholder == u"baseline") {
             const int reads = tracked->followingReads.value_or(0);
-            return QVariantMap{
-                {u"symbol"_s, u"hourglass"_s},
-                {u"title"_s, localized(u"Building baseline (%1 of 2 reads)", u"Montando o ponto de partida (%1 de 2 "
-                                                                             u"leituras)")
-                                 .arg(reads)},
-                {u"text"_s,
-                 localized(u"Instagram shuffles list order between pages, so the app combines a couple of reads "
-                           u"before recording changes. That prevents false follow or unfollow events.",
-                           u"O Instagram embaralha a lista entre uma página e outra, então o app soma algumas leituras "
-                           u"antes de começar a registrar mudanças. Assim não aparece \"seguiu\" ou \"deixou de "
-                           u"seguir\" que não aconteceu.")}};
+            return QVariant::fromValue(IGTrackedPlaceholder{
+                .symbol = u"hourglass"_s,
+                .title = localized(u"Building baseline (%1 of 2 reads)", u"Montando o ponto de partida (%1 de 2 "
+                                                                         u"leituras)")
+                             .arg(reads),
+                .text = localized(u"Instagram shuffles list order between pages, so the app combines a couple of reads "
+                                  u"before recording changes. That prevents false follow or unfollow events.",
+                                  u"O Instagram embaralha a lista entre uma página e outra, então o app soma algumas "
+                                  u"leituras antes de começar a registrar mudanças. Assim não aparece \"seguiu\" ou "
+                                  u"\"deixou de seguir\" que não aconteceu.")});
         }
         const QString day = IGFmt::day(tracked->followingAt.value_or(tracked->addedAt), now());
-        return QVariantMap{
-            {u"symbol"_s, u"checkmark.seal.fill"_s},
-            {u"title"_s, localized(u"Nothing changed yet", u"Nada mudou ainda")},
-            {u"text"_s,
-             localized(u"Baseline from %1. When @%2 follows or unfollows someone, it will appear here.",
-                       u"Ponto de partida em %1. Quando @%2 seguir ou deixar de seguir alguém, aparece aqui.")
-                 .arg(day, tracked->username)}};
+        return QVariant::fromValue(IGTrackedPlaceholder{
+            .symbol = u"checkmark.seal.fill"_s,
+            .title = localized(u"Nothing changed yet", u"Nada mudou ainda"),
+            .text = localized(u"Baseline from %1. When @%2 follows or unfollows someone, it will appear here.",
+                              u"Ponto de partida em %1. Quando @%2 seguir ou deixar de seguir alguém, aparece aqui.")
+                        .arg(day, tracked->username)});
     }
     if (kind == u"read") {
         const ReadCard& card = m_cards[key.index];
-        return QVariantMap{{u"title"_s, IGFmt::dayLong(card.date)},
-                           {u"range"_s, IGFmt::range(card.fromDate, card.date, now())}};
+        return QVariant::fromValue(IGTrackedReadRow{.title = IGFmt::dayLong(card.date),
+                                                    .range = IGFmt::range(card.fromDate, card.date, now())});
     }
     if (kind == u"boxTitles")
         return boxRow(kind, key.index, 0);
@@ -594,30 +591,30 @@ QVariant IGTrackedDetailModel::buildRow(RowModel::Key key) const
         return boxRow(kind, key.index, longest);
     }
     if (kind == u"readEnd" || kind == u"listEnd")
-        return QVariantMap();
+        return {};
     if (kind == u"listHeading") {
         const QList<IGAccount>& following = *tracked->following;
         const QSet<QString>& yours = m_store->insights()->currentFollowing;
         const auto alsoFollowed = std::ranges::count_if(
             following, [&yours](const IGAccount& entry) { return yours.contains(entry.username); });
-        return QVariantMap{
-            {u"title"_s, localized(u"Who @%1 follows now", u"Quem @%1 segue agora").arg(tracked->username)},
-            {u"count"_s, systemGrouped(following.size())},
-            {u"alsoFollowed"_s, alsoFollowed > 0
-                                    ? localized(u"%1 you also follow", u"%1 que você também segue").arg(alsoFollowed)
-                                    : QString()},
-            {u"open"_s, m_showList}};
+        return QVariant::fromValue(IGTrackedListHead{
+            .title = localized(u"Who @%1 follows now", u"Quem @%1 segue agora").arg(tracked->username),
+            .count = systemGrouped(following.size()),
+            .alsoFollowed = alsoFollowed > 0
+                                ? localized(u"%1 you also follow", u"%1 que você também segue").arg(alsoFollowed)
+                                : QString(),
+            .open = m_showList});
     }
     if (kind == u"entries") {
-        QVariantList cells;
+        IGTrackedEntriesRow line;
         const qsizetype shown = std::min<qsizetype>(m_listLimit, m_entries.size());
         for (qsizetype place = key.index * m_listColumns; place < std::min(shown, (key.index + 1) * m_listColumns);
              ++place)
-            cells.append(personRow((*tracked->following)[m_entries[place]].username));
-        return QVariantMap{{u"cells"_s, cells}};
+            line.cells.append(person((*tracked->following)[m_entries[place]].username));
+        return QVariant::fromValue(line);
     }
     const qsizetype more = std::min<qsizetype>(m_entries.size() - m_listLimit, listStep);
-    return QVariantMap{{u"text"_s, localized(u"Show %1 more", u"Mostrar mais %1").arg(more)}};
+    return QVariant::fromValue(IGTrackedMore{localized(u"Show %1 more", u"Mostrar mais %1").arg(more)});
 }
 
 void IGTrackedDetailModel::publishOnOpening()

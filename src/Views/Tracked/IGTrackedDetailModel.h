@@ -3,6 +3,7 @@
 #include "Instagram/Tracked/IGTrackedAccount.h"
 #include "Views/Base/RowModel.h"
 #include "Views/Base/ViewModel.h"
+#include "Views/Tracked/IGTrackedRows.h"
 
 /// The detail of one tracked account: its header and controls, the chips that narrow its changes to one kind, the
 /// changes grouped by read and kind, and the accounts that it follows now. The feed and the list are one flat list of
@@ -51,8 +52,7 @@ class IGTrackedDetailModel : public ViewModel {
     Q_PROPERTY(QString confirmMessage READ confirmMessage NOTIFY changed)
     Q_PROPERTY(QString confirmAction READ confirmAction NOTIFY changed)
 
-    /// Maps with `kind` (−1 for every kind), `title`, `count`, `symbol`, `color` and `selected`.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
+    Q_PROPERTY(QList<IGTrackedChip> chips READ chips NOTIFY changed)
     /// The kind that the feed is limited to, −1 for every kind.
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY changed)
     Q_PROPERTY(bool showList READ showList NOTIFY changed)
@@ -62,8 +62,9 @@ class IGTrackedDetailModel : public ViewModel {
     Q_PROPERTY(int listColumns READ listColumns WRITE setListColumns NOTIFY changed)
     /// One read's card is a "read" row, then for each line of its kind boxes a "boxTitles" row, "boxPeople" rows and a
     /// "boxEnd" row, then a "readEnd" row. The current list is a "listHeading" row, "entries" rows, perhaps a "more"
-    /// row, and a "listEnd" row. A line's rows hold `cells`, one for each column. Or a lone "placeholder" before the
-    /// list.
+    /// row, and a "listEnd" row: an `IGTrackedReadRow`, `IGTrackedBoxLine`s, an `IGTrackedListHead`,
+    /// `IGTrackedEntriesRow`s and an `IGTrackedMore`, whose lines hold one cell for each column. Or a lone
+    /// `IGTrackedPlaceholder` before the list.
     Q_PROPERTY(RowModel* rows READ rows CONSTANT)
 
 public:
@@ -117,7 +118,7 @@ public:
 
     /// The account's events that pass the chosen kind and the search, in stored order.
     QList<IGTrackedEvent> events() const;
-    QVariantList chips() const;
+    QList<IGTrackedChip> chips() const;
     int filter() const { return m_filter ? int(*m_filter) : -1; }
     void setFilter(int kind);
     bool showList() const { return m_showList; }
@@ -170,7 +171,7 @@ private:
 
     const IGTrackedAccount* account() const;
     QString figure(std::optional<int> count, const std::optional<QList<IGAccount>>& list) const;
-    QVariantMap personRow(const QString& username) const;
+    IGTrackedPerson person(const QString& username) const;
     QVariant boxRow(QLatin1StringView kind, qsizetype line, qsizetype row) const;
     QVariant buildRow(RowModel::Key key) const;
     void publishOnOpening();

@@ -1,9 +1,8 @@
 import QtQuick
 
-// A row of the tracked account's list, as wide as the list: its `row`, and the column that its cards stand in.
+// A row of the tracked account's list, as wide as the list, and the column that its cards stand in. Each kind of row
+// takes its own `row`.
 Item {
-    required property var row
-
     // The centred column of the cards, and the room inside their padding.
     readonly property real columnX: Math.max(24, (width - columnWidth) / 2)
     readonly property real columnWidth: Math.min(1100, width - 48)

@@ -2,10 +2,13 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Tracked
 
 // A line of the accounts that the account follows now.
 IGTrackedDetailRow {
     id: entries
+
+    required property trackedEntries row
 
     signal personSelected(string username)
 
@@ -19,7 +22,7 @@ IGTrackedDetailRow {
         model: entries.row.cells
 
         IGMiniRow {
-            required property var modelData
+            required property trackedPerson modelData
             required property int index
 
             x: entries.columnX + 16 + index * (entries.cellWidth + 8)

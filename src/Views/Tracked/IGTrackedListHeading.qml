@@ -2,10 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Quenlith.Design
+import Quenlith.Tracked
 
 // The heading of the list of whom the account follows now, which opens and closes it.
 IGTrackedDetailRow {
     id: root
+
+    required property trackedListHead row
 
     signal toggled
 

@@ -1,9 +1,12 @@
 import QtQuick
 import Quenlith.Design
+import Quenlith.Tracked
 
 // The link that shows more of the list.
 IGTrackedDetailRow {
     id: root
+
+    required property trackedMore row
 
     signal clicked
 

@@ -1,9 +1,12 @@
 import QtQuick
 import Quenlith.Kit
+import Quenlith.Tracked
 
 // What stands in the list when there is nothing to show.
 IGTrackedDetailRow {
     id: root
+
+    required property trackedPlaceholder row
 
     height: empty.implicitHeight + 16
 

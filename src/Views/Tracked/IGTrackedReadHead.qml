@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Design
+import Quenlith.Tracked
 
 // The top of a read's card and its heading.
 IGTrackedDetailRow {
     id: read
+
+    required property trackedRead row
 
     height: 16 + heading.implicitHeight + 12
 

@@ -10,37 +10,48 @@ namespace {
 using Kind = IGTrackedEvent::Kind;
 
 struct TrackedDetailTest : TrackedViewTest {
-    static QString nameOf(const QVariantMap& values)
-    {
-        return values.value(u"username"_s, values.value(u"title"_s)).toString();
-    }
-
     /// The kinds of the rows and what each names, in order; a line's columns are parted by "|".
     QStringList rowsOf(IGTrackedDetailModel& detail)
     {
         QStringList rows;
         RowModel& model = *detail.rows();
         for (int row = 0; row < model.count(); ++row) {
-            const QVariantMap values = model.rowAt(row).toMap();
-            QString name = nameOf(values);
-            if (values.contains(u"cells"_s)) {
-                QStringList names;
-                for (const QVariant& cell : values.value(u"cells"_s).toList())
-                    names.append(nameOf(cell.toMap()));
-                name = names.join(QString()).isEmpty() ? QString() : names.join(u'|');
+            const QVariant value = model.rowAt(row);
+            QStringList names;
+            if (value.metaType() == QMetaType::fromType<IGTrackedBoxLine>()) {
+                for (const IGTrackedBoxCell& cell : value.value<IGTrackedBoxLine>().cells)
+                    names.append(cell.person.username.isEmpty() ? cell.title : cell.person.username);
+            } else if (value.metaType() == QMetaType::fromType<IGTrackedEntriesRow>()) {
+                for (const IGTrackedPerson& person : value.value<IGTrackedEntriesRow>().cells)
+                    names.append(person.username);
+            } else if (value.metaType() == QMetaType::fromType<IGTrackedReadRow>()) {
+                names.append(value.value<IGTrackedReadRow>().title);
+            } else if (value.metaType() == QMetaType::fromType<IGTrackedListHead>()) {
+                names.append(value.value<IGTrackedListHead>().title);
+            } else if (value.metaType() == QMetaType::fromType<IGTrackedPlaceholder>()) {
+                names.append(value.value<IGTrackedPlaceholder>().title);
             }
+            const QString name = names.join(QString()).isEmpty() ? QString() : names.join(u'|');
             rows.append((model.kindAt(row) + u' ' + name).trimmed());
         }
         return rows;
     }
 
-    /// The cells of one row.
-    static QList<QVariantMap> cellsOf(IGTrackedDetailModel& detail, int row)
+    /// The line of boxes that a row holds.
+    static IGTrackedBoxLine boxesOf(IGTrackedDetailModel& detail, int row)
     {
-        QList<QVariantMap> cells;
-        for (const QVariant& cell : detail.rows()->rowAt(row).toMap().value(u"cells"_s).toList())
-            cells.append(cell.toMap());
-        return cells;
+        return detail.rows()->rowAt(row).value<IGTrackedBoxLine>();
+    }
+
+    /// The accounts of a line of the current list.
+    static QList<IGTrackedPerson> entriesOf(IGTrackedDetailModel& detail, int row)
+    {
+        return detail.rows()->rowAt(row).value<IGTrackedEntriesRow>().cells;
+    }
+
+    static IGTrackedPlaceholder placeholderOf(IGTrackedDetailModel& detail)
+    {
+        return detail.rows()->rowAt(0).value<IGTrackedPlaceholder>();
     }
 
     std::unique_ptr<IGTrackedDetailModel> open(const QString& id)
@@ -86,31 +97,31 @@ TEST_F(TrackedDetailTest, TheFeedHasACardForEachReadWithABoxForEachKind)
     EXPECT_THAT(rowsOf(*detail).first(6),
                 ElementsAre(u"read March 10, 2026", u"boxTitles Started following|Unfollowed|New follower",
                             u"boxPeople bob|ana|carla", u"boxPeople dani||", u"boxEnd", u"readEnd"));
-    const QList<QVariantMap> second = cellsOf(*detail, 3);
-    EXPECT_TRUE(second[0].value(u"inBox"_s).toBool());
-    EXPECT_FALSE(second[1].value(u"inBox"_s).toBool());
-    EXPECT_TRUE(second[1].value(u"cap"_s).toBool());
-    const QList<QVariantMap> ends = cellsOf(*detail, 4);
-    EXPECT_TRUE(ends[0].value(u"cap"_s).toBool());
-    EXPECT_FALSE(ends[1].value(u"cap"_s).toBool()) << "already closed";
+    const QList<IGTrackedBoxCell> second = boxesOf(*detail, 3).cells;
+    EXPECT_TRUE(second[0].inBox);
+    EXPECT_FALSE(second[1].inBox);
+    EXPECT_TRUE(second[1].cap);
+    const QList<IGTrackedBoxCell> ends = boxesOf(*detail, 4).cells;
+    EXPECT_TRUE(ends[0].cap);
+    EXPECT_FALSE(ends[1].cap) << "already closed";
     detail->setBoxColumns(2);
     EXPECT_THAT(rowsOf(*detail).mid(1, 5), ElementsAre(u"boxTitles Started following|Unfollowed", u"boxPeople bob|ana",
                                                        u"boxPeople dani|", u"boxEnd", u"boxTitles New follower"));
-    EXPECT_TRUE(detail->rows()->rowAt(1).toMap().value(u"first"_s).toBool());
-    EXPECT_FALSE(detail->rows()->rowAt(5).toMap().value(u"first"_s).toBool());
+    EXPECT_TRUE(boxesOf(*detail, 1).first);
+    EXPECT_FALSE(boxesOf(*detail, 5).first);
 
     detail->setFilter(int(Kind::followed));
     detail->setQuery(u"ana"_s);
     EXPECT_THAT(rowsOf(*detail).first(3),
                 ElementsAre(u"read March 8, 2026", u"boxTitles Started following", u"boxPeople anabela"));
-    const QVariantList chips = detail->chips();
+    const QList<IGTrackedChip> chips = detail->chips();
     ASSERT_EQ(chips.size(), 5) << "follower chips, as followers are read";
-    EXPECT_EQ(chips[0].toMap().value(u"count"_s).toString(), u"5");
-    EXPECT_EQ(chips[1].toMap().value(u"count"_s).toString(), u"3") << "the counts ignore the filter and the search";
-    EXPECT_TRUE(chips[1].toMap().value(u"selected"_s).toBool());
+    EXPECT_EQ(chips[0].count, u"5");
+    EXPECT_EQ(chips[1].count, u"3") << "the counts ignore the filter and the search";
+    EXPECT_TRUE(chips[1].selected);
 
     detail->setFilter(int(Kind::lostFollower));
-    EXPECT_EQ(detail->rows()->rowAt(0).toMap().value(u"title"_s).toString(), u"Nothing matches this filter");
+    EXPECT_EQ(placeholderOf(*detail).title, u"Nothing matches this filter");
 }
 
 TEST_F(TrackedDetailTest, PlaceholdersTellHowFarTheBaselineIs)
@@ -132,10 +143,10 @@ TEST_F(TrackedDetailTest, PlaceholdersTellHowFarTheBaselineIs)
         account.following = hasList ? std::optional(QList<IGAccount>()) : std::nullopt;
         store(account);
         const auto detail = open(u"A"_s);
-        EXPECT_EQ(detail->rows()->rowAt(0).toMap().value(u"title"_s).toString(), QString::fromUtf8(title));
+        EXPECT_EQ(placeholderOf(*detail).title, QString::fromUtf8(title));
     }
     const auto detail = open(u"A"_s);
-    EXPECT_EQ(detail->rows()->rowAt(0).toMap().value(u"text"_s).toString(),
+    EXPECT_EQ(placeholderOf(*detail).text,
               u"Baseline from Mar 10. When @star follows or unfollows someone, it will appear here.");
     ASSERT_EQ(detail->chips().size(), 3) << "no follower chips while followers are not read and none is stored";
 }
@@ -155,28 +166,30 @@ TEST_F(TrackedDetailTest, TheCurrentListOpensAHundredAtATimeAndSearchesStoredNam
         int found = 0;
         for (int row = 0; row < detail->rows()->count(); ++row) {
             if (detail->rows()->kindAt(row) == kind)
-                found += kind == u"entries" ? int(cellsOf(*detail, row).size()) : 1;
+                found += kind == u"entries" ? int(entriesOf(*detail, row).size()) : 1;
         }
         return found;
     };
-    const auto beforeLast = [&detail] { return detail->rows()->rowAt(detail->rows()->count() - 2).toMap(); };
+    const auto beforeLast = [&detail] {
+        return detail->rows()->rowAt(detail->rows()->count() - 2).value<IGTrackedMore>();
+    };
     EXPECT_EQ(count(u"entries"_s), 0);
     detail->toggleList();
     EXPECT_EQ(count(u"entries"_s), 100);
-    EXPECT_EQ(beforeLast().value(u"text"_s).toString(), u"Show 100 more");
+    EXPECT_EQ(beforeLast().text, u"Show 100 more");
     detail->showMore();
     EXPECT_EQ(count(u"entries"_s), 200);
-    EXPECT_EQ(beforeLast().value(u"text"_s).toString(), u"Show 50 more");
+    EXPECT_EQ(beforeLast().text, u"Show 50 more");
     detail->showMore();
     EXPECT_EQ(count(u"entries"_s), 250);
     EXPECT_EQ(count(u"more"_s), 0);
-    EXPECT_EQ(cellsOf(*detail, detail->rows()->count() - 2).size(), 1) << "250 in lines of 3 leave one in the last";
+    EXPECT_EQ(entriesOf(*detail, detail->rows()->count() - 2).size(), 1) << "250 in lines of 3 leave one in the last";
 
     detail->setQuery(u"bonita"_s);
     EXPECT_EQ(count(u"entries"_s), 1);
-    EXPECT_EQ(cellsOf(*detail, detail->rows()->count() - 2).first().value(u"username"_s).toString(), u"p200");
-    const QVariantMap heading = detail->rows()->rowAt(detail->rows()->count() - 3).toMap();
-    EXPECT_EQ(heading.value(u"count"_s).toString(), u"250") << "the search does not change the heading";
+    EXPECT_EQ(entriesOf(*detail, detail->rows()->count() - 2).first().username, u"p200");
+    const auto heading = detail->rows()->rowAt(detail->rows()->count() - 3).value<IGTrackedListHead>();
+    EXPECT_EQ(heading.count, u"250") << "the search does not change the heading";
 }
 
 TEST_F(TrackedDetailTest, TheHeaderShowsTheStateAndTheControlsChangeTheEngine)
