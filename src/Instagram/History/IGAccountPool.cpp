@@ -2,6 +2,8 @@
 
 #include "Core/JsonReader.h"
 
+#include <future>
+
 namespace {
 
 template <size_t count>
@@ -117,10 +119,13 @@ IGAccountList IGAccountPool::read(JsonValue json)
 
 void IGAccountPool::forgetWords()
 {
-    for (Shard& shard : m_shards) {
-        const QMutexLocker lock(&shard.mutex);
-        shard.written = {};
+    // A long history leaves a word table too large to free in passing, so it goes on a thread of its own.
+    std::vector<Written> forgotten(m_shards.size());
+    for (size_t place = 0; place < m_shards.size(); ++place) {
+        const QMutexLocker lock(&m_shards[place].mutex);
+        std::swap(forgotten[place], m_shards[place].written);
     }
+    m_forgetting = std::async(std::launch::async, [forgotten = std::move(forgotten)]() mutable { forgotten.clear(); });
 }
 
 size_t IGAccountPool::accountCount() const

@@ -6,6 +6,7 @@
 #include <QMutex>
 
 #include <array>
+#include <future>
 #include <string>
 #include <unordered_map>
 
@@ -47,11 +48,13 @@ private:
     // Shards let the threads that decode a history intern side by side.
     static constexpr size_t shardCount = 64;
 
+    /// By the words in which an account was written: its username, its start and its id.
+    using Written = std::unordered_map<std::string, const Entry*>;
+
     struct alignas(64) Shard {
         QMutex mutex;
         QHash<IGAccount, const Entry*> entries;
-        /// By the words in which an account was written: its username, its start and its id.
-        std::unordered_map<std::string, const Entry*> written;
+        Written written;
     };
 
     const Entry* entryFor(const IGAccount& account);
@@ -63,4 +66,6 @@ private:
     mutable QMutex m_mutex;
     const std::shared_ptr<IGAccountList::Storage> m_storage = std::make_shared<IGAccountList::Storage>();
     QHash<QString, quint32> m_nameIds;
+    /// Frees the words forgotten last; made last, so that it ends first.
+    std::future<void> m_forgetting;
 };

@@ -2,7 +2,6 @@
 
 #include "Instagram/History/IGHistoryFile.h"
 #include "Platform/Files.h"
-#include "Platform/Memory.h"
 
 #include <future>
 
@@ -26,10 +25,8 @@ IGHistoryEdit IGHistoryLedger::load()
     const auto stored = IGHistoryFile::read(m_path, m_pool);
     m_mayReplaceFile = stored.has_value();
     m_snapshots = stored.value_or(QList<IGSnapshot>());
-    IGHistoryEdit edit{.snapshots = m_snapshots, .insights = std::make_shared<const IGInsights>(m_snapshots, m_pool)};
-    // Reading left much more behind than the history itself takes.
-    Memory::releaseFreed();
-    return edit;
+    // What reading left behind is handed back once the store has taken in the insights, not before.
+    return {.snapshots = m_snapshots, .insights = std::make_shared<const IGInsights>(m_snapshots, m_pool)};
 }
 
 IGHistoryEdit IGHistoryLedger::add(const QList<IGSnapshot>& snapshots, bool skipDuplicates)
