@@ -129,7 +129,8 @@ void IGToolbarModel::save(QString path, Export which)
         const Result<> written = co_await m_writer.run(compose, stop);
         if (written)
             co_return;
-        m_saveError = localized(u"Could not save the file: ", u"Não foi possível salvar o arquivo: ") + written.error();
+        m_saveError =
+            localized(u"Could not save the file: %1", u"Não foi possível salvar o arquivo: %1").arg(written.error());
         emit saveErrorChanged();
     });
 }

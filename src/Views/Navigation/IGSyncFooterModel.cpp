@@ -40,8 +40,8 @@ QString IGSyncFooterModel::resumeLabel() const
     const auto& checkpoint = m_downloader->pendingResume();
     if (!checkpoint)
         return {};
-    return localized(u"Resume sync (", u"Continuar sync (")
-           + QLocale::system().toString(checkpoint->followers.size() + checkpoint->following.size()) + u')';
+    return localized(u"Resume sync (%1)", u"Continuar sync (%1)")
+        .arg(QLocale::system().toString(checkpoint->followers.size() + checkpoint->following.size()));
 }
 
 void IGSyncFooterModel::resume()

@@ -16,6 +16,55 @@ T.Button {
 
     signal openRequested
 
+    // A list's length and what it counts.
+    component CountFigure: ColumnLayout {
+        id: countFigure
+
+        property string figure
+        property string label
+
+        spacing: 0
+
+        DSText {
+            text: countFigure.figure
+            size: 18
+            weight: Font.Bold
+        }
+        DSText {
+            text: countFigure.label
+            textStyle: DS.Caption2
+            color: DSTheme.secondaryLabel
+        }
+    }
+
+    // How many came or went in the last seven days; hidden while there is none.
+    component ChangePill: Rectangle {
+        id: changePill
+
+        property string text
+        property color tint
+        property string tip
+
+        visible: changePill.text !== ""
+        implicitWidth: pillText.implicitWidth + 16
+        implicitHeight: pillText.implicitHeight + 6
+        radius: height / 2
+        color: DS.alpha(changePill.tint, 0.14)
+
+        DSText {
+            id: pillText
+
+            anchors.centerIn: parent
+            text: changePill.text
+            size: 12
+            weight: Font.Bold
+            color: changePill.tint
+        }
+        IGTip {
+            text: changePill.tip
+        }
+    }
+
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     padding: 16
@@ -154,54 +203,26 @@ T.Button {
             Layout.fillWidth: true
             spacing: 16
 
-            Repeater {
-                model: [[account.followingFigure, account.followingLabel], [account.followersFigure, account.followersLabel]]
-
-                ColumnLayout {
-                    required property var modelData
-
-                    spacing: 0
-
-                    DSText {
-                        text: parent.modelData[0]
-                        size: 18
-                        weight: Font.Bold
-                    }
-                    DSText {
-                        text: parent.modelData[1]
-                        textStyle: DS.Caption2
-                        color: DSTheme.secondaryLabel
-                    }
-                }
+            CountFigure {
+                figure: account.followingFigure
+                label: account.followingLabel
+            }
+            CountFigure {
+                figure: account.followersFigure
+                label: account.followersLabel
             }
             Item {
                 Layout.fillWidth: true
             }
-            Repeater {
-                model: [[account.gainedPill, DSTheme.gained, account.gainedTip], [account.lostPill, DSTheme.lost, account.lostTip]]
-
-                Rectangle {
-                    required property var modelData
-
-                    visible: modelData[0] !== ""
-                    implicitWidth: pill.implicitWidth + 16
-                    implicitHeight: pill.implicitHeight + 6
-                    radius: height / 2
-                    color: DS.alpha(modelData[1], 0.14)
-
-                    DSText {
-                        id: pill
-
-                        anchors.centerIn: parent
-                        text: parent.modelData[0]
-                        size: 12
-                        weight: Font.Bold
-                        color: parent.modelData[1]
-                    }
-                    IGTip {
-                        text: parent.modelData[2]
-                    }
-                }
+            ChangePill {
+                text: account.gainedPill
+                tint: DSTheme.gained
+                tip: account.gainedTip
+            }
+            ChangePill {
+                text: account.lostPill
+                tint: DSTheme.lost
+                tip: account.lostTip
             }
         }
 
