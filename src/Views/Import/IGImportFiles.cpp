@@ -98,7 +98,8 @@ QVariantList IGImportFiles::fileRows() const
     for (const QString& path : m_paths) {
         const QFileInfo file(path);
         const bool isZip = file.suffix().toLower() == u"zip";
-        rows.append(QVariantMap{{u"name"_s, file.fileName()}, {u"icon"_s, isZip ? u"doc.zipper"_s : u"doc.text"_s}});
+        rows.append(QVariant::fromValue(
+            IGImportFileRow{.name = file.fileName(), .icon = isZip ? u"doc.zipper"_s : u"doc.text"_s}));
     }
     return rows;
 }
@@ -110,12 +111,11 @@ QVariantList IGImportFiles::previewRows() const
         const QString detail = summaryOf(snapshot.importedScope.value_or(IGImportScope::both)) + u" · "_s
                                + IGFmt::day(snapshot.date, m_sheet.now());
         const qsizetype accounts = snapshot.followers.size() + snapshot.following.size();
-        rows.append(QVariantMap{
-            {u"name"_s, snapshot.sourceName},
-            {u"detail"_s, detail},
-            {u"count"_s,
-             localizedCount(accounts, u"%1 account", u"%1 accounts", u"%1 conta", u"%1 contas").arg(accounts)},
-        });
+        rows.append(QVariant::fromValue(IGImportPreviewRow{
+            .name = snapshot.sourceName,
+            .detail = detail,
+            .count = localizedCount(accounts, u"%1 account", u"%1 accounts", u"%1 conta", u"%1 contas").arg(accounts),
+        }));
     }
     return rows;
 }

@@ -8,12 +8,43 @@
 
 class IGImportSheetModel;
 
+/// A chosen file, by its name, with the symbol of its kind.
+struct IGImportFileRow {
+    Q_GADGET
+    QML_VALUE_TYPE(importFileRow)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString icon MEMBER icon)
+
+public:
+    QString name;
+    QString icon;
+
+    bool operator==(const IGImportFileRow&) const = default;
+};
+
+/// A snapshot that the files hold: where it comes from, its lists and day, and how many accounts.
+struct IGImportPreviewRow {
+    Q_GADGET
+    QML_VALUE_TYPE(importPreviewRow)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString count MEMBER count)
+
+public:
+    QString name;
+    QString detail;
+    QString count;
+
+    bool operator==(const IGImportPreviewRow&) const = default;
+};
+
 /// The export files of one opening of the import sheet and what the store read of them: the snapshots to add and the
 /// problems found. Files that come while the sheet is busy wait until it is free.
 class IGImportFiles : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool isPreparing READ isPreparing NOTIFY changed)
+    /// Of `IGImportFileRow` and of `IGImportPreviewRow`.
     Q_PROPERTY(QVariantList fileRows READ fileRows NOTIFY changed)
     Q_PROPERTY(QVariantList previewRows READ previewRows NOTIFY changed)
 

@@ -83,17 +83,18 @@ DSCard {
                 model: card.sheet.files.fileRows
 
                 RowLayout {
-                    required property var modelData
+                    id: fileRow
+                    required property importFileRow modelData
                     spacing: 6
                     Layout.fillWidth: true
                     DSIcon {
-                        name: parent.modelData.icon
+                        name: fileRow.modelData.icon
                         size: DS.caption
                         color: DSTheme.secondaryLabel
                     }
                     DSText {
                         Layout.fillWidth: true
-                        text: parent.modelData.name
+                        text: fileRow.modelData.name
                         textStyle: DS.Caption
                         color: DSTheme.secondaryLabel
                         elide: Text.ElideMiddle
@@ -137,7 +138,7 @@ DSCard {
 
                     RowLayout {
                         id: snapshotRow
-                        required property var modelData
+                        required property importPreviewRow modelData
                         Layout.fillWidth: true
                         spacing: 4
 

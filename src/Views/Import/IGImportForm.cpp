@@ -184,14 +184,14 @@ QVariantList IGImportForm::sources() const
         m_sheet.lines().recommendsDownload() ? IGImportSource::api : IGImportSource::files;
     QVariantList list;
     for (const IGImportSource source : allCases<IGImportSource>()) {
-        list.append(QVariantMap{
-            {u"key"_s, rawValue(source)},
-            {u"title"_s, titleOf(source)},
-            {u"subtitle"_s, subtitleOf(source)},
-            {u"icon"_s, source == IGImportSource::api ? u"bolt.horizontal.circle"_s : u"doc.zipper"_s},
-            {u"isSelected"_s, source == m_source},
-            {u"isRecommended"_s, source == recommended},
-        });
+        list.append(QVariant::fromValue(IGImportSourceChoice{
+            .key = rawValue(source),
+            .title = titleOf(source),
+            .subtitle = subtitleOf(source),
+            .icon = source == IGImportSource::api ? u"bolt.horizontal.circle"_s : u"doc.zipper"_s,
+            .isSelected = source == m_source,
+            .isRecommended = source == recommended,
+        }));
     }
     return list;
 }
@@ -206,15 +206,26 @@ QVariantList IGImportForm::scopeTiles() const
         case IGImportScope::followers: icon = u"person.2.fill"_s; break;
         case IGImportScope::following: icon = u"person.crop.circle.badge.checkmark"_s; break;
         }
-        tiles.append(QVariantMap{
-            {u"key"_s, rawValue(scope)},
-            {u"title"_s, titleOf(scope)},
-            {u"detail"_s, detailOf(scope)},
-            {u"icon"_s, icon},
-            {u"isSelected"_s, scope == m_options.scope},
-        });
+        tiles.append(QVariant::fromValue(IGImportScopeTile{
+            .key = rawValue(scope),
+            .title = titleOf(scope),
+            .detail = detailOf(scope),
+            .icon = icon,
+            .isSelected = scope == m_options.scope,
+        }));
     }
     return tiles;
+}
+
+QString IGImportForm::longPauseText() const
+{
+    return localized(u"Long pause every %1 requests", u"Pausa longa a cada %1 requisições")
+        .arg(m_options.longPauseEvery);
+}
+
+QString IGImportForm::retriesText() const
+{
+    return localized(u"Retries · %1", u"Novas tentativas · %1").arg(m_options.maxRetries);
 }
 
 QStringList IGImportForm::paceTitles()

@@ -10,6 +10,48 @@
 
 class IGImportSheetModel;
 
+/// A way in on the source picker: `key` is the `IGImportSource`'s raw value.
+struct IGImportSourceChoice {
+    Q_GADGET
+    QML_VALUE_TYPE(importSourceChoice)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(bool isSelected MEMBER isSelected)
+    Q_PROPERTY(bool isRecommended MEMBER isRecommended)
+
+public:
+    QString key;
+    QString title;
+    QString subtitle;
+    QString icon;
+    bool isSelected = false;
+    bool isRecommended = false;
+
+    bool operator==(const IGImportSourceChoice&) const = default;
+};
+
+/// A choice of lists on the scope card: `key` is the `IGImportScope`'s raw value.
+struct IGImportScopeTile {
+    Q_GADGET
+    QML_VALUE_TYPE(importScopeTile)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString detail MEMBER detail)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(bool isSelected MEMBER isSelected)
+
+public:
+    QString key;
+    QString title;
+    QString detail;
+    QString icon;
+    bool isSelected = false;
+
+    bool operator==(const IGImportScopeTile&) const = default;
+};
+
 /// The import sheet's options: the way in, the lists, the pace and its advanced settings, the snapshot's name and
 /// date, and the counts typed for the estimate. Its texts change with the sheet's.
 class IGImportForm : public QObject {
@@ -29,6 +71,7 @@ class IGImportForm : public QObject {
     Q_PROPERTY(QString estimatedFollowing READ estimatedFollowing WRITE setEstimatedFollowing NOTIFY changed)
 
     // Source picker, scope and pace cards.
+    /// Of `IGImportSourceChoice` and of `IGImportScopeTile`.
     Q_PROPERTY(QVariantList sources READ sources NOTIFY changed)
     Q_PROPERTY(QVariantList scopeTiles READ scopeTiles NOTIFY changed)
     /// The paces' titles in the order of the picker, and the index of the chosen one.
@@ -37,6 +80,9 @@ class IGImportForm : public QObject {
     /// The index of the page size among those on offer.
     Q_PROPERTY(int pageSizeIndex READ pageSizeIndex WRITE setPageSizeIndex NOTIFY changed)
     Q_PROPERTY(QString paceCaption READ paceCaption NOTIFY changed)
+    /// The advanced settings' names, with their values.
+    Q_PROPERTY(QString longPauseText READ longPauseText NOTIFY changed)
+    Q_PROPERTY(QString retriesText READ retriesText NOTIFY changed)
     Q_PROPERTY(bool showsFollowerCount READ showsFollowerCount NOTIFY changed)
     Q_PROPERTY(bool showsFollowingCount READ showsFollowingCount NOTIFY changed)
 
@@ -75,6 +121,8 @@ public:
 
     QVariantList sources() const;
     QVariantList scopeTiles() const;
+    QString longPauseText() const;
+    QString retriesText() const;
     static QStringList paceTitles();
     int paceIndex() const;
     void setPaceIndex(int index);

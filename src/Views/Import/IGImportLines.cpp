@@ -14,9 +14,9 @@ namespace {
 /// The download is the better way while it ends within half an hour.
 constexpr Duration recommendationLimit = 1800s;
 
-QVariantMap row(QString label, QString value)
+QVariant row(QString label, QString value)
 {
-    return {{u"label"_s, std::move(label)}, {u"value"_s, std::move(value)}};
+    return QVariant::fromValue(IGImportSummaryRow{.label = std::move(label), .value = std::move(value)});
 }
 
 bool holdsFollowers(const IGSnapshot& snapshot)

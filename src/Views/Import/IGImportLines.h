@@ -8,6 +8,20 @@
 
 class IGImportSheetModel;
 
+/// A line of the review: what, and what of it the import will do.
+struct IGImportSummaryRow {
+    Q_GADGET
+    QML_VALUE_TYPE(importSummaryRow)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(QString value MEMBER value)
+
+public:
+    QString label;
+    QString value;
+
+    bool operator==(const IGImportSummaryRow&) const = default;
+};
+
 /// What the import sheet tells of the chosen import: the download's estimate and whether it is the better way, the
 /// review of what will happen, the problems, and the downloader's status.
 class IGImportLines : public QObject {
@@ -21,6 +35,7 @@ class IGImportLines : public QObject {
     Q_PROPERTY(bool recommendsDownload READ recommendsDownload NOTIFY changed)
 
     // Review card.
+    /// Of `IGImportSummaryRow`.
     Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY changed)
 
     // Messages area.

@@ -121,14 +121,14 @@ DSCard {
                     Layout.fillWidth: true
                     DSText {
                         Layout.fillWidth: true
-                        text: Lang.t("Long pause every %1 requests", "Pausa longa a cada %1 requisições").arg(card.sheet.form.longPauseEvery)
+                        text: card.sheet.form.longPauseText
                         textStyle: DS.Callout
                     }
                     DSStepper {
                         from: 5
                         to: 40
                         value: card.sheet.form.longPauseEvery
-                        accessibleName: Lang.t("Long pause every %1 requests", "Pausa longa a cada %1 requisições").arg(card.sheet.form.longPauseEvery)
+                        accessibleName: card.sheet.form.longPauseText
                         onValueModified: card.sheet.form.longPauseEvery = value
                     }
                 }
@@ -145,14 +145,14 @@ DSCard {
                     Layout.fillWidth: true
                     DSText {
                         Layout.fillWidth: true
-                        text: Lang.t("Retries · %1", "Novas tentativas · %1").arg(card.sheet.form.maxRetries)
+                        text: card.sheet.form.retriesText
                         textStyle: DS.Callout
                     }
                     DSStepper {
                         from: 0
                         to: 3
                         value: card.sheet.form.maxRetries
-                        accessibleName: Lang.t("Retries · %1", "Novas tentativas · %1").arg(card.sheet.form.maxRetries)
+                        accessibleName: card.sheet.form.retriesText
                         onValueModified: card.sheet.form.maxRetries = value
                     }
                 }

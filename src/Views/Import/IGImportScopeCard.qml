@@ -39,7 +39,7 @@ DSCard {
                 T.Button {
                     id: tile
 
-                    required property var modelData
+                    required property importScopeTile modelData
                     readonly property bool selected: modelData.isSelected
                     readonly property color tone: selected ? card.accent : DSTheme.label
 

@@ -20,7 +20,7 @@ RowLayout {
         T.Button {
             id: card
 
-            required property var modelData
+            required property importSourceChoice modelData
             readonly property bool selected: modelData.isSelected
 
             Layout.fillWidth: true

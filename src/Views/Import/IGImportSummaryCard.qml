@@ -40,17 +40,18 @@ DSCard {
             model: card.sheet.lines.summaryRows
 
             ColumnLayout {
-                required property var modelData
+                id: summaryRow
+                required property importSummaryRow modelData
                 spacing: 4
                 Layout.fillWidth: true
                 DSText {
-                    text: parent.modelData.label
+                    text: summaryRow.modelData.label
                     textStyle: DS.Caption
                     color: DSTheme.secondaryLabel
                 }
                 DSText {
                     Layout.fillWidth: true
-                    text: parent.modelData.value
+                    text: summaryRow.modelData.value
                     textStyle: DS.Callout
                     weight: Font.Medium
                     wrapMode: Text.WordWrap

@@ -8,7 +8,7 @@ import Quenlith.Import
 Flow {
     id: path
 
-    property var items: []
+    property list<string> items
 
     spacing: 6
     Layout.fillWidth: true

@@ -22,8 +22,8 @@ std::optional<qint64> count(const char* text)
 QString valueOf(const QVariantList& rows, const QString& label)
 {
     for (const QVariant& row : rows) {
-        if (row.toMap().value(u"label"_s) == label)
-            return row.toMap().value(u"value"_s).toString();
+        if (row.value<IGImportSummaryRow>().label == label)
+            return row.value<IGImportSummaryRow>().value;
     }
     return u"(no row)"_s;
 }
@@ -194,7 +194,7 @@ TEST_F(ImportSheetTest, FilesThatArriveWhileTheSheetIsBusyAreReadWhenItIsFree)
     settle(*sheet);
     ASSERT_TRUE(clock.runUntil([&] { return !sheet->files().preview().snapshots.isEmpty() && !sheet->busy(); }));
     ASSERT_EQ(sheet->files().fileRows().size(), 1);
-    EXPECT_EQ(sheet->files().fileRows().first().toMap().value(u"name"_s).toString(), u"second.zip");
+    EXPECT_EQ(sheet->files().fileRows().first().value<IGImportFileRow>().name, u"second.zip");
     EXPECT_EQ(sheet->files().preview().snapshots.first().followers.size(), 3);
 }
 
@@ -238,6 +238,18 @@ TEST_F(ImportSheetTest, TheRecommendationTurnsToFilesAtHalfAnHour)
     // Nothing is saved before an import starts.
     EXPECT_EQ(services().settings.get(IGSyncDefaults::pageSizeKey), 48);
     EXPECT_EQ(services().settings.get(IGSyncDefaults::scopeKey), u"both");
+}
+
+TEST_F(ImportSheetTest, TheAdvancedSettingsAreNamedWithTheValuesTheyHold)
+{
+    const auto sheet = open();
+    sheet->form().setLongPauseEvery(41);
+    sheet->form().setMaxRetries(0);
+    EXPECT_EQ(sheet->form().longPauseText(), u"Long pause every 40 requests");
+    EXPECT_EQ(sheet->form().retriesText(), u"Retries · 0");
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_EQ(sheet->form().longPauseText(), u"Pausa longa a cada 40 requisições");
+    EXPECT_EQ(sheet->form().retriesText(), u"Novas tentativas · 0");
 }
 
 TEST_F(ImportSheetTest, ADownloadIsSavedThroughTheStoreAndCompletesTheSheet)
