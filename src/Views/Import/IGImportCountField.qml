@@ -9,6 +9,7 @@ ColumnLayout {
     id: field
 
     property string title
+    property string accessibleName
     property string text
 
     signal edited(string value)
@@ -25,7 +26,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: field.text
         placeholderText: Lang.t("e.g. 1500", "Ex.: 1500")
-        Accessible.name: Lang.t("Approximate count of ", "Quantidade aproximada de ") + field.title.toLowerCase()
+        Accessible.name: field.accessibleName
         onTextEdited: field.edited(text)
     }
 }

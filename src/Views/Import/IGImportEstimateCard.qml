@@ -48,6 +48,7 @@ DSCard {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 title: Lang.t("Followers", "Seguidores")
+                accessibleName: card.sheet.form.followerCountName
                 text: card.sheet.form.estimatedFollowers
                 onEdited: value => card.sheet.form.estimatedFollowers = value
             }
@@ -57,6 +58,7 @@ DSCard {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 title: Lang.t("Following", "Seguindo")
+                accessibleName: card.sheet.form.followingCountName
                 text: card.sheet.form.estimatedFollowing
                 onEdited: value => card.sheet.form.estimatedFollowing = value
             }

@@ -223,6 +223,16 @@ QString IGImportForm::longPauseText() const
         .arg(m_options.longPauseEvery);
 }
 
+QString IGImportForm::followerCountName()
+{
+    return localized(u"Approximate count of followers", u"Quantidade aproximada de seguidores");
+}
+
+QString IGImportForm::followingCountName()
+{
+    return localized(u"Approximate count of following", u"Quantidade aproximada de seguindo");
+}
+
 QString IGImportForm::retriesText() const
 {
     return localized(u"Retries · %1", u"Novas tentativas · %1").arg(m_options.maxRetries);

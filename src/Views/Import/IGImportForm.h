@@ -84,6 +84,9 @@ class IGImportForm : public QObject {
     Q_PROPERTY(QString longPauseText READ longPauseText NOTIFY changed)
     Q_PROPERTY(QString retriesText READ retriesText NOTIFY changed)
     Q_PROPERTY(bool showsFollowerCount READ showsFollowerCount NOTIFY changed)
+    /// The count fields' names for assistive technology.
+    Q_PROPERTY(QString followerCountName READ followerCountName NOTIFY changed)
+    Q_PROPERTY(QString followingCountName READ followingCountName NOTIFY changed)
     Q_PROPERTY(bool showsFollowingCount READ showsFollowingCount NOTIFY changed)
 
 public:
@@ -122,6 +125,8 @@ public:
     QVariantList sources() const;
     QVariantList scopeTiles() const;
     QString longPauseText() const;
+    static QString followerCountName();
+    static QString followingCountName();
     QString retriesText() const;
     static QStringList paceTitles();
     int paceIndex() const;

@@ -44,7 +44,7 @@ DSCard {
             textStyle: DS.Callout
             color: DSTheme.secondaryLabel
             wrapMode: Text.WordWrap
-            Accessible.name: Lang.t("Import status: ", "Status da importação: ") + text
+            Accessible.name: card.sheet.run.downloadStatusName
         }
         ColumnLayout {
             visible: card.sheet.run.elapsedLine !== ""

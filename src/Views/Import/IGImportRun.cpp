@@ -129,6 +129,11 @@ QString IGImportRun::downloadStatus() const
     return m_sheet.downloader().status();
 }
 
+QString IGImportRun::downloadStatusName() const
+{
+    return localized(u"Import status: %1", u"Status da importação: %1").arg(downloadStatus());
+}
+
 std::optional<Duration> IGImportRun::elapsed() const
 {
     const std::optional<Instant> startedAt = m_sheet.downloader().startedAt();

@@ -18,6 +18,8 @@ class IGImportRun : public QObject {
     Q_PROPERTY(bool isDownloading READ isDownloading NOTIFY changed)
     Q_PROPERTY(QString listsLine READ listsLine NOTIFY changed)
     Q_PROPERTY(QString downloadStatus READ downloadStatus NOTIFY changed)
+    /// The status line's name for assistive technology.
+    Q_PROPERTY(QString downloadStatusName READ downloadStatusName NOTIFY changed)
     Q_PROPERTY(QString elapsedLine READ elapsedLine NOTIFY changed)
     Q_PROPERTY(QString remainingLine READ remainingLine NOTIFY changed)
     Q_PROPERTY(QString downloadedFollowers READ downloadedFollowers NOTIFY changed)
@@ -37,6 +39,7 @@ public:
 
     QString listsLine() const;
     QString downloadStatus() const;
+    QString downloadStatusName() const;
     QString elapsedLine() const;
     QString remainingLine() const;
     QString downloadedFollowers() const;

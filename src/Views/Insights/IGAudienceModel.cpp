@@ -26,17 +26,16 @@ bool larger(const Counted& a, const Counted& b)
 }
 
 /// The `limit` largest, of equal counts the first username.
-QVariantList largest(QList<Counted> counted, qsizetype limit)
+QList<IGRankedPerson> largest(QList<Counted> counted, qsizetype limit)
 {
     const qsizetype kept = std::min(limit, counted.size());
     std::partial_sort(counted.begin(), counted.begin() + kept, counted.end(), larger);
-    QVariantList rows;
+    QList<IGRankedPerson> rows;
     for (qsizetype index = 0; index < kept; ++index)
-        rows.append(QVariant::fromValue(
-            IGRankedPerson{.username = counted[index].username,
-                           .detail = localizedCount(counted[index].count, u"%1 follower", u"%1 followers",
-                                                    u"%1 seguidor", u"%1 seguidores")
-                                         .arg(IGNum::compact(counted[index].count))}));
+        rows.append({.username = counted[index].username,
+                     .detail = localizedCount(counted[index].count, u"%1 follower", u"%1 followers", u"%1 seguidor",
+                                              u"%1 seguidores")
+                                   .arg(IGNum::compact(counted[index].count))});
     return rows;
 }
 
@@ -140,20 +139,20 @@ QString IGAudienceModel::gaugeTip() const
                      u"Perfis completos. O resto vai sendo completado em segundo plano.");
 }
 
-QVariantList IGAudienceModel::tiles() const
+QList<IGAudienceTile> IGAudienceModel::tiles() const
 {
     if (m_known == 0)
         return {};
     const auto tile = [](const QString& symbol, const QVariant& color, const QString& value, const QString& name,
                          IGKindFilter filter) {
-        return QVariant::fromValue(IGAudienceTile{
+        return IGAudienceTile{
             .symbol = symbol,
             .color = color,
             .value = value,
             .name = name,
             .tip = localized(u"Show only %1 accounts among your followers", u"Ver só as %1 entre seus seguidores")
                        .arg(name),
-            .filter = int(filter)});
+            .filter = int(filter)};
     };
     return {tile(u"lock.fill"_s, u"Label.secondary"_s, IGFmt::pct(double(m_private) / m_known),
                  localized(u"private", u"privadas"), IGKindFilter::privateOnly),
@@ -163,16 +162,15 @@ QVariantList IGAudienceModel::tiles() const
                  IGKindFilter::business)};
 }
 
-QVariantList IGAudienceModel::groups() const
+QList<IGAudienceGroup> IGAudienceModel::groups() const
 {
-    return {QVariant::fromValue(IGAudienceGroup{
-                .title = localized(u"LARGEST REACH AMONG FOLLOWERS", u"MAIOR ALCANCE ENTRE SEUS SEGUIDORES"),
-                .color = u"Brand.violet"_s,
-                .rows = m_top}),
-            QVariant::fromValue(IGAudienceGroup{.title = localized(u"WHO LEFT", u"QUEM SAIU"),
-                                                .color = u"Style.lost"_s,
-                                                .rows = m_lostTop,
-                                                .note = unavailableText()})};
+    return {{.title = localized(u"LARGEST REACH AMONG FOLLOWERS", u"MAIOR ALCANCE ENTRE SEUS SEGUIDORES"),
+             .color = u"Brand.violet"_s,
+             .rows = m_top},
+            {.title = localized(u"WHO LEFT", u"QUEM SAIU"),
+             .color = u"Style.lost"_s,
+             .rows = m_lostTop,
+             .note = unavailableText()}};
 }
 
 QString IGAudienceModel::unavailableText() const

@@ -3,7 +3,7 @@
 #include "Views/Base/ViewModel.h"
 #include "Views/Insights/IGRankedPerson.h"
 
-#include <QVariantList>
+#include <QList>
 
 /// A share of the known followers on a tile, which narrows the followers list to that kind: `color` is a token, by
 /// its name or as a `DSColor`, and `filter` an `IGKindFilter`.
@@ -34,14 +34,13 @@ struct IGAudienceGroup {
     QML_VALUE_TYPE(audienceGroup)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString color MEMBER color)
-    Q_PROPERTY(QVariantList rows MEMBER rows)
+    Q_PROPERTY(QList<IGRankedPerson> rows MEMBER rows)
     Q_PROPERTY(QString note MEMBER note)
 
 public:
     QString title;
     QString color;
-    /// Of `IGRankedPerson`.
-    QVariantList rows;
+    QList<IGRankedPerson> rows;
     /// Empty for none.
     QString note;
 
@@ -61,10 +60,10 @@ class IGAudienceModel : public ViewModel {
     Q_PROPERTY(double gauge READ gauge NOTIFY changed)
     Q_PROPERTY(QString gaugeText READ gaugeText NOTIFY changed)
     Q_PROPERTY(QString gaugeTip READ gaugeTip NOTIFY changed)
-    /// Three `IGAudienceTile`s while any profile is known.
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
-    /// Two `IGAudienceGroup`s: the largest followers, then the largest of those who left.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    /// Three tiles while any profile is known.
+    Q_PROPERTY(QList<IGAudienceTile> tiles READ tiles NOTIFY changed)
+    /// The largest followers, then the largest of those who left.
+    Q_PROPERTY(QList<IGAudienceGroup> groups READ groups NOTIFY changed)
     /// Empty unless there are followers and none is known yet.
     Q_PROPERTY(QString hint READ hint NOTIFY changed)
     Q_PROPERTY(int followersTab READ followersTab CONSTANT)
@@ -77,12 +76,12 @@ public:
     double gauge() const;
     QString gaugeText() const;
     QString gaugeTip() const;
-    QVariantList tiles() const;
-    QVariantList groups() const;
-    /// Of `IGRankedPerson`, the largest followers.
-    QVariantList top() const { return m_top; }
-    /// Of `IGRankedPerson`, the largest of those who left.
-    QVariantList lostTop() const { return m_lostTop; }
+    QList<IGAudienceTile> tiles() const;
+    QList<IGAudienceGroup> groups() const;
+    /// The largest followers.
+    const QList<IGRankedPerson>& top() const { return m_top; }
+    /// The largest of those who left.
+    const QList<IGRankedPerson>& lostTop() const { return m_lostTop; }
     /// Empty when none of those who left is gone.
     QString unavailableText() const;
     QString hint() const;
@@ -102,6 +101,6 @@ private:
     int m_verified = 0;
     int m_business = 0;
     int m_lostUnavailable = 0;
-    QVariantList m_top;
-    QVariantList m_lostTop;
+    QList<IGRankedPerson> m_top;
+    QList<IGRankedPerson> m_lostTop;
 };

@@ -18,16 +18,15 @@ QString grouped(qint64 value)
     return QLocale::system().toString(value);
 }
 
-QVariant kpi(const QString& icon, const QString& color, const QString& title, const QString& value,
-             const QString& caption, double progress = -1)
+IGKeyFigure kpi(const QString& icon, const QString& color, const QString& title, const QString& value,
+                const QString& caption, double progress = -1)
 {
-    return QVariant::fromValue(IGKeyFigure{
-        .icon = icon, .color = color, .title = title, .value = value, .caption = caption, .progress = progress});
+    return {.icon = icon, .color = color, .title = title, .value = value, .caption = caption, .progress = progress};
 }
 
-QVariant item(const QString& username, const QString& detail, const QString& color)
+IGRankedPerson item(const QString& username, const QString& detail, const QString& color)
 {
-    return QVariant::fromValue(IGRankedPerson{.username = username, .detail = detail, .color = color});
+    return {.username = username, .detail = detail, .color = color};
 }
 
 /// The most rows that a list shows, expanded.
@@ -35,28 +34,28 @@ constexpr qsizetype mostShown = 60;
 
 /// The rows of the first entries that a list can show, made by `row`.
 template <typename Entries, typename Row>
-QVariantList shownOf(const Entries& entries, Row&& row)
+QList<IGRankedPerson> shownOf(const Entries& entries, Row&& row)
 {
-    QVariantList rows;
+    QList<IGRankedPerson> rows;
     for (qsizetype index = 0; index < std::min(mostShown, qsizetype(entries.size())); ++index)
         rows.append(row(entries[index]));
     return rows;
 }
 
 /// `items` holds the rows that can show, of `total`.
-QVariant list(const QString& icon, const QString& color, const QString& title, const QString& subtitle,
-              const QString& empty, const QVariantList& items, std::optional<qsizetype> total = {})
+IGRankedList list(const QString& icon, const QString& color, const QString& title, const QString& subtitle,
+                  const QString& empty, const QList<IGRankedPerson>& items, std::optional<qsizetype> total = {})
 {
     const qsizetype count = total.value_or(items.size());
-    return QVariant::fromValue(IGRankedList{.icon = icon,
-                                            .color = color,
-                                            .title = title,
-                                            .subtitle = subtitle,
-                                            .empty = empty,
-                                            .count = grouped(count),
-                                            .items = items.mid(0, mostShown),
-                                            .more = IGInsightsPageModel::moreText(int(count), 6, false),
-                                            .less = IGInsightsPageModel::moreText(int(count), 6, true)});
+    return {.icon = icon,
+            .color = color,
+            .title = title,
+            .subtitle = subtitle,
+            .empty = empty,
+            .count = grouped(count),
+            .items = items.mid(0, mostShown),
+            .more = IGInsightsPageModel::moreText(int(count), 6, false),
+            .less = IGInsightsPageModel::moreText(int(count), 6, true)};
 }
 
 QString followersText(qint64 count)
@@ -208,8 +207,7 @@ void IGInsightsPageModel::updateChart(const IGHighlights& h)
     const double span = top + bottom;
     m_zero = top / span;
     for (int value = -bottom; value <= top; value += step)
-        m_yTicks.append(
-            QVariant::fromValue(ChartTick{.at = (top - value) / span, .label = QString::number(std::abs(value))}));
+        m_yTicks.append({.at = (top - value) / span, .label = QString::number(std::abs(value))});
 
     const qint64 first = h.periods.first().date.time_since_epoch().count();
     const qint64 last = h.periods.last().date.time_since_epoch().count();
@@ -225,7 +223,7 @@ void IGInsightsPageModel::updateChart(const IGHighlights& h)
         const double x = xOf(period.date);
         if (index > 0)
             m_barGap = std::min(m_barGap, x - xOf(h.periods[index - 1].date));
-        m_bars.append(QVariant::fromValue(IGFlowBar{.x = x, .up = period.gained / span, .down = period.lost / span}));
+        m_bars.append({.x = x, .up = period.gained / span, .down = period.lost / span});
     }
     // Dates stand where their comparisons are, at least a sixth of the width apart, so that comparisons that
     // crowd into a few days do not write their dates over each other. The last date is always told.
@@ -245,7 +243,7 @@ void IGInsightsPageModel::updateChart(const IGHighlights& h)
         }
     }
     for (const Tick& tick : std::as_const(ticks))
-        m_xTicks.append(QVariant::fromValue(ChartTick{.at = tick.x, .label = tick.label}));
+        m_xTicks.append({.at = tick.x, .label = tick.label});
 }
 
 QString IGInsightsPageModel::periodDetail(int gained, int lost)
@@ -259,14 +257,14 @@ void IGInsightsPageModel::updateCallouts(const IGHighlights& h, Instant now)
     const auto callout = [&](const QString& title, const IGHighlights::Period& period, const QString& color,
                              const QString& icon) {
         const int net = period.gained - period.lost;
-        return QVariant::fromValue(IGPeriodCallout{
+        return IGPeriodCallout{
             .title = title,
             .icon = icon,
             .color = color,
             .net = (net >= 1 ? u"+"_s : QString()) + QString::number(net) + u" · "_s
                    + IGFmt::range(period.fromDate, period.date, now),
             .detail = periodDetail(period.gained, period.lost),
-        });
+        };
     };
     if (const auto best = h.best())
         m_callouts.append(callout(localized(u"Best period", u"Melhor período"), *best, u"Style.gained"_s,
@@ -333,26 +331,28 @@ void IGInsightsPageModel::updateLists(const IGInsights& insights, Instant now)
     const IGHighlights& h = insights.highlights;
     const IGProfileDirectory& directory = *m_directory;
     // Only the rows that can show are made; the lists themselves may hold thousands.
-    const QVariantList followAndLeave = shownOf(h.followAndLeave, [](const IGHighlights::FollowAndLeave& entry) {
-        const int days = entry.days();
-        return item(entry.username,
-                    days < 1 ? localized(u"same day", u"mesmo dia") : localized(u"stayed %1d", u"ficou %1 d").arg(days),
-                    u"Style.lost"_s);
-    });
-    const QVariantList returned = shownOf(h.returned, [](const QString& username) {
+    const QList<IGRankedPerson> followAndLeave =
+        shownOf(h.followAndLeave, [](const IGHighlights::FollowAndLeave& entry) {
+            const int days = entry.days();
+            return item(entry.username,
+                        days < 1 ? localized(u"same day", u"mesmo dia")
+                                 : localized(u"stayed %1d", u"ficou %1 d").arg(days),
+                        u"Style.lost"_s);
+        });
+    const QList<IGRankedPerson> returned = shownOf(h.returned, [](const QString& username) {
         return item(username, localized(u"returned", u"voltou"), u"Style.gained"_s);
     });
-    const QVariantList repeat = shownOf(h.repeatLeavers, [](const IGHighlights::RepeatLeaver& entry) {
+    const QList<IGRankedPerson> repeat = shownOf(h.repeatLeavers, [](const IGHighlights::RepeatLeaver& entry) {
         return item(entry.username, localized(u"left %1×", u"%1× saiu").arg(entry.times), u"Style.notBack"_s);
     });
-    const QVariantList loyal = shownOf(h.loyal, [&now](const IGHighlights::Loyal& entry) {
+    const QList<IGRankedPerson> loyal = shownOf(h.loyal, [&now](const IGHighlights::Loyal& entry) {
         return item(entry.username, IGFmt::duration(entry.since, now), u"Signal.star"_s);
     });
     const auto [counted, verified] = biggestAndVerified(insights.sortedFollowers, directory, mostBiggest);
-    QVariantList big;
+    QList<IGRankedPerson> big;
     for (const Counted& entry : counted)
         big.append(item(entry.username, followersText(entry.count), u"Brand.violet"_s));
-    const QVariantList blue = shownOf(verified, [&directory](const Counted& entry) {
+    const QList<IGRankedPerson> blue = shownOf(verified, [&directory](const Counted& entry) {
         const IGProfile* profile = directory.profile(entry.username);
         return item(entry.username, profile->followerCount ? followersText(*profile->followerCount) : QString(),
                     u"Signal.info"_s);

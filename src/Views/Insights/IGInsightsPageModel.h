@@ -4,7 +4,7 @@
 #include "Views/Base/ViewModel.h"
 #include "Views/Insights/IGRankedPerson.h"
 
-#include <QVariantList>
+#include <QList>
 
 struct IGHighlights;
 struct IGInsights;
@@ -79,7 +79,7 @@ struct IGRankedList {
     Q_PROPERTY(QString subtitle MEMBER subtitle)
     Q_PROPERTY(QString empty MEMBER empty)
     Q_PROPERTY(QString count MEMBER count)
-    Q_PROPERTY(QVariantList items MEMBER items)
+    Q_PROPERTY(QList<IGRankedPerson> items MEMBER items)
     Q_PROPERTY(QString more MEMBER more)
     Q_PROPERTY(QString less MEMBER less)
 
@@ -91,8 +91,7 @@ public:
     /// What shows in place of the rows when there are none.
     QString empty;
     QString count;
-    /// Of `IGRankedPerson`.
-    QVariantList items;
+    QList<IGRankedPerson> items;
     QString more;
     QString less;
 
@@ -104,8 +103,8 @@ public:
 class IGInsightsPageModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    /// Four `IGKeyFigure`s.
-    Q_PROPERTY(QVariantList kpis READ kpis NOTIFY changed)
+    /// Four key figures.
+    Q_PROPERTY(QList<IGKeyFigure> kpis READ kpis NOTIFY changed)
     Q_PROPERTY(bool hasPeriods READ hasPeriods NOTIFY changed)
     Q_PROPERTY(QString placeholderTitle READ placeholderTitle NOTIFY changed)
     Q_PROPERTY(QString placeholderText READ placeholderText NOTIFY changed)
@@ -113,23 +112,22 @@ class IGInsightsPageModel : public ViewModel {
     Q_PROPERTY(QString flowSubtitle READ flowSubtitle NOTIFY changed)
     Q_PROPERTY(QString gainedLabel READ gainedLabel NOTIFY changed)
     Q_PROPERTY(QString lostLabel READ lostLabel NOTIFY changed)
-    /// Of `IGFlowBar`.
-    Q_PROPERTY(QVariantList bars READ bars NOTIFY changed)
+    Q_PROPERTY(QList<IGFlowBar> bars READ bars NOTIFY changed)
     /// The least distance between two neighbouring bars, as a fraction of the plot's width: the room a bar may take
     /// without covering the next.
     Q_PROPERTY(double barGap READ barGap NOTIFY changed)
     /// The zero line, as a fraction of the plot's height from its top.
     Q_PROPERTY(double zero READ zero NOTIFY changed)
-    /// Of `ChartTick`: the value scale's marks from the top, and the dates' from the left.
-    Q_PROPERTY(QVariantList yTicks READ yTicks NOTIFY changed)
-    Q_PROPERTY(QVariantList xTicks READ xTicks NOTIFY changed)
-    /// Of `IGPeriodCallout`.
-    Q_PROPERTY(QVariantList callouts READ callouts NOTIFY changed)
-    /// Six `IGRankedList`s.
-    Q_PROPERTY(QVariantList lists READ lists NOTIFY changed)
+    /// The value scale's marks from the top, and the dates' from the left.
+    Q_PROPERTY(QList<ChartTick> yTicks READ yTicks NOTIFY changed)
+    Q_PROPERTY(QList<ChartTick> xTicks READ xTicks NOTIFY changed)
+    /// The best period and the worst.
+    Q_PROPERTY(QList<IGPeriodCallout> callouts READ callouts NOTIFY changed)
+    /// Six ranked lists.
+    Q_PROPERTY(QList<IGRankedList> lists READ lists NOTIFY changed)
 
 public:
-    QVariantList kpis() const { return m_kpis; }
+    const QList<IGKeyFigure>& kpis() const { return m_kpis; }
     bool hasPeriods() const { return !m_bars.isEmpty(); }
     static QString placeholderTitle();
     static QString placeholderText();
@@ -137,13 +135,13 @@ public:
     QString flowSubtitle() const;
     static QString gainedLabel();
     static QString lostLabel();
-    QVariantList bars() const { return m_bars; }
+    const QList<IGFlowBar>& bars() const { return m_bars; }
     double barGap() const { return m_barGap; }
     double zero() const { return m_zero; }
-    QVariantList yTicks() const { return m_yTicks; }
-    QVariantList xTicks() const { return m_xTicks; }
-    QVariantList callouts() const { return m_callouts; }
-    QVariantList lists() const { return m_lists; }
+    const QList<ChartTick>& yTicks() const { return m_yTicks; }
+    const QList<ChartTick>& xTicks() const { return m_xTicks; }
+    const QList<IGPeriodCallout>& callouts() const { return m_callouts; }
+    const QList<IGRankedList>& lists() const { return m_lists; }
 
     /// "2.5" for 2.46, "13" for 12.5, "—" for none; with a decimal comma in Portuguese.
     static QString rateText(std::optional<double> rate);
@@ -169,12 +167,12 @@ private:
     void updateCallouts(const IGHighlights& h, Instant now);
     void updateLists(const IGInsights& insights, Instant now);
 
-    QVariantList m_kpis;
-    QVariantList m_bars;
+    QList<IGKeyFigure> m_kpis;
+    QList<IGFlowBar> m_bars;
     double m_barGap = 1;
     double m_zero = 0.5;
-    QVariantList m_yTicks;
-    QVariantList m_xTicks;
-    QVariantList m_callouts;
-    QVariantList m_lists;
+    QList<ChartTick> m_yTicks;
+    QList<ChartTick> m_xTicks;
+    QList<IGPeriodCallout> m_callouts;
+    QList<IGRankedList> m_lists;
 };

@@ -19,16 +19,16 @@ struct InsightsPage : ViewTest {
     QStringList kpi(QString IGKeyFigure::*field)
     {
         QStringList values;
-        for (const QVariant& kpi : page.kpis())
-            values.append(kpi.value<IGKeyFigure>().*field);
+        for (const IGKeyFigure& kpi : page.kpis())
+            values.append(kpi.*field);
         return values;
     }
 
     QStringList usernames(int list)
     {
         QStringList names;
-        for (const QVariant& item : page.lists()[list].value<IGRankedList>().items)
-            names.append(item.value<IGRankedPerson>().username);
+        for (const IGRankedPerson& item : page.lists()[list].items)
+            names.append(item.username);
         return names;
     }
 
@@ -81,7 +81,7 @@ TEST_F(InsightsPage, OneSnapshotHasNoFiguresYet)
     EXPECT_FALSE(page.hasPeriods());
     EXPECT_TRUE(page.callouts().isEmpty());
     ASSERT_EQ(page.lists().size(), 6);
-    EXPECT_EQ(page.lists()[0].value<IGRankedList>().count, u"0");
+    EXPECT_EQ(page.lists()[0].count, u"0");
 }
 
 TEST_F(InsightsPage, PeriodsMakeBarsOnScalesAndCallouts)
@@ -92,17 +92,17 @@ TEST_F(InsightsPage, PeriodsMakeBarsOnScalesAndCallouts)
     // Gains of 3, 0 and 1, losses of 2, 3 and 0: marks every 2 from -4 to 4.
     EXPECT_DOUBLE_EQ(page.zero(), 0.5);
     EXPECT_EQ(page.yTicks().size(), 5);
-    EXPECT_EQ(page.yTicks().first().value<ChartTick>().label, u"4") << "losses read as positive counts";
-    EXPECT_DOUBLE_EQ(page.bars()[0].value<IGFlowBar>().up, 3.0 / 8);
-    EXPECT_DOUBLE_EQ(page.bars()[1].value<IGFlowBar>().down, 3.0 / 8);
-    EXPECT_LT(page.bars()[0].value<IGFlowBar>().x, page.bars()[2].value<IGFlowBar>().x);
+    EXPECT_EQ(page.yTicks().first().label, u"4") << "losses read as positive counts";
+    EXPECT_DOUBLE_EQ(page.bars()[0].up, 3.0 / 8);
+    EXPECT_DOUBLE_EQ(page.bars()[1].down, 3.0 / 8);
+    EXPECT_LT(page.bars()[0].x, page.bars()[2].x);
     EXPECT_DOUBLE_EQ(page.barGap(), 1.0 / 3) << "a day apart each, a third of the width";
     EXPECT_EQ(page.flowSubtitle(), u"By follower snapshot · 3 comparisons");
 
     ASSERT_EQ(page.callouts().size(), 2);
-    EXPECT_TRUE(page.callouts()[0].value<IGPeriodCallout>().net.startsWith(u"+1 · "_s));
-    EXPECT_EQ(page.callouts()[0].value<IGPeriodCallout>().detail, u"+3 gained · \u22122 lost");
-    EXPECT_TRUE(page.callouts()[1].value<IGPeriodCallout>().net.startsWith(u"-3 · "_s));
+    EXPECT_TRUE(page.callouts()[0].net.startsWith(u"+1 · "_s));
+    EXPECT_EQ(page.callouts()[0].detail, u"+3 gained · \u22122 lost");
+    EXPECT_TRUE(page.callouts()[1].net.startsWith(u"-3 · "_s));
     EXPECT_EQ(usernames(2), QStringList{}) << "nobody left twice";
     EXPECT_EQ(usernames(1), QStringList{u"bob"_s}) << "bob came back";
 }
@@ -116,8 +116,8 @@ TEST_F(InsightsPage, ComparisonsThatCrowdIntoAFewDaysOverlapNeitherTheirDatesNor
            snapshotOf(march(31), "ana", "ana")});
     ASSERT_EQ(page.bars().size(), 6);
     QStringList labels;
-    for (const QVariant& tick : page.xTicks())
-        labels.append(tick.value<ChartTick>().label);
+    for (const ChartTick& tick : page.xTicks())
+        labels.append(tick.label);
     EXPECT_EQ(labels, (QStringList{u"Mar 2"_s, u"Mar 31"_s})) << "the last date is told in place of one too close";
     // Six hours of twenty-nine days, over the five sixths of the width between the margins.
     EXPECT_NEAR(page.barGap(), 5.0 / 6 * 6 / (29 * 24), 1e-9) << "the bars narrow to the closest two";
@@ -145,9 +145,9 @@ TEST_F(InsightsPage, TheBiggestAccountsAreTwelveAndVerifiedOnesListedWithoutACou
     const QStringList big = usernames(4);
     ASSERT_EQ(big.size(), 12);
     EXPECT_EQ(big.first(), u"f14");
-    EXPECT_EQ(page.lists()[4].value<IGRankedList>().more, u"See 6 more");
+    EXPECT_EQ(page.lists()[4].more, u"See 6 more");
     EXPECT_EQ(usernames(5), (QStringList{u"f3"_s, u"blue"_s})) << "a missing count counts as none";
-    EXPECT_EQ(page.lists()[5].value<IGRankedList>().items[1].value<IGRankedPerson>().detail, u"");
+    EXPECT_EQ(page.lists()[5].items[1].detail, u"");
 }
 
 TEST_F(InsightsPage, DrawsInEveryLook)
@@ -201,11 +201,11 @@ struct AudienceCard : ViewTest {
         services().directory.upsert(profile);
     }
 
-    static QStringList names(const QVariantList& rows)
+    static QStringList names(const QList<IGRankedPerson>& rows)
     {
         QStringList names;
-        for (const QVariant& row : rows)
-            names.append(row.value<IGRankedPerson>().username);
+        for (const IGRankedPerson& row : rows)
+            names.append(row.username);
         return names;
     }
 };
@@ -236,8 +236,8 @@ TEST_F(AudienceCard, CountsKnownProfilesAndTheLargestOnEitherSide)
     EXPECT_EQ(model.gaugeText(), u"78%");
     EXPECT_EQ(names(model.top()), (QStringList{u"big"_s, u"f"_s, u"e"_s, u"d"_s, u"c"_s}));
     ASSERT_EQ(model.tiles().size(), 3);
-    EXPECT_EQ(model.tiles()[0].value<IGAudienceTile>().value, u"14%");
-    EXPECT_EQ(model.tiles()[2].value<IGAudienceTile>().value, u"1") << "a category makes a business";
+    EXPECT_EQ(model.tiles()[0].value, u"14%");
+    EXPECT_EQ(model.tiles()[2].value, u"1") << "a category makes a business";
     EXPECT_EQ(names(model.lostTop()), (QStringList{u"big"_s, u"gone2"_s}))
         << "big left and came back: still among who left";
     EXPECT_EQ(model.unavailableText(), u"1 unfollower no longer exists (deactivated, renamed, or blocked you)");
