@@ -11,6 +11,7 @@
 #include "support/MCP/McpTestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,6 +19,7 @@
 #include <QWheelEvent>
 
 #include <malloc.h>
+#include <unistd.h>
 
 // Each step that a user takes, at 100,000 followers, following and profiles and at twice that: the main thread's
 // longest busy stretch from the step until the window has drawn its outcome. Then a soak of minutes of scrolling over
@@ -97,17 +99,56 @@ struct Account : TestApp, Bench::ShownWindow {
     Bench::Watchdog watchdog;
 };
 
+/// Where a profiler that was started paused takes "enable" and "disable" (perf record's --control fifo:CTL,ACK), so
+/// that it records the timed steps alone; set by QUENLITH_PROFILE_CONTROL="CTL,ACK".
+class ProfilerControl {
+public:
+    ProfilerControl()
+    {
+        const QStringList paths = qEnvironmentVariable("QUENLITH_PROFILE_CONTROL").split(u',');
+        if (paths.size() != 2)
+            return;
+        m_control.setFileName(paths[0]);
+        m_ack.setFileName(paths[1]);
+        if (!m_control.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !m_ack.open(QIODevice::ReadOnly))
+            qFatal("the profiler's control files do not open");
+    }
+
+    void send(QByteArrayView command)
+    {
+        if (!m_control.isOpen())
+            return;
+        m_control.write(command.toByteArray() + '\n');
+        // The profiler answers "ack" once it has done it; a buffered read would wait for more than that.
+        char answer[8];
+        (void)::read(m_ack.handle(), answer, sizeof answer);
+    }
+
+private:
+    QFile m_control;
+    QFile m_ack;
+};
+
+ProfilerControl& profiler()
+{
+    static ProfilerControl control;
+    return control;
+}
+
 /// Times one step: from before `work` until the window has drawn a frame begun after it, and `settle` more of real
 /// time for whatever the step left to the following frames.
 double timed(Account& account, const QString& step, const std::function<void()>& work,
              std::chrono::milliseconds settle = 0ms)
 {
+    profiler().send("enable");
     account.watchdog.begin(step);
     work();
     account.drawn();
     if (settle > 0ms)
         Bench::idle(settle);
-    return account.watchdog.longestMilliseconds();
+    const double longest = account.watchdog.longestMilliseconds();
+    profiler().send("disable");
+    return longest;
 }
 
 void wheel(Account& account, QQuickItem& list, int notches)
@@ -212,24 +253,20 @@ void scrollSteps(Account& account, Bench::FrameTable& table, IGTab tab)
     countRows(account, page, *list);
 }
 
-/// One run of every step.
-void runSteps(Account& account, Bench::FrameTable& table, int& nextDay)
+/// The steps to time: those whose name holds one of these texts, every one when there are none.
+QStringList onlySteps;
+
+/// Whether to take `steps`, the name of a step or the part that a group of them shares.
+bool wanted(const QString& steps)
 {
-    for (const IGTab tab : allCases<IGTab>()) {
-        if (tab == IGTab::settings)
-            continue;
-        account.app().go(int(tab == IGTab::activity ? IGTab::settings : IGTab::activity));
-        account.drawn();
-        Bench::idle(200ms);
-        const QString step = u"Opening "_s + titleOf(tab);
-        table.add(step, account.people,
-                  timed(
-                      account, step, [&] { account.app().go(int(tab)); }, 300ms));
-    }
+    return onlySteps.isEmpty() || std::ranges::any_of(onlySteps, [&steps](const QString& only) {
+               return steps.contains(only, Qt::CaseInsensitive) || only.contains(steps, Qt::CaseInsensitive);
+           });
+}
 
-    for (const IGTab tab : {IGTab::history, IGTab::lost, IGTab::followers})
-        scrollSteps(account, table, tab);
-
+/// A key in the search of Followers, then in the palette.
+void typeKeys(Account& account, Bench::FrameTable& table)
+{
     account.show(IGTab::followers);
     QTest::keyClick(&account.window(), Qt::Key_F, Qt::ControlModifier);
     account.drawn();
@@ -243,8 +280,34 @@ void runSteps(Account& account, Bench::FrameTable& table, int& nextDay)
     type(account, table, u"A key in the palette"_s, u"user_0001"_s);
     QTest::keyClick(&account.window(), Qt::Key_Escape);
     account.drawn();
+}
+
+/// One run of every step.
+void runSteps(Account& account, Bench::FrameTable& table, int& nextDay)
+{
+    for (const IGTab tab : allCases<IGTab>()) {
+        if (tab == IGTab::settings || !wanted(u"Opening "_s + titleOf(tab)))
+            continue;
+        account.app().go(int(tab == IGTab::activity ? IGTab::settings : IGTab::activity));
+        account.drawn();
+        Bench::idle(200ms);
+        const QString step = u"Opening "_s + titleOf(tab);
+        table.add(step, account.people,
+                  timed(
+                      account, step, [&] { account.app().go(int(tab)); }, 300ms));
+    }
+
+    for (const IGTab tab : {IGTab::history, IGTab::lost, IGTab::followers}) {
+        if (wanted(titleOf(tab) + u": "_s))
+            scrollSteps(account, table, tab);
+    }
+
+    if (wanted(u"A key in the"_s))
+        typeKeys(account, table);
 
     for (const IGTab tab : {IGTab::followers, IGTab::history}) {
+        if (!wanted(u"Opening the person sheet over "_s + titleOf(tab)))
+            continue;
         account.show(tab);
         const QString person = generatedUsername(account.moved + 7);
         table.add(u"Opening the person sheet over "_s + titleOf(tab), account.people,
@@ -255,6 +318,8 @@ void runSteps(Account& account, Bench::FrameTable& table, int& nextDay)
     }
 
     for (const IGTab tab : {IGTab::followers, IGTab::history}) {
+        if (!wanted(u"Switching the language on "_s + titleOf(tab)))
+            continue;
         account.show(tab);
         IGLocalization& localization = account.services().localization;
         // Named before the switch, which renames the page.
@@ -269,6 +334,8 @@ void runSteps(Account& account, Bench::FrameTable& table, int& nextDay)
 
     // Each run adds snapshots, so that this comes last.
     for (const IGTab tab : {IGTab::overview, IGTab::insights, IGTab::followers, IGTab::history}) {
+        if (!wanted(u"A new snapshot arriving on "_s + titleOf(tab)))
+            continue;
         account.show(tab);
         const int day = nextDay++;
         const int shift = account.moved + day;
@@ -381,7 +448,8 @@ void benchSoak(std::chrono::seconds length)
 } // namespace
 
 /// Arguments: "frames", "soak" or neither for both; "--runs N", "--soak SECONDS", "--scale PEOPLE" to time the steps
-/// at that scale alone, "--save FILE" to keep the table for a later run to stand beside.
+/// at that scale alone, "--only A|B" to time only the steps whose names hold one of these, "--save FILE" to keep the
+/// table for a later run to stand beside.
 int main(int argc, char** argv)
 {
     prepareWebEngine();
@@ -399,6 +467,7 @@ int main(int argc, char** argv)
     const QString soak = option(u"--soak"_s, u"180"_s);
     const QString saveTo = option(u"--save"_s, {});
     const int scale = option(u"--scale"_s, u"0"_s).toInt();
+    onlySteps = option(u"--only"_s, {}).split(u'|', Qt::SkipEmptyParts);
     const QList<int> scales = scale > 0 ? QList<int>{scale} : QList<int>{100'000, 200'000};
     if (arguments.isEmpty() || arguments.contains(u"frames"_s))
         benchFrames(runs, scales, saveTo);
