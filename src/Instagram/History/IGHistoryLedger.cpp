@@ -26,7 +26,8 @@ IGHistoryEdit IGHistoryLedger::load()
     m_mayReplaceFile = stored.has_value();
     m_snapshots = stored.value_or(QList<IGSnapshot>());
     // What reading left behind is handed back once the store has taken in the insights, not before.
-    return {.snapshots = m_snapshots, .insights = std::make_shared<const IGInsights>(m_snapshots, m_pool)};
+    return {.snapshots = m_snapshots,
+            .insights = shareInsights(std::make_unique<const IGInsights>(m_snapshots, m_pool))};
 }
 
 IGHistoryEdit IGHistoryLedger::add(const QList<IGSnapshot>& snapshots, bool skipDuplicates)
@@ -68,8 +69,8 @@ IGHistoryEdit IGHistoryLedger::remove(const QUuid& id)
 
 IGHistoryEdit IGHistoryLedger::save(const QList<IGSnapshot>& snapshots)
 {
-    auto insights =
-        std::async(std::launch::async, [&] { return std::make_shared<const IGInsights>(snapshots, m_pool); });
+    auto insights = std::async(std::launch::async,
+                               [&] { return shareInsights(std::make_unique<const IGInsights>(snapshots, m_pool)); });
     const Result<> written = write(snapshots);
     return {
         .snapshots = snapshots,

@@ -5,6 +5,7 @@
 
 #include <future>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -317,4 +318,16 @@ IGPersonDetail IGInsights::person(const QString& username) const
         .followingKnown = latest() && latest()->followingDate(),
         .previousUsernames = aliases.value(username),
     };
+}
+
+IGInsightsPtr shareInsights(std::unique_ptr<const IGInsights> insights)
+{
+    // Below this many people freeing takes less than starting a thread.
+    constexpr qsizetype freedAsideFrom = 10'000;
+    return IGInsightsPtr(insights.release(), [](const IGInsights* done) {
+        if (done->everyone.size() < freedAsideFrom)
+            delete done;
+        else
+            std::thread([done] { delete done; }).detach();
+    });
 }

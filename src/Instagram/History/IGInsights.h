@@ -88,3 +88,8 @@ struct IGInsights {
 };
 
 using IGInsightsPtr = std::shared_ptr<const IGInsights>;
+
+/// Shares `insights` so that whoever lets go of them last does not wait while they are freed: those of a long history
+/// take longer than a frame, and the last holder is often a view on the main thread, so they are freed on a thread of
+/// their own.
+IGInsightsPtr shareInsights(std::unique_ptr<const IGInsights> insights);
