@@ -66,59 +66,57 @@ QString IGCommandPaletteModel::normalizedQuery() const
     return m_query.mid(first, last - first).toLower().remove(u'@');
 }
 
-QStringList IGCommandPaletteModel::matchingAccounts(const QString& q)
+QStringList IGCommandPaletteModel::matchingAccounts(const Search& search, Pool& pool)
 {
-    const IGInsightsPtr insights = m_store->insights();
-    const IGProfileTable& profiles = m_directory->profiles();
-    if (m_pool.insights != insights || m_pool.profiles != m_profilesVersion) {
-        m_pool = {.insights = insights, .profiles = m_profilesVersion};
-        m_pool.candidates.reserve(size_t(insights->everyone.size()));
-        for (const QString& username : insights->everyone)
-            m_pool.candidates.push_back({username});
+    const QString& q = search.query;
+    const IGProfileTable& profiles = search.profiles;
+    if (pool.insights != search.insights || pool.profiles != search.profilesVersion) {
+        pool = {.insights = search.insights, .profiles = search.profilesVersion};
+        pool.candidates.reserve(size_t(search.insights->everyone.size()));
+        for (const QString& username : search.insights->everyone)
+            pool.candidates.push_back({username});
     }
     // Who matches a longer text matched the shorter one too, so the next key searches only those.
-    if (!m_pool.query || !q.contains(*m_pool.query)) {
-        m_pool.matched.resize(m_pool.candidates.size());
-        std::iota(m_pool.matched.begin(), m_pool.matched.end(), qsizetype(0));
+    if (!pool.query || !q.contains(*pool.query)) {
+        pool.matched.resize(pool.candidates.size());
+        std::iota(pool.matched.begin(), pool.matched.end(), qsizetype(0));
     }
 
-    const IGWatchlist& watchlist = *m_watchlist;
-    const IGProfileSearch search(q);
+    const IGProfileSearch matcher(q);
     struct Match {
         qsizetype candidate;
         bool isPrefix;
         bool isStarred;
         qint64 followers;
     };
+    std::vector<Candidate>& candidates = pool.candidates;
     // Of equals, the first username, so that the order does not hang on that of the set.
-    const auto before = [this](const Match& a, const Match& b) {
-        return std::tuple(!a.isPrefix, !a.isStarred, -a.followers,
-                          std::cref(m_pool.candidates[size_t(a.candidate)].username))
+    const auto before = [&candidates](const Match& a, const Match& b) {
+        return std::tuple(!a.isPrefix, !a.isStarred, -a.followers, std::cref(candidates[size_t(a.candidate)].username))
                < std::tuple(!b.isPrefix, !b.isStarred, -b.followers,
-                            std::cref(m_pool.candidates[size_t(b.candidate)].username));
+                            std::cref(candidates[size_t(b.candidate)].username));
     };
     struct Part {
         std::vector<qsizetype> matched;
         std::vector<Match> best;
     };
-    std::vector<Candidate>& candidates = m_pool.candidates;
-    const std::vector<qsizetype>& pool = m_pool.matched;
+    const std::vector<qsizetype>& matched = pool.matched;
     // Each thread has candidates of its own, so it may fill in their counts.
     const auto scan = [&](Part& part, qsizetype begin, qsizetype end) {
         for (qsizetype at = begin; at < end; ++at) {
-            Candidate& candidate = candidates[size_t(pool[size_t(at)])];
-            if (!search.matchesUsername(candidate.username)
-                && !search.matchesProfile(profiles.entry(candidate.username)))
+            Candidate& candidate = candidates[size_t(matched[size_t(at)])];
+            if (!matcher.matchesUsername(candidate.username)
+                && !matcher.matchesProfile(profiles.entry(candidate.username)))
                 continue;
-            part.matched.push_back(pool[size_t(at)]);
+            part.matched.push_back(matched[size_t(at)]);
             if (!candidate.followers) {
                 const IGProfile* profile = profiles.find(candidate.username);
                 candidate.followers = profile && profile->followerCount ? *profile->followerCount : -1;
             }
             part.best.push_back({
-                .candidate = pool[size_t(at)],
+                .candidate = matched[size_t(at)],
                 .isPrefix = candidate.username.startsWith(q, Qt::CaseInsensitive),
-                .isStarred = watchlist.isStarred(candidate.username),
+                .isStarred = search.starred.contains(candidate.username),
                 .followers = *candidate.followers,
             });
         }
@@ -126,7 +124,7 @@ QStringList IGCommandPaletteModel::matchingAccounts(const QString& q)
         std::partial_sort(part.best.begin(), part.best.begin() + qsizetype(kept), part.best.end(), before);
         part.best.resize(kept);
     };
-    const std::vector<Part> parts = scanInParts<Part>(qsizetype(pool.size()), scan);
+    const std::vector<Part> parts = scanInParts<Part>(qsizetype(matched.size()), scan);
 
     std::vector<qsizetype> narrowed;
     std::vector<Match> best;
@@ -139,19 +137,16 @@ QStringList IGCommandPaletteModel::matchingAccounts(const QString& q)
     QStringList found;
     for (size_t index = 0; index < kept; ++index)
         found.append(candidates[size_t(best[index].candidate)].username);
-    m_pool.query = q;
-    m_pool.matched = std::move(narrowed);
+    pool.query = q;
+    pool.matched = std::move(narrowed);
     return found;
 }
 
-QList<IGCommandPaletteModel::Item> IGCommandPaletteModel::itemsNow()
+QList<IGCommandPaletteModel::Item> IGCommandPaletteModel::itemsBesideAccounts(const QString& q) const
 {
-    const QString q = normalizedQuery();
     QList<Item> items;
-    const IGWatchlist& watchlist = *m_watchlist;
-
     if (q.isEmpty()) {
-        QStringList starred = watchlist.starred().keys();
+        QStringList starred = m_watchlist->starred().keys();
         std::ranges::sort(starred);
         for (const QString& username : starred.mid(0, mostStarred))
             items.append(Account{username});
@@ -173,9 +168,6 @@ QList<IGCommandPaletteModel::Item> IGCommandPaletteModel::itemsNow()
         if (action.title.toLower().contains(q))
             items.append(action);
     }
-
-    for (const QString& username : matchingAccounts(q))
-        items.append(Account{username});
     return items;
 }
 
@@ -210,8 +202,63 @@ IGCommandPaletteModel::Relation IGCommandPaletteModel::relation(const QString& u
 
 void IGCommandPaletteModel::update()
 {
-    m_items = itemsNow();
+    const QString q = normalizedQuery();
+    if (q.isEmpty() || m_store->insights()->everyone.size() < m_backgroundFrom || !isAttached()) {
+        // Nothing that a search under way finds is wanted any more.
+        m_searching.cancel();
+        m_waiting.reset();
+        // A search that was let go keeps the pool that it took.
+        if (!m_pool)
+            m_pool = std::make_unique<Pool>();
+        QList<Item> items = itemsBesideAccounts(q);
+        if (!q.isEmpty()) {
+            const Search search{q, m_store->insights(), m_directory->profiles(), m_watchlist->starred(),
+                                m_profilesVersion};
+            for (const QString& username : matchingAccounts(search, *m_pool))
+                items.append(Account{username});
+        }
+        show(std::move(items));
+        return;
+    }
+    searchAside(q);
+}
+
+void IGCommandPaletteModel::show(QList<Item> items)
+{
+    m_items = std::move(items);
     m_entries = entriesOf(m_items);
+}
+
+void IGCommandPaletteModel::searchAside(const QString& q)
+{
+    // One search at a time, each on the pool that the one before narrowed; of the keys typed meanwhile, the last.
+    if (!m_pool) {
+        m_waiting = q;
+        return;
+    }
+    m_waiting.reset();
+    m_searching.start([this, q](std::stop_token stop) -> QCoro::Task<> {
+        auto search = [search = Search{q, m_store->insights(), m_directory->profiles(), m_watchlist->starred(),
+                                       m_profilesVersion},
+                       pool = std::shared_ptr<Pool>(std::move(m_pool))] {
+            QStringList found = matchingAccounts(search, *pool);
+            return std::pair(std::move(found), pool);
+        };
+        auto outcome = co_await m_searcher.run(std::move(search), stop);
+        auto& [found, pool] = outcome;
+        m_pool = std::make_unique<Pool>(std::move(*pool));
+        if (m_waiting) {
+            searchAside(*std::exchange(m_waiting, std::nullopt));
+            co_return;
+        }
+        if (q != normalizedQuery())
+            co_return;
+        QList<Item> items = itemsBesideAccounts(q);
+        for (const QString& username : found)
+            items.append(Account{username});
+        show(std::move(items));
+        emit changed();
+    });
 }
 
 QVariantList IGCommandPaletteModel::entriesOf(const QList<Item>& items) const

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Instagram/History/IGInsights.h"
+#include "Instagram/People/IGProfileTable.h"
+#include "Platform/Cancellation.h"
+#include "Platform/Worker.h"
 #include "Views/Base/ViewModel.h"
 #include "Views/Navigation/IGTab.h"
 
@@ -66,6 +69,10 @@ public:
     QString openShortcut() const;
     QString watchShortcut() const;
 
+    /// Where the known accounts are at least this many, a key searches them on a worker, and the entries of the text
+    /// before stay until the new ones are found.
+    void setBackgroundFrom(qsizetype size) { m_backgroundFrom = size; }
+
     Q_INVOKABLE void moveDown();
     Q_INVOKABLE void moveUp();
     /// Runs the selected entry and closes the palette; nothing when the selection lies outside the list.
@@ -89,9 +96,10 @@ private:
     Use<IGProfileDirectory> m_directory{this};
 
     QString normalizedQuery() const;
-    QList<Item> itemsNow();
-    /// The accounts that `q` finds, the best first: a username that starts with it, a starred one, more followers.
-    QStringList matchingAccounts(const QString& q);
+    /// The pages and actions that `q` finds, or all with the first stars for no query.
+    QList<Item> itemsBesideAccounts(const QString& q) const;
+    void show(QList<Item> items);
+    void searchAside(const QString& q);
     QVariantList entriesOf(const QList<Item>& items) const;
 
     QPointer<AppModel> m_app;
@@ -114,5 +122,23 @@ private:
         /// Positions in `candidates`, ascending.
         std::vector<qsizetype> matched;
     };
-    Pool m_pool;
+    /// What a search reads, taken on the main thread so that any thread may run it.
+    struct Search {
+        QString query;
+        IGInsightsPtr insights;
+        IGProfileTable profiles;
+        QHash<QString, Instant> starred;
+        int profilesVersion = 0;
+    };
+    /// The accounts that the search finds, the best first: a username that starts with it, a starred one, more
+    /// followers. The pool is reused while the lists and the profiles stay.
+    static QStringList matchingAccounts(const Search& search, Pool& pool);
+
+    /// Null while a search on the worker holds it.
+    std::unique_ptr<Pool> m_pool = std::make_unique<Pool>();
+    qsizetype m_backgroundFrom = 5'000;
+    /// The query that a search on the worker still has to find, once the one under way is done.
+    std::optional<QString> m_waiting;
+    Worker m_searcher;
+    TaskScope m_searching;
 };

@@ -360,9 +360,20 @@ TEST_F(PaletteTest, TheRelationCaptionSaysOnlyWhatTheListsKnow)
     EXPECT_EQ(palette.relation(u"bob"_s).text, u"follows you");
 }
 
-TEST_F(PaletteTest, EachKeyNarrowsTheAccountsAndAChangedNameOrAShorterTextWidensThemAgain)
+/// The same searches on the main thread and, as for a long history, on a worker.
+struct PaletteSearchTest : PaletteTest, testing::WithParamInterface<bool> {
+    void type(const QString& query)
+    {
+        palette.setQuery(query);
+        clock.runFor(0s);
+    }
+};
+
+TEST_P(PaletteSearchTest, EachKeyNarrowsTheAccountsAndAChangedNameOrAShorterTextWidensThemAgain)
 {
     open({snapshotOf(march(1), "ana anabel bruno carla", "")});
+    if (GetParam())
+        palette.setBackgroundFrom(0);
     const auto accounts = [this] { return listed().filter(QRegularExpression(u"^@"_s)); };
     const std::pair<const char*, QStringList> typed[] = {
         {"a", {u"@ana"_s, u"@anabel"_s, u"@carla"_s}},
@@ -372,7 +383,7 @@ TEST_F(PaletteTest, EachKeyNarrowsTheAccountsAndAChangedNameOrAShorterTextWidens
         {"ana", {u"@ana"_s, u"@anabel"_s}},
     };
     for (const auto& [query, expected] : typed) {
-        palette.setQuery(QString::fromLatin1(query));
+        type(QString::fromLatin1(query));
         EXPECT_EQ(accounts(), expected) << query;
     }
 
@@ -381,11 +392,27 @@ TEST_F(PaletteTest, EachKeyNarrowsTheAccountsAndAChangedNameOrAShorterTextWidens
     services().directory.upsert(renamed);
     clock.runFor(5s);
     EXPECT_EQ(accounts(), (QStringList{u"@ana"_s, u"@anabel"_s, u"@bruno"_s})) << "found by the new name";
-    palette.setQuery(u"anab"_s);
+    type(u"anab"_s);
     EXPECT_EQ(accounts(), QStringList{u"@anabel"_s});
-    palette.setQuery(u"b"_s);
+    type(u"b"_s);
     EXPECT_EQ(accounts(), (QStringList{u"@bruno"_s, u"@anabel"_s}));
 }
+
+TEST_P(PaletteSearchTest, KeysTypedWhileASearchRunsShowTheLastTextOnly)
+{
+    open({snapshotOf(march(1), "ana anabel bruno carla", "")});
+    if (GetParam())
+        palette.setBackgroundFrom(0);
+    for (const char* query : {"a", "an", "c", "ca"})
+        palette.setQuery(QString::fromLatin1(query));
+    clock.runFor(0s);
+    EXPECT_EQ(listed().filter(QRegularExpression(u"^@"_s)), QStringList{u"@carla"_s});
+    type({});
+    EXPECT_EQ(listed().size(), 15 + 3) << "every page and action, with no stars";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEitherThread, PaletteSearchTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnAWorker" : "Here"; });
 
 TEST_F(PaletteTest, KeysMoveWithinTheListAndRunTheSelection)
 {
