@@ -2,10 +2,10 @@
 
 #include "Instagram/History/IGAccountPool.h"
 #include "Instagram/History/IGIndexedSnapshot.h"
+#include "Platform/Memory.h"
 
 #include <future>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -328,6 +328,6 @@ IGInsightsPtr shareInsights(std::unique_ptr<const IGInsights> insights)
         if (done->everyone.size() < freedAsideFrom)
             delete done;
         else
-            std::thread([done] { delete done; }).detach();
+            Memory::freeAside(std::unique_ptr<const IGInsights>(done));
     });
 }

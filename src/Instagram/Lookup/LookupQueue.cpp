@@ -1,5 +1,7 @@
 #include "Instagram/Lookup/LookupQueue.h"
 
+#include "Platform/Memory.h"
+
 int LookupQueue::size() const
 {
     return int(m_requests.size() + m_inBackground.size()) - m_inBoth;
@@ -17,8 +19,12 @@ void LookupQueue::setBackground(const QStringList& usernames)
 
 void LookupQueue::setBackground(QStringList usernames, QSet<QString> members)
 {
-    m_background = std::move(usernames);
-    m_inBackground = std::move(members);
+    // Below this many the old lists cost less to free than a thread to free them on.
+    constexpr qsizetype freedAsideFrom = 10'000;
+    auto old =
+        std::pair(std::exchange(m_background, std::move(usernames)), std::exchange(m_inBackground, std::move(members)));
+    if (old.second.size() >= freedAsideFrom)
+        Memory::freeAside(std::move(old));
     m_inBoth = int(std::count_if(m_requests.keyBegin(), m_requests.keyEnd(),
                                  [this](const QString& username) { return m_inBackground.contains(username); }));
 }
