@@ -26,10 +26,7 @@ struct ViewModelsTest : AppTest {
         ASSERT_TRUE(clock.runUntil([&model] { return !model.busy(); }));
     }
 
-    static IGMCPClientRow row(const IGMCPSettingsModel& model, int index)
-    {
-        return model.clients()[index].value<IGMCPClientRow>();
-    }
+    static IGMCPClientRow row(const IGMCPSettingsModel& model, int index) { return model.clients()[index]; }
 
     void journal(IGMCPClient client, const QString& tool, IGMCPStatus status, const QString& result,
                  std::optional<QString> target = {})

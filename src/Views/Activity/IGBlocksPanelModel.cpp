@@ -55,10 +55,10 @@ QString IGBlocksPanelModel::queued() const
     return grouped(m_profileFetcher->remaining());
 }
 
-QVariantList IGBlocksPanelModel::recentChecks() const
+QList<IGRecentCheck> IGBlocksPanelModel::recentChecks() const
 {
     using Outcome = IGProfileFetcher::Recent::Outcome;
-    QVariantList list;
+    QList<IGRecentCheck> list;
     for (const IGProfileFetcher::Recent& recent : m_profileFetcher->recent().mid(0, 5)) {
         QString color;
         switch (recent.outcome) {
@@ -67,11 +67,11 @@ QVariantList IGBlocksPanelModel::recentChecks() const
         case Outcome::blocked: color = u"Signal.lost"_s; break;
         case Outcome::failed: color = u"Signal.warn"_s; break;
         }
-        list.append(QVariant::fromValue(IGRecentCheck{.username = recent.username,
-                                                      .handle = u"@"_s + recent.username,
-                                                      .word = IGProfileFetcher::label(recent.outcome),
-                                                      .color = color,
-                                                      .time = IGFmt::date(recent.at, u"jm")}));
+        list.append({.username = recent.username,
+                     .handle = u"@"_s + recent.username,
+                     .word = IGProfileFetcher::label(recent.outcome),
+                     .color = color,
+                     .time = IGFmt::date(recent.at, u"jm")});
     }
     return list;
 }

@@ -2,7 +2,7 @@
 
 #include "Views/Base/ViewModel.h"
 
-#include <QVariantList>
+#include <QList>
 
 /// One of the latest checks: whom, under their handle, what it found in `color` (a token's name), and when.
 struct IGRecentCheck {
@@ -36,8 +36,8 @@ class IGBlocksPanelModel : public ViewModel {
     /// At most 24 usernames each, the latest checked first.
     Q_PROPERTY(QStringList blocked READ blocked NOTIFY listsChanged)
     Q_PROPERTY(QStringList gone READ gone NOTIFY listsChanged)
-    /// Of `IGRecentCheck`, newest first.
-    Q_PROPERTY(QVariantList recentChecks READ recentChecks NOTIFY changed)
+    /// Newest first.
+    Q_PROPERTY(QList<IGRecentCheck> recentChecks READ recentChecks NOTIFY changed)
     /// The run button restarts the engine instead of switching its pause.
     Q_PROPERTY(bool offersRestart READ offersRestart NOTIFY changed)
     Q_PROPERTY(bool isPaused READ isPaused NOTIFY changed)
@@ -50,7 +50,7 @@ public:
     QString queued() const;
     QStringList blocked() const { return m_blocked; }
     QStringList gone() const { return m_gone; }
-    QVariantList recentChecks() const;
+    QList<IGRecentCheck> recentChecks() const;
     bool offersRestart() const;
     bool isPaused() const;
     bool isStopped() const;

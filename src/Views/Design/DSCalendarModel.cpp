@@ -82,11 +82,11 @@ void DSCalendarModel::update()
     const QDate first = firstShown();
     for (int index = 0; index < shownDays; ++index) {
         const QDate day = first.addDays(index);
-        m_days.append(QVariant::fromValue(DSCalendarDay{
+        m_days.append({
             .label = QString::number(day.day()),
             .inMonth = day.month() == m_month.month(),
             .today = day == today,
             .selected = day == m_date.date(),
-        }));
+        });
     }
 }

@@ -3,7 +3,7 @@
 #include "Views/Base/ViewModel.h"
 
 #include <QDate>
-#include <QVariantList>
+#include <QList>
 
 /// A day on the month's grid: its number, and whether it is of the month shown, today, and the one chosen.
 struct DSCalendarDay {
@@ -32,8 +32,8 @@ class DSCalendarModel : public ViewModel {
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
     Q_PROPERTY(QStringList weekdays READ weekdays NOTIFY changed)
-    /// Each day shown, a `DSCalendarDay`.
-    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
+    /// Each day shown.
+    Q_PROPERTY(QList<DSCalendarDay> days READ days NOTIFY changed)
 
 public:
     QDateTime date() const { return m_date; }
@@ -42,7 +42,7 @@ public:
     QString dateText() const;
     QString monthTitle() const;
     QStringList weekdays() const;
-    QVariantList days() const { return m_days; }
+    const QList<DSCalendarDay>& days() const { return m_days; }
 
     Q_INVOKABLE void showPreviousMonth() { showMonth(m_month.addMonths(-1)); }
     Q_INVOKABLE void showNextMonth() { showMonth(m_month.addMonths(1)); }
@@ -66,5 +66,5 @@ private:
 
     QDateTime m_date;
     QDate m_month;
-    QVariantList m_days;
+    QList<DSCalendarDay> m_days;
 };

@@ -92,30 +92,29 @@ void IGImportFiles::chooseFolder()
     });
 }
 
-QVariantList IGImportFiles::fileRows() const
+QList<IGImportFileRow> IGImportFiles::fileRows() const
 {
-    QVariantList rows;
+    QList<IGImportFileRow> rows;
     for (const QString& path : m_paths) {
         const QFileInfo file(path);
         const bool isZip = file.suffix().toLower() == u"zip";
-        rows.append(QVariant::fromValue(
-            IGImportFileRow{.name = file.fileName(), .icon = isZip ? u"doc.zipper"_s : u"doc.text"_s}));
+        rows.append({.name = file.fileName(), .icon = isZip ? u"doc.zipper"_s : u"doc.text"_s});
     }
     return rows;
 }
 
-QVariantList IGImportFiles::previewRows() const
+QList<IGImportPreviewRow> IGImportFiles::previewRows() const
 {
-    QVariantList rows;
+    QList<IGImportPreviewRow> rows;
     for (const IGSnapshot& snapshot : m_preview.snapshots) {
         const QString detail = summaryOf(snapshot.importedScope.value_or(IGImportScope::both)) + u" · "_s
                                + IGFmt::day(snapshot.date, m_sheet.now());
         const qsizetype accounts = snapshot.followers.size() + snapshot.following.size();
-        rows.append(QVariant::fromValue(IGImportPreviewRow{
+        rows.append({
             .name = snapshot.sourceName,
             .detail = detail,
             .count = localizedCount(accounts, u"%1 account", u"%1 accounts", u"%1 conta", u"%1 contas").arg(accounts),
-        }));
+        });
     }
     return rows;
 }

@@ -2,8 +2,8 @@
 
 #include "Instagram/History/IGImportOptions.h"
 
+#include <QList>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqml.h>
 
 class IGImportSheetModel;
@@ -44,16 +44,15 @@ class IGImportFiles : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool isPreparing READ isPreparing NOTIFY changed)
-    /// Of `IGImportFileRow` and of `IGImportPreviewRow`.
-    Q_PROPERTY(QVariantList fileRows READ fileRows NOTIFY changed)
-    Q_PROPERTY(QVariantList previewRows READ previewRows NOTIFY changed)
+    Q_PROPERTY(QList<IGImportFileRow> fileRows READ fileRows NOTIFY changed)
+    Q_PROPERTY(QList<IGImportPreviewRow> previewRows READ previewRows NOTIFY changed)
 
 public:
     explicit IGImportFiles(IGImportSheetModel& sheet);
 
     bool isPreparing() const { return m_isPreparing; }
-    QVariantList fileRows() const;
-    QVariantList previewRows() const;
+    QList<IGImportFileRow> fileRows() const;
+    QList<IGImportPreviewRow> previewRows() const;
     const IGImportPreview& preview() const { return m_preview; }
 
     /// Reads export files into the preview. Refused while busy, once an import has completed, or for no files.

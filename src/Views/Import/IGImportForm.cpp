@@ -178,27 +178,27 @@ void IGImportForm::restoreDefaultPace()
     m_sheet.refresh();
 }
 
-QVariantList IGImportForm::sources() const
+QList<IGImportSourceChoice> IGImportForm::sources() const
 {
     const IGImportSource recommended =
         m_sheet.lines().recommendsDownload() ? IGImportSource::api : IGImportSource::files;
-    QVariantList list;
+    QList<IGImportSourceChoice> list;
     for (const IGImportSource source : allCases<IGImportSource>()) {
-        list.append(QVariant::fromValue(IGImportSourceChoice{
+        list.append({
             .key = rawValue(source),
             .title = titleOf(source),
             .subtitle = subtitleOf(source),
             .icon = source == IGImportSource::api ? u"bolt.horizontal.circle"_s : u"doc.zipper"_s,
             .isSelected = source == m_source,
             .isRecommended = source == recommended,
-        }));
+        });
     }
     return list;
 }
 
-QVariantList IGImportForm::scopeTiles() const
+QList<IGImportScopeTile> IGImportForm::scopeTiles() const
 {
-    QVariantList tiles;
+    QList<IGImportScopeTile> tiles;
     for (const IGImportScope scope : allCases<IGImportScope>()) {
         QString icon;
         switch (scope) {
@@ -206,13 +206,13 @@ QVariantList IGImportForm::scopeTiles() const
         case IGImportScope::followers: icon = u"person.2.fill"_s; break;
         case IGImportScope::following: icon = u"person.crop.circle.badge.checkmark"_s; break;
         }
-        tiles.append(QVariant::fromValue(IGImportScopeTile{
+        tiles.append({
             .key = rawValue(scope),
             .title = titleOf(scope),
             .detail = detailOf(scope),
             .icon = icon,
             .isSelected = scope == m_options.scope,
-        }));
+        });
     }
     return tiles;
 }

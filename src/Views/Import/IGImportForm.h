@@ -4,8 +4,8 @@
 #include "Platform/Time.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqml.h>
 
 class IGImportSheetModel;
@@ -71,9 +71,8 @@ class IGImportForm : public QObject {
     Q_PROPERTY(QString estimatedFollowing READ estimatedFollowing WRITE setEstimatedFollowing NOTIFY changed)
 
     // Source picker, scope and pace cards.
-    /// Of `IGImportSourceChoice` and of `IGImportScopeTile`.
-    Q_PROPERTY(QVariantList sources READ sources NOTIFY changed)
-    Q_PROPERTY(QVariantList scopeTiles READ scopeTiles NOTIFY changed)
+    Q_PROPERTY(QList<IGImportSourceChoice> sources READ sources NOTIFY changed)
+    Q_PROPERTY(QList<IGImportScopeTile> scopeTiles READ scopeTiles NOTIFY changed)
     /// The paces' titles in the order of the picker, and the index of the chosen one.
     Q_PROPERTY(QStringList paceTitles READ paceTitles NOTIFY changed)
     Q_PROPERTY(int paceIndex READ paceIndex WRITE setPaceIndex NOTIFY changed)
@@ -122,8 +121,8 @@ public:
     QString estimatedFollowing() const { return m_estimatedFollowing; }
     void setEstimatedFollowing(const QString& text);
 
-    QVariantList sources() const;
-    QVariantList scopeTiles() const;
+    QList<IGImportSourceChoice> sources() const;
+    QList<IGImportScopeTile> scopeTiles() const;
     QString longPauseText() const;
     static QString followerCountName();
     static QString followingCountName();

@@ -14,9 +14,9 @@ namespace {
 /// The download is the better way while it ends within half an hour.
 constexpr Duration recommendationLimit = 1800s;
 
-QVariant row(QString label, QString value)
+IGImportSummaryRow row(QString label, QString value)
 {
-    return QVariant::fromValue(IGImportSummaryRow{.label = std::move(label), .value = std::move(value)});
+    return {.label = std::move(label), .value = std::move(value)};
 }
 
 bool holdsFollowers(const IGSnapshot& snapshot)
@@ -69,11 +69,11 @@ std::optional<IGImportEstimate> IGImportLines::shownEstimate() const
     return m_sheet.run().isDownloading() ? m_sheet.run().activeEstimate() : estimate();
 }
 
-QVariantList IGImportLines::summaryRows() const
+QList<IGImportSummaryRow> IGImportLines::summaryRows() const
 {
     const IGImportForm& form = m_sheet.form();
     const bool isFiles = form.sourceKind() == IGImportSource::files;
-    QVariantList rows;
+    QList<IGImportSummaryRow> rows;
     rows.append(row(localized(u"Source", u"Origem"), isFiles ? localized(u"Instagram Export", u"Export do Instagram")
                                                              : localized(u"Instagram API", u"API do Instagram")));
     rows.append(row(localized(u"Data", u"Dados"), summaryOf(form.options().scope)));
@@ -83,7 +83,7 @@ QVariantList IGImportLines::summaryRows() const
     return rows;
 }
 
-QVariantList IGImportLines::fileSummary() const
+QList<IGImportSummaryRow> IGImportLines::fileSummary() const
 {
     const IGImportForm& form = m_sheet.form();
     const IGImportPreview& preview = m_sheet.files().preview();
@@ -100,7 +100,7 @@ QVariantList IGImportLines::fileSummary() const
     };
 }
 
-QVariantList IGImportLines::downloadSummary() const
+QList<IGImportSummaryRow> IGImportLines::downloadSummary() const
 {
     const IGImportOptions& options = m_sheet.form().options();
     const std::optional<IGImportEstimate> shown = shownEstimate();

@@ -2,8 +2,8 @@
 
 #include "Instagram/History/IGImportEstimate.h"
 
+#include <QList>
 #include <QObject>
-#include <QVariantList>
 #include <QtQml/qqml.h>
 
 class IGImportSheetModel;
@@ -35,8 +35,7 @@ class IGImportLines : public QObject {
     Q_PROPERTY(bool recommendsDownload READ recommendsDownload NOTIFY changed)
 
     // Review card.
-    /// Of `IGImportSummaryRow`.
-    Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY changed)
+    Q_PROPERTY(QList<IGImportSummaryRow> summaryRows READ summaryRows NOTIFY changed)
 
     // Messages area.
     Q_PROPERTY(QStringList messages READ messages NOTIFY changed)
@@ -52,7 +51,7 @@ public:
     QString estimateRequests() const;
     bool recommendsDownload() const;
 
-    QVariantList summaryRows() const;
+    QList<IGImportSummaryRow> summaryRows() const;
 
     QStringList messages() const;
     bool showsLogButton() const;
@@ -64,8 +63,8 @@ signals:
 private:
     /// The running download's estimate while it runs, else the one for the options.
     std::optional<IGImportEstimate> shownEstimate() const;
-    QVariantList fileSummary() const;
-    QVariantList downloadSummary() const;
+    QList<IGImportSummaryRow> fileSummary() const;
+    QList<IGImportSummaryRow> downloadSummary() const;
 
     IGImportSheetModel& m_sheet;
 };

@@ -20,7 +20,7 @@ void IGProfileCardModel::update()
     if (profile && (profile->followerCount || profile->postCount)) {
         const auto add = [this](const std::optional<qint64>& value, QString label) {
             if (value)
-                m_counts.append(QVariant::fromValue(IGProfileCount{.value = IGNum::compact(*value), .label = label}));
+                m_counts.append({.value = IGNum::compact(*value), .label = label});
         };
         add(profile->postCount, localized(u"posts", u"posts"));
         add(profile->followerCount, localized(u"followers", u"seguidores"));

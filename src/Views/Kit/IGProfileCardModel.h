@@ -2,7 +2,7 @@
 
 #include "Views/Base/AccountViewModel.h"
 
-#include <QVariantList>
+#include <QList>
 
 /// A known count of a profile: its figure, short ("1.2K"), and what it counts ("followers").
 struct IGProfileCount {
@@ -25,8 +25,8 @@ class IGProfileCardModel : public AccountViewModel {
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
     Q_PROPERTY(QString category READ category NOTIFY changed)
     Q_PROPERTY(QString biography READ biography NOTIFY changed)
-    /// Each known count, an `IGProfileCount`, posts first.
-    Q_PROPERTY(QVariantList counts READ counts NOTIFY changed)
+    /// Each known count, posts first.
+    Q_PROPERTY(QList<IGProfileCount> counts READ counts NOTIFY changed)
     /// Empty when there is no status line.
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
     Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY changed)
@@ -35,7 +35,7 @@ public:
     QString displayName() const { return m_displayName; }
     QString category() const { return m_category; }
     QString biography() const { return m_biography; }
-    QVariantList counts() const { return m_counts; }
+    const QList<IGProfileCount>& counts() const { return m_counts; }
     QString statusText() const;
     QString statusSymbol() const;
 
@@ -51,6 +51,6 @@ private:
     QString m_displayName;
     QString m_category;
     QString m_biography;
-    QVariantList m_counts;
+    QList<IGProfileCount> m_counts;
     Status m_status = Status::noData;
 };

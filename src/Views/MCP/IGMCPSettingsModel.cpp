@@ -61,16 +61,16 @@ QString IGMCPSettingsModel::urlCopyTitle() const
     return m_copied == urlKey ? copiedTitle() : localized(u"Copy", u"Copiar");
 }
 
-QVariantList IGMCPSettingsModel::clients() const
+QList<IGMCPClientRow> IGMCPSettingsModel::clients() const
 {
-    QVariantList rows;
+    QList<IGMCPClientRow> rows;
     for (const IGMCPClient client : allCases<IGMCPClient>()) {
         const QString name = rawValue(client);
-        rows.append(QVariant::fromValue(IGMCPClientRow{
+        rows.append({
             .name = name,
             .hasToken = m_mcp->authorized().contains(client),
             .copyTitle = m_copied == name ? copiedTitle() : localized(u"Copy configuration", u"Copiar configuração"),
-        }));
+        });
     }
     return rows;
 }

@@ -3,7 +3,7 @@
 #include "Instagram/Journal/IGMCPClient.h"
 #include "Views/Base/ViewModel.h"
 
-#include <QVariantList>
+#include <QList>
 
 /// A client of the endpoint: whether it holds a token, and what its copy button says.
 struct IGMCPClientRow {
@@ -33,8 +33,8 @@ class IGMCPSettingsModel : public ViewModel {
     Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY changed)
     Q_PROPERTY(QString url READ url NOTIFY changed)
     Q_PROPERTY(QString urlCopyTitle READ urlCopyTitle NOTIFY changed)
-    /// One `IGMCPClientRow` per client, in order.
-    Q_PROPERTY(QVariantList clients READ clients NOTIFY changed)
+    /// One per client, in order.
+    Q_PROPERTY(QList<IGMCPClientRow> clients READ clients NOTIFY changed)
     /// Empty when there is none.
     Q_PROPERTY(QString keychainError READ keychainError NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
@@ -49,7 +49,7 @@ public:
     bool hasFailed() const;
     QString url() const;
     QString urlCopyTitle() const;
-    QVariantList clients() const;
+    QList<IGMCPClientRow> clients() const;
     QString keychainError() const;
     bool busy() const;
 

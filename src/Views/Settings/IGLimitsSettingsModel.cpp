@@ -43,9 +43,9 @@ int IGLimitsSettingsModel::used(Row row) const
     Q_UNREACHABLE();
 }
 
-QVariantList IGLimitsSettingsModel::rows() const
+QList<IGLimitRow> IGLimitsSettingsModel::rows() const
 {
-    QVariantList list;
+    QList<IGLimitRow> list;
     for (const Row row : {trackedReads, profileLookups, actions}) {
         const IGDailyLimit& limit = limitOf(row);
         QString title;
@@ -66,7 +66,7 @@ QVariantList IGLimitsSettingsModel::rows() const
         }
         const int current = value(row);
         const int today = used(row);
-        list.append(QVariant::fromValue(IGLimitRow{
+        list.append({
             .row = int(row),
             .title = title,
             .symbol = symbol,
@@ -81,7 +81,7 @@ QVariantList IGLimitsSettingsModel::rows() const
             .used = std::min(today, current),
             .usedText =
                 localized(u"%1 of %2 today", u"%1 de %2 hoje").arg(IGNum::grouped(today), IGNum::grouped(current)),
-        }));
+        });
     }
     return list;
 }

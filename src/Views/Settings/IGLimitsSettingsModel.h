@@ -2,7 +2,7 @@
 
 #include "Views/Base/ViewModel.h"
 
-#include <QVariantList>
+#include <QList>
 
 struct IGDailyLimit;
 
@@ -45,14 +45,14 @@ public:
 class IGLimitsSettingsModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
-    /// One `IGLimitRow` per limit.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    /// One per limit.
+    Q_PROPERTY(QList<IGLimitRow> rows READ rows NOTIFY changed)
 
 public:
     enum Row { trackedReads, profileLookups, actions };
     Q_ENUM(Row)
 
-    QVariantList rows() const;
+    QList<IGLimitRow> rows() const;
 
     Q_INVOKABLE void setLimit(int row, int value);
     Q_INVOKABLE void lighter();

@@ -326,7 +326,7 @@ TEST_F(Controls, TheCalendarCommitsAWholeDateAndKeepsTheTimeOfDay)
 
     // March 2026 begins on a Sunday, so the grid begins on the first.
     EXPECT_EQ(calendar.firstShown(), QDate(2026, 3, 1));
-    const auto tenth = calendar.days()[9].value<DSCalendarDay>();
+    const DSCalendarDay tenth = calendar.days()[9];
     EXPECT_EQ(tenth.label, u"10");
     EXPECT_TRUE(tenth.selected);
     EXPECT_EQ(calendar.monthTitle(), u"March 2026"_s);

@@ -19,11 +19,11 @@ std::optional<qint64> count(const char* text)
     return IGImportForm::countFrom(QString::fromUtf8(text));
 }
 
-QString valueOf(const QVariantList& rows, const QString& label)
+QString valueOf(const QList<IGImportSummaryRow>& rows, const QString& label)
 {
-    for (const QVariant& row : rows) {
-        if (row.value<IGImportSummaryRow>().label == label)
-            return row.value<IGImportSummaryRow>().value;
+    for (const IGImportSummaryRow& row : rows) {
+        if (row.label == label)
+            return row.value;
     }
     return u"(no row)"_s;
 }
@@ -194,7 +194,7 @@ TEST_F(ImportSheetTest, FilesThatArriveWhileTheSheetIsBusyAreReadWhenItIsFree)
     settle(*sheet);
     ASSERT_TRUE(clock.runUntil([&] { return !sheet->files().preview().snapshots.isEmpty() && !sheet->busy(); }));
     ASSERT_EQ(sheet->files().fileRows().size(), 1);
-    EXPECT_EQ(sheet->files().fileRows().first().value<IGImportFileRow>().name, u"second.zip");
+    EXPECT_EQ(sheet->files().fileRows().first().name, u"second.zip");
     EXPECT_EQ(sheet->files().preview().snapshots.first().followers.size(), 3);
 }
 

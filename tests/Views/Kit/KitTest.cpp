@@ -195,9 +195,9 @@ TEST_F(Kit, TheHoverCardShowsWhatIsKnown)
     clock.runFor(2s);
     setPortuguese(true);
     ASSERT_EQ(card.counts().size(), 3);
-    EXPECT_EQ(card.counts()[0].value<IGProfileCount>().label, u"posts"_s);
-    EXPECT_EQ(card.counts()[1].value<IGProfileCount>().value, IGNum::compact(1234));
-    EXPECT_EQ(card.counts()[2].value<IGProfileCount>().label, u"seguindo"_s);
+    EXPECT_EQ(card.counts()[0].label, u"posts"_s);
+    EXPECT_EQ(card.counts()[1].value, IGNum::compact(1234));
+    EXPECT_EQ(card.counts()[2].label, u"seguindo"_s);
     EXPECT_EQ(card.category(), u"Artist"_s);
     EXPECT_EQ(card.statusText(), u"Perfil não encontrado"_s);
 }

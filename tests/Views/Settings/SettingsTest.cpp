@@ -21,10 +21,7 @@ struct SettingsTest : AppTest {
         return model;
     }
 
-    IGLimitRow row(const IGLimitsSettingsModel& limits, int index)
-    {
-        return limits.rows().at(index).value<IGLimitRow>();
-    }
+    IGLimitRow row(const IGLimitsSettingsModel& limits, int index) { return limits.rows().at(index); }
 };
 
 } // namespace
