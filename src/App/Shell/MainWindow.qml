@@ -88,7 +88,11 @@ ApplicationWindow {
         }
     }
 
-    IGUpdateDialog {}
+    // The update dialog and the quick look's card are made over the window's first frames, not before the first one.
+    DSLoader {
+        asynchronous: true
+        sourceComponent: IGUpdateDialog {}
+    }
 
     // One opening of the import sheet for each presentation.
     DSLoader {
@@ -113,10 +117,13 @@ ApplicationWindow {
 
     // The quick look's card of whoever `IGPeek.shown` names, over what was opened before it. The click that ends a
     // deep press opens no sheet.
-    IGPeekOverlay {
-        onOpenSheet: name => {
-            if (!IGForce.consumeTap())
-                AppModel.person = name
+    DSLoader {
+        asynchronous: true
+        sourceComponent: IGPeekOverlay {
+            onOpenSheet: name => {
+                if (!IGForce.consumeTap())
+                    AppModel.person = name
+            }
         }
     }
 
