@@ -97,14 +97,14 @@ QList<IGTrayStat> IGMenuBarModel::stats() const
     const IGChange* change = insights->latestChange();
     if (!change)
         return {};
-    const auto stat = [](QString title, qsizetype count, QString role) {
+    const auto stat = [](QString title, qsizetype count, QString tint) {
         return IGTrayStat{
-            .title = std::move(title), .value = IGNum::grouped(count), .count = int(count), .role = std::move(role)};
+            .title = std::move(title), .value = IGNum::grouped(count), .count = int(count), .tint = std::move(tint)};
     };
     return {
-        stat(localized(u"Lost", u"Saíram"), change->lostFollowers.size(), u"lost"_s),
-        stat(localized(u"Gained", u"Chegaram"), change->gainedFollowers.size(), u"gained"_s),
-        stat(localized(u"Not following back", u"Não te seguem"), insights->notFollowingBack.size(), u"notBack"_s),
+        stat(localized(u"Lost", u"Saíram"), change->lostFollowers.size(), u"Style.lost"_s),
+        stat(localized(u"Gained", u"Chegaram"), change->gainedFollowers.size(), u"Style.gained"_s),
+        stat(localized(u"Not following back", u"Não te seguem"), insights->notFollowingBack.size(), u"Signal.warn"_s),
     };
 }
 

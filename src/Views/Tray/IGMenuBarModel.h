@@ -2,22 +2,21 @@
 
 #include "Views/Base/ViewModel.h"
 
-/// A figure of the latest change: `role` is "lost", "gained" or "notBack", which picks its colour while `count` is
-/// not 0.
+/// A figure of the latest change, in the colour of the token `tint` while `count` is not 0.
 struct IGTrayStat {
     Q_GADGET
     QML_VALUE_TYPE(trayStat)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString value MEMBER value)
     Q_PROPERTY(int count MEMBER count)
-    Q_PROPERTY(QString role MEMBER role)
+    Q_PROPERTY(QString tint MEMBER tint)
 
 public:
     QString title;
     /// The count, its digits grouped.
     QString value;
     int count = 0;
-    QString role;
+    QString tint;
 
     bool operator==(const IGTrayStat&) const = default;
 };

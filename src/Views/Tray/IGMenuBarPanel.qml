@@ -98,8 +98,7 @@ ColumnLayout {
                 model: bar.stats
                 ColumnLayout {
                     required property trayStat modelData
-                    readonly property color tone: modelData.role === "lost" ? DSTheme.lost
-                                                 : modelData.role === "gained" ? DSTheme.gained : DSTheme.warn
+                    readonly property color tone: DSTheme.color(modelData.tint)
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     spacing: 0

@@ -47,6 +47,7 @@ TEST_F(MenuBarTest, TheLatestChangeGivesTheFiguresAndTheFirstFiveWhoLeft)
     EXPECT_EQ(bar->stats()[0].value, u"8");
     EXPECT_EQ(bar->stats()[1].value, u"2");
     EXPECT_EQ(bar->stats()[2].value, u"1");
+    EXPECT_EQ(bar->stats()[0].tint, u"Style.lost") << "the losses in the colour of a loss";
     const QList<IGTrayUnfollower> unfollowers = bar->unfollowers();
     ASSERT_EQ(unfollowers.size(), 5);
     bool starred = false;
