@@ -11,12 +11,16 @@ class ValueRows : public RowModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY valuesChanged)
+    /// The values as texts, for a list of names.
+    Q_PROPERTY(QStringList texts READ texts WRITE setTexts NOTIFY valuesChanged)
 
 public:
     using RowModel::RowModel;
 
     const QVariantList& values() const { return m_values; }
     void setValues(const QVariantList& values);
+    QStringList texts() const;
+    void setTexts(const QStringList& texts);
 
 signals:
     void valuesChanged();

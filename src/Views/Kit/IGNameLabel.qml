@@ -33,8 +33,9 @@ ColumnLayout {
             weight: label.weight
             elide: Text.ElideRight
         }
-        IGAccountMarks {
-            username: label.username
+        // From the label's own model: a list shows many labels, and one lookup of the profile serves both.
+        IGMarkIcons {
+            labels: model
             size: 11
         }
         Item {

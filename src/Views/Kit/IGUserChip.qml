@@ -12,21 +12,32 @@ AbstractAccountButton {
     topPadding: 3
     bottomPadding: 3
 
-    contentItem: Row {
-        spacing: 5
+    // Placed by hand rather than by a positioner: a timeline shows hundreds of chips, and each one that is given
+    // another account would otherwise be laid out again piece by piece.
+    contentItem: Item {
+        implicitWidth: marks.implicitWidth > 0 ? marks.x + marks.implicitWidth : handle.x + handle.implicitWidth
+        implicitHeight: Math.max(avatar.height, handle.implicitHeight)
 
         IGAvatar {
+            id: avatar
+
             anchors.verticalCenter: parent.verticalCenter
             username: chip.username
             size: 18
         }
         DSText {
+            id: handle
+
+            x: avatar.width + 5
             anchors.verticalCenter: parent.verticalCenter
             text: "@" + chip.username
             textStyle: DS.Caption
             weight: Font.Medium
         }
         IGAccountMarks {
+            id: marks
+
+            x: handle.x + handle.implicitWidth + 5
             anchors.verticalCenter: parent.verticalCenter
             username: chip.username
             size: 9

@@ -204,6 +204,7 @@ public:
 /// The head of one snapshot's group of events.
 struct IGEventGroupRow {
     Q_GADGET
+    QML_VALUE_TYPE(eventGroupRow)
     Q_PROPERTY(QString day MEMBER day CONSTANT)
     Q_PROPERTY(QString range MEMBER range CONSTANT)
     Q_PROPERTY(QString count MEMBER count CONSTANT)
@@ -223,6 +224,7 @@ public:
 /// One event of a group, on its slice of the group's card.
 struct IGEventRowData {
     Q_GADGET
+    QML_VALUE_TYPE(eventRow)
     Q_PROPERTY(QString username MEMBER username CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT)
@@ -276,6 +278,7 @@ public:
 /// One account of an account list, on its slice of the list's card.
 struct IGAccountRowData {
     Q_GADGET
+    QML_VALUE_TYPE(accountRow)
     Q_PROPERTY(QString username MEMBER username CONSTANT)
     Q_PROPERTY(bool isMutual MEMBER isMutual CONSTANT)
     Q_PROPERTY(QString count MEMBER count CONSTANT)
@@ -320,6 +323,7 @@ public:
 /// Each band draws its piece of the rail beside it, so that a card of any size is built only where it shows.
 struct IGTimelineRow {
     Q_GADGET
+    QML_VALUE_TYPE(timelineRow)
     Q_PROPERTY(QString day MEMBER day CONSTANT)
     Q_PROPERTY(QString relative MEMBER relative CONSTANT)
     Q_PROPERTY(QString scope MEMBER scope CONSTANT)

@@ -321,7 +321,7 @@ DSListView {
         DelegateChoice {
             roleValue: "eventGroup"
             delegate: Item {
-                required property var row
+                required property eventGroupRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: eventGroupContent.implicitHeight + 8
@@ -426,11 +426,11 @@ DSListView {
                     // A band reused for another line keeps its chips and gives them the new names.
                     Repeater {
                         model: ValueRows {
-                            values: chipsBand.row.usernames
+                            texts: chipsBand.row.usernames
                         }
 
                         IGUserChip {
-                            required property var row
+                            required property string row
                             objectName: "chip-" + row
                             username: row
                             onSelected: username => root.detail.openPerson(username)
@@ -451,12 +451,12 @@ DSListView {
 
                     Repeater {
                         model: ValueRows {
-                            values: renamesBand.row.usernames
+                            texts: renamesBand.row.usernames
                         }
 
                         Row {
                             id: entry
-                            required property var row
+                            required property string row
                             required property int index
                             spacing: 4
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Main
 
 // One account of an account list, on its band of the list's card: who it is, whether the relation is mutual, its
 // follower count and since when the relation exists, the follow control and a chevron. In selection mode a click
@@ -11,10 +12,16 @@ import Quenlith.Kit
 Item {
     id: root
 
-    required property var row
+    required property accountRow row
+    // Whether the check springs in: as selection mode begins under the row, not when the row comes into view in it.
+    property bool springs: false
+    readonly property bool selecting: row.selecting
 
     signal opened(string username)
     signal acted(string username, bool follow)
+
+    onSelectingChanged: springs = selecting
+    ListView.onReused: springs = false
 
     implicitHeight: button.implicitHeight + (row.isFirst ? 6 : 0) + (row.isLast ? 6 + 16 : divider.height)
 
@@ -54,25 +61,26 @@ Item {
                 Layout.fillWidth: true
                 spacing: 12
 
-                DSIcon {
-                    id: check
-
-                    visible: scale > 0.01
-                    scale: root.row.selecting ? 1 : 0.01
-                    opacity: root.row.selecting ? 1 : 0
-                    Layout.preferredWidth: root.row.selecting ? implicitWidth : 0
-                    name: root.row.isSelected ? "checkmark.circle.fill" : "circle"
-                    size: DS.title3
-                    color: DS.alpha(DSTheme.secondaryLabel, 0.5)
-                    gradient: root.row.isSelected ? DSTheme.gradient : []
-                    Behavior on scale {
-                        DSSpring {
+                // Made in selection mode only: most rows never show it.
+                DSLoader {
+                    active: root.row.selecting
+                    visible: active
+                    sourceComponent: DSIcon {
+                        name: root.row.isSelected ? "checkmark.circle.fill" : "circle"
+                        size: DS.title3
+                        color: DS.alpha(DSTheme.secondaryLabel, 0.5)
+                        gradient: root.row.isSelected ? DSTheme.gradient : []
+                        DSSpring on scale {
+                            from: 0.01
+                            to: 1
+                            running: root.springs
                             response: 0.2
                             damping: 0.85
                         }
-                    }
-                    Behavior on opacity {
-                        NumberAnimation {
+                        NumberAnimation on opacity {
+                            from: 0
+                            to: 1
+                            running: root.springs
                             duration: 120
                         }
                     }

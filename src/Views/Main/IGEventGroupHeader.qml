@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Quenlith.Design
+import Quenlith.Main
 
 // The head of one snapshot's events: its day, the span compared and how many people, in the colour of the page.
 RowLayout {
     id: root
 
-    required property var row
+    required property eventGroupRow row
 
     spacing: 8
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Main
 
 // One event of a snapshot's group, on its band of the group's card: the avatar with the mark of the event's kind,
 // the name and what happened, the badges, and a chevron. On a lost follower whom the user still follows, the follow
@@ -11,7 +12,7 @@ import Quenlith.Kit
 Item {
     id: root
 
-    required property var row
+    required property eventRow row
 
     signal opened(string username)
     signal unfollowed(string username)

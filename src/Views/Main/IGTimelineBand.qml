@@ -2,13 +2,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Main
 
 // One band of a timeline card with its piece of the rail: the dot beside the card's head, and the connector that runs
 // down beside the rest of the card and the gap under it. The last card's connector is there but not seen.
 Item {
     id: band
 
-    required property var row
+    required property timelineRow row
     property bool isHead: false
     default property alias content: holder.data
 
