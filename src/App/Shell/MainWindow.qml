@@ -24,6 +24,10 @@ ApplicationWindow {
     /// The menus ask for the tray icon's panel, on a desktop without a tray.
     signal trayPanelRequested
 
+    // Set as the first frame goes to be drawn, for what the window makes only after it.
+    property bool framing: false
+    onAfterAnimating: framing = true
+
     menuBar: AppMenuBar {
         onAboutRequested: about.active = true
         onTrayPanelRequested: window.trayPanelRequested()
@@ -88,8 +92,9 @@ ApplicationWindow {
         }
     }
 
-    // The update dialog and the quick look's card are made over the window's first frames, not before the first one.
+    // The update dialog and the quick look's card are made over the frames after the first one, not before it.
     DSLoader {
+        active: window.framing
         asynchronous: true
         sourceComponent: IGUpdateDialog {}
     }
@@ -118,6 +123,7 @@ ApplicationWindow {
     // The quick look's card of whoever `IGPeek.shown` names, over what was opened before it. The click that ends a
     // deep press opens no sheet.
     DSLoader {
+        active: window.framing
         asynchronous: true
         sourceComponent: IGPeekOverlay {
             onOpenSheet: name => {
