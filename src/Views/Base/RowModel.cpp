@@ -7,10 +7,12 @@ constexpr int mostEdits = 32;
 
 } // namespace
 
-void RowModel::setRows(std::vector<Key> keys, Builder build)
+void RowModel::replaceRows(std::vector<Key> keys, Builder build, bool compareValues)
 {
     const int countBefore = count();
-    m_build = std::move(build);
+    const Builder before = std::exchange(m_build, std::move(build));
+    const bool comparable = compareValues && m_holdsValues;
+    m_holdsValues = compareValues;
     m_settled = 0;
 
     // Walks both lists. Where they part, one of them has a run of rows that the other lacks: the shorter such run is
@@ -39,9 +41,29 @@ void RowModel::setRows(std::vector<Key> keys, Builder build)
             replaceRange(first, sameKind(old, m_keys.cend()), next, sameKind(next, keys.cend()));
     }
 
-    rowsChanged();
+    if (comparable)
+        valuesChanged(before, countBefore);
+    else
+        rowsChanged();
     if (count() != countBefore)
         emit countChanged();
+}
+
+void RowModel::valuesChanged(const Builder& before, int countBefore)
+{
+    // Values keep their place: the nth row had the key of index n before too, if there were that many.
+    const int kept = std::min(count(), countBefore);
+    for (int first = 0; first < kept;) {
+        if (before(m_keys[size_t(first)]) == m_build(m_keys[size_t(first)])) {
+            ++first;
+            continue;
+        }
+        int last = first;
+        while (last + 1 < kept && before(m_keys[size_t(last + 1)]) != m_build(m_keys[size_t(last + 1)]))
+            ++last;
+        emit dataChanged(index(first), index(last), {rowRole});
+        first = last + 1;
+    }
 }
 
 void RowModel::replaceRange(int first, int removed, std::vector<Key>::const_iterator source, int inserted)

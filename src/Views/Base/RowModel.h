@@ -28,15 +28,17 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setRows(std::vector<Key> keys, Builder build);
+    void setRows(std::vector<Key> keys, Builder build) { replaceRows(std::move(keys), std::move(build), false); }
 
-    /// For a short list of one kind whose rows are already built.
+    /// For a short list of one kind whose rows are already built. Only the rows whose values differ from those
+    /// before are read again, so the type needs an `operator==`.
     template <typename Rows>
     void setValues(Rows rows)
     {
         std::vector<Key> keys;
         appendKeys(keys, QLatin1StringView("row"), qsizetype(rows.size()));
-        setRows(std::move(keys), [rows = std::move(rows)](Key key) { return QVariant::fromValue(rows[key.index]); });
+        replaceRows(
+            std::move(keys), [rows = std::move(rows)](Key key) { return QVariant::fromValue(rows[key.index]); }, true);
     }
 
     static void appendKeys(std::vector<Key>& keys, QLatin1StringView kind, qsizetype count);
@@ -58,10 +60,16 @@ signals:
 private:
     enum Role { kindRole = Qt::UserRole, rowRole };
 
+    /// `compareValues` when the rows are values, cheap to build again, that the last rows were too.
+    void replaceRows(std::vector<Key> keys, Builder build, bool compareValues);
     void replaceRange(int first, int removed, std::vector<Key>::const_iterator source, int inserted);
+    /// Has the view read again the rows that `before` built otherwise.
+    void valuesChanged(const Builder& before, int countBefore);
 
     std::vector<Key> m_keys;
     Builder m_build;
     /// Rows before this one hold current keys; the others may be about to go and must not be built.
     int m_settled = 0;
+    /// The rows were set as values.
+    bool m_holdsValues = false;
 };

@@ -226,7 +226,7 @@ void IGCommandPaletteModel::update()
 void IGCommandPaletteModel::show(QList<Item> items)
 {
     m_items = std::move(items);
-    m_entries = entriesOf(m_items);
+    m_entries.setValues(entriesOf(m_items));
 }
 
 void IGCommandPaletteModel::searchAside(const QString& q)
@@ -261,37 +261,36 @@ void IGCommandPaletteModel::searchAside(const QString& q)
     });
 }
 
-QVariantList IGCommandPaletteModel::entriesOf(const QList<Item>& items) const
+std::vector<IGPaletteEntry> IGCommandPaletteModel::entriesOf(const QList<Item>& items) const
 {
-    QVariantList entries;
+    std::vector<IGPaletteEntry> entries;
     QString previousSection;
     for (const Item& item : items) {
         const QString title = section(item);
-        QVariantMap entry{{u"header"_s, entries.isEmpty() || title != previousSection ? title : QString()}};
+        IGPaletteEntry entry{.header = entries.empty() || title != previousSection ? title : QString()};
         previousSection = title;
         if (const auto* tab = std::get_if<IGTab>(&item)) {
-            entry.insert({{u"kind"_s, u"page"_s},
-                          {u"title"_s, titleOf(*tab)},
-                          {u"subtitle"_s, blurbOf(*tab)},
-                          {u"icon"_s, iconOf(*tab)},
-                          {u"tint"_s, int(tintOf(*tab))},
-                          {u"shortcut"_s, shortcutText(*tab)}});
+            entry.title = titleOf(*tab);
+            entry.subtitle = blurbOf(*tab);
+            entry.icon = iconOf(*tab);
+            entry.tint = int(tintOf(*tab));
+            entry.shortcut = shortcutText(*tab);
         } else if (const auto* action = std::get_if<Action>(&item)) {
-            entry.insert({{u"kind"_s, u"action"_s},
-                          {u"title"_s, action->title},
-                          {u"icon"_s, action->symbol},
-                          {u"tint"_s, int(DSColor::Pink)}});
+            entry.title = action->title;
+            entry.icon = action->symbol;
+            entry.tint = int(DSColor::Pink);
         } else {
             const QString& username = std::get<Account>(item).username;
             const Relation relation = this->relation(username);
-            entry.insert({{u"kind"_s, u"account"_s},
-                          {u"title"_s, username},
-                          {u"subtitle"_s, m_directory->name(username).value_or(QString())},
-                          {u"relation"_s, relation.text},
-                          {u"relationTint"_s, relation.tint ? int(*relation.tint) : -1},
-                          {u"isStarred"_s, m_watchlist->isStarred(username)}});
+            entry.isAccount = true;
+            entry.title = u'@' + username;
+            entry.username = username;
+            entry.subtitle = m_directory->name(username).value_or(QString());
+            entry.relation = relation.text;
+            entry.relationTint = relation.tint ? int(*relation.tint) : -1;
+            entry.isStarred = m_watchlist->isStarred(username);
         }
-        entries.append(entry);
+        entries.push_back(std::move(entry));
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 #include "Instagram/People/IGProfileTable.h"
 #include "Platform/Cancellation.h"
 #include "Platform/Worker.h"
+#include "Views/Base/RowModel.h"
 #include "Views/Base/ViewModel.h"
 #include "Views/Navigation/IGTab.h"
 
@@ -13,6 +14,45 @@
 
 class AppModel;
 
+/// One entry of the palette as its row shows it.
+struct IGPaletteEntry {
+    Q_GADGET
+    QML_VALUE_TYPE(paletteEntry)
+    Q_PROPERTY(bool isAccount MEMBER isAccount CONSTANT)
+    Q_PROPERTY(QString header MEMBER header CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString username MEMBER username CONSTANT)
+    Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(int tint MEMBER tint CONSTANT)
+    Q_PROPERTY(QString shortcut MEMBER shortcut CONSTANT)
+    Q_PROPERTY(QString relation MEMBER relation CONSTANT)
+    Q_PROPERTY(int relationTint MEMBER relationTint CONSTANT)
+    Q_PROPERTY(bool isStarred MEMBER isStarred CONSTANT)
+
+public:
+    /// An account, else a page or an action.
+    bool isAccount = false;
+    /// The section's title where a section begins, else empty.
+    QString header;
+    /// The page's or the action's title, or "@ana".
+    QString title;
+    /// Empty but for an account.
+    QString username;
+    QString subtitle;
+    QString icon;
+    /// A `DSColor::Token`; -1 for the accent.
+    int tint = -1;
+    QString shortcut;
+    /// "mutual"; empty for none.
+    QString relation;
+    /// A `DSColor::Token`; -1 for the secondary colour.
+    int relationTint = -1;
+    bool isStarred = false;
+
+    bool operator==(const IGPaletteEntry&) const = default;
+};
+
 /// The command palette: one search over the pages, three actions and the known accounts, with the selection and the
 /// running of an entry. A new one opens with every showing, so it starts with an empty query.
 class IGCommandPaletteModel : public ViewModel {
@@ -21,10 +61,8 @@ class IGCommandPaletteModel : public ViewModel {
     Q_PROPERTY(AppModel* app READ app WRITE setApp NOTIFY appChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
-    /// Maps with `kind` ("page", "action" or "account"), `header` (the section title where a section begins, else
-    /// empty), `title`, `subtitle`, `icon`, `tint`, `shortcut`, `relation`, `relationTint` (-1 for the secondary
-    /// colour) and `isStarred`.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+    /// Of `IGPaletteEntry`. A new text keeps the rows and gives them new entries.
+    Q_PROPERTY(RowModel* entries READ entries CONSTANT)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(QString openShortcut READ openShortcut CONSTANT)
     Q_PROPERTY(QString watchShortcut READ watchShortcut CONSTANT)
@@ -63,7 +101,7 @@ public:
     QString section(const Item& item) const;
     Relation relation(const QString& username) const;
 
-    const QVariantList& entries() const { return m_entries; }
+    RowModel* entries() { return &m_entries; }
     /// "Nothing found for “…”.", with the query as typed; empty while there are entries.
     QString emptyText() const;
     QString openShortcut() const;
@@ -100,13 +138,13 @@ private:
     QList<Item> itemsBesideAccounts(const QString& q) const;
     void show(QList<Item> items);
     void searchAside(const QString& q);
-    QVariantList entriesOf(const QList<Item>& items) const;
+    std::vector<IGPaletteEntry> entriesOf(const QList<Item>& items) const;
 
     QPointer<AppModel> m_app;
     QString m_query;
     int m_index = 0;
     QList<Item> m_items;
-    QVariantList m_entries;
+    RowModel m_entries;
     int m_profilesVersion = 0;
     struct Candidate {
         QString username;

@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Navigation
 
 // One entry of the palette, under its section's title where a section begins.
 Column {
     id: root
 
-    required property var modelData
+    required property paletteEntry row
     required property int index
     property bool isSelected: false
-    readonly property color tint: modelData.tint !== undefined ? DSTheme.color(modelData.tint) : DSTheme.accent
+    readonly property color tint: row.tint >= 0 ? DSTheme.color(row.tint) : DSTheme.accent
 
     signal pointed()
     signal chosen()
@@ -20,8 +21,8 @@ Column {
     rightPadding: 8
 
     DSEyebrow {
-        visible: root.modelData.header !== ""
-        text: root.modelData.header
+        visible: root.row.header !== ""
+        text: root.row.header
         leftPadding: 12
         rightPadding: 12
         topPadding: root.index === 0 ? 4 : 10
@@ -43,15 +44,15 @@ Column {
             spacing: 12
 
             DSIconTile {
-                visible: root.modelData.kind !== "account"
-                icon: root.modelData.icon ?? ""
+                visible: !root.row.isAccount
+                icon: root.row.icon
                 color: root.tint
                 size: 28
                 filled: root.isSelected
             }
             IGAvatar {
-                visible: root.modelData.kind === "account"
-                username: root.modelData.kind === "account" ? root.modelData.title : ""
+                visible: root.row.isAccount
+                username: root.row.username
                 size: 28
                 hoverCard: false
             }
@@ -61,7 +62,7 @@ Column {
 
                 DSText {
                     Layout.fillWidth: true
-                    text: (root.modelData.kind === "account" ? "@" : "") + root.modelData.title
+                    text: root.row.title
                     textStyle: DS.Callout
                     weight: Font.DemiBold
                     elide: Text.ElideRight
@@ -69,7 +70,7 @@ Column {
                 DSText {
                     Layout.fillWidth: true
                     visible: text !== ""
-                    text: root.modelData.subtitle ?? ""
+                    text: root.row.subtitle
                     textStyle: DS.Caption
                     color: DSTheme.secondaryLabel
                     elide: Text.ElideRight
@@ -77,21 +78,20 @@ Column {
             }
             DSText {
                 visible: text !== ""
-                text: root.modelData.shortcut ?? ""
+                text: root.row.shortcut
                 textStyle: DS.Caption
                 font.family: "monospace"
                 color: DSTheme.secondaryLabel
             }
             DSText {
-                visible: root.modelData.kind === "account"
-                text: root.modelData.relation ?? ""
+                visible: root.row.isAccount
+                text: root.row.relation
                 textStyle: DS.Caption
                 weight: Font.DemiBold
-                color: root.modelData.relationTint >= 0 ? DSTheme.color(root.modelData.relationTint)
-                                                        : DSTheme.secondaryLabel
+                color: root.row.relationTint >= 0 ? DSTheme.color(root.row.relationTint) : DSTheme.secondaryLabel
             }
             DSIcon {
-                visible: root.modelData.isStarred === true
+                visible: root.row.isStarred
                 name: "star.fill"
                 size: DS.caption
                 color: DSTheme.star

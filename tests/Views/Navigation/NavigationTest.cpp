@@ -15,6 +15,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 namespace {
 
@@ -413,6 +414,23 @@ TEST_P(PaletteSearchTest, KeysTypedWhileASearchRunsShowTheLastTextOnly)
 
 INSTANTIATE_TEST_SUITE_P(OnEitherThread, PaletteSearchTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "OnAWorker" : "Here"; });
+
+TEST_F(PaletteTest, AnotherTextOrAStarRedrawsOnlyTheEntriesThatChanged)
+{
+    open({snapshotOf(march(1), "ana bruno", "")});
+    palette.setQuery(u"brun"_s);
+    ASSERT_EQ(listed(), QStringList{u"@bruno"_s});
+    const QSignalSpy redrawn(palette.entries(), &QAbstractItemModel::dataChanged);
+
+    palette.setQuery(u"bruno"_s);
+    EXPECT_EQ(redrawn.count(), 0) << "the same entry";
+    services().watchlist.toggle(u"bruno"_s);
+    ASSERT_EQ(redrawn.count(), 1);
+    EXPECT_TRUE(palette.entries()->rowAt(0).value<IGPaletteEntry>().isStarred);
+
+    palette.setQuery(u"b"_s);
+    EXPECT_EQ(palette.entries()->rowAt(palette.entries()->count() - 1).value<IGPaletteEntry>().title, u"@bruno");
+}
 
 TEST_F(PaletteTest, KeysMoveWithinTheListAndRunTheSelection)
 {
