@@ -12,6 +12,14 @@ AbstractAccountButton {
     topPadding: 3
     bottomPadding: 3
 
+    // The handle and the marks from one lookup of the profile, composed in C++: a timeline gives many chips new
+    // names at once.
+    IGNameLabelModel {
+        id: names
+
+        username: chip.username
+    }
+
     // Placed by hand rather than by a positioner: a timeline shows hundreds of chips, and each one that is given
     // another account would otherwise be laid out again piece by piece.
     contentItem: Item {
@@ -30,16 +38,16 @@ AbstractAccountButton {
 
             x: avatar.width + 5
             anchors.verticalCenter: parent.verticalCenter
-            text: "@" + chip.username
+            text: names.handle
             textStyle: DS.Caption
             weight: Font.Medium
         }
-        IGAccountMarks {
+        IGMarkIcons {
             id: marks
 
             x: handle.x + handle.implicitWidth + 5
             anchors.verticalCenter: parent.verticalCenter
-            username: chip.username
+            labels: names
             size: 9
         }
     }
