@@ -21,6 +21,19 @@ function(quenlith_add_folder_sources target headers)
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM ${headers})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    # With Ninja, moc runs again only when a file it already knows changes, so a header added to the folder went
+    # without its meta-object until another one changed, and the link failed. A new set of files makes it run again.
+    set(listed ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    string(JOIN "\n" now ${sources})
+    set(before "")
+    if(EXISTS ${listed})
+        file(READ ${listed} before)
+    endif()
+    if(NOT before STREQUAL now)
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        file(WRITE ${listed} "${now}")
+    endif()
 endfunction()
 
 # quenlith_library(<name> [PUBLIC <library>...] [PRIVATE <library>...])
