@@ -141,7 +141,8 @@ Item {
                 visible: active && !follow.visible
                 sourceComponent: IGBadge {
                     text: root.row.relation
-                    color: DSTheme.color(root.row.relationTint)
+                    // A reused row may be given one without a relation before the loader lets the badge go.
+                    color: root.row.relationTint !== "" ? DSTheme.color(root.row.relationTint) : DSTheme.accent
                     icon: root.row.relationIcon
                 }
             }
