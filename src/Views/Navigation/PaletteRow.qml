@@ -11,7 +11,7 @@ Column {
     required property paletteEntry row
     required property int index
     property bool isSelected: false
-    readonly property color tint: row.tint >= 0 ? DSTheme.color(row.tint) : DSTheme.accent
+    readonly property color tint: root.row.tint >= 0 ? DSTheme.color(root.row.tint) : DSTheme.accent
 
     signal pointed()
     signal chosen()
