@@ -177,7 +177,7 @@ IGCard {
                     model: block.modelData.rows
 
                     IGMiniRow {
-                        required property rankedPerson modelData
+                        required property personRemark modelData
                         Layout.fillWidth: true
                         username: modelData.username
                         detail: modelData.detail

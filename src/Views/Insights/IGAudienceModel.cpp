@@ -26,11 +26,11 @@ bool larger(const Counted& a, const Counted& b)
 }
 
 /// The `limit` largest, of equal counts the first username.
-QList<IGRankedPerson> largest(QList<Counted> counted, qsizetype limit)
+QList<IGPersonRemark> largest(QList<Counted> counted, qsizetype limit)
 {
     const qsizetype kept = std::min(limit, counted.size());
     std::partial_sort(counted.begin(), counted.begin() + kept, counted.end(), larger);
-    QList<IGRankedPerson> rows;
+    QList<IGPersonRemark> rows;
     for (qsizetype index = 0; index < kept; ++index)
         rows.append({.username = counted[index].username,
                      .detail = localizedCount(counted[index].count, u"%1 follower", u"%1 followers", u"%1 seguidor",

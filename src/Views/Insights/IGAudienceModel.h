@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Views/Base/IGPersonRemark.h"
 #include "Views/Base/ViewModel.h"
-#include "Views/Insights/IGRankedPerson.h"
 
 #include <QList>
 
@@ -34,13 +34,13 @@ struct IGAudienceGroup {
     QML_VALUE_TYPE(audienceGroup)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString color MEMBER color)
-    Q_PROPERTY(QList<IGRankedPerson> rows MEMBER rows)
+    Q_PROPERTY(QList<IGPersonRemark> rows MEMBER rows)
     Q_PROPERTY(QString note MEMBER note)
 
 public:
     QString title;
     QString color;
-    QList<IGRankedPerson> rows;
+    QList<IGPersonRemark> rows;
     /// Empty for none.
     QString note;
 
@@ -79,9 +79,9 @@ public:
     QList<IGAudienceTile> tiles() const;
     QList<IGAudienceGroup> groups() const;
     /// The largest followers.
-    const QList<IGRankedPerson>& top() const { return m_top; }
+    const QList<IGPersonRemark>& top() const { return m_top; }
     /// The largest of those who left.
-    const QList<IGRankedPerson>& lostTop() const { return m_lostTop; }
+    const QList<IGPersonRemark>& lostTop() const { return m_lostTop; }
     /// Empty when none of those who left is gone.
     QString unavailableText() const;
     QString hint() const;
@@ -101,6 +101,6 @@ private:
     int m_verified = 0;
     int m_business = 0;
     int m_lostUnavailable = 0;
-    QList<IGRankedPerson> m_top;
-    QList<IGRankedPerson> m_lostTop;
+    QList<IGPersonRemark> m_top;
+    QList<IGPersonRemark> m_lostTop;
 };

@@ -85,7 +85,7 @@ IGCard {
 
                 IGMiniRow {
                     required property int index
-                    readonly property rankedPerson entry: card.items[index]
+                    readonly property personRemark entry: card.items[index]
                     Layout.fillWidth: true
                     username: entry.username
                     detail: entry.detail

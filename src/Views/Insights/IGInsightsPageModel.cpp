@@ -24,7 +24,7 @@ IGKeyFigure kpi(const QString& icon, const QString& color, const QString& title,
     return {.icon = icon, .color = color, .title = title, .value = value, .caption = caption, .progress = progress};
 }
 
-IGRankedPerson item(const QString& username, const QString& detail, const QString& color)
+IGPersonRemark item(const QString& username, const QString& detail, const QString& color)
 {
     return {.username = username, .detail = detail, .color = color};
 }
@@ -34,9 +34,9 @@ constexpr qsizetype mostShown = 60;
 
 /// The rows of the first entries that a list can show, made by `row`.
 template <typename Entries, typename Row>
-QList<IGRankedPerson> shownOf(const Entries& entries, Row&& row)
+QList<IGPersonRemark> shownOf(const Entries& entries, Row&& row)
 {
-    QList<IGRankedPerson> rows;
+    QList<IGPersonRemark> rows;
     for (qsizetype index = 0; index < std::min(mostShown, qsizetype(entries.size())); ++index)
         rows.append(row(entries[index]));
     return rows;
@@ -44,7 +44,7 @@ QList<IGRankedPerson> shownOf(const Entries& entries, Row&& row)
 
 /// `items` holds the rows that can show, of `total`.
 IGRankedList list(const QString& icon, const QString& color, const QString& title, const QString& subtitle,
-                  const QString& empty, const QList<IGRankedPerson>& items, std::optional<qsizetype> total = {})
+                  const QString& empty, const QList<IGPersonRemark>& items, std::optional<qsizetype> total = {})
 {
     const qsizetype count = total.value_or(items.size());
     return {.icon = icon,
@@ -331,7 +331,7 @@ void IGInsightsPageModel::updateLists(const IGInsights& insights, Instant now)
     const IGHighlights& h = insights.highlights;
     const IGProfileDirectory& directory = *m_directory;
     // Only the rows that can show are made; the lists themselves may hold thousands.
-    const QList<IGRankedPerson> followAndLeave =
+    const QList<IGPersonRemark> followAndLeave =
         shownOf(h.followAndLeave, [](const IGHighlights::FollowAndLeave& entry) {
             const int days = entry.days();
             return item(entry.username,
@@ -339,20 +339,20 @@ void IGInsightsPageModel::updateLists(const IGInsights& insights, Instant now)
                                  : localized(u"stayed %1d", u"ficou %1 d").arg(days),
                         u"Style.lost"_s);
         });
-    const QList<IGRankedPerson> returned = shownOf(h.returned, [](const QString& username) {
+    const QList<IGPersonRemark> returned = shownOf(h.returned, [](const QString& username) {
         return item(username, localized(u"returned", u"voltou"), u"Style.gained"_s);
     });
-    const QList<IGRankedPerson> repeat = shownOf(h.repeatLeavers, [](const IGHighlights::RepeatLeaver& entry) {
+    const QList<IGPersonRemark> repeat = shownOf(h.repeatLeavers, [](const IGHighlights::RepeatLeaver& entry) {
         return item(entry.username, localized(u"left %1×", u"%1× saiu").arg(entry.times), u"Style.notBack"_s);
     });
-    const QList<IGRankedPerson> loyal = shownOf(h.loyal, [&now](const IGHighlights::Loyal& entry) {
+    const QList<IGPersonRemark> loyal = shownOf(h.loyal, [&now](const IGHighlights::Loyal& entry) {
         return item(entry.username, IGFmt::duration(entry.since, now), u"Signal.star"_s);
     });
     const auto [counted, verified] = biggestAndVerified(insights.sortedFollowers, directory, mostBiggest);
-    QList<IGRankedPerson> big;
+    QList<IGPersonRemark> big;
     for (const Counted& entry : counted)
         big.append(item(entry.username, followersText(entry.count), u"Brand.violet"_s));
-    const QList<IGRankedPerson> blue = shownOf(verified, [&directory](const Counted& entry) {
+    const QList<IGPersonRemark> blue = shownOf(verified, [&directory](const Counted& entry) {
         const IGProfile* profile = directory.profile(entry.username);
         return item(entry.username, profile->followerCount ? followersText(*profile->followerCount) : QString(),
                     u"Signal.info"_s);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Views/Base/ChartTick.h"
+#include "Views/Base/IGPersonRemark.h"
 #include "Views/Base/ViewModel.h"
-#include "Views/Insights/IGRankedPerson.h"
 
 #include <QList>
 
@@ -79,7 +79,7 @@ struct IGRankedList {
     Q_PROPERTY(QString subtitle MEMBER subtitle)
     Q_PROPERTY(QString empty MEMBER empty)
     Q_PROPERTY(QString count MEMBER count)
-    Q_PROPERTY(QList<IGRankedPerson> items MEMBER items)
+    Q_PROPERTY(QList<IGPersonRemark> items MEMBER items)
     Q_PROPERTY(QString more MEMBER more)
     Q_PROPERTY(QString less MEMBER less)
 
@@ -91,7 +91,7 @@ public:
     /// What shows in place of the rows when there are none.
     QString empty;
     QString count;
-    QList<IGRankedPerson> items;
+    QList<IGPersonRemark> items;
     QString more;
     QString less;
 

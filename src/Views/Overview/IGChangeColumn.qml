@@ -91,7 +91,7 @@ Item {
                 }
 
                 IGMiniRow {
-                    required property sinceLastRow row
+                    required property personRemark row
                     Layout.fillWidth: true
                     username: row.username
                     detail: row.detail

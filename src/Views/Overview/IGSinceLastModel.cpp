@@ -88,7 +88,7 @@ QVariantList IGSinceLastModel::columns() const
                                  .tab = int(tab)};
         for (qsizetype index = 0; index < std::min<qsizetype>(limit, users.size()); ++index) {
             const auto [detail, detailColor] = remark ? remark(users[index]) : std::pair<QString, QString>();
-            column.rows.append(QVariant::fromValue(IGSinceLastRow{
+            column.rows.append(QVariant::fromValue(IGPersonRemark{
                 .username = users[index],
                 .detail = detail,
                 .color = detailColor.isEmpty() ? u"Label.secondary"_s : detailColor,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Instagram/History/IGInsights.h"
+#include "Views/Base/IGPersonRemark.h"
 #include "Views/Base/ViewModel.h"
 
 #include <QVariantList>
@@ -19,22 +20,6 @@ public:
     QString button;
 
     bool operator==(const IGBaseline&) const = default;
-};
-
-/// An account in a column of the newest comparison, with a remark about it in `color` (a colour name).
-struct IGSinceLastRow {
-    Q_GADGET
-    QML_VALUE_TYPE(sinceLastRow)
-    Q_PROPERTY(QString username MEMBER username)
-    Q_PROPERTY(QString detail MEMBER detail)
-    Q_PROPERTY(QString color MEMBER color)
-
-public:
-    QString username;
-    QString detail;
-    QString color;
-
-    bool operator==(const IGSinceLastRow&) const = default;
 };
 
 /// One kind of change of the newest comparison: how many, the first few people, and the tab that lists them all.
@@ -63,7 +48,7 @@ public:
     bool empty = true;
     /// What shows in place of the rows when there are none.
     QString nobody;
-    /// Of `IGSinceLastRow`, the first five, for a `ValueRows`.
+    /// Of `IGPersonRemark`, the first five, for a `ValueRows`.
     QVariantList rows;
     /// Empty when the rows are all.
     QString seeAll;

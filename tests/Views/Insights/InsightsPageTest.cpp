@@ -27,7 +27,7 @@ struct InsightsPage : ViewTest {
     QStringList usernames(int list)
     {
         QStringList names;
-        for (const IGRankedPerson& item : page.lists()[list].items)
+        for (const IGPersonRemark& item : page.lists()[list].items)
             names.append(item.username);
         return names;
     }
@@ -201,10 +201,10 @@ struct AudienceCard : ViewTest {
         services().directory.upsert(profile);
     }
 
-    static QStringList names(const QList<IGRankedPerson>& rows)
+    static QStringList names(const QList<IGPersonRemark>& rows)
     {
         QStringList names;
-        for (const IGRankedPerson& row : rows)
+        for (const IGPersonRemark& row : rows)
             names.append(row.username);
         return names;
     }

@@ -136,7 +136,7 @@ struct SinceLastTest : AppTest {
     {
         QStringList details;
         for (const QVariant& row : model.columns()[column].value<IGSinceLastColumn>().rows)
-            details.append(row.value<IGSinceLastRow>().detail);
+            details.append(row.value<IGPersonRemark>().detail);
         return details;
     }
 

@@ -4,10 +4,10 @@
 #include <QString>
 #include <QtQml/qqml.h>
 
-/// A person in a ranked list, with a remark in `color` (a token's name, or empty for the list's own).
-struct IGRankedPerson {
+/// A person in a short list, with a remark about them in `color` (a token's name, or empty for the list's own).
+struct IGPersonRemark {
     Q_GADGET
-    QML_VALUE_TYPE(rankedPerson)
+    QML_VALUE_TYPE(personRemark)
     Q_PROPERTY(QString username MEMBER username)
     Q_PROPERTY(QString detail MEMBER detail)
     Q_PROPERTY(QString color MEMBER color)
@@ -17,5 +17,5 @@ public:
     QString detail;
     QString color;
 
-    bool operator==(const IGRankedPerson&) const = default;
+    bool operator==(const IGPersonRemark&) const = default;
 };
