@@ -45,12 +45,15 @@ RowLayout {
                 text: Lang.t("Sort by", "Ordenar por")
             }
             Repeater {
-                model: toolbar.sorts
+                // By count, which stays: a menu does not put back in their places the items that a repeater makes
+                // anew when its model changes, so new titles (on a language switch, or a sync's progress) would
+                // scramble the menu. The titles follow by index.
+                model: toolbar.sorts.length
                 DSMenuItem {
-                    required property menuChoice modelData
                     required property int index
-                    text: modelData.title
-                    symbol: modelData.symbol
+                    readonly property menuChoice choice: toolbar.sorts[index]
+                    text: choice.title
+                    symbol: choice.symbol
                     checkable: true
                     checked: root.pellarine.sort === index
                     onTriggered: root.pellarine.sort = index
@@ -62,12 +65,15 @@ RowLayout {
                 text: Lang.t("Show", "Mostrar")
             }
             Repeater {
-                model: toolbar.kinds
+                // By count, which stays: a menu does not put back in their places the items that a repeater makes
+                // anew when its model changes, so new titles (on a language switch, or a sync's progress) would
+                // scramble the menu. The titles follow by index.
+                model: toolbar.kinds.length
                 DSMenuItem {
-                    required property menuChoice modelData
                     required property int index
-                    text: modelData.title
-                    symbol: modelData.symbol
+                    readonly property menuChoice choice: toolbar.kinds[index]
+                    text: choice.title
+                    symbol: choice.symbol
                     checkable: true
                     checked: root.pellarine.kind === index
                     onTriggered: root.pellarine.kind = index

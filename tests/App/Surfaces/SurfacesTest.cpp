@@ -6,6 +6,7 @@
 #include "Platform/Desktop/Appearance.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Kit/IGPeek.h"
+#include "Views/Main/IGToolbarModel.h"
 #include "Views/Navigation/AppModel.h"
 #include "Views/Navigation/IGTab.h"
 #include "Views/Settings/IGSettingsSection.h"
@@ -951,6 +952,58 @@ TEST_P(SurfacesTest, EverySurfaceOpensWholeAndDrawnAndClosesAgain)
     }
     EXPECT_GT(opened, 0) << "no surface is named like \"" << only.toStdString() << "\"";
 }
+
+/// The window as a person leaves it: the language switched from the sidebar's menu while it is open.
+class LanguageSwitchTest : public SurfacesTest {
+public:
+    /// The entries of the menu that shows, top to bottom: its texts, and "—" for a divider.
+    QStringList entriesOf(QQuickItem& menu) const
+    {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* item : paintOrder(&menu)) {
+            // A heading is a disabled entry, drawn paler.
+            if ((item->inherits("QQuickMenuItem") || item->inherits("QQuickMenuSeparator")) && item->height() > 0
+                && effectiveOpacity(*item) > 0)
+                shown.append(item);
+        }
+        std::ranges::stable_sort(shown, {}, [](QQuickItem* item) { return sceneRect(*item).top(); });
+        QStringList entries;
+        for (QQuickItem* item : shown)
+            entries.append(item->inherits("QQuickMenuSeparator") ? u"—"_s : textOf(*item));
+        return entries;
+    }
+};
+
+TEST_P(LanguageSwitchTest, TheListMenuKeepsItsOrderInTheNewLanguage)
+{
+    goTo(IGTab::followers);
+    for (const IGLanguage language : {IGLanguage::pt, IGLanguage::en}) {
+        const bool portuguese = language == IGLanguage::pt;
+        SCOPED_TRACE(rawValue(language).toStdString());
+        click(waitFor(u"languageMenu"_s));
+        clickText(portuguese ? u"Português (Brasil)"_s : u"English"_s);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return services().localization.language() == language; }, patience));
+        QTest::qWait(100);
+
+        popupsBefore = popups();
+        click(waitFor(u"listMenu"_s));
+        QQuickItem* menu = settleOn([](SurfacesTest& test) { return test.newPopup(); });
+        ASSERT_TRUE(menu) << "the list menu did not open";
+
+        QStringList expected{portuguese ? u"Ordenar por"_s : u"Sort by"_s};
+        for (const IGMenuChoice& sort : IGToolbarModel::sorts())
+            expected.append(sort.title);
+        expected.append({u"—"_s, portuguese ? u"Mostrar"_s : u"Show"_s});
+        for (const IGMenuChoice& kind : IGToolbarModel::kinds())
+            expected.append(kind.title);
+        EXPECT_EQ(entriesOf(*menu), expected);
+        shoot("list menu after a language switch");
+        reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneLook, LanguageSwitchTest, testing::Values(Look{{1000, 680}, IGLanguage::en, false}),
+                         nameOf);
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, SurfacesTest,
