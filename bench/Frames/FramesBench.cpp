@@ -191,11 +191,11 @@ double dragScrollBar(Account& account, QQuickItem& list, const QString& step, do
     return slowest;
 }
 
-void jump(QQuickItem& list, bool toEnd)
+/// End or Home, pressed on the list as a user does.
+void jump(Account& account, QQuickItem& list, bool toEnd)
 {
-    const int count = list.property("count").toInt();
-    QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, toEnd ? count - 1 : 0),
-                              Q_ARG(int, toEnd ? 2 /* the end */ : 1 /* the beginning */));
+    list.forceActiveFocus();
+    QTest::keyClick(&account.window(), toEnd ? Qt::Key_End : Qt::Key_Home);
 }
 
 void type(Account& account, Bench::FrameTable& table, const QString& step, const QString& text)
@@ -226,10 +226,10 @@ void scrollSteps(Account& account, Bench::FrameTable& table, IGTab tab)
     const QString page = titleOf(tab);
     table.add(page + u": End"_s, account.people,
               timed(
-                  account, page, [&] { jump(*list, true); }, 100ms));
+                  account, page, [&] { jump(account, *list, true); }, 100ms));
     table.add(page + u": Home"_s, account.people,
               timed(
-                  account, page, [&] { jump(*list, false); }, 100ms));
+                  account, page, [&] { jump(account, *list, false); }, 100ms));
 
     double step = 0;
     for (int n = 0; n < 20; ++n) {
@@ -245,7 +245,7 @@ void scrollSteps(Account& account, Bench::FrameTable& table, IGTab tab)
                                     account, page, [&] { wheel(account, *list, 8); }, 150ms));
     table.add(page + u": a wheel burst"_s, account.people, burst);
 
-    jump(*list, false);
+    jump(account, *list, false);
     account.drawn();
     const double down = dragScrollBar(account, *list, page, 1, 40);
     const double up = dragScrollBar(account, *list, page, 0, 40);
@@ -407,10 +407,10 @@ void benchSoak(std::chrono::seconds length)
             const QString page = titleOf(tab);
             for (int n = 0; n < 25; ++n)
                 note(page + u", wheel"_s, timed(account, page, [&] { wheel(account, *list, 6); }));
-            note(page + u", End"_s, timed(account, page, [&] { jump(*list, true); }));
+            note(page + u", End"_s, timed(account, page, [&] { jump(account, *list, true); }));
             for (int n = 0; n < 25; ++n)
                 note(page + u", wheel"_s, timed(account, page, [&] { wheel(account, *list, -6); }));
-            note(page + u", Home"_s, timed(account, page, [&] { jump(*list, false); }));
+            note(page + u", Home"_s, timed(account, page, [&] { jump(account, *list, false); }));
             note(page + u", scroll bar"_s, dragScrollBar(account, *list, page, 1, 30));
             note(page + u", scroll bar"_s, dragScrollBar(account, *list, page, 0, 30));
             note(page + u", person"_s, timed(account, page, [&] {

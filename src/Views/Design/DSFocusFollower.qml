@@ -156,15 +156,19 @@ Item {
             return;
         const window = follower.Window.window;
         const focused = window ? window.activeFocusItem : null;
-        // Past the end row to the margin under it, which the list's own positioning leaves out.
-        if (last) {
+        // Scrolled there first, so that the list hands the rows in sight back for reuse before it makes those at
+        // that end: positioned at a row that it has not made, it would make a whole screen of new rows while it still
+        // holds the old ones. Then past the end row to the margin under it, which the list's own positioning leaves
+        // out; the first scroll only estimated where that is.
+        const end = () => last ? Math.max(list.originY - list.topMargin, list.originY + list.contentHeight
+                                          + list.bottomMargin - list.height)
+                               : list.originY - list.topMargin;
+        list.contentY = end();
+        if (last)
             list.positionViewAtEnd();
-            list.contentY = Math.max(list.originY - list.topMargin, list.originY + list.contentHeight
-                                     + list.bottomMargin - list.height);
-        } else {
+        else
             list.positionViewAtBeginning();
-            list.contentY = list.originY - list.topMargin;
-        }
+        list.contentY = end();
         if (!focused || !isInRow(focused))
             return;
         for (let n = 0; n < list.count && n < 50; ++n) {
