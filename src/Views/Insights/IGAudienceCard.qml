@@ -98,12 +98,14 @@ IGCard {
             spacing: 10
 
             Repeater {
-                model: audience.tiles
+                // By their number, so that new figures redraw the tiles in place rather than make them anew.
+                model: audience.tiles.length
 
                 T.AbstractButton {
                     id: tile
 
-                    required property audienceTile modelData
+                    required property int index
+                    readonly property audienceTile modelData: audience.tiles[index]
 
                     objectName: "audience-tile-" + modelData.filter
                     Layout.fillWidth: true
@@ -155,12 +157,13 @@ IGCard {
         }
 
         Repeater {
-            model: audience.groups
+            model: audience.groups.length
 
             ColumnLayout {
                 id: block
 
-                required property audienceGroup modelData
+                required property int index
+                readonly property audienceGroup modelData: audience.groups[index]
 
                 Layout.fillWidth: true
                 visible: modelData.rows.length > 0 || modelData.note !== ""
@@ -174,10 +177,11 @@ IGCard {
                     color: DSTheme.secondaryLabel
                 }
                 Repeater {
-                    model: block.modelData.rows
+                    model: block.modelData.rows.length
 
                     IGMiniRow {
-                        required property personRemark modelData
+                        required property int index
+                        readonly property personRemark modelData: block.modelData.rows[index]
                         Layout.fillWidth: true
                         username: modelData.username
                         detail: modelData.detail

@@ -15,30 +15,6 @@
 
 namespace {
 
-struct Counted {
-    QString username;
-    qint64 count = 0;
-};
-
-bool larger(const Counted& a, const Counted& b)
-{
-    return a.count != b.count ? a.count > b.count : a.username < b.username;
-}
-
-/// The `limit` largest, of equal counts the first username.
-QList<IGPersonRemark> largest(QList<Counted> counted, qsizetype limit)
-{
-    const qsizetype kept = std::min(limit, counted.size());
-    std::partial_sort(counted.begin(), counted.begin() + kept, counted.end(), larger);
-    QList<IGPersonRemark> rows;
-    for (qsizetype index = 0; index < kept; ++index)
-        rows.append({.username = counted[index].username,
-                     .detail = localizedCount(counted[index].count, u"%1 follower", u"%1 followers", u"%1 seguidor",
-                                              u"%1 seguidores")
-                                   .arg(IGNum::compact(counted[index].count))});
-    return rows;
-}
-
 QString grouped(int value)
 {
     return QLocale::system().toString(value);
@@ -49,28 +25,43 @@ QString grouped(int value)
 void IGAudienceModel::attached()
 {
     refreshOn(*m_store, &InstagramStore::insightsChanged);
-    refreshOn(*m_directory, &IGProfileDirectory::changed);
+    connect(m_directory.get(), &IGProfileDirectory::changed, this, [this] {
+        m_counts.profilesChanged();
+        refresh();
+    });
 }
 
 void IGAudienceModel::update()
 {
-    m_total = m_known = m_private = m_verified = m_business = m_lostUnavailable = 0;
-    m_top.clear();
-    m_lostTop.clear();
     if (!isAttached())
         return;
     const IGInsightsPtr insights = m_store->insights();
-    const IGProfileDirectory& directory = *m_directory;
-    m_total = int(insights->currentFollowers.size());
+    m_counts.request(insights, m_directory->profiles(), insights->currentFollowers.size() >= m_backgroundFrom);
+    describe();
+}
+
+IGAudienceModel::Counts IGAudienceModel::count(const IGInsights& insights, const IGProfileTable& profiles)
+{
+    const auto larger = [](const Counted& a, const Counted& b) {
+        return a.count != b.count ? a.count > b.count : a.username < b.username;
+    };
+    // The `limit` largest, of equal counts the first username.
+    const auto largest = [&larger](QList<Counted> counted, qsizetype limit) {
+        const qsizetype kept = std::min(limit, counted.size());
+        std::partial_sort(counted.begin(), counted.begin() + kept, counted.end(), larger);
+        counted.resize(kept);
+        return counted;
+    };
+    Counts counts{.total = int(insights.currentFollowers.size())};
     constexpr qsizetype mostTop = 5;
     struct Part {
         int known = 0, isPrivate = 0, verified = 0, business = 0;
         QList<Counted> top;
     };
-    const QStringList& followers = insights->sortedFollowers;
+    const QStringList& followers = insights.sortedFollowers;
     const auto parts = scanInParts<Part>(followers.size(), [&](Part& part, qsizetype begin, qsizetype end) {
         for (qsizetype at = begin; at < end; ++at) {
-            const IGProfile* profile = directory.profile(followers[at]);
+            const IGProfile* profile = profiles.find(followers[at]);
             if (!profile || (!profile->picURL && !profile->checkedAt))
                 continue;
             ++part.known;
@@ -80,33 +71,53 @@ void IGAudienceModel::update()
             if (profile->followerCount)
                 part.top.append({followers[at], *profile->followerCount});
         }
-        std::partial_sort(part.top.begin(), part.top.begin() + std::min(mostTop, part.top.size()), part.top.end(),
-                          larger);
-        part.top.resize(std::min(mostTop, part.top.size()));
+        part.top = largest(std::move(part.top), mostTop);
     });
     QList<Counted> top;
     for (const Part& part : parts) {
-        m_known += part.known;
-        m_private += part.isPrivate;
-        m_verified += part.verified;
-        m_business += part.business;
+        counts.known += part.known;
+        counts.isPrivate += part.isPrivate;
+        counts.verified += part.verified;
+        counts.business += part.business;
         top.append(part.top);
     }
-    m_top = largest(top, mostTop);
+    counts.top = largest(std::move(top), mostTop);
 
     QSet<QString> lost;
-    for (const IGEvent& event : insights->eventsByKind.value(IGEventKind::lostFollower))
+    for (const IGEvent& event : insights.eventsByKind.value(IGEventKind::lostFollower))
         lost.insert(event.username);
     QList<Counted> lostTop;
     for (const QString& username : lost) {
-        const IGProfile* profile = directory.profile(username);
+        const IGProfile* profile = profiles.find(username);
         if (!profile)
             continue;
-        m_lostUnavailable += profile->unavailable == true;
+        counts.lostUnavailable += profile->unavailable == true;
         if (profile->followerCount)
             lostTop.append({username, *profile->followerCount});
     }
-    m_lostTop = largest(lostTop, 3);
+    counts.lostTop = largest(std::move(lostTop), 3);
+    return counts;
+}
+
+const IGAudienceModel::Counts& IGAudienceModel::counts() const
+{
+    static const Counts none;
+    return m_counts.value() ? *m_counts.value() : none;
+}
+
+void IGAudienceModel::describe()
+{
+    const auto rows = [](const QList<Counted>& counted) {
+        QList<IGPersonRemark> rows;
+        for (const Counted& entry : counted)
+            rows.append({.username = entry.username,
+                         .detail = localizedCount(entry.count, u"%1 follower", u"%1 followers", u"%1 seguidor",
+                                                  u"%1 seguidores")
+                                       .arg(IGNum::compact(entry.count))});
+        return rows;
+    };
+    m_top = rows(counts().top);
+    m_lostTop = rows(counts().lostTop);
 }
 
 QString IGAudienceModel::title() const
@@ -116,16 +127,18 @@ QString IGAudienceModel::title() const
 
 QString IGAudienceModel::subtitle() const
 {
-    if (m_total == 0)
+    if (!ready())
+        return {};
+    if (total() == 0)
         return localized(u"Import your followers to view", u"Importe seus seguidores para ver");
-    return localizedCount(m_total, u"%1 of %2 follower with known profile", u"%1 of %2 followers with known profile",
+    return localizedCount(total(), u"%1 of %2 follower with known profile", u"%1 of %2 followers with known profile",
                           u"%1 de %2 seguidor com perfil conhecido", u"%1 de %2 seguidores com perfil conhecido")
-        .arg(grouped(m_known), grouped(m_total));
+        .arg(grouped(known()), grouped(total()));
 }
 
 double IGAudienceModel::gauge() const
 {
-    return double(m_known) / double(m_total < 2 ? 1 : m_total);
+    return double(known()) / double(total() < 2 ? 1 : total());
 }
 
 QString IGAudienceModel::gaugeText() const
@@ -141,7 +154,8 @@ QString IGAudienceModel::gaugeTip() const
 
 QList<IGAudienceTile> IGAudienceModel::tiles() const
 {
-    if (m_known == 0)
+    const Counts& counts = this->counts();
+    if (counts.known == 0)
         return {};
     const auto tile = [](const QString& symbol, const QVariant& color, const QString& value, const QString& name,
                          IGKindFilter filter) {
@@ -154,12 +168,12 @@ QList<IGAudienceTile> IGAudienceModel::tiles() const
                        .arg(name),
             .filter = int(filter)};
     };
-    return {tile(u"lock.fill"_s, u"Label.secondary"_s, IGFmt::pct(double(m_private) / m_known),
+    return {tile(u"lock.fill"_s, u"Label.secondary"_s, IGFmt::pct(double(counts.isPrivate) / counts.known),
                  localized(u"private", u"privadas"), IGKindFilter::privateOnly),
-            tile(u"checkmark.seal.fill"_s, int(DSColor::SystemBlue), grouped(m_verified),
+            tile(u"checkmark.seal.fill"_s, int(DSColor::SystemBlue), grouped(counts.verified),
                  localized(u"verified", u"verificadas"), IGKindFilter::verified),
-            tile(u"briefcase.fill"_s, u"Style.orange"_s, grouped(m_business), localized(u"business", u"comerciais"),
-                 IGKindFilter::business)};
+            tile(u"briefcase.fill"_s, u"Style.orange"_s, grouped(counts.business),
+                 localized(u"business", u"comerciais"), IGKindFilter::business)};
 }
 
 QList<IGAudienceGroup> IGAudienceModel::groups() const
@@ -175,18 +189,19 @@ QList<IGAudienceGroup> IGAudienceModel::groups() const
 
 QString IGAudienceModel::unavailableText() const
 {
-    if (m_lostUnavailable == 0)
+    const int unavailable = counts().lostUnavailable;
+    if (unavailable == 0)
         return {};
-    return localizedCount(m_lostUnavailable, u"%1 unfollower no longer exists (deactivated, renamed, or blocked you)",
+    return localizedCount(unavailable, u"%1 unfollower no longer exists (deactivated, renamed, or blocked you)",
                           u"%1 unfollowers no longer exist (deactivated, renamed, or blocked you)",
                           u"%1 conta que saiu não existe mais (desativadas, trocaram de @ ou te bloquearam)",
                           u"%1 contas que saíram não existem mais (desativadas, trocaram de @ ou te bloquearam)")
-        .arg(m_lostUnavailable);
+        .arg(unavailable);
 }
 
 QString IGAudienceModel::hint() const
 {
-    if (m_known != 0 || m_total == 0)
+    if (known() != 0 || total() == 0)
         return {};
     return localized(
         u"Profiles are fetched gradually (photo, name, followers). Follow progress in the status pill above.",

@@ -2,6 +2,7 @@
 
 #include "Views/Base/IGPersonRemark.h"
 #include "Views/Base/ViewModel.h"
+#include "Views/Insights/ProfilesScan.h"
 
 #include <QList>
 
@@ -48,10 +49,13 @@ public:
 };
 
 /// What is known about the current followers and about those who left: how many profiles are known, the shares of
-/// private, verified and business accounts, and the largest accounts on either side.
+/// private, verified and business accounts, and the largest accounts on either side. A long list of followers is
+/// counted on a worker, and the card keeps its figures until the new ones are counted.
 class IGAudienceModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
+    /// False until the first count is done; the card shows only its title meanwhile.
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(int total READ total NOTIFY changed)
@@ -69,10 +73,11 @@ class IGAudienceModel : public ViewModel {
     Q_PROPERTY(int followersTab READ followersTab CONSTANT)
 
 public:
+    bool ready() const { return m_counts.value().has_value(); }
     QString title() const;
     QString subtitle() const;
-    int total() const { return m_total; }
-    int known() const { return m_known; }
+    int total() const { return counts().total; }
+    int known() const { return counts().known; }
     double gauge() const;
     QString gaugeText() const;
     QString gaugeTip() const;
@@ -87,6 +92,9 @@ public:
     QString hint() const;
     int followersTab() const;
 
+    /// From this many followers on, they are counted on a worker.
+    void setBackgroundFrom(qsizetype followers) { m_backgroundFrom = followers; }
+
 protected:
     void attached() override;
     void update() override;
@@ -95,12 +103,35 @@ private:
     Use<InstagramStore> m_store{this};
     Use<IGProfileDirectory> m_directory{this};
 
-    int m_total = 0;
-    int m_known = 0;
-    int m_private = 0;
-    int m_verified = 0;
-    int m_business = 0;
-    int m_lostUnavailable = 0;
+    struct Counted {
+        QString username;
+        qint64 count = 0;
+
+        bool operator==(const Counted&) const = default;
+    };
+    /// What the card shows, before it is put in words.
+    struct Counts {
+        int total = 0;
+        int known = 0;
+        int isPrivate = 0;
+        int verified = 0;
+        int business = 0;
+        int lostUnavailable = 0;
+        QList<Counted> top;
+        QList<Counted> lostTop;
+
+        bool operator==(const Counts&) const = default;
+    };
+    static Counts count(const IGInsights& insights, const IGProfileTable& profiles);
+    const Counts& counts() const;
+    /// The rows of the largest, in the current language.
+    void describe();
+
+    qsizetype m_backgroundFrom = 5'000;
+    ProfilesScan<Counts> m_counts{&IGAudienceModel::count, [this] {
+                                      describe();
+                                      emit changed();
+                                  }};
     QList<IGPersonRemark> m_top;
     QList<IGPersonRemark> m_lostTop;
 };

@@ -135,7 +135,10 @@ QString IGInsightsPageModel::lostLabel()
 void IGInsightsPageModel::attached()
 {
     refreshOn(*m_store, &InstagramStore::insightsChanged);
-    refreshOn(*m_directory, &IGProfileDirectory::changed);
+    connect(m_directory.get(), &IGProfileDirectory::changed, this, [this] {
+        m_ranks.profilesChanged();
+        refresh();
+    });
 }
 
 void IGInsightsPageModel::update()
@@ -151,6 +154,7 @@ void IGInsightsPageModel::update()
         return;
     const IGInsightsPtr insights = m_store->insights();
     const Instant now = this->now();
+    m_ranks.request(insights, m_directory->profiles(), insights->sortedFollowers.size() >= m_backgroundFrom);
     updateKeyFigures(insights->highlights, now);
     updateChart(insights->highlights);
     updateCallouts(insights->highlights, now);
@@ -276,60 +280,88 @@ void IGInsightsPageModel::updateCallouts(const IGHighlights& h, Instant now)
 
 namespace {
 
-struct Counted {
-    QString username;
-    qint64 count = 0;
-};
-
 /// The most accounts that the list of the biggest shows.
 constexpr qsizetype mostBiggest = 12;
 
-bool larger(const Counted& a, const Counted& b)
-{
-    return a.count != b.count ? a.count > b.count : a.username < b.username;
-}
+} // namespace
 
-/// The followers with the most followers of their own, at most `most` of them, and every verified follower, both
+/// The followers with the most followers of their own, at most `mostBiggest` of them, and the verified followers, both
 /// largest first. The followers are read in parts at once: there may be hundreds of thousands.
-std::pair<std::vector<Counted>, std::vector<Counted>>
-biggestAndVerified(const QStringList& followers, const IGProfileDirectory& directory, qsizetype most)
+IGInsightsPageModel::FollowerRanks IGInsightsPageModel::rank(const IGInsights& insights, const IGProfileTable& profiles)
 {
-    struct Part {
-        std::vector<Counted> counted;
-        std::vector<Counted> verified;
+    const auto larger = [](const Ranked& a, const Ranked& b) {
+        return a.count != b.count ? a.count > b.count : a.username < b.username;
     };
+    const auto keepLargest = [&larger](std::vector<Ranked>& ranked, qsizetype most) {
+        const auto kept = std::min<qsizetype>(most, qsizetype(ranked.size()));
+        std::partial_sort(ranked.begin(), ranked.begin() + kept, ranked.end(), larger);
+        ranked.resize(size_t(kept));
+    };
+    struct Part {
+        std::vector<Ranked> counted;
+        std::vector<Ranked> verified;
+    };
+    const QStringList& followers = insights.sortedFollowers;
     const auto parts = scanInParts<Part>(followers.size(), [&](Part& part, qsizetype begin, qsizetype end) {
         for (qsizetype at = begin; at < end; ++at) {
-            const IGProfile* profile = directory.profile(followers[at]);
+            const IGProfile* profile = profiles.find(followers[at]);
             if (!profile)
                 continue;
             if (profile->followerCount)
-                part.counted.push_back({followers[at], *profile->followerCount});
+                part.counted.push_back({followers[at], *profile->followerCount, profile->followerCount});
             if (profile->isVerified == true)
-                part.verified.push_back({followers[at], profile->followerCount.value_or(0)});
+                part.verified.push_back({followers[at], profile->followerCount.value_or(0), profile->followerCount});
         }
-        const auto kept = std::min<qsizetype>(most, qsizetype(part.counted.size()));
-        std::partial_sort(part.counted.begin(), part.counted.begin() + kept, part.counted.end(), larger);
-        part.counted.resize(size_t(kept));
+        keepLargest(part.counted, mostBiggest);
     });
-    std::vector<Counted> counted, verified;
+    std::vector<Ranked> counted, verified;
     for (const Part& part : parts) {
         counted.insert(counted.end(), part.counted.begin(), part.counted.end());
         verified.insert(verified.end(), part.verified.begin(), part.verified.end());
     }
-    const qsizetype biggest = std::min<qsizetype>(most, qsizetype(counted.size()));
-    std::partial_sort(counted.begin(), counted.begin() + biggest, counted.end(), larger);
-    counted.resize(size_t(biggest));
-    std::sort(verified.begin(), verified.end(), larger);
-    return {std::move(counted), std::move(verified)};
+    keepLargest(counted, mostBiggest);
+    FollowerRanks ranks{.biggest = QList<Ranked>(counted.begin(), counted.end()),
+                        .verifiedCount = qsizetype(verified.size())};
+    keepLargest(verified, mostShown);
+    ranks.verified = QList<Ranked>(verified.begin(), verified.end());
+    return ranks;
 }
 
-} // namespace
+std::pair<IGRankedList, IGRankedList> IGInsightsPageModel::rankedLists() const
+{
+    const std::optional<FollowerRanks>& ranks = m_ranks.value();
+    QList<IGPersonRemark> big;
+    QList<IGPersonRemark> blue;
+    if (ranks) {
+        for (const Ranked& entry : ranks->biggest)
+            big.append(item(entry.username, followersText(entry.count), u"Brand.violet"_s));
+        for (const Ranked& entry : ranks->verified)
+            blue.append(
+                item(entry.username, entry.followers ? followersText(*entry.followers) : QString(), u"Signal.info"_s));
+    }
+    IGRankedList biggest = list(
+        u"chart.bar.fill"_s, u"Brand.violet"_s,
+        localized(u"Biggest Accounts Following You", u"Maiores contas que te seguem"),
+        localized(u"Based on each profile's followers (fetched gradually in the background).",
+                  u"Pelos seguidores de cada perfil (lidos aos poucos em segundo plano)."),
+        localized(u"Profile numbers are still being fetched.", u"Os números dos perfis ainda estão sendo lidos."), big);
+    IGRankedList verified = list(
+        u"checkmark.seal.fill"_s, u"Signal.info"_s, localized(u"Verified Following You", u"Verificadas que te seguem"),
+        localized(u"Blue-check accounts among your followers.", u"Contas com selo azul entre os seus seguidores."),
+        localized(u"No verified accounts follow you (or profiles haven't been fetched yet).",
+                  u"Nenhuma conta verificada te segue (ou os perfis ainda não foram lidos)."),
+        blue, ranks ? ranks->verifiedCount : 0);
+    if (!ranks) {
+        // Until the first ranking neither the count nor the lack of rows is known.
+        for (IGRankedList* unknown : {&biggest, &verified})
+            unknown->count = unknown->empty = QString();
+    }
+    return {std::move(biggest), std::move(verified)};
+}
 
 void IGInsightsPageModel::updateLists(const IGInsights& insights, Instant now)
 {
     const IGHighlights& h = insights.highlights;
-    const IGProfileDirectory& directory = *m_directory;
     // Only the rows that can show are made; the lists themselves may hold thousands.
     const QList<IGPersonRemark> followAndLeave =
         shownOf(h.followAndLeave, [](const IGHighlights::FollowAndLeave& entry) {
@@ -348,16 +380,6 @@ void IGInsightsPageModel::updateLists(const IGInsights& insights, Instant now)
     const QList<IGPersonRemark> loyal = shownOf(h.loyal, [&now](const IGHighlights::Loyal& entry) {
         return item(entry.username, IGFmt::duration(entry.since, now), u"Signal.star"_s);
     });
-    const auto [counted, verified] = biggestAndVerified(insights.sortedFollowers, directory, mostBiggest);
-    QList<IGPersonRemark> big;
-    for (const Counted& entry : counted)
-        big.append(item(entry.username, followersText(entry.count), u"Brand.violet"_s));
-    const QList<IGPersonRemark> blue = shownOf(verified, [&directory](const Counted& entry) {
-        const IGProfile* profile = directory.profile(entry.username);
-        return item(entry.username, profile->followerCount ? followersText(*profile->followerCount) : QString(),
-                    u"Signal.info"_s);
-    });
-
     m_lists = {
         list(u"arrow.uturn.left.circle.fill"_s, u"Style.lost"_s, localized(u"Followed and Left", u"Seguiram e saíram"),
              localized(u"Started following you and left in a later snapshot. Typical follow/unfollow pattern.",
@@ -379,17 +401,7 @@ void IGInsightsPageModel::updateLists(const IGInsights& insights, Instant now)
              localized(u"Import an official Instagram export to see since when each person follows you.",
                        u"Importe um export oficial do Instagram para saber desde quando cada um te segue."),
              loyal, h.loyal.size()),
-        list(u"chart.bar.fill"_s, u"Brand.violet"_s,
-             localized(u"Biggest Accounts Following You", u"Maiores contas que te seguem"),
-             localized(u"Based on each profile's followers (fetched gradually in the background).",
-                       u"Pelos seguidores de cada perfil (lidos aos poucos em segundo plano)."),
-             localized(u"Profile numbers are still being fetched.", u"Os números dos perfis ainda estão sendo lidos."),
-             big),
-        list(u"checkmark.seal.fill"_s, u"Signal.info"_s,
-             localized(u"Verified Following You", u"Verificadas que te seguem"),
-             localized(u"Blue-check accounts among your followers.", u"Contas com selo azul entre os seus seguidores."),
-             localized(u"No verified accounts follow you (or profiles haven't been fetched yet).",
-                       u"Nenhuma conta verificada te segue (ou os perfis ainda não foram lidos)."),
-             blue, qsizetype(verified.size())),
     };
+    const auto [biggest, verified] = rankedLists();
+    m_lists.append({biggest, verified});
 }

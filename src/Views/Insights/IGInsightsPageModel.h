@@ -3,11 +3,11 @@
 #include "Views/Base/ChartTick.h"
 #include "Views/Base/IGPersonRemark.h"
 #include "Views/Base/ViewModel.h"
+#include "Views/Insights/ProfilesScan.h"
 
 #include <QList>
 
 struct IGHighlights;
-struct IGInsights;
 
 /// One key figure on a tile: `color` is a token's name, and a negative `progress` shows no bar.
 struct IGKeyFigure {
@@ -99,7 +99,8 @@ public:
 };
 
 /// The highlights page: four key figures, the inflows and outflows per comparison on a chart with its scales, the
-/// best and worst periods, and six ranked lists of people.
+/// best and worst periods, and six ranked lists of people. The two lists that read the followers' profiles are ranked
+/// on a worker where the followers are many, and keep their rows until the new ones are ranked.
 class IGInsightsPageModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -153,6 +154,9 @@ public:
     /// "+5 gained · −3 lost": a period's arrivals and departures.
     static QString periodDetail(int gained, int lost);
 
+    /// From this many followers on, their profiles are read on a worker.
+    void setBackgroundFrom(qsizetype followers) { m_backgroundFrom = followers; }
+
 protected:
     void attached() override;
     void update() override;
@@ -167,6 +171,26 @@ private:
     void updateCallouts(const IGHighlights& h, Instant now);
     void updateLists(const IGInsights& insights, Instant now);
 
+    struct Ranked {
+        QString username;
+        qint64 count = 0;
+        std::optional<qint64> followers;
+
+        bool operator==(const Ranked&) const = default;
+    };
+    /// The followers that the last two lists show, by their profiles.
+    struct FollowerRanks {
+        QList<Ranked> biggest;
+        /// The first of them, of `verifiedCount`.
+        QList<Ranked> verified;
+        qsizetype verifiedCount = 0;
+
+        bool operator==(const FollowerRanks&) const = default;
+    };
+    static FollowerRanks rank(const IGInsights& insights, const IGProfileTable& profiles);
+    /// The lists of the biggest and of the verified followers, from their ranks.
+    std::pair<IGRankedList, IGRankedList> rankedLists() const;
+
     QList<IGKeyFigure> m_kpis;
     QList<IGFlowBar> m_bars;
     double m_barGap = 1;
@@ -175,4 +199,10 @@ private:
     QList<ChartTick> m_xTicks;
     QList<IGPeriodCallout> m_callouts;
     QList<IGRankedList> m_lists;
+    qsizetype m_backgroundFrom = 5'000;
+    ProfilesScan<FollowerRanks> m_ranks{&IGInsightsPageModel::rank, [this] {
+                                            if (m_lists.size() == 6)
+                                                std::tie(m_lists[4], m_lists[5]) = rankedLists();
+                                            emit changed();
+                                        }};
 };

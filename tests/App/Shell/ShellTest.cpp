@@ -1,10 +1,12 @@
 #include "App/Shell/Shell.h"
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Sync/IGSyncCheckpoint.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Views/Harness/ViewTest.h"
+#include "Views/Insights/IGAudienceModel.h"
 #include "Views/Insights/IGInsightsPageModel.h"
 #include "Views/Kit/IGPeek.h"
 #include "Views/Kit/IGTooltip.h"
@@ -395,6 +397,52 @@ TEST_F(ShellHistoryTest, TheOverviewsLastCardsShareTwoColumnsWhereTwoFit)
         EXPECT_GT(top("audienceCard"), top("relationshipCard")) << wide;
         shoot(wide ? u"main-overview-cards"_s : u"main-overview-cards-narrow"_s);
     }
+}
+
+TEST_F(ShellHistoryTest, ANewSnapshotRedrawsTheAudienceCardInPlaceOnceItIsCounted)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    const IGInsightsPtr before = services().store.insights();
+    QList<IGProfile> profiles;
+    for (int index = 0; index < 10; ++index) {
+        IGProfile profile{.username = before->sortedFollowers[index]};
+        profile.checkedAt = clock.now();
+        profile.followerCount = 100 + index;
+        profile.isPrivate = index % 2 == 0;
+        profiles.append(profile);
+    }
+    services().directory.ingest(profiles);
+    clock.runFor(5s);
+    QMetaObject::invokeMethod(&item("dashboard"), "positionViewAtEnd");
+    QQuickItem& subtitle = item("audience-subtitle");
+    const QString counted = u"10 of 300 followers with known profile"_s;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return subtitle.property("text").toString() == counted; }))
+        << subtitle.property("text").toString().toStdString();
+    // As a long list of followers is counted: on a worker.
+    auto* audience = item("audienceCard").findChild<IGAudienceModel*>();
+    ASSERT_TRUE(audience);
+    audience->setBackgroundFrom(0);
+    const auto tiles = [&] {
+        return shown([](QQuickItem& item) { return item.objectName().startsWith(u"audience-tile-"_s); });
+    };
+    const QList<QQuickItem*> tilesBefore = tiles();
+    ASSERT_EQ(tilesBefore.size(), 3);
+
+    // Four of the known followers leave.
+    const QSet<QString> leaving{before->sortedFollowers.begin(), before->sortedFollowers.begin() + 4};
+    IGSnapshot next = snapshotOf(march(10), "", "");
+    next.followers = before->latest()->followers.filtered(
+        [&](const IGAccount& account) { return !leaving.contains(account.username); });
+    next.following = before->latest()->following;
+    const QMetaObject& label = *subtitle.metaObject();
+    const QSignalSpy texts(&subtitle, label.property(label.indexOfProperty("text")).notifySignal());
+    addSnapshots(clock, services().store, {next});
+    const QString recounted = u"6 of 296 followers with known profile"_s;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return subtitle.property("text").toString() == recounted; }))
+        << subtitle.property("text").toString().toStdString();
+    EXPECT_EQ(texts.count(), 1) << "from the old count to the new, with nothing between";
+    EXPECT_EQ(tiles(), tilesBefore) << "the same tiles show the new shares";
+    shoot(u"main-overview-audience-recounted"_s);
 }
 
 TEST_F(ShellHistoryTest, SwitchesToPortugueseAndToDarkWhileOpen)

@@ -123,11 +123,20 @@ TEST_F(InsightsPage, ComparisonsThatCrowdIntoAFewDaysOverlapNeitherTheirDatesNor
     EXPECT_NEAR(page.barGap(), 5.0 / 6 * 6 / (29 * 24), 1e-9) << "the bars narrow to the closest two";
 }
 
-TEST_F(InsightsPage, TheBiggestAccountsAreTwelveAndVerifiedOnesListedWithoutACount)
+namespace {
+
+/// The lists that read the followers' profiles, ranked here and on a worker.
+struct RankedFollowers : InsightsPage, testing::WithParamInterface<bool> {};
+
+} // namespace
+
+TEST_P(RankedFollowers, TheBiggestAccountsAreTwelveAndVerifiedOnesListedWithoutACount)
 {
     std::string followers;
     for (int index = 0; index < 15; ++index)
         followers += "f" + std::to_string(index) + " ";
+    if (GetParam())
+        page.setBackgroundFrom(0);
     start({snapshotOf(march(1), followers + "blue", "")});
     for (int index = 0; index < 15; ++index) {
         IGProfile profile;
@@ -148,7 +157,41 @@ TEST_F(InsightsPage, TheBiggestAccountsAreTwelveAndVerifiedOnesListedWithoutACou
     EXPECT_EQ(page.lists()[4].more, u"See 6 more");
     EXPECT_EQ(usernames(5), (QStringList{u"f3"_s, u"blue"_s})) << "a missing count counts as none";
     EXPECT_EQ(page.lists()[5].items[1].detail, u"");
+    EXPECT_EQ(page.lists()[5].items[0].detail, u"400 fol.");
 }
+
+TEST_P(RankedFollowers, ANewSnapshotKeepsTheRowsUntilTheNewOnesAreRanked)
+{
+    if (GetParam())
+        page.setBackgroundFrom(0);
+    start({snapshotOf(march(1), "ana bob cid", "")});
+    for (const auto& [username, followers] : {std::pair(u"ana"_s, 300), {u"bob"_s, 200}, {u"cid"_s, 100}}) {
+        IGProfile profile{.username = username, .followerCount = followers};
+        profile.isVerified = username == u"cid";
+        services().directory.upsert(profile);
+    }
+    if (GetParam()) {
+        EXPECT_EQ(page.lists()[4].empty, u"") << "nothing is said of the rows before they are ranked";
+        EXPECT_EQ(page.lists()[4].count, u"");
+    }
+    clock.runFor(5s);
+    ASSERT_EQ(usernames(4), (QStringList{u"ana"_s, u"bob"_s, u"cid"_s}));
+
+    // Every state that the page shows on the way is the one before or the one after.
+    QList<QStringList> shown;
+    QObject::connect(&page, &IGInsightsPageModel::changed, [&] { shown.append(usernames(4) + usernames(5)); });
+    addSnapshots(clock, services().store, {snapshotOf(march(2), "bob cid", "")});
+    clock.runFor(0s);
+    const QStringList before{u"ana"_s, u"bob"_s, u"cid"_s, u"cid"_s};
+    const QStringList after{u"bob"_s, u"cid"_s, u"cid"_s};
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last(), after);
+    for (const QStringList& state : std::as_const(shown))
+        EXPECT_TRUE(state == before || state == after) << state.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEitherThread, RankedFollowers, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnAWorker" : "Here"; });
 
 TEST_F(InsightsPage, DrawsInEveryLook)
 {
@@ -212,7 +255,22 @@ struct AudienceCard : ViewTest {
 
 } // namespace
 
-TEST_F(AudienceCard, CountsKnownProfilesAndTheLargestOnEitherSide)
+namespace {
+
+/// The card's counts, made here and on a worker.
+struct AudienceCounts : AudienceCard, testing::WithParamInterface<bool> {
+    void attach(IGAudienceModel& model)
+    {
+        if (GetParam())
+            model.setBackgroundFrom(0);
+        model.attach(services());
+        clock.runFor(0s);
+    }
+};
+
+} // namespace
+
+TEST_P(AudienceCounts, CountsKnownProfilesAndTheLargestOnEitherSide)
 {
     start({snapshotOf(march(1), "a b c d e f g gone1 gone2 big", ""), snapshotOf(march(2), "a b c d e f g h", ""),
            snapshotOf(march(3), "a b c d e f g h big", "")});
@@ -231,7 +289,7 @@ TEST_F(AudienceCard, CountsKnownProfilesAndTheLargestOnEitherSide)
     store(u"big"_s, [](IGProfile& p) { p.picURL = u"https://example.com/big.jpg"_s, p.followerCount = 1000; });
 
     IGAudienceModel model;
-    model.attach(services());
+    attach(model);
     EXPECT_EQ(model.subtitle(), u"7 of 9 followers with known profile");
     EXPECT_EQ(model.gaugeText(), u"78%");
     EXPECT_EQ(names(model.top()), (QStringList{u"big"_s, u"f"_s, u"e"_s, u"d"_s, u"c"_s}));
@@ -242,22 +300,61 @@ TEST_F(AudienceCard, CountsKnownProfilesAndTheLargestOnEitherSide)
         << "big left and came back: still among who left";
     EXPECT_EQ(model.unavailableText(), u"1 unfollower no longer exists (deactivated, renamed, or blocked you)");
     EXPECT_EQ(model.hint(), u"");
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_TRUE(model.top()[0].detail.endsWith(u" seguidores")) << "a switch of language writes the rows anew";
 }
 
-TEST_F(AudienceCard, WithoutProfilesItHintsAndWithoutFollowersItAsks)
+TEST_P(AudienceCounts, WithoutProfilesItHintsAndWithoutFollowersItAsks)
 {
     start({snapshotOf(march(1), "a b", "")});
     IGAudienceModel model;
-    model.attach(services());
+    attach(model);
     EXPECT_EQ(model.subtitle(), u"0 of 2 followers with known profile");
     EXPECT_TRUE(model.tiles().isEmpty());
     EXPECT_NE(model.hint(), u"");
 
     addSnapshots(clock, services().store, {followingOnly(march(2), "a")});
     addSnapshots(clock, services().store, {snapshotOf(march(3), "", "a")});
+    clock.runFor(0s);
     EXPECT_EQ(model.subtitle(), u"Import your followers to view");
     EXPECT_EQ(model.hint(), u"");
 }
+
+TEST_P(AudienceCounts, ANewSnapshotOrProfileKeepsTheFiguresUntilTheNewOnesAreCounted)
+{
+    start({snapshotOf(march(1), "a b c", "")});
+    store(u"a"_s, [](IGProfile& p) { p.checkedAt = march(1), p.followerCount = 50; });
+    IGAudienceModel model;
+    if (GetParam()) {
+        model.setBackgroundFrom(0);
+        model.attach(services());
+        EXPECT_FALSE(model.ready());
+        EXPECT_EQ(model.subtitle(), u"") << "no count is told before it is made";
+        EXPECT_EQ(model.hint(), u"");
+        clock.runFor(0s);
+    } else {
+        attach(model);
+    }
+    ASSERT_TRUE(model.ready());
+    ASSERT_EQ(model.subtitle(), u"1 of 3 followers with known profile");
+
+    QStringList shown;
+    QObject::connect(&model, &IGAudienceModel::changed, [&] { shown.append(model.subtitle()); });
+    addSnapshots(clock, services().store, {snapshotOf(march(2), "a b", "")});
+    clock.runFor(0s);
+    store(u"b"_s, [](IGProfile& p) { p.checkedAt = march(2), p.followerCount = 70; });
+    clock.runFor(5s);
+    const QStringList states{u"1 of 3 followers with known profile"_s, u"1 of 2 followers with known profile"_s,
+                             u"2 of 2 followers with known profile"_s};
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.last(), states.last());
+    for (const QString& subtitle : std::as_const(shown))
+        EXPECT_TRUE(states.contains(subtitle)) << subtitle.toStdString();
+    EXPECT_EQ(names(model.top()), (QStringList{u"b"_s, u"a"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEitherThread, AudienceCounts, testing::Bool(),
+                         [](const auto& info) { return info.param ? "OnAWorker" : "Here"; });
 
 TEST_F(AudienceCard, DrawsInEveryLook)
 {
