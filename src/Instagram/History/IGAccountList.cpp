@@ -25,7 +25,7 @@ IGAccountList::IGAccountList(std::initializer_list<IGAccount> accounts)
 {
 }
 
-IGAccountList IGAccountList::over(std::shared_ptr<const Storage> storage, std::vector<const Entry*> entries)
+IGAccountList IGAccountList::over(std::shared_ptr<const void> storage, std::vector<const Entry*> entries)
 {
     IGAccountList list;
     if (!entries.empty())

@@ -88,11 +88,12 @@ private:
     using Storage = std::deque<Entry>;
 
     struct Data {
-        std::shared_ptr<const Storage> storage;
+        /// Whatever holds the entries: a list's own storage, or a pool's.
+        std::shared_ptr<const void> storage;
         std::vector<const Entry*> entries;
     };
 
-    static IGAccountList over(std::shared_ptr<const Storage> storage, std::vector<const Entry*> entries);
+    static IGAccountList over(std::shared_ptr<const void> storage, std::vector<const Entry*> entries);
 
     std::shared_ptr<const Data> m_data;
 };

@@ -3,6 +3,8 @@
 #include "Core/JsonReader.h"
 
 #include <future>
+#include <ranges>
+#include <thread>
 
 namespace {
 
@@ -84,6 +86,11 @@ IGAccountList IGAccountPool::read(JsonValue json, Reading& previous)
     // How far ahead an account that left the previous list is skipped.
     constexpr size_t lookAhead = 8;
 
+    if (previous.ends.empty()) {
+        previous = readAfreshSideBySide(json);
+        return previous.entries.empty() ? IGAccountList() : IGAccountList::over(m_storage, previous.entries);
+    }
+
     Reading next;
     next.words.reserve(previous.words.size() + previous.words.size() / 16);
     next.ends.reserve(previous.ends.size() + previous.ends.size() / 16);
@@ -111,6 +118,56 @@ IGAccountList IGAccountPool::read(JsonValue json, Reading& previous)
     return list;
 }
 
+void IGAccountPool::readAfresh(std::span<const JsonValue> elements, Reading& reading)
+{
+    thread_local std::string words;
+    reading.ends.reserve(elements.size());
+    reading.entries.reserve(elements.size());
+    for (const JsonValue element : elements) {
+        wordsOf(element, words);
+        reading.entries.push_back(entryFor(element, words));
+        reading.words += words;
+        reading.ends.push_back(reading.words.size());
+    }
+}
+
+IGAccountPool::Reading IGAccountPool::readAfreshSideBySide(JsonValue json)
+{
+    // Fewer accounts are not worth a thread of their own; more parts than this only wait for cores.
+    constexpr size_t accountsPerPart = 8192;
+    constexpr size_t maxParts = 8;
+
+    std::vector<JsonValue> elements;
+    json.forEachElement([&elements](JsonValue element) { elements.push_back(element); });
+    const size_t parts = std::clamp<size_t>(
+        std::min(elements.size() / accountsPerPart, size_t(std::max(1U, std::thread::hardware_concurrency()))), 1,
+        maxParts);
+    std::vector<Reading> readings(parts);
+    const auto partOf = [&elements, parts](size_t part) {
+        const size_t begin = elements.size() * part / parts;
+        return std::span<const JsonValue>(elements).subspan(begin, elements.size() * (part + 1) / parts - begin);
+    };
+    {
+        std::vector<std::future<void>> others;
+        for (size_t part = 1; part < parts; ++part)
+            others.push_back(std::async(std::launch::async, [&, part] { readAfresh(partOf(part), readings[part]); }));
+        // Each waits for its thread when it goes, so a failure here leaves no thread reading.
+        readAfresh(partOf(0), readings[0]);
+        for (std::future<void>& other : others)
+            other.get();
+    }
+
+    Reading whole = std::move(readings[0]);
+    for (Reading& part : readings | std::views::drop(1)) {
+        const size_t offset = whole.words.size();
+        whole.words += part.words;
+        for (const size_t end : part.ends)
+            whole.ends.push_back(offset + end);
+        whole.entries.insert(whole.entries.end(), part.entries.begin(), part.entries.end());
+    }
+    return whole;
+}
+
 IGAccountList IGAccountPool::read(JsonValue json)
 {
     Reading fresh;
@@ -128,25 +185,40 @@ void IGAccountPool::forgetWords()
     m_forgetting = std::async(std::launch::async, [forgotten = std::move(forgotten)]() mutable { forgotten.clear(); });
 }
 
+size_t IGAccountPool::boundOf(const std::function<size_t(size_t shard)>& count) const
+{
+    size_t most = 0;
+    for (size_t place = 0; place < m_shards.size(); ++place) {
+        const QMutexLocker lock(&m_shards[place].mutex);
+        most = std::max(most, count(place));
+    }
+    return most * shardCount;
+}
+
 size_t IGAccountPool::accountCount() const
 {
-    const QMutexLocker lock(&m_mutex);
-    return m_storage->size();
+    return boundOf([this](size_t shard) { return m_storage->shards[shard].size(); });
 }
 
 size_t IGAccountPool::nameCount() const
 {
-    const QMutexLocker lock(&m_mutex);
-    return size_t(m_nameIds.size());
+    return boundOf([this](size_t shard) { return size_t(m_shards[shard].nameIds.size()); });
 }
 
 const IGAccountPool::Entry* IGAccountPool::entryFor(const IGAccount& account)
 {
-    Shard& shard = m_shards[shardOf<shardCount>(qHash(account))];
+    const size_t place = shardOf<shardCount>(qHash(account.username));
+    Shard& shard = m_shards[place];
     const QMutexLocker lock(&shard.mutex);
     const Entry*& entry = shard.entries[account];
-    if (!entry)
-        entry = add(account);
+    if (entry)
+        return entry;
+    // The shard's own count, spread so that no two shards give out one number.
+    const auto numbered = [place](qsizetype count) { return quint32(size_t(count) * shardCount + place); };
+    const quint32 nameId = shard.nameIds.value(account.username, numbered(shard.nameIds.size()));
+    shard.nameIds.insert(account.username, nameId);
+    IGAccountList::Storage& storage = m_storage->shards[place];
+    entry = &storage.emplace_back(Entry{account, numbered(qsizetype(storage.size())), nameId});
     return entry;
 }
 
@@ -162,12 +234,4 @@ const IGAccountPool::Entry* IGAccountPool::entryFor(JsonValue json, std::string&
     const QMutexLocker lock(&shard.mutex);
     shard.written.emplace(words, entry);
     return entry;
-}
-
-const IGAccountPool::Entry* IGAccountPool::add(const IGAccount& account)
-{
-    const QMutexLocker lock(&m_mutex);
-    const quint32 nameId = m_nameIds.value(account.username, quint32(m_nameIds.size()));
-    m_nameIds.insert(account.username, nameId);
-    return &m_storage->emplace_back(Entry{account, quint32(m_storage->size()), nameId});
 }

@@ -7,12 +7,14 @@
 
 #include <array>
 #include <future>
+#include <span>
 #include <string>
 #include <unordered_map>
 
 /// Holds each distinct account of a history once, however many snapshots list it, and numbers the accounts and the
-/// usernames from zero, so that comparing lists needs no text. Any thread may use it, and many at once. Its lists
-/// outlive it.
+/// usernames, so that comparing lists needs no text: one number an account and one a username, small enough to index
+/// a table by, though not every number below the largest is given out. Any thread may use it, and many at once. Its
+/// lists outlive it.
 class IGAccountPool {
 public:
     /// An equal list made of this pool's entries. It costs nothing when the list is one already.
@@ -31,41 +33,54 @@ public:
     };
 
     /// Reads a JSON array of accounts straight into this pool's entries. An account that the pool has read before in
-    /// the same words is not decoded again, which is what makes reading a long history quick. Throws `JsonError`.
+    /// the same words is not decoded again, which is what makes reading a long history quick. A long list with no
+    /// reading before it is read on several threads. Throws `JsonError`.
     IGAccountList read(JsonValue json, Reading& previous);
     IGAccountList read(JsonValue json);
 
     /// Drops what `read` keeps to recognise accounts, once the reading is over.
     void forgetWords();
 
-    /// Every `id` and every `nameId` given out so far is below these.
+    /// Every `id` and every `nameId` given out so far is below these. They are near the numbers of accounts and of
+    /// usernames, but above them.
     size_t accountCount() const;
     size_t nameCount() const;
 
 private:
     using Entry = IGAccountList::Entry;
 
-    // Shards let the threads that decode a history intern side by side.
+    // Shards let the threads that decode a history intern side by side. Each numbers its own accounts and usernames,
+    // so that a new account takes no lock but its shard's.
     static constexpr size_t shardCount = 64;
 
     /// By the words in which an account was written: its username, its start and its id.
     using Written = std::unordered_map<std::string, const Entry*>;
 
+    /// The accounts of a username, and the username itself, belong to the shard of that username.
     struct alignas(64) Shard {
         QMutex mutex;
         QHash<IGAccount, const Entry*> entries;
+        QHash<QString, quint32> nameIds;
+        /// Of the words that hash to this shard, which need not be the shard of their username.
         Written written;
+    };
+
+    /// Never moves an entry, so a pool can grow while other threads read its lists.
+    struct Storage {
+        std::array<IGAccountList::Storage, shardCount> shards;
     };
 
     const Entry* entryFor(const IGAccount& account);
     const Entry* entryFor(JsonValue json, std::string& words);
-    const Entry* add(const IGAccount& account);
+    /// Reads `elements` into `reading` with nothing to recognise them by.
+    void readAfresh(std::span<const JsonValue> elements, Reading& reading);
+    /// The same as `readAfresh`, on several threads, for a long list.
+    Reading readAfreshSideBySide(JsonValue json);
+    /// Above every number that the shards gave out so far, with `count` telling how many one shard gave.
+    size_t boundOf(const std::function<size_t(size_t shard)>& count) const;
 
-    std::array<Shard, shardCount> m_shards;
-    /// Guards the storage and the names, which change only when an account is new.
-    mutable QMutex m_mutex;
-    const std::shared_ptr<IGAccountList::Storage> m_storage = std::make_shared<IGAccountList::Storage>();
-    QHash<QString, quint32> m_nameIds;
+    mutable std::array<Shard, shardCount> m_shards;
+    const std::shared_ptr<Storage> m_storage = std::make_shared<Storage>();
     /// Frees the words forgotten last; made last, so that it ends first.
     std::future<void> m_forgetting;
 };

@@ -41,8 +41,9 @@ public:
                 m_hasFailed = true;
             m_vacancies.release();
         });
-        // The first snapshot is read alone, and every thread starts from its lists: the next ones mostly repeat them,
-        // where a thread that starts from nothing would look up every account of its first snapshot.
+        // The first snapshot is read alone, though its long lists on several threads, and every thread starts from its
+        // lists: the next ones mostly repeat them, where a thread that starts from nothing would look up every account
+        // of its first snapshot.
         if (isFirst) {
             m_workers.drain();
             const QMutexLocker lock(&m_readingsMutex);

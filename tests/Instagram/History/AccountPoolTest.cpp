@@ -1,0 +1,62 @@
+#include "Core/JsonReader.h"
+#include "Instagram/History/IGAccountPool.h"
+#include "support/History/Histories.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+QByteArray jsonOf(const std::vector<IGAccount>& accounts)
+{
+    QByteArray json = "[";
+    for (const IGAccount& account : accounts) {
+        json += json.size() > 1 ? ",\n" : "\n";
+        json += R"({"username": ")" + account.username.toUtf8() + '"';
+        if (account.since)
+            json += R"(, "since": ")" + toIso8601(*account.since).toUtf8() + '"';
+        if (account.pk)
+            json += R"(, "pk": ")" + account.pk->toUtf8() + '"';
+        json += '}';
+    }
+    return json + "\n]";
+}
+
+// Long enough to be read on several threads, each numbering accounts in shards of its own: the numbers must still
+// tell every account and every username apart, and agree with those of an account interned rather than read.
+TEST(AccountPoolTest, ReadsALongListSideBySideInOrderAndNumbersEachAccountAndUsernameOnce)
+{
+    std::vector<IGAccount> accounts;
+    for (int number = 0; number < 30'000; ++number)
+        accounts.push_back({.username = generatedUsername(number), .since = march(1) + number * 1min});
+    // The same usernames as other accounts, and the same accounts again.
+    for (int number = 0; number < 10'000; ++number)
+        accounts.push_back({.username = generatedUsername(number * 3), .pk = QString::number(number)});
+    for (int number = 0; number < 5'000; ++number)
+        accounts.push_back(accounts[size_t(number * 7)]);
+
+    IGAccountPool pool;
+    IGAccountList read;
+    ASSERT_TRUE(JsonParser().parse(jsonOf(accounts), [&](JsonValue json) { read = pool.read(json); }));
+    ASSERT_EQ(std::vector<IGAccount>(read.begin(), read.end()), accounts);
+
+    std::map<quint32, IGAccount> accountOfId;
+    std::map<quint32, QString> nameOfId;
+    std::map<QString, quint32> idOfName;
+    for (const IGAccountList::Entry* entry : read.entries()) {
+        ASSERT_LT(entry->id, pool.accountCount());
+        ASSERT_LT(entry->nameId, pool.nameCount());
+        ASSERT_EQ(accountOfId.try_emplace(entry->id, entry->account).first->second, entry->account);
+        ASSERT_EQ(nameOfId.try_emplace(entry->nameId, entry->account.username).first->second, entry->account.username);
+        ASSERT_EQ(idOfName.try_emplace(entry->account.username, entry->nameId).first->second, entry->nameId);
+    }
+    EXPECT_EQ(accountOfId.size(), 40'000U);
+    EXPECT_EQ(nameOfId.size(), 30'000U);
+
+    const IGAccountList interned = pool.intern(IGAccountList(accounts));
+    EXPECT_TRUE(std::ranges::equal(interned.entries(), read.entries()));
+}
+
+} // namespace
