@@ -104,7 +104,7 @@ void waitFor(const std::function<bool()>& condition)
 int startTheServices(int argc, char** argv, const QString& home, const std::function<void(QuenlithApp&)>& rest)
 {
     mark("main");
-    prepareWebEngine();
+    prepareWebEngine(WebGraphics::Later);
     mark("web");
     QApplication application(argc, argv);
     mark("application");
@@ -146,7 +146,8 @@ void showAsTheProgramDoes(QuenlithApp& app)
     waitFor([&] { return numbersDrawn; });
 }
 
-/// The same window's start taken apart: type, the QML engine, compiling the window, making it, and showing it.
+/// The same window's start taken apart, one step after the other where the program overlaps some: type, the QML
+/// engine, the graphics driver, compiling the window, making it, and showing it.
 void showInParts(QuenlithApp& app)
 {
     const QFont inter(u"Inter"_s);
@@ -155,6 +156,8 @@ void showInParts(QuenlithApp& app)
     mark("fonts");
     ViewEngine engine(app.services());
     mark("engine");
+    shareWebGraphics();
+    mark("graphics");
     QQmlComponent component(&engine, QUrl(u"qrc:/qml/Quenlith/Shell/MainWindow.qml"_s));
     waitFor([&component] { return !component.isLoading(); });
     if (!component.isReady())
@@ -255,6 +258,7 @@ const std::map<QString, QString> stepTitles{
     {u"services"_s, u"the services"_s},
     {u"fonts"_s, u"the type: finding and measuring Inter"_s},
     {u"engine"_s, u"the QML engine and its singletons"_s},
+    {u"graphics"_s, u"the graphics driver and the context that web pages share"_s},
     {u"compiled"_s, u"loading the window's QML and its imports"_s},
     {u"created"_s, u"making the window's items"_s},
     {u"shell"_s, u"the window: the QML engine, its QML, its items, the tray"_s},
@@ -286,8 +290,8 @@ void benchStart(const QString& title, const QString& home, bool isLarge)
     if (!isLarge) {
         std::printf("  The same start taken apart, each step's median:\n");
         reportSteps(timeChildren({u"--child"_s, u"parts"_s, home}),
-                    {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"fonts"_s, u"engine"_s, u"compiled"_s,
-                     u"created"_s, u"exposed"_s, u"frame"_s},
+                    {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"fonts"_s, u"engine"_s, u"graphics"_s,
+                     u"compiled"_s, u"created"_s, u"exposed"_s, u"frame"_s},
                     stepTitles);
     }
     std::printf("  load while it ran: %.1f, then %.1f\n", loadBefore, Bench::loadAverage());

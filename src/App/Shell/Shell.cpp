@@ -4,6 +4,7 @@
 #include "App/Shell/TrayIcon.h"
 #include "Instagram/Sync/IGSyncSchedule.h"
 #include "Instagram/Watcher/WatcherFeed.h"
+#include "Platform/Web/WebEngine.h"
 #include "Views/Base/Services.h"
 #include "Views/Design/DS.h"
 #include "Views/Kit/IGForce.h"
@@ -55,7 +56,12 @@ Shell::Shell(const Services& services)
     QGuiApplication::setWindowIcon(applicationIcon());
     drawListsMerged();
 
-    m_engine.load(QUrl(u"qrc:/qml/Quenlith/Shell/MainWindow.qml"_s));
+    // The window's QML compiles on the engine's loader thread while this one loads the graphics driver, which the
+    // window's first frame needs; the load that follows waits for the compile that is under way.
+    const QUrl windowUrl(u"qrc:/qml/Quenlith/Shell/MainWindow.qml"_s);
+    const QQmlComponent compiling(&m_engine, windowUrl, QQmlComponent::Asynchronous);
+    shareWebGraphics();
+    m_engine.load(windowUrl);
     m_window = m_engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
     if (m_window) {
         m_window->installEventFilter(this);

@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    prepareWebEngine();
+    prepareWebEngine(WebGraphics::Later);
     useDesktopDialogs();
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Quenlith"_s);

@@ -1,10 +1,33 @@
 #include "Platform/Web/WebEngine.h"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
+#include <QQuickWindow>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <unistd.h>
 
-void prepareWebEngine()
+#include <utility>
+
+// Sets the context that every window and the web engine share. Exported, though in no public header.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace {
+
+/// Stands in for the shared context while the application object is made, so that neither it nor the engine's
+/// set-up, which runs in its making, makes the context then. It is never made, and never seen by a window: it goes
+/// before the first one is.
+QOpenGLContext* placeholder = nullptr;
+
+void releaseWebGraphics()
+{
+    delete QOpenGLContext::globalShareContext();
+    qt_gl_set_global_share_context(nullptr);
+}
+
+} // namespace
+
+void prepareWebEngine(WebGraphics graphics)
 {
     // Hidden pages do the work here, and would otherwise get one timer a second.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
@@ -16,4 +39,23 @@ void prepareWebEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
     QtWebEngineQuick::initialize();
+    if (graphics == WebGraphics::Later && !QOpenGLContext::globalShareContext()) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        placeholder = new QOpenGLContext;
+        qt_gl_set_global_share_context(placeholder);
+    }
+}
+
+void shareWebGraphics()
+{
+    if (!placeholder)
+        return;
+    qt_gl_set_global_share_context(nullptr);
+    delete std::exchange(placeholder, nullptr);
+    // As the engine's set-up makes it.
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine(releaseWebGraphics);
 }

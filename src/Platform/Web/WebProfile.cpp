@@ -1,5 +1,7 @@
 #include "Platform/Web/WebProfile.h"
 
+#include "Platform/Web/WebEngine.h"
+
 #include "Platform/Files.h"
 #include "Platform/Web/HiddenPage.h"
 #include "Platform/Web/PageScript.h"
@@ -46,6 +48,8 @@ QQmlEngine& WebProfile::qmlEngine()
 
 void WebProfile::start()
 {
+    // The engine's pages draw through the context that they share with the windows.
+    shareWebGraphics();
     QDir().mkpath(m_options.folder);
     QFile::setPermissions(m_options.folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (QFile::exists(cacheMarker())) {

@@ -48,8 +48,10 @@ int main(int argc, char** argv)
 
     // West of Greenwich, so that a local date taken for a UTC one shows.
     qputenv("TZ", "<-03>3");
-    prepareWebEngine();
+    // As the program starts: the context that web pages share with the windows is made after the application.
+    prepareWebEngine(WebGraphics::Later);
     const QApplication application(argc, argv);
+    shareWebGraphics();
     printMessage = qInstallMessageHandler(failOnWarnings);
     return RUN_ALL_TESTS();
 }

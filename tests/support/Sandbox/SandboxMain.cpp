@@ -187,7 +187,7 @@ QCoro::Task<> importAtLaunch(const Services& services, QStringList paths, std::s
 
 int main(int argc, char** argv)
 {
-    prepareWebEngine();
+    prepareWebEngine(WebGraphics::Later);
     useDesktopDialogs();
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Quenlith Sandbox"_s);
