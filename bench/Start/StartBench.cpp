@@ -128,13 +128,18 @@ int startTheServices(int argc, char** argv, const QString& home, const std::func
 /// once the history has loaded.
 void showAsTheProgramDoes(QuenlithApp& app)
 {
+    const InstagramStore& store = app.services().store;
+    // Before the window's models connect, so that the mark comes before they take the insights in.
+    QObject::connect(&store, &InstagramStore::insightsChanged, [&store] {
+        if (store.isLoaded())
+            mark("loaded");
+    });
     Shell shell(app.services());
     mark("shell");
     QQuickWindow* window = shell.mainWindow();
     const ExposureMark exposure(window);
     int frames = 0;
     bool numbersDrawn = false;
-    const InstagramStore& store = app.services().store;
     QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
         if (++frames == 1)
             mark("frame");
@@ -283,6 +288,11 @@ void benchStart(const QString& title, const QString& home, bool isLarge)
         Bench::report(u"From the window's first frame until the history's numbers are drawn"_s, medianOf(numbers), "ms",
                       mostNumbersMilliseconds);
         Bench::report(u"  the slowest"_s, worstOf(numbers), "ms");
+        // The load runs on a worker from the services on, beside the window's making.
+        Bench::report(u"  the history's reading and insights, from the services on"_s,
+                      medianOf(ownShares(steps, u"loaded"_s, u"services"_s)), "ms");
+        Bench::report(u"  from the insights' arrival until they are drawn"_s,
+                      medianOf(ownShares(steps, u"numbers"_s, u"loaded"_s)), "ms");
     }
     reportSteps(timings, {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"shell"_s, u"exposed"_s, u"frame"_s},
                 stepTitles);

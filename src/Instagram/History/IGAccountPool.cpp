@@ -63,8 +63,9 @@ IGAccountList IGAccountPool::intern(const IGAccountList& list)
 
     std::vector<const Entry*> entries;
     entries.reserve(size_t(list.size()));
+    ArenaOfOne arena(*m_storage);
     for (const IGAccount& account : list)
-        entries.push_back(entryFor(account));
+        entries.push_back(entryFor(account, arena));
     return IGAccountList::over(m_storage, std::move(entries));
 }
 
@@ -96,6 +97,7 @@ IGAccountList IGAccountPool::read(JsonValue json, Reading& previous)
     next.ends.reserve(previous.ends.size() + previous.ends.size() / 16);
     next.entries.reserve(next.ends.capacity());
     thread_local std::string words;
+    ArenaOfOne arena(*m_storage);
     size_t place = 0;
     json.forEachElement([&](JsonValue element) {
         wordsOf(element, words);
@@ -108,7 +110,7 @@ IGAccountList IGAccountPool::read(JsonValue json, Reading& previous)
             }
         }
         if (!entry)
-            entry = entryFor(element, words);
+            entry = entryFor(element, words, arena);
         next.words += words;
         next.ends.push_back(next.words.size());
         next.entries.push_back(entry);
@@ -121,11 +123,12 @@ IGAccountList IGAccountPool::read(JsonValue json, Reading& previous)
 void IGAccountPool::readAfresh(std::span<const JsonValue> elements, Reading& reading)
 {
     thread_local std::string words;
+    ArenaOfOne arena(*m_storage);
     reading.ends.reserve(elements.size());
     reading.entries.reserve(elements.size());
     for (const JsonValue element : elements) {
         wordsOf(element, words);
-        reading.entries.push_back(entryFor(element, words));
+        reading.entries.push_back(entryFor(element, words, arena));
         reading.words += words;
         reading.ends.push_back(reading.words.size());
     }
@@ -197,7 +200,7 @@ size_t IGAccountPool::boundOf(const std::function<size_t(size_t shard)>& count) 
 
 size_t IGAccountPool::accountCount() const
 {
-    return boundOf([this](size_t shard) { return m_storage->shards[shard].size(); });
+    return boundOf([this](size_t shard) { return size_t(m_shards[shard].accountCount); });
 }
 
 size_t IGAccountPool::nameCount() const
@@ -205,7 +208,16 @@ size_t IGAccountPool::nameCount() const
     return boundOf([this](size_t shard) { return size_t(m_shards[shard].nameIds.size()); });
 }
 
-const IGAccountPool::Entry* IGAccountPool::entryFor(const IGAccount& account)
+IGAccountPool::Arena& IGAccountPool::ArenaOfOne::operator*()
+{
+    if (!m_arena) {
+        const QMutexLocker lock(&m_storage.mutex);
+        m_arena = &m_storage.arenas.emplace_back();
+    }
+    return *m_arena;
+}
+
+const IGAccountPool::Entry* IGAccountPool::entryFor(const IGAccount& account, ArenaOfOne& arena)
 {
     const size_t place = shardOf<shardCount>(qHash(account.username));
     Shard& shard = m_shards[place];
@@ -214,15 +226,14 @@ const IGAccountPool::Entry* IGAccountPool::entryFor(const IGAccount& account)
     if (entry)
         return entry;
     // The shard's own count, spread so that no two shards give out one number.
-    const auto numbered = [place](qsizetype count) { return quint32(size_t(count) * shardCount + place); };
-    const quint32 nameId = shard.nameIds.value(account.username, numbered(shard.nameIds.size()));
+    const auto numbered = [place](size_t count) { return quint32(count * shardCount + place); };
+    const quint32 nameId = shard.nameIds.value(account.username, numbered(size_t(shard.nameIds.size())));
     shard.nameIds.insert(account.username, nameId);
-    IGAccountList::Storage& storage = m_storage->shards[place];
-    entry = &storage.emplace_back(Entry{account, numbered(qsizetype(storage.size())), nameId});
+    entry = &(*arena).emplace_back(Entry{account, numbered(shard.accountCount++), nameId});
     return entry;
 }
 
-const IGAccountPool::Entry* IGAccountPool::entryFor(JsonValue json, std::string& words)
+const IGAccountPool::Entry* IGAccountPool::entryFor(JsonValue json, std::string& words, ArenaOfOne& arena)
 {
     Shard& shard = m_shards[shardOf<shardCount>(std::hash<std::string>()(words))];
     {
@@ -230,7 +241,7 @@ const IGAccountPool::Entry* IGAccountPool::entryFor(JsonValue json, std::string&
         if (const auto found = shard.written.find(words); found != shard.written.end())
             return found->second;
     }
-    const Entry* entry = entryFor(json.as<IGAccount>());
+    const Entry* entry = entryFor(json.as<IGAccount>(), arena);
     const QMutexLocker lock(&shard.mutex);
     shard.written.emplace(words, entry);
     return entry;

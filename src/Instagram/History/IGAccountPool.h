@@ -61,17 +61,37 @@ private:
         QMutex mutex;
         QHash<IGAccount, const Entry*> entries;
         QHash<QString, quint32> nameIds;
+        quint32 accountCount = 0;
         /// Of the words that hash to this shard, which need not be the shard of their username.
         Written written;
     };
 
-    /// Never moves an entry, so a pool can grow while other threads read its lists.
+    /// Where one reader puts the accounts that it finds new, side by side in the order of its list, so that walking
+    /// a list reads memory in order. An arena never moves an entry, so a pool can grow while others read its lists.
+    using Arena = IGAccountList::Storage;
+
     struct Storage {
-        std::array<IGAccountList::Storage, shardCount> shards;
+        QMutex mutex;
+        std::deque<Arena> arenas;
     };
 
-    const Entry* entryFor(const IGAccount& account);
-    const Entry* entryFor(JsonValue json, std::string& words);
+    /// An arena of one reader's own, made when it first needs one.
+    class ArenaOfOne {
+    public:
+        explicit ArenaOfOne(Storage& storage)
+            : m_storage(storage)
+        {
+        }
+
+        Arena& operator*();
+
+    private:
+        Storage& m_storage;
+        Arena* m_arena = nullptr;
+    };
+
+    const Entry* entryFor(const IGAccount& account, ArenaOfOne& arena);
+    const Entry* entryFor(JsonValue json, std::string& words, ArenaOfOne& arena);
     /// Reads `elements` into `reading` with nothing to recognise them by.
     void readAfresh(std::span<const JsonValue> elements, Reading& reading);
     /// The same as `readAfresh`, on several threads, for a long list.

@@ -15,8 +15,14 @@ public:
 
     IGSeriesPoint counts() const;
 
+    /// The name numbers of a list, in its order.
+    using NameNumbers = std::vector<quint32>;
+
 private:
     IGSnapshot m_snapshot;
+    // Read once: a list's entries lie all over memory, and a comparison walks each list twice more.
+    NameNumbers m_followerNames;
+    NameNumbers m_followingNames;
     std::vector<bool> m_followers;
     std::vector<bool> m_following;
     int m_followerCount = 0;
