@@ -36,9 +36,13 @@ ColumnLayout {
         onActivated: index => page.showMCP = index === 1
     }
 
-    IGMCPActivityView {
-        visible: page.showMCP
+    // Made only while it shows: the journal keeps hundreds of entries, each a row of its own, which a hidden view
+    // would hold and redraw on every call the endpoint takes.
+    DSLoader {
+        active: page.showMCP
+        visible: active
         Layout.fillWidth: true
+        sourceComponent: IGMCPActivityView {}
     }
 
     RowLayout {

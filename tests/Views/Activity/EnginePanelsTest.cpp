@@ -277,11 +277,17 @@ TEST_F(EnginePanelsTest, TheActivityPageFlowsItsPanelsAndOpensTheSettingsSection
     EXPECT_EQ(services().settings.get(Keys::igSettingsTab), u"background");
     EXPECT_EQ(app->tab(), IGTab::settings);
 
+    // The journal's view, with a row for each of its hundreds of entries, exists only while it shows.
+    EXPECT_FALSE(find(page, u"empty"_s));
     page->setProperty("showMCP", true);
     settle();
     EXPECT_FALSE(grid->isVisible());
+    ASSERT_TRUE(find(page, u"empty"_s));
+    EXPECT_TRUE(find(page, u"empty"_s)->isVisible());
     page->setProperty("showMCP", false);
+    settle();
     EXPECT_TRUE(grid->isVisible());
+    EXPECT_FALSE(find(page, u"empty"_s));
 }
 
 TEST_F(EnginePanelsTest, TheWatcherSectionDescribesTheQuickCheckAndTheBannerWaitsForAChange)
