@@ -2,6 +2,7 @@
 
 #include "Instagram/History/IGMigration.h"
 #include "Platform/Files.h"
+#include "Platform/Memory.h"
 
 #include <QFileInfo>
 
@@ -105,6 +106,7 @@ QuenlithApp::QuenlithApp(Environment environment)
           .hdPhotos = m_hdPhotos,
       }
 {
+    Memory::returnLargeBlocks();
     // Light or dark as the desktop is, and live when it switches.
     m_appearance.followDesktop();
     followHistory();

@@ -4,6 +4,14 @@
 #include <malloc.h>
 #endif
 
+void Memory::returnLargeBlocks()
+{
+#if defined(__GLIBC__)
+    // A fixed size also keeps the allocator from raising the point at which it trims the top of its heap.
+    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 void Memory::releaseFreed()
 {
 #if defined(__GLIBC__)

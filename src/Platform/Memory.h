@@ -5,6 +5,11 @@
 
 namespace Memory {
 
+/// Has the allocator hand a block of a quarter of a megabyte or more back to the system as soon as it is freed. Left
+/// to itself it raises that size to the largest block freed so far, tens of megabytes once a long history has been
+/// read, and from then on keeps every list's rows and every picture in memory it holds on to for good.
+void returnLargeBlocks();
+
 /// Hands the memory that was freed back to the system, which the allocator otherwise keeps for later. Worth it after
 /// a large piece of work whose temporaries are gone; it takes a few milliseconds, so never on the main thread.
 void releaseFreed();

@@ -6,6 +6,7 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/Lookup/IGProfileFetcher.h"
 #include "Instagram/People/IGProfileDirectory.h"
+#include "Platform/Memory.h"
 #include "Views/Main/IGToolbarModel.h"
 
 void PellarineModel::setApp(AppModel* app)
@@ -280,6 +281,9 @@ void PellarineModel::act(const QString& username, bool follow)
 
 void PellarineModel::attached()
 {
+    m_pageLeft.setSingleShot(true);
+    m_pageLeft.setInterval(std::chrono::seconds(2));
+    connect(&m_pageLeft, &QTimer::timeout, this, &PellarineModel::releaseLeftPage, Qt::UniqueConnection);
     refreshOn(*m_store, &InstagramStore::insightsChanged);
     refreshOn(*m_store, &InstagramStore::statusChanged);
     refreshOn(*m_directory, &IGProfileDirectory::changed);
@@ -344,6 +348,12 @@ void PellarineModel::tabChanged()
     emit searchChanged();
     emit listStateChanged();
     refresh();
+    m_pageLeft.start();
+}
+
+void PellarineModel::releaseLeftPage()
+{
+    m_builder.post(&Memory::releaseFreed);
 }
 
 void PellarineModel::focusSearch()

@@ -8,6 +8,7 @@
 #include "Views/Navigation/AppModel.h"
 
 #include <QPointer>
+#include <QTimer>
 
 /// The main window's detail column: which page it shows and its rows, the window's title, and the window-wide list
 /// state (search, kind filter, sort, selection), of which a change of page resets all but the sort.
@@ -151,6 +152,7 @@ private:
     Use<IGActionQueue> m_actions{this};
 
     void tabChanged();
+    void releaseLeftPage();
     void focusSearch();
     void showRows(const DashboardState& state);
     IGTab tab() const { return m_app ? m_app->tab() : IGTab::overview; }
@@ -168,6 +170,9 @@ private:
     qsizetype m_backgroundFrom = 5'000;
     Worker m_builder;
     TaskScope m_building;
+    /// Runs out a while after a page is left, once its rows and their items are gone: the allocator keeps what they
+    /// took for later unless told to hand it back.
+    QTimer m_pageLeft;
     qreal m_listWidth = 800;
     RowModel m_firstRunBanners;
 };
