@@ -12,6 +12,7 @@
 #include "Views/Navigation/AppModel.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -56,11 +57,21 @@ Shell::Shell(const Services& services)
     QGuiApplication::setWindowIcon(applicationIcon());
     drawListsMerged();
 
-    // The window's QML compiles on the engine's loader thread while this one loads the graphics driver, which the
-    // window's first frame needs; the load that follows waits for the compile that is under way.
     const QUrl windowUrl(u"qrc:/qml/Quenlith/Shell/MainWindow.qml"_s);
-    const QQmlComponent compiling(&m_engine, windowUrl, QQmlComponent::Asynchronous);
-    shareWebGraphics();
+    {
+        // The window's QML compiles on the engine's loader thread while another loads the graphics driver, which the
+        // window's first frame needs. This one answers the loader's calls meanwhile: it asks each module's plugin
+        // here to begin. The window is made once both are done, from what was compiled. Sockets wait for the event
+        // loop proper, so that a request to quit that comes meanwhile is not spent on this one.
+        WebGraphicsMaker graphics;
+        QQmlComponent compiling(&m_engine);
+        compiling.loadUrl(windowUrl, QQmlComponent::Asynchronous);
+        if (compiling.isLoading()) {
+            QEventLoop loop;
+            connect(&compiling, &QQmlComponent::statusChanged, &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        }
+    }
     m_engine.load(windowUrl);
     m_window = m_engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
     if (m_window) {

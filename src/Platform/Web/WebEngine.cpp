@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QQuickWindow>
+#include <QThread>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <unistd.h>
@@ -23,6 +24,22 @@ void releaseWebGraphics()
 {
     delete QOpenGLContext::globalShareContext();
     qt_gl_set_global_share_context(nullptr);
+}
+
+/// As the engine's set-up makes it.
+std::unique_ptr<QOpenGLContext> makeContext()
+{
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    return context;
+}
+
+void share(std::unique_ptr<QOpenGLContext> context)
+{
+    qt_gl_set_global_share_context(context.release());
+    delete std::exchange(placeholder, nullptr);
+    qAddPostRoutine(releaseWebGraphics);
 }
 
 } // namespace
@@ -48,14 +65,31 @@ void prepareWebEngine(WebGraphics graphics)
 
 void shareWebGraphics()
 {
+    if (placeholder)
+        share(makeContext());
+}
+
+WebGraphicsMaker::WebGraphicsMaker()
+{
     if (!placeholder)
         return;
-    qt_gl_set_global_share_context(nullptr);
-    delete std::exchange(placeholder, nullptr);
-    // As the engine's set-up makes it.
-    auto* context = new QOpenGLContext;
-    context->setFormat(QSurfaceFormat::defaultFormat());
-    context->create();
-    qt_gl_set_global_share_context(context);
-    qAddPostRoutine(releaseWebGraphics);
+    m_thread = std::thread([this, home = QThread::currentThread()] {
+        m_context = makeContext();
+        m_context->moveToThread(home);
+    });
+}
+
+WebGraphicsMaker::~WebGraphicsMaker()
+{
+    finish();
+}
+
+void WebGraphicsMaker::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    // Unless another caller has shared one meanwhile.
+    if (m_context && placeholder)
+        share(std::move(m_context));
+    m_context.reset();
 }
