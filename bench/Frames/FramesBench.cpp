@@ -378,6 +378,7 @@ void benchSoak(std::chrono::seconds length)
     for (const IGTab tab : lists)
         account.show(tab);
     const double before = Bench::residentMegabytes();
+    const double filesBefore = Bench::fileBackedMegabytes();
     const double loadBefore = Bench::loadAverage();
 
     SoakEndpoint endpoint(account);
@@ -426,6 +427,7 @@ void benchSoak(std::chrono::seconds length)
     }
     endpoint.stop();
     const double after = Bench::residentMegabytes();
+    const double filesAfter = Bench::fileBackedMegabytes();
     malloc_trim(0);
     const double trimmed = Bench::residentMegabytes();
 
@@ -437,6 +439,10 @@ void benchSoak(std::chrono::seconds length)
     Bench::report(u"Memory before"_s, before, "MB");
     Bench::report(u"Memory after"_s, after, "MB");
     Bench::report(u"  growth"_s, 100 * (after - before) / before, "%", 10);
+    // The web session's engine, started by the first person sheet that looks a profile up, reads in tens of MB of
+    // its library: told apart here from what the lists hold.
+    Bench::report(u"  read in from libraries and files, before"_s, filesBefore, "MB");
+    Bench::report(u"  read in from libraries and files, after"_s, filesAfter, "MB");
     Bench::report(u"Memory after the first pass"_s, afterFirstPass, "MB");
     Bench::report(u"  growth from there to the end"_s, 100 * (after - afterFirstPass) / afterFirstPass, "%", 10);
     Bench::report(u"  after, once the allocator has given back what it holds free"_s, trimmed, "MB");

@@ -293,6 +293,18 @@ double Bench::loadAverage()
     return file.readAll().split(' ').value(0).toDouble();
 }
 
+double Bench::fileBackedMegabytes()
+{
+    QFile file(u"/proc/self/status"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("RssFile:"))
+            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
 double Bench::residentMegabytes()
 {
     QFile file(u"/proc/self/statm"_s);

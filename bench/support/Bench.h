@@ -101,5 +101,7 @@ double loadAverage();
 
 /// The memory that the process holds, in MB.
 double residentMegabytes();
+/// Of that, the pages read in from libraries and other files, which the system may drop and read again, in MB.
+double fileBackedMegabytes();
 
 } // namespace Bench
