@@ -16,12 +16,20 @@ Item {
     readonly property int owner: IGTooltip.newOwner()
     readonly property alias hovered: handler.hovered
 
+    // Just before the pointer's resting may show the tooltip: a tooltip whose width follows its text measures it
+    // then, rather than whenever the text changes, since a list holds many tooltips and the pointer rests on few.
+    signal measure
+
     anchors.fill: parent
 
     HoverHandler {
         id: handler
 
-        onHoveredChanged: IGTooltip.hover(hover.owner, hovered, hover.tipEnabled, hover.delay, hover.tip, hover.tipWidth)
+        onHoveredChanged: {
+            if (hovered && hover.tipEnabled)
+                hover.measure();
+            IGTooltip.hover(hover.owner, hovered, hover.tipEnabled, hover.delay, hover.tip, hover.tipWidth);
+        }
     }
     Component.onDestruction: IGTooltip.disappear(owner)
 }

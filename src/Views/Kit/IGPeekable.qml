@@ -21,7 +21,8 @@ IGForceTouch {
     }
 
     onInsideChanged: tell(inside)
-    onUsernameChanged: tell(false)
+    // A reused row is given another account far more often than the pointer rests on one.
+    onUsernameChanged: if (told !== "") tell(false)
     onFired: IGPeek.show(username)
     Component.onDestruction: tell(false)
 }

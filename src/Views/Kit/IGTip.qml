@@ -12,7 +12,7 @@ IGHoverTip {
     property string text
 
     tipEnabled: text !== ""
-    tipWidth: IGTooltip.textWidth(text)
+    onMeasure: tipWidth = IGTooltip.textWidth(text)
     tip: Component {
         DSText {
             width: IGTooltip.contentWidth

@@ -13,7 +13,7 @@ IGHoverTip {
     property string icon
     property color color: DSTheme.label
 
-    tipWidth: IGTooltip.titleWidth(title, text, icon !== "")
+    onMeasure: tipWidth = IGTooltip.titleWidth(title, text, icon !== "")
     tip: Component {
         IGTipRow {
             width: IGTooltip.contentWidth
