@@ -2,6 +2,8 @@
 
 #include "Instagram/History/IGInsights.h"
 
+#include <future>
+
 namespace {
 
 using Period = IGHighlights::Period;
@@ -158,10 +160,21 @@ int IGHighlights::FollowAndLeave::days() const
 
 IGHighlights IGHighlights::of(const IGInsights& insights)
 {
+    // Below this many people a thread costs more than it saves.
+    constexpr qsizetype peopleAside = 50'000;
+
+    // The accounts' part, the longest of a long history, fills members of its own beside the rest.
+    IGHighlights ofAccounts;
+    std::future<void> accounts =
+        std::async(insights.eventsByUser.size() >= peopleAside ? std::launch::async : std::launch::deferred,
+                   [&ofAccounts, &insights] { addAccounts(ofAccounts, insights); });
     IGHighlights highlights{.periods = periodsOf(insights), .loyal = loyalOf(insights)};
-    addAccounts(highlights, insights);
     addRetention(highlights, insights);
     addRates(highlights);
+    accounts.get();
+    highlights.followAndLeave = std::move(ofAccounts.followAndLeave);
+    highlights.returned = std::move(ofAccounts.returned);
+    highlights.repeatLeavers = std::move(ofAccounts.repeatLeavers);
     return highlights;
 }
 
