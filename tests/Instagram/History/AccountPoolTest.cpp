@@ -59,4 +59,22 @@ TEST(AccountPoolTest, ReadsALongListSideBySideInOrderAndNumbersEachAccountAndUse
     EXPECT_TRUE(std::ranges::equal(interned.entries(), read.entries()));
 }
 
+// Each part of a list read side by side fails on its own thread; the failure must end the read whichever part it is in.
+TEST(AccountPoolTest, FailsALongListReadSideBySideWhereverAnAccountDoesNotDecode)
+{
+    constexpr int count = 40'000;
+    for (const int broken : {0, count / 2, count - 1}) {
+        std::vector<IGAccount> accounts;
+        for (int number = 0; number < count; ++number)
+            accounts.push_back({.username = generatedUsername(number)});
+        // A date that is no date, in the account at `broken` alone.
+        QByteArray json = jsonOf(accounts);
+        const QByteArray account = R"({"username": ")" + generatedUsername(broken).toUtf8() + '"';
+        json.replace(account, account + R"(, "since": "yesterday")");
+
+        IGAccountPool pool;
+        EXPECT_FALSE(JsonParser().parse(json, [&pool](JsonValue list) { pool.read(list); })) << broken;
+    }
+}
+
 } // namespace
