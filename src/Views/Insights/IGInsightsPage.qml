@@ -52,14 +52,15 @@ ColumnLayout {
         rowSpacing: 16
 
         Repeater {
-            model: pageModel.kpis
+            // By their number, so that new figures redraw the tiles in place rather than make them anew.
+            model: pageModel.kpis.length
 
             IGKPITile {
-                required property keyFigure modelData
+                required property int index
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.fillHeight: true
-                kpi: modelData
+                kpi: pageModel.kpis[index]
             }
         }
     }
@@ -109,12 +110,13 @@ ColumnLayout {
                 spacing: 12
 
                 Repeater {
-                    model: pageModel.callouts
+                    model: pageModel.callouts.length
 
                     DSCard {
                         id: callout
 
-                        required property periodCallout modelData
+                        required property int index
+                        readonly property periodCallout modelData: pageModel.callouts[index]
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         cardStyle: DSCard.Well
