@@ -39,7 +39,7 @@ ColumnLayout {
                 RowLayout {
                     id: detail
 
-                    required property var modelData
+                    required property personFact modelData
 
                     objectName: "detail-" + modelData.symbol
                     Layout.fillWidth: true

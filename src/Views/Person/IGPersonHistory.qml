@@ -36,7 +36,7 @@ ColumnLayout {
             RowLayout {
                 id: period
 
-                required property var modelData
+                required property personPeriod modelData
 
                 Layout.fillWidth: true
                 spacing: 10

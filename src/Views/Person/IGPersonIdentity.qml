@@ -119,7 +119,7 @@ ColumnLayout {
         id: handleWidth
 
         visible: false
-        text: "@" + identity.model.username
+        text: identity.model.handle
         textStyle: DS.Title2
         weight: Font.Bold
     }
@@ -144,7 +144,7 @@ ColumnLayout {
 
                 objectName: "person-handle"
                 width: parent.width
-                text: "@" + identity.model.username
+                text: identity.model.handle
                 textStyle: DS.Title2
                 weight: Font.Bold
                 // One line while it fits beside the marks and the star; a longer handle breaks anywhere.

@@ -147,7 +147,7 @@ T.Popup {
                             Repeater {
                                 model: sheet.model.tiles
                                 IGRelationTile {
-                                    required property var modelData
+                                    required property personTile modelData
                                     Layout.fillWidth: true
                                     Layout.fillHeight: true
                                     Layout.preferredWidth: 1

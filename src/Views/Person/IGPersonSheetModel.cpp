@@ -15,12 +15,7 @@
 
 namespace {
 
-QVariantMap detailRow(const QString& symbol, const QString& title, const QString& value, bool copy = false)
-{
-    return {{u"symbol"_s, symbol}, {u"title"_s, title}, {u"value"_s, value}, {u"copy"_s, copy}};
-}
-
-QVariantMap tile(const QString& title, bool value, bool known, const std::optional<IGSince>& since, Instant now)
+IGPersonTile tile(const QString& title, bool value, bool known, const std::optional<IGSince>& since, Instant now)
 {
     QString symbol = u"checkmark.circle.fill"_s;
     QString color = u"Style.gained"_s;
@@ -37,23 +32,20 @@ QVariantMap tile(const QString& title, bool value, bool known, const std::option
     // A single space keeps both tiles at one height.
     QString sinceText = u" "_s;
     if (since) {
-        sinceText = (since->exact ? localized(u"since", u"desde") : localized(u"in list since", u"na lista desde"))
-                    + u" "_s + IGFmt::day(since->date, now) + u" · "_s + IGFmt::duration(since->date, now);
+        sinceText = (since->exact ? localized(u"since %1 · %2", u"desde %1 · %2")
+                                  : localized(u"in list since %1 · %2", u"na lista desde %1 · %2"))
+                        .arg(IGFmt::day(since->date, now), IGFmt::duration(since->date, now));
     }
-    return {{u"title"_s, title.toUpper()},
-            {u"symbol"_s, symbol},
-            {u"color"_s, color},
-            {u"word"_s, word},
-            {u"since"_s, sinceText}};
+    return {.title = title.toUpper(), .symbol = symbol, .color = color, .word = word, .since = sinceText};
 }
 
 /// `labelForOne` names a count of one in the tooltip; the caption under the figure keeps `label`.
-QVariantMap stat(std::optional<qint64> value, const QString& label, const QString& labelForOne)
+IGPersonStat stat(std::optional<qint64> value, const QString& label, const QString& labelForOne)
 {
     const bool one = value && (*value == 1 || *value == -1);
-    return {{u"value"_s, value ? IGNum::compact(*value) : u"—"_s},
-            {u"label"_s, label},
-            {u"tip"_s, value ? QLocale::system().toString(*value) + u" "_s + (one ? labelForOne : label) : QString()}};
+    return {.value = value ? IGNum::compact(*value) : u"—"_s,
+            .label = label,
+            .tip = value ? QLocale::system().toString(*value) + u" "_s + (one ? labelForOne : label) : QString()};
 }
 
 } // namespace
@@ -65,6 +57,11 @@ void IGPersonSheetModel::setUsername(const QString& username)
     emit usernameChanged();
     if (isAttached())
         lookUp();
+}
+
+QString IGPersonSheetModel::handle() const
+{
+    return m_username.isEmpty() ? QString() : u"@"_s + m_username;
 }
 
 void IGPersonSheetModel::attached()
@@ -209,7 +206,7 @@ QString IGPersonSheetModel::fetchingText() const
     return localized(u"Fetching profile details…", u"Buscando dados do perfil…");
 }
 
-QVariantList IGPersonSheetModel::stats() const
+QList<IGPersonStat> IGPersonSheetModel::stats() const
 {
     const IGProfile* profile = this->profile();
     if (!profile)
@@ -284,7 +281,7 @@ QUrl IGPersonSheetModel::linkUrl() const
     return isOpenable(url) ? url : QUrl();
 }
 
-QVariantList IGPersonSheetModel::tiles() const
+QList<IGPersonTile> IGPersonSheetModel::tiles() const
 {
     const Instant now = this->now();
     return {tile(localized(u"Follows you", u"Te segue"), m_person.followsYou, m_person.followersKnown,
@@ -317,34 +314,34 @@ std::optional<QString> IGPersonSheetModel::ratioText(qint64 followers, qint64 fo
     return localized(u"balanced", u"equilibrada");
 }
 
-QVariantList IGPersonSheetModel::details() const
+QList<IGPersonFact> IGPersonSheetModel::details() const
 {
     const IGProfile* profile = this->profile();
     if (!profile) {
-        return {detailRow(u"questionmark.circle"_s, localized(u"Profile", u"Perfil"),
-                          loading() ? localized(u"Fetching…", u"Buscando…")
-                                    : localized(u"No data yet (from export)", u"Ainda sem dados (vem de um export)"))};
+        return {{u"questionmark.circle"_s, localized(u"Profile", u"Perfil"),
+                 loading() ? localized(u"Fetching…", u"Buscando…")
+                           : localized(u"No data yet (from export)", u"Ainda sem dados (vem de um export)")}};
     }
-    QVariantList rows;
+    QList<IGPersonFact> rows;
     if (profile->isPrivate) {
         const bool isPrivate = *profile->isPrivate;
-        rows.append(detailRow(isPrivate ? u"lock.fill"_s : u"globe"_s, localized(u"Account", u"Conta"),
-                              isPrivate ? localized(u"Private", u"Privada") : localized(u"Public", u"Pública")));
+        rows.append(IGPersonFact(isPrivate ? u"lock.fill"_s : u"globe"_s, localized(u"Account", u"Conta"),
+                                 isPrivate ? localized(u"Private", u"Privada") : localized(u"Public", u"Pública")));
     }
     if (profile->isBusiness == true)
-        rows.append(detailRow(u"briefcase.fill"_s, localized(u"Type", u"Tipo"),
-                              localized(u"Business / creator", u"Comercial / criador de conteúdo")));
+        rows.append(IGPersonFact(u"briefcase.fill"_s, localized(u"Type", u"Tipo"),
+                                 localized(u"Business / creator", u"Comercial / criador de conteúdo")));
     if (profile->followerCount && profile->followingCount) {
         if (const auto ratio = ratioText(*profile->followerCount, *profile->followingCount))
-            rows.append(detailRow(u"scalemass"_s, localized(u"Ratio", u"Proporção"), *ratio));
+            rows.append(IGPersonFact(u"scalemass"_s, localized(u"Ratio", u"Proporção"), *ratio));
     }
-    rows.append(detailRow(u"eye"_s, localized(u"In your lists since", u"Nas suas listas desde"),
-                          IGFmt::dayLong(profile->firstSeen)));
+    rows.append(IGPersonFact(u"eye"_s, localized(u"In your lists since", u"Nas suas listas desde"),
+                             IGFmt::dayLong(profile->firstSeen)));
     if (profile->checkedAt)
-        rows.append(detailRow(u"arrow.clockwise"_s, localized(u"Profile updated", u"Perfil atualizado"),
-                              IGFmt::relative(*profile->checkedAt, now())));
+        rows.append(IGPersonFact(u"arrow.clockwise"_s, localized(u"Profile updated", u"Perfil atualizado"),
+                                 IGFmt::relative(*profile->checkedAt, now())));
     if (profile->pk)
-        rows.append(detailRow(u"number"_s, localized(u"Account ID", u"ID da conta"), *profile->pk, true));
+        rows.append(IGPersonFact(u"number"_s, localized(u"Account ID", u"ID da conta"), *profile->pk, true));
     return rows;
 }
 
@@ -364,9 +361,9 @@ QString IGPersonSheetModel::historyEmpty() const
                      u"Nenhuma mudança registrada entre as suas listagens.");
 }
 
-QVariantList IGPersonSheetModel::history() const
+QList<IGPersonPeriod> IGPersonSheetModel::history() const
 {
-    QVariantList rows;
+    QList<IGPersonPeriod> rows;
     const Instant now = this->now();
     for (qsizetype index = 0; index < m_person.events.size(); ++index) {
         const IGEvent& event = m_person.events[index];
@@ -382,12 +379,12 @@ QVariantList IGPersonSheetModel::history() const
                         .arg(event.oldUsername.value_or(u"?"_s), event.username);
             break;
         }
-        rows.append(QVariantMap{{u"id"_s, event.id()},
-                                {u"symbol"_s, symbol},
-                                {u"color"_s, color},
-                                {u"title"_s, title},
-                                {u"range"_s, IGFmt::range(event.fromDate, event.date, now)},
-                                {u"last"_s, index == m_person.events.size() - 1}});
+        rows.append({.id = event.id(),
+                     .symbol = symbol,
+                     .color = color,
+                     .title = title,
+                     .range = IGFmt::range(event.fromDate, event.date, now),
+                     .last = index == m_person.events.size() - 1});
     }
     return rows;
 }
@@ -399,7 +396,7 @@ QString IGPersonSheetModel::copyMenuText() const
 
 QString IGPersonSheetModel::copyUsernameText() const
 {
-    return localized(u"Copy @", u"Copiar @") + m_username;
+    return localized(u"Copy @%1", u"Copiar @%1").arg(m_username);
 }
 
 QString IGPersonSheetModel::copyLinkText() const

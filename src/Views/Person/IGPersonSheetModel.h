@@ -3,9 +3,10 @@
 #include "Instagram/History/IGInsights.h"
 #include "Platform/Cancellation.h"
 #include "Views/Base/ViewModel.h"
+#include "Views/Person/IGPersonRows.h"
 
+#include <QList>
 #include <QUrl>
-#include <QVariantList>
 
 struct IGProfile;
 
@@ -15,6 +16,8 @@ class IGPersonSheetModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
+    /// "@ana"
+    Q_PROPERTY(QString handle READ handle NOTIFY usernameChanged)
 
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString closeTip READ closeTip NOTIFY changed)
@@ -31,8 +34,8 @@ class IGPersonSheetModel : public ViewModel {
     /// 0: no counts card, 1: the counts, 2: the line that says they are being read.
     Q_PROPERTY(int statsForm READ statsForm NOTIFY changed)
     Q_PROPERTY(QString fetchingText READ fetchingText NOTIFY changed)
-    /// Three of { value, label, tip }: posts, followers, following.
-    Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
+    /// Three: posts, followers, following.
+    Q_PROPERTY(QList<IGPersonStat> stats READ stats NOTIFY changed)
     Q_PROPERTY(bool hasFollowerDelta READ hasFollowerDelta NOTIFY changed)
     Q_PROPERTY(int followerDelta READ followerDelta NOTIFY changed)
     Q_PROPERTY(QString followerDeltaTip READ followerDeltaTip NOTIFY changed)
@@ -42,16 +45,15 @@ class IGPersonSheetModel : public ViewModel {
     /// Empty unless the link may be opened: a web address with a host.
     Q_PROPERTY(QUrl linkUrl READ linkUrl NOTIFY changed)
 
-    /// Two of { title, symbol, color, word, since }.
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
+    /// Two: whether the account follows the user, and whether the user follows it.
+    Q_PROPERTY(QList<IGPersonTile> tiles READ tiles NOTIFY changed)
     Q_PROPERTY(QString detailsTitle READ detailsTitle NOTIFY changed)
-    /// Of { symbol, title, value, copy }.
-    Q_PROPERTY(QVariantList details READ details NOTIFY changed)
+    Q_PROPERTY(QList<IGPersonFact> details READ details NOTIFY changed)
     Q_PROPERTY(QString copyTip READ copyTip NOTIFY changed)
     Q_PROPERTY(QString historyTitle READ historyTitle NOTIFY changed)
     Q_PROPERTY(QString historyEmpty READ historyEmpty NOTIFY changed)
-    /// Oldest first, of { id, symbol, color, title, range, last }.
-    Q_PROPERTY(QVariantList history READ history NOTIFY changed)
+    /// Oldest first.
+    Q_PROPERTY(QList<IGPersonPeriod> history READ history NOTIFY changed)
 
     Q_PROPERTY(QString copyMenuText READ copyMenuText NOTIFY changed)
     Q_PROPERTY(QString copyUsernameText READ copyUsernameText NOTIFY changed)
@@ -67,6 +69,7 @@ class IGPersonSheetModel : public ViewModel {
 public:
     QString username() const { return m_username; }
     void setUsername(const QString& username);
+    QString handle() const;
 
     const IGPersonDetail& person() const { return m_person; }
     /// The stored profile; null when there is none.
@@ -88,7 +91,7 @@ public:
 
     int statsForm() const;
     QString fetchingText() const;
-    QVariantList stats() const;
+    QList<IGPersonStat> stats() const;
     bool hasFollowerDelta() const;
     int followerDelta() const;
     QString followerDeltaTip() const;
@@ -97,13 +100,13 @@ public:
     QString linkText() const;
     QUrl linkUrl() const;
 
-    QVariantList tiles() const;
+    QList<IGPersonTile> tiles() const;
     QString detailsTitle() const;
-    QVariantList details() const;
+    QList<IGPersonFact> details() const;
     QString copyTip() const;
     QString historyTitle() const;
     QString historyEmpty() const;
-    QVariantList history() const;
+    QList<IGPersonPeriod> history() const;
 
     QString copyMenuText() const;
     QString copyUsernameText() const;

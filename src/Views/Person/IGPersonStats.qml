@@ -37,7 +37,7 @@ Item {
             Item {
                 id: cell
 
-                required property var modelData
+                required property personStat modelData
                 required property int index
 
                 objectName: "stat-" + index

@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
+import Quenlith.Person
 
 // Whether one relation holds, and since when.
 Rectangle {
     id: tile
 
-    required property var tile
+    required property personTile tile
 
     implicitHeight: column.implicitHeight + 28
     radius: 14

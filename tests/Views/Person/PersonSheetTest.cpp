@@ -33,9 +33,9 @@ struct PersonSheetTest : AppTest {
     /// The value of the detail row with `symbol`, or none.
     std::optional<QString> detail(IGPersonSheetModel& model, const QString& symbol)
     {
-        for (const QVariant& row : model.details()) {
-            if (row.toMap().value(u"symbol"_s) == symbol)
-                return row.toMap().value(u"value"_s).toString();
+        for (const IGPersonFact& row : model.details()) {
+            if (row.symbol == symbol)
+                return row.value;
         }
         return std::nullopt;
     }
@@ -96,10 +96,12 @@ TEST_F(PersonSheetTest, AnAccountKnownOnlyFromTheListsShowsTheHistoryAlone)
     EXPECT_EQ(model.details().size(), 1);
     EXPECT_EQ(model.history().size(), 0);
     EXPECT_EQ(model.historyEmpty(), u"No changes recorded across your snapshots.");
-    const QVariantList tiles = model.tiles();
-    EXPECT_EQ(tiles[0].toMap()[u"word"_s].toString(), u"Yes");
-    EXPECT_TRUE(tiles[0].toMap()[u"since"_s].toString().startsWith(u"in list since "_s));
+    const QList<IGPersonTile> tiles = model.tiles();
+    EXPECT_EQ(tiles[0].word, u"Yes");
+    EXPECT_TRUE(tiles[0].since.startsWith(u"in list since "_s));
     EXPECT_TRUE(model.showsFollow());
+    EXPECT_EQ(model.handle(), u"@ana");
+    EXPECT_EQ(model.copyUsernameText(), u"Copy @ana");
 
     struct Case {
         const char* username;
@@ -115,12 +117,12 @@ TEST_F(PersonSheetTest, AnAccountKnownOnlyFromTheListsShowsTheHistoryAlone)
         EXPECT_EQ(model.youFollow(), c.showsFollow) << c.username;
     }
     model.setUsername(u"bob"_s);
-    const QVariantList bob = model.tiles();
-    EXPECT_EQ(bob[0].toMap()[u"word"_s].toString(), u"No");
-    EXPECT_EQ(bob[0].toMap()[u"since"_s].toString(), u" ") << "both tiles keep one height";
+    const QList<IGPersonTile> bob = model.tiles();
+    EXPECT_EQ(bob[0].word, u"No");
+    EXPECT_EQ(bob[0].since, u" ") << "both tiles keep one height";
     ASSERT_EQ(model.history().size(), 1);
-    EXPECT_EQ(model.history()[0].toMap()[u"symbol"_s].toString(), u"person.fill.badge.minus");
-    EXPECT_EQ(model.history()[0].toMap()[u"last"_s].toBool(), true);
+    EXPECT_EQ(model.history()[0].symbol, u"person.fill.badge.minus");
+    EXPECT_EQ(model.history()[0].last, true);
 }
 
 TEST_F(PersonSheetTest, OneListOnlyLeavesTheRelationUnknown)
@@ -130,7 +132,7 @@ TEST_F(PersonSheetTest, OneListOnlyLeavesTheRelationUnknown)
     model.setUsername(u"ana"_s);
     model.attach(services());
     EXPECT_EQ(model.badgeText(), u"Relationship available after importing both lists");
-    EXPECT_EQ(model.tiles()[1].toMap()[u"word"_s].toString(), u"Not imported");
+    EXPECT_EQ(model.tiles()[1].word, u"Not imported");
     EXPECT_FALSE(model.showsFollow()) << "the follow control waits for the following list";
 }
 
@@ -156,7 +158,7 @@ TEST_F(PersonSheetTest, TheStoredProfileFillsTheCountsDetailsAndLink)
     EXPECT_EQ(model.displayName(), u"Ana Lima");
     EXPECT_EQ(model.biography(), u"") << "a blank biography shows nothing";
     EXPECT_EQ(model.statsForm(), 1);
-    EXPECT_EQ(model.stats()[1].toMap()[u"value"_s].toString(), u"1.2K");
+    EXPECT_EQ(model.stats()[1].value, u"1.2K");
     EXPECT_EQ(model.followerDelta(), 10);
     EXPECT_EQ(model.followerDeltaTip(), u"+10 followers since last read");
     EXPECT_EQ(model.formerly(), u"formerly: @ana.old, @ana0");
@@ -177,8 +179,8 @@ TEST_F(PersonSheetTest, TheStoredProfileFillsTheCountsDetailsAndLink)
     bob.externalURL = u"https://www.site.example/x"_s;
     save();
     model.setUsername(u"bob"_s);
-    EXPECT_EQ(model.stats()[2].toMap()[u"value"_s].toString(), u"—");
-    EXPECT_EQ(model.stats()[2].toMap()[u"tip"_s].toString(), u"") << "an absent count has no tooltip";
+    EXPECT_EQ(model.stats()[2].value, u"—");
+    EXPECT_EQ(model.stats()[2].tip, u"") << "an absent count has no tooltip";
     EXPECT_EQ(model.followerDeltaTip(), u"-10 followers since last read");
     EXPECT_EQ(detail(model, u"scalemass"_s), std::nullopt);
     EXPECT_EQ(model.linkText(), u"site.example");
@@ -200,12 +202,12 @@ TEST_F(PersonSheetTest, HistoryRowsNameRenamesAndJoinOnlyBetweenRows)
     IGPersonSheetModel model;
     model.setUsername(u"ana.lima"_s);
     model.attach(services());
-    const QVariantList rows = model.history();
+    const QList<IGPersonPeriod> rows = model.history();
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].toMap()[u"title"_s].toString(), u"Changed from @ana to @ana.lima");
-    EXPECT_EQ(rows[0].toMap()[u"last"_s].toBool(), false);
-    EXPECT_EQ(rows[1].toMap()[u"last"_s].toBool(), false);
-    EXPECT_EQ(rows[2].toMap()[u"last"_s].toBool(), true);
+    EXPECT_EQ(rows[0].title, u"Changed from @ana to @ana.lima");
+    EXPECT_EQ(rows[0].last, false);
+    EXPECT_EQ(rows[1].last, false);
+    EXPECT_EQ(rows[2].last, true);
     EXPECT_EQ(model.olds(), QStringList{u"ana"_s});
 }
 
@@ -280,7 +282,12 @@ Item {
 )"_s;
             ASSERT_TRUE(show(host.arg(ana.username), size));
             settle();
-            shoot(u"person-sheet-%1x%2-"_s.arg(size.width()).arg(size.height()) + look);
+            // The counts and the tiles, each read from the row that C++ hands over.
+            const bool pt = look.endsWith(u"pt");
+            expectShows(shoot(u"person-sheet-%1x%2-"_s.arg(size.width()).arg(size.height()) + look),
+                        {u"321"_s, pt ? u"1,2\u00a0mil"_s : u"1.2K"_s, pt ? u"seguidores"_s : u"followers"_s,
+                         pt ? u"Não"_s : u"No"_s, pt ? u"Sim"_s : u"Yes"_s, pt ? u"VOCÊ SEGUE"_s : u"YOU FOLLOW"_s,
+                         pt ? u"na lista desde 1 de mar. · 9 dias"_s : u"in list since Mar 1 · 9 days"_s});
             // The action bar keeps its padding in both languages.
             QQuickItem* open = find(window().contentItem(), u"person-open"_s);
             QQuickItem* preview = find(window().contentItem(), u"person-preview"_s);
