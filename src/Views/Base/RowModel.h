@@ -7,8 +7,8 @@
 #include <vector>
 
 /// The flat model under a list, held by a view model. Rows are built only when the view asks for them, and the model
-/// never resets, so the scroll position stays. A delegate takes `required property var row`, and a `DelegateChooser`
-/// picks by the role "kind".
+/// never resets, so the scroll position stays. A delegate takes `required property <its row's value type> row`, and
+/// a `DelegateChooser` picks by the role "kind".
 class RowModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS

@@ -188,9 +188,9 @@ private:
         case IGTab::following:
             addRelation(latest() && latest()->followingDate(), latest() ? latest()->following : IGAccountList(), true);
             break;
-        case IGTab::insights: m_rows.add(insightsKind, QVariantMap()); break;
-        case IGTab::watchlist: m_rows.add(watchlistKind, QVariantMap{{u"query"_s, m_state.query.search}}); break;
-        case IGTab::activity: m_rows.add(activityPageKind, QVariantMap()); break;
+        case IGTab::insights: m_rows.add(insightsKind, IGOwnModelRow()); break;
+        case IGTab::watchlist: m_rows.add(watchlistKind, IGWatchlistRow{m_state.query.search}); break;
+        case IGTab::activity: m_rows.add(activityPageKind, IGOwnModelRow()); break;
         case IGTab::history:
             addNote(localized(u"@ changes are recognized in snapshots downloaded by the app (via account ID). In "
                               u"Instagram exports, they appear as a leave and a join. Deactivated accounts or accounts "
@@ -236,8 +236,8 @@ private:
 
         // The hero and since-last cards read the history themselves.
         if (last) {
-            m_rows.add(heroKind, QVariantMap());
-            m_rows.add(sinceLastKind, QVariantMap());
+            m_rows.add(heroKind, IGOwnModelRow());
+            m_rows.add(sinceLastKind, IGOwnModelRow());
         }
 
         std::optional<int> followersDelta;

@@ -9,6 +9,27 @@
 
 // The rows of the dashboard's one list, each a kind of its own.
 
+/// A card with a view model of its own, which reads the history itself: its row only holds its place in the list.
+struct IGOwnModelRow {
+    Q_GADGET
+    QML_VALUE_TYPE(ownModelRow)
+
+public:
+    bool operator==(const IGOwnModelRow&) const = default;
+};
+
+/// The watchlist's page, narrowed by the search.
+struct IGWatchlistRow {
+    Q_GADGET
+    QML_VALUE_TYPE(watchlistRow)
+    Q_PROPERTY(QString query MEMBER query CONSTANT)
+
+public:
+    QString query;
+
+    bool operator==(const IGWatchlistRow&) const = default;
+};
+
 /// The latest import held one list only.
 struct IGLatestImportRow {
     Q_GADGET
@@ -174,6 +195,7 @@ public:
 /// the audience. They share rows two by two where two fit side by side.
 struct IGCardGridRow {
     Q_GADGET
+    QML_VALUE_TYPE(cardGridRow)
     Q_PROPERTY(bool hasRelationship MEMBER hasRelationship CONSTANT)
     Q_PROPERTY(IGRelationshipRow relationship MEMBER relationship CONSTANT)
     Q_PROPERTY(IGNoticeRow notice MEMBER notice CONSTANT)
@@ -189,6 +211,7 @@ public:
 /// A heading inside a page: the day of a group of events, or a section of the gone page.
 struct IGSectionRow {
     Q_GADGET
+    QML_VALUE_TYPE(sectionRow)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString tip MEMBER tip CONSTANT)
@@ -361,6 +384,7 @@ public:
 /// A line of small print, or of the callout's size where it stands for an empty section.
 struct IGNoteRow {
     Q_GADGET
+    QML_VALUE_TYPE(noteRow)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(bool isCallout MEMBER isCallout CONSTANT)
 

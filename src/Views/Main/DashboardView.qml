@@ -70,7 +70,7 @@ DSListView {
         DelegateChoice {
             roleValue: "latestImport"
             delegate: Item {
-                required property var row
+                required property latestImportRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: latestImportContent.implicitHeight + 16
@@ -85,7 +85,7 @@ DSListView {
         DelegateChoice {
             roleValue: "importActivity"
             delegate: Item {
-                required property var row
+                required property importActivityRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: importActivityContent.implicitHeight + 16
@@ -100,7 +100,7 @@ DSListView {
         DelegateChoice {
             roleValue: "header"
             delegate: Item {
-                required property var row
+                required property pageHeaderRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: headerContent.implicitHeight + 16
@@ -117,7 +117,7 @@ DSListView {
         DelegateChoice {
             roleValue: "hero"
             delegate: Item {
-                required property var row
+                required property ownModelRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: heroContent.implicitHeight + 16
@@ -131,7 +131,7 @@ DSListView {
         DelegateChoice {
             roleValue: "watchlist"
             delegate: Item {
-                required property var row
+                required property watchlistRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: watchlistContent.implicitHeight + 16
@@ -147,7 +147,7 @@ DSListView {
         DelegateChoice {
             roleValue: "activityPage"
             delegate: Item {
-                required property var row
+                required property ownModelRow row
                 // Kept aside for reuse, it stops following the engines until it shows again.
                 ListView.onPooled: visible = false
                 ListView.onReused: visible = true
@@ -169,7 +169,7 @@ DSListView {
         DelegateChoice {
             roleValue: "insights"
             delegate: Item {
-                required property var row
+                required property ownModelRow row
                 ListView.onPooled: visible = false
                 ListView.onReused: visible = true
                 x: root.columnX
@@ -189,7 +189,7 @@ DSListView {
         DelegateChoice {
             roleValue: "sinceLast"
             delegate: Item {
-                required property var row
+                required property ownModelRow row
                 ListView.onPooled: visible = false
                 ListView.onReused: visible = true
                 x: root.columnX
@@ -206,7 +206,7 @@ DSListView {
         DelegateChoice {
             roleValue: "metrics"
             delegate: Item {
-                required property var row
+                required property metricsRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: metricsContent.implicitHeight + 16
@@ -223,7 +223,7 @@ DSListView {
             roleValue: "cardGrid"
             delegate: Item {
                 id: cardGrid
-                required property var row
+                required property cardGridRow row
                 ListView.onPooled: visible = false
                 ListView.onReused: visible = true
                 x: root.columnX
@@ -291,7 +291,7 @@ DSListView {
         DelegateChoice {
             roleValue: "notice"
             delegate: Item {
-                required property var row
+                required property noticeRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: noticeContent.implicitHeight + 16
@@ -306,7 +306,7 @@ DSListView {
         DelegateChoice {
             roleValue: "section"
             delegate: Item {
-                required property var row
+                required property sectionRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: sectionContent.implicitHeight + 16
@@ -486,7 +486,7 @@ DSListView {
         DelegateChoice {
             roleValue: "batch"
             delegate: Item {
-                required property var row
+                required property batchRow row
                 x: root.columnX
                 width: root.columnWidth
                 height: batchContent.implicitHeight + 16
@@ -502,7 +502,7 @@ DSListView {
         DelegateChoice {
             roleValue: "note"
             delegate: DSText {
-                required property var row
+                required property noteRow row
                 x: root.columnX
                 width: root.columnWidth
                 text: row.text

@@ -3,12 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quenlith.Design
 import Quenlith.Kit
+import Quenlith.Main
 
 // A heading inside a page.
 RowLayout {
     id: root
 
-    required property var row
+    required property sectionRow row
 
     spacing: 6
 
