@@ -18,6 +18,7 @@ Item {
     }
 
     component ChipRow: IGFlow {
+        // The model's usernames. A `list<string>` would say so, but the linter of Qt 6.4 takes no QStringList for one.
         property var names: []
         Layout.fillWidth: true
         spacing: 6

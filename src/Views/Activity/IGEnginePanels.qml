@@ -8,6 +8,7 @@ QtObject {
 
     signal sync
 
+    // A script object that names each panel's component by its segment's key, for the status bar to look up.
     readonly property var byKey: ({
         photos: photos,
         counts: counts,

@@ -51,6 +51,7 @@ QString DS::labelled(const QString& label, const QString& value)
     return QStringList{label, value}.join(u": ");
 }
 
+// A list of variants: Qt 6.4's linter takes a QList<QColor> that a function returns for a single colour.
 QVariantList DS::gradientOf(const QColor& color)
 {
     return {color.lighter(115), color.darker(104)};

@@ -9,7 +9,7 @@ T.ProgressBar {
     property string accessibleName
     /// A single colour in place of the brand gradient, for a bar that warns.
     property color tint: "transparent"
-    readonly property var fillColors: tint.a > 0 ? [tint] : DSTheme.gradient
+    readonly property list<color> fillColors: tint.a > 0 ? [tint] : DSTheme.gradient
 
     implicitWidth: 200
     implicitHeight: 6

@@ -9,6 +9,7 @@ import Quenlith.Design
 T.Control {
     id: picker
 
+    // Texts or objects, as above, so of no one type.
     property var options: []
     property int currentIndex: 0
     property string accessibleName
@@ -72,6 +73,7 @@ T.Control {
             T.AbstractButton {
                 id: segment
 
+                // A text or an object: one of `options`.
                 required property var modelData
                 required property int index
                 readonly property bool selected: index === picker.currentIndex

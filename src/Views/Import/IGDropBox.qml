@@ -17,7 +17,7 @@ T.Button {
     property real radius: 18
     property real insetY: 30
     property real lineWidth: 2
-    property var dashes: [4.5, 3]
+    property list<real> dashes: [4.5, 3]
     property color lineColor: DSTheme.pink
     property color fill: DS.alpha(DSTheme.pink, 0.05)
     property bool gradientSymbol: true

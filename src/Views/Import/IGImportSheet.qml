@@ -11,6 +11,8 @@ T.Popup {
     id: sheet
 
     property string initialSource: "api"
+    // The files dropped on the window. A `list<string>` would say so, but the linter of Qt 6.4 will not hand one on to
+    // the model's QStringList.
     property var initialPaths: []
     readonly property alias model: state
 

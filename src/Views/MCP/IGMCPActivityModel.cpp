@@ -88,7 +88,7 @@ void IGMCPActivityModel::update()
     const std::optional<IGMCPTool> tool = chosen(m_tool, tools);
     const std::optional<IGMCPStatus> status = chosen(m_status, statuses);
 
-    QVariantList rows;
+    QList<IGMCPActivityRow> rows;
     const QList<IGMCPActivity>& activity = m_journal->activity();
     for (auto entry = activity.crbegin(); entry != activity.crend(); ++entry) {
         if ((client && entry->client != *client) || (tool && entry->tool != rawValue(*tool))
@@ -96,14 +96,14 @@ void IGMCPActivityModel::update()
             continue;
         const std::optional<IGMCPTool> known = fromRawValue<IGMCPTool>(entry->tool);
         const QString outcome = title(entry->status);
-        rows.append(QVariant::fromValue(IGMCPActivityRow{
+        rows.append(IGMCPActivityRow{
             .client = rawValue(entry->client),
             .at = IGFmt::date(entry->at, u"yMMMdjm"),
             .what = known ? titleOf(*known) : entry->tool,
             .target = entry->target.value_or(QString()),
             .outcome = outcome,
             .result = entry->result == outcome ? QString() : entry->result,
-        }));
+        });
     }
     m_rows.setValues(rows);
 }

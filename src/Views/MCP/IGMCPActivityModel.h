@@ -3,7 +3,7 @@
 #include "Views/Base/RowModel.h"
 #include "Views/Base/ViewModel.h"
 
-#include <QVariantList>
+#include <QList>
 
 /// One entry of the journal: which client, when, what it asked and of whom, how it ended, and what came of it when
 /// that says more than how it ended (empty otherwise).

@@ -180,7 +180,7 @@ Rectangle {
             id: dropOutline
             objectName: "dropOutline"
             anchors.fill: parent
-            readonly property var colors: [DSTheme.violet, DSTheme.pink, DSTheme.amber]
+            readonly property list<color> colors: [DSTheme.violet, DSTheme.pink, DSTheme.amber]
             onColorsChanged: requestPaint()
             onWidthChanged: requestPaint()
             onHeightChanged: requestPaint()

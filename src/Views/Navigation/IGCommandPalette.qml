@@ -197,6 +197,7 @@ FocusScope {
                     ]
 
                     Row {
+                        // One of the script objects above: fixed labels beside their keys.
                         required property var modelData
                         spacing: 4
 

@@ -11,7 +11,8 @@ Rectangle {
     id: bar
 
     signal openImport
-    /// Panels by segment key, for the engines whose panels are shown from here.
+    /// Panels by segment key, for the engines whose panels are shown from here: a script object, as its owner
+    /// builds it.
     property var panels: ({})
 
     implicitHeight: 30
