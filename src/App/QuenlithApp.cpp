@@ -2,7 +2,6 @@
 
 #include "Instagram/History/IGMigration.h"
 #include "Platform/Files.h"
-#include "Platform/Memory.h"
 
 #include <QFileInfo>
 
@@ -106,7 +105,6 @@ QuenlithApp::QuenlithApp(Environment environment)
           .hdPhotos = m_hdPhotos,
       }
 {
-    Memory::returnLargeBlocks();
     // Light or dark as the desktop is, and live when it switches.
     m_appearance.followDesktop();
     followHistory();

@@ -7,7 +7,9 @@ namespace Memory {
 
 /// Has the allocator hand a block of a quarter of a megabyte or more back to the system as soon as it is freed. Left
 /// to itself it raises that size to the largest block freed so far, tens of megabytes once a long history has been
-/// read, and from then on keeps every list's rows and every picture in memory it holds on to for good.
+/// read, and from then on keeps every list's rows and every picture in memory it holds on to for good. Call it once a
+/// long history has been read: during the read, giving back and taking again each large block costs more than it
+/// saves.
 void returnLargeBlocks();
 
 /// Hands the memory that was freed back to the system, which the allocator otherwise keeps for later. Worth it after

@@ -158,11 +158,13 @@ void InstagramStore::adopt(const IGHistoryEdit& edit)
         return;
     m_snapshots = edit.snapshots;
     IGInsightsPtr previous = std::exchange(m_insights, edit.insights);
-    m_isLoaded = true;
+    const bool first = !std::exchange(m_isLoaded, true);
     emit insightsChanged();
     // Freeing large insights takes longer than a frame.
-    m_worker.post([last = std::make_shared<IGInsightsPtr>(std::move(previous))] {
+    m_worker.post([last = std::make_shared<IGInsightsPtr>(std::move(previous)), first] {
         last->reset();
+        if (first)
+            Memory::returnLargeBlocks();
         Memory::releaseFreed();
     });
 }

@@ -88,6 +88,9 @@ void WebGraphicsMaker::finish()
 {
     if (m_thread.joinable())
         m_thread.join();
+    // A platform that makes contexts on its main thread alone fails there: then it is made here, as it was before.
+    if (placeholder && (!m_context || !m_context->isValid()))
+        m_context = makeContext();
     // Unless another caller has shared one meanwhile.
     if (m_context && placeholder)
         share(std::move(m_context));
