@@ -355,7 +355,7 @@ struct IGTimelineRow {
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(QString tint MEMBER tint CONSTANT)
     Q_PROPERTY(QStringList usernames MEMBER usernames CONSTANT)
-    Q_PROPERTY(QStringList formerNames MEMBER formerNames CONSTANT)
+    Q_PROPERTY(QStringList formerHandles MEMBER formerHandles CONSTANT)
     Q_PROPERTY(int gapAbove MEMBER gapAbove CONSTANT)
     Q_PROPERTY(bool endsCard MEMBER endsCard CONSTANT)
     Q_PROPERTY(bool isLastCard MEMBER isLastCard CONSTANT)
@@ -371,9 +371,9 @@ public:
     QString icon;
     QString text;
     QString tint;
-    /// A line of chips; on a line of renames, `formerNames` holds the former name of each.
+    /// A line of chips; on a line of renames, `formerHandles` holds the former name of each, as "@name".
     QStringList usernames;
-    QStringList formerNames;
+    QStringList formerHandles;
     /// The space above the band, inside the card.
     int gapAbove = 0;
     bool endsCard = false;

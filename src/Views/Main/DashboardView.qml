@@ -462,7 +462,7 @@ DSListView {
 
                             DSText {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "@" + renamesBand.row.formerNames[entry.index]
+                                text: renamesBand.row.formerHandles[entry.index]
                                 textStyle: DS.Caption
                                 font.strikeout: true
                                 color: DSTheme.secondaryLabel

@@ -147,7 +147,7 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
             QString title;
             QString tint;
             QStringList usernames;
-            QStringList formerNames;
+            QStringList formerHandles;
             QList<qreal> widths;
         };
         QList<Block> blocks;
@@ -175,7 +175,7 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
                         {}};
             for (const IGRename& rename : change.renames) {
                 block.usernames.append(rename.to);
-                block.formerNames.append(rename.from);
+                block.formerHandles.append(u'@' + rename.from);
                 block.widths.append(measure.rename(rename));
             }
             blocks.append(std::move(block));
@@ -186,20 +186,20 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
             line(block.icon, block.title, block.tint, false);
             const QList<qsizetype> starts = lineStarts(block.widths, chipSpacing, lineWidth);
             const bool lastBlock = b == blocks.size() - 1;
-            rows.addRun(block.formerNames.isEmpty() ? chipsKind : renamesKind, starts.size(),
-                        [usernames = block.usernames, formerNames = block.formerNames, starts, lastBlock,
-                         isLastCard](qsizetype index) {
-                            const qsizetype from = starts[index];
-                            const qsizetype count =
-                                (index + 1 < starts.size() ? starts[index + 1] : usernames.size()) - from;
-                            return QVariant::fromValue(IGTimelineRow{
-                                .usernames = usernames.mid(from, count),
-                                .formerNames = formerNames.isEmpty() ? QStringList() : formerNames.mid(from, count),
-                                .gapAbove = index == 0 ? 8 : int(chipSpacing),
-                                .endsCard = lastBlock && index == starts.size() - 1,
-                                .isLastCard = isLastCard,
-                            });
-                        });
+            rows.addRun(
+                block.formerHandles.isEmpty() ? chipsKind : renamesKind, starts.size(),
+                [usernames = block.usernames, formerHandles = block.formerHandles, starts, lastBlock,
+                 isLastCard](qsizetype index) {
+                    const qsizetype from = starts[index];
+                    const qsizetype count = (index + 1 < starts.size() ? starts[index + 1] : usernames.size()) - from;
+                    return QVariant::fromValue(IGTimelineRow{
+                        .usernames = usernames.mid(from, count),
+                        .formerHandles = formerHandles.isEmpty() ? QStringList() : formerHandles.mid(from, count),
+                        .gapAbove = index == 0 ? 8 : int(chipSpacing),
+                        .endsCard = lastBlock && index == starts.size() - 1,
+                        .isLastCard = isLastCard,
+                    });
+                });
         }
     }
 }

@@ -97,8 +97,8 @@ TEST_F(TimelineTest, EachCardTellsItsChangesInAFixedOrderWithEveryChip)
     for (int index = 0; index < detail.rows()->count(); ++index) {
         const QString kind = detail.rows()->kindAt(index);
         if (kind.startsWith(u"timeline")) {
-            EXPECT_EQ(detail.rows()->rowAt(index).value<IGTimelineRow>().formerNames,
-                      kind == u"timelineRenames" ? QStringList{u"cid"_s} : QStringList())
+            EXPECT_EQ(detail.rows()->rowAt(index).value<IGTimelineRow>().formerHandles,
+                      kind == u"timelineRenames" ? QStringList{u"@cid"_s} : QStringList())
                 << index;
         }
     }
