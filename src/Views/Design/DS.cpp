@@ -51,6 +51,11 @@ QString DS::labelled(const QString& label, const QString& value)
     return QStringList{label, value}.join(u": ");
 }
 
+QString DS::handle(const QString& username)
+{
+    return u'@' + username;
+}
+
 // A list of variants: Qt 6.4's linter takes a QList<QColor> that a function returns for a single colour.
 QVariantList DS::gradientOf(const QColor& color)
 {

@@ -68,6 +68,8 @@ public:
 
     /// A control's accessible name with its value: "Pace: Standard".
     Q_INVOKABLE static QString labelled(const QString& label, const QString& value);
+    /// "@name", as an account is written wherever it is named.
+    Q_INVOKABLE static QString handle(const QString& username);
 
     // A list of variants, since the linter reads a method's list of colours as one colour.
     Q_INVOKABLE static QVariantList gradientOf(const QColor& color);

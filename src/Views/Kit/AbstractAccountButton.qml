@@ -22,7 +22,7 @@ T.AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     focusPolicy: Qt.StrongFocus
-    Accessible.name: "@" + username
+    Accessible.name: DS.handle(username)
     // The click that ends a deep press on the button is not one.
     onClicked: if (!IGForce.consumeTap()) selected(username)
 

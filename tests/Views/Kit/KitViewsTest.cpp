@@ -2,6 +2,7 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Harness/ViewTest.h"
 
+#include <QAccessible>
 #include <QTest>
 
 using KitViews = ViewTest;
@@ -121,6 +122,10 @@ TEST_F(KitViews, AChipLightsUnderThePointerButNotRightAfterAScroll)
 {
     QQuickItem* chip = show(uR"(IGUserChip { username: "ana" })"_s);
     ASSERT_TRUE(chip);
+    // What a screen reader names it.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chip);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"@ana"_s);
     const QPoint middle = chip->mapToScene(QPointF(chip->width() / 2, chip->height() / 2)).toPoint();
     const QPoint outside(2, 2);
 
