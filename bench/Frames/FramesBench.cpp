@@ -137,8 +137,8 @@ ProfilerControl& profiler()
 
 /// Times one step: from before `work` until the window has drawn a frame begun after it, and `settle` more of real
 /// time for whatever the step left to the following frames.
-double timed(Account& account, const QString& step, const std::function<void()>& work,
-             std::chrono::milliseconds settle = 0ms)
+Bench::Stretch timed(Account& account, const QString& step, const std::function<void()>& work,
+                     std::chrono::milliseconds settle = 0ms)
 {
     profiler().send("enable");
     account.watchdog.begin(step);
@@ -146,7 +146,7 @@ double timed(Account& account, const QString& step, const std::function<void()>&
     account.drawn();
     if (settle > 0ms)
         Bench::idle(settle);
-    const double longest = account.watchdog.longestMilliseconds();
+    const Bench::Stretch longest = account.watchdog.longest();
     profiler().send("disable");
     return longest;
 }
@@ -171,23 +171,20 @@ QPointF handleOf(QQuickItem& bar)
 
 /// Drags the scroll bar's handle from where it is to `to` (0 the top, 1 the bottom) in `steps`, each drawn; the
 /// longest stretch of any.
-double dragScrollBar(Account& account, QQuickItem& list, const QString& step, double to, int steps)
+Bench::Stretch dragScrollBar(Account& account, QQuickItem& list, const QString& step, double to, int steps)
 {
     QQuickItem* bar = Account::scrollBarOf(list);
     if (!bar)
         qFatal("the list has no scroll bar");
     QPointF at = handleOf(*bar);
     const QPointF end = bar->mapToScene(QPointF(bar->width() / 2, to * bar->height()));
-    double slowest = 0;
-    slowest = std::max(
-        slowest, timed(account, step, [&] { QTest::mousePress(&account.window(), Qt::LeftButton, {}, at.toPoint()); }));
+    Bench::Stretch slowest =
+        timed(account, step, [&] { QTest::mousePress(&account.window(), Qt::LeftButton, {}, at.toPoint()); });
     for (int n = 1; n <= steps; ++n) {
         const QPointF next = at + (end - at) * (double(n) / steps);
-        slowest = std::max(slowest, timed(account, step, [&] { QTest::mouseMove(&account.window(), next.toPoint()); }));
+        slowest |= timed(account, step, [&] { QTest::mouseMove(&account.window(), next.toPoint()); });
     }
-    slowest = std::max(slowest, timed(account, step, [&] {
-                           QTest::mouseRelease(&account.window(), Qt::LeftButton, {}, end.toPoint());
-                       }));
+    slowest |= timed(account, step, [&] { QTest::mouseRelease(&account.window(), Qt::LeftButton, {}, end.toPoint()); });
     return slowest;
 }
 
@@ -200,9 +197,9 @@ void jump(Account& account, QQuickItem& list, bool toEnd)
 
 void type(Account& account, Bench::FrameTable& table, const QString& step, const QString& text)
 {
-    double slowest = 0;
+    Bench::Stretch slowest;
     for (const QChar c : text)
-        slowest = std::max(slowest, timed(account, step, [&] { QTest::keyClick(&account.window(), c.toLatin1()); }));
+        slowest |= timed(account, step, [&] { QTest::keyClick(&account.window(), c.toLatin1()); });
     table.add(step, account.people, slowest);
 }
 
@@ -231,25 +228,23 @@ void scrollSteps(Account& account, Bench::FrameTable& table, IGTab tab)
               timed(
                   account, page, [&] { jump(account, *list, false); }, 100ms));
 
-    double step = 0;
-    for (int n = 0; n < 20; ++n) {
-        step = std::max(step, timed(account, page, [&] {
-                            list->setProperty("contentY", list->property("contentY").toDouble() + 120);
-                        }));
-    }
+    Bench::Stretch step;
+    for (int n = 0; n < 20; ++n)
+        step |=
+            timed(account, page, [&] { list->setProperty("contentY", list->property("contentY").toDouble() + 120); });
     table.add(page + u": a scroll step"_s, account.people, step);
 
-    double burst = 0;
+    Bench::Stretch burst;
     for (int n = 0; n < 6; ++n)
-        burst = std::max(burst, timed(
-                                    account, page, [&] { wheel(account, *list, 8); }, 150ms));
+        burst |= timed(
+            account, page, [&] { wheel(account, *list, 8); }, 150ms);
     table.add(page + u": a wheel burst"_s, account.people, burst);
 
     jump(account, *list, false);
     account.drawn();
-    const double down = dragScrollBar(account, *list, page, 1, 40);
-    const double up = dragScrollBar(account, *list, page, 0, 40);
-    table.add(page + u": the scroll bar dragged across"_s, account.people, std::max(down, up));
+    Bench::Stretch drag = dragScrollBar(account, *list, page, 1, 40);
+    drag |= dragScrollBar(account, *list, page, 0, 40);
+    table.add(page + u": the scroll bar dragged across"_s, account.people, drag);
     countRows(account, page, *list);
 }
 
@@ -384,14 +379,16 @@ void benchSoak(std::chrono::seconds length)
     SoakEndpoint endpoint(account);
     endpoint.start();
     double slowest = 0;
+    double slowestOwn = 0;
     QString slowestStep;
     int frames = 0;
     int missed = 0;
-    const auto note = [&](const QString& step, double busy) {
+    const auto note = [&](const QString& step, const Bench::Stretch& stretch) {
         ++frames;
-        missed += busy > Bench::FrameTable::missedMilliseconds;
-        if (busy > slowest)
-            slowest = busy, slowestStep = step;
+        missed += stretch.wall > Bench::FrameTable::missedMilliseconds;
+        if (stretch.wall > slowest)
+            slowest = stretch.wall, slowestStep = step;
+        slowestOwn = std::max(slowestOwn, stretch.own);
     };
     QElapsedTimer elapsed;
     elapsed.start();
@@ -436,6 +433,8 @@ void benchSoak(std::chrono::seconds length)
     Bench::report(u"Steps timed"_s, frames, "");
     Bench::report(u"  beyond %1 ms"_s.arg(Bench::FrameTable::missedMilliseconds), missed, "", 0);
     Bench::report(u"The longest stretch (%1)"_s.arg(slowestStep), slowest, "ms", Bench::FrameTable::missedMilliseconds);
+    Bench::report(u"The most that the main thread itself ran in one stretch"_s, slowestOwn, "ms",
+                  Bench::FrameTable::missedMilliseconds);
     Bench::report(u"Memory before"_s, before, "MB");
     Bench::report(u"Memory after"_s, after, "MB");
     Bench::report(u"  growth"_s, 100 * (after - before) / before, "%", 10);

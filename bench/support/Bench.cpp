@@ -12,6 +12,7 @@
 #include <set>
 
 #include <cstdio>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -90,9 +91,20 @@ void Bench::drawn(QQuickWindow& window)
     QObject::disconnect(connection);
 }
 
+Bench::Stretch& Bench::Stretch::operator|=(const Stretch& other)
+{
+    wall = std::max(wall, other.wall);
+    own = std::max(own, other.own);
+    return *this;
+}
+
 Bench::Watchdog::Watchdog()
     : m_lastBeat(nowNanoseconds())
 {
+    // The main thread's own clock, which this thread reads too.
+    if (pthread_getcpuclockid(pthread_self(), &m_mainClock) != 0)
+        qFatal("the main thread's clock does not read");
+    m_lastBeatOwn = ownNanoseconds();
     const auto* dispatcher = QAbstractEventDispatcher::instance();
     m_connections = {
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { beat(); }),
@@ -115,12 +127,27 @@ void Bench::Watchdog::begin(const QString& step)
         m_step = step;
     }
     m_longest = 0;
+    m_longestOwn = 0;
     m_lastBeat = nowNanoseconds();
+    m_lastBeatOwn = ownNanoseconds();
 }
 
 double Bench::Watchdog::longestMilliseconds() const
 {
     return double(std::max(m_longest.load(), nowNanoseconds() - m_lastBeat.load())) / 1e6;
+}
+
+Bench::Stretch Bench::Watchdog::longest() const
+{
+    const qint64 own = std::max(m_longestOwn.load(), ownNanoseconds() - m_lastBeatOwn.load());
+    return {longestMilliseconds(), double(own) / 1e6};
+}
+
+qint64 Bench::Watchdog::ownNanoseconds() const
+{
+    timespec time{};
+    clock_gettime(m_mainClock, &time);
+    return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
 qint64 Bench::Watchdog::nowNanoseconds()
@@ -135,6 +162,10 @@ void Bench::Watchdog::beat()
     const qint64 stretch = now - m_lastBeat.exchange(now);
     qint64 longest = m_longest.load();
     while (stretch > longest && !m_longest.compare_exchange_weak(longest, stretch)) {}
+    const qint64 ownNow = ownNanoseconds();
+    const qint64 own = ownNow - m_lastBeatOwn.exchange(ownNow);
+    qint64 longestOwn = m_longestOwn.load();
+    while (own > longestOwn && !m_longestOwn.compare_exchange_weak(longestOwn, own)) {}
 }
 
 void Bench::Watchdog::watch(const std::stop_token& stop)
@@ -165,13 +196,14 @@ void Bench::Watchdog::watch(const std::stop_token& stop)
     }
 }
 
-void Bench::FrameTable::add(const QString& step, int scale, double milliseconds)
+void Bench::FrameTable::add(const QString& step, int scale, Stretch stretch)
 {
     if (std::ranges::find(m_steps, step) == m_steps.end())
         m_steps.push_back(step);
-    m_figures[{step, scale}].push_back(milliseconds);
+    m_figures[{step, scale}].push_back(stretch);
     // As it goes, so that a run cut short still tells what it measured.
-    std::fprintf(stderr, "  %-58s %7d %9.1f ms\n", qPrintable(step.left(58)), scale, milliseconds);
+    std::fprintf(stderr, "  %-58s %7d %9.1f ms, of it its own %6.1f\n", qPrintable(step.left(58)), scale, stretch.wall,
+                 stretch.own);
 }
 
 void Bench::FrameTable::noteLoad(int scale)
@@ -184,14 +216,27 @@ namespace {
 struct Spread {
     double median = 0;
     double worst = 0;
+    /// The most that the main thread ran in one stretch, over the runs.
+    double ownWorst = 0;
 };
 
-Spread spreadOf(std::vector<double> values)
+Spread spreadOf(const std::vector<Bench::Stretch>& stretches)
 {
-    if (values.empty())
+    if (stretches.empty())
         return {};
+    std::vector<double> values;
+    double ownWorst = 0;
+    for (const Bench::Stretch& stretch : stretches)
+        values.push_back(stretch.wall), ownWorst = std::max(ownWorst, stretch.own);
     std::ranges::sort(values);
-    return {values[values.size() / 2], values.back()};
+    return {values[values.size() / 2], values.back(), ownWorst};
+}
+
+const char* verdictOf(double worst)
+{
+    return worst <= Bench::FrameTable::targetMilliseconds   ? "met"
+           : worst <= Bench::FrameTable::missedMilliseconds ? "over the target"
+                                                            : "MISSED";
 }
 
 using Baseline = std::map<std::pair<QString, int>, Spread>;
@@ -205,9 +250,11 @@ Baseline readBaseline(const QString& path)
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).chopped(1);
         const QStringList fields = line.split(u'\t');
-        if (line.startsWith(u'#') || fields.size() != 4)
+        // Older tables have no column for the main thread's own work.
+        if (line.startsWith(u'#') || fields.size() < 4)
             continue;
-        baseline[{fields[0], fields[1].toInt()}] = {fields[2].toDouble(), fields[3].toDouble()};
+        baseline[{fields[0], fields[1].toInt()}] = {fields[2].toDouble(), fields[3].toDouble(),
+                                                    fields.value(4).toDouble()};
     }
     return baseline;
 }
@@ -223,21 +270,23 @@ void Bench::FrameTable::print(const QString& title, const QString& baseline) con
     heading(qPrintable(title));
     std::printf("  %-58s", "main thread, its longest busy stretch (ms)");
     for (const int scale : scales)
-        std::printf(" | %7d: median   worst", scale);
+        std::printf(" | %7d: median   worst    own", scale);
     if (scales.size() > 1)
         std::printf(" |  ratio");
     if (!before.empty())
         std::printf(" | before: worst at each");
-    std::printf(" | target %g, missed beyond %g\n", targetMilliseconds, missedMilliseconds);
+    std::printf(" | target %g, missed beyond %g | own\n", targetMilliseconds, missedMilliseconds);
     for (const QString& step : m_steps) {
         std::printf("  %-58s", qPrintable(step.left(58)));
         double worst = 0;
+        double ownWorst = 0;
         std::vector<double> medians;
         for (const int scale : scales) {
             const auto found = m_figures.find({step, scale});
             const Spread spread = found == m_figures.end() ? Spread{} : spreadOf(found->second);
-            std::printf(" | %15.1f %7.1f", spread.median, spread.worst);
+            std::printf(" | %15.1f %7.1f %6.1f", spread.median, spread.worst, spread.ownWorst);
             worst = std::max(worst, spread.worst);
+            ownWorst = std::max(ownWorst, spread.ownWorst);
             medians.push_back(spread.median);
         }
         if (scales.size() > 1)
@@ -253,9 +302,7 @@ void Bench::FrameTable::print(const QString& title, const QString& baseline) con
             }
             std::printf("      ");
         }
-        std::printf(" | %s\n", worst <= targetMilliseconds   ? "met"
-                               : worst <= missedMilliseconds ? "over the target"
-                                                             : "MISSED");
+        std::printf(" | %-26s | %s\n", verdictOf(worst), verdictOf(ownWorst));
     }
     for (const auto& [scale, loads] : m_loads) {
         std::printf("  load while at %d:", scale);
@@ -272,14 +319,14 @@ bool Bench::FrameTable::save(const QString& path) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
     QTextStream out(&file);
-    out << "# step\tscale\tmedian ms\tworst ms\n";
+    out << "# step\tscale\tmedian ms\tworst ms\town worst ms\n";
     for (const QString& step : m_steps) {
         for (const auto& [key, values] : m_figures) {
             if (key.first != step)
                 continue;
             const Spread spread = spreadOf(values);
             out << step << '\t' << key.second << '\t' << QString::number(spread.median, 'f', 1) << '\t'
-                << QString::number(spread.worst, 'f', 1) << '\n';
+                << QString::number(spread.worst, 'f', 1) << '\t' << QString::number(spread.ownWorst, 'f', 1) << '\n';
         }
     }
     return true;

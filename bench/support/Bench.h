@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -27,6 +28,16 @@ void idle(std::chrono::milliseconds time);
 
 /// Runs the event loop until `window` has drawn a frame begun after this call.
 void drawn(QQuickWindow& window);
+
+/// A stretch for which the main thread did not return to its event loop: how long it lasted, and how much of that the
+/// main thread itself ran. The rest it waited, for the render thread to take a frame or for a core on a busy machine.
+struct Stretch {
+    double wall = 0;
+    double own = 0;
+
+    /// The longer of each.
+    Stretch& operator|=(const Stretch& other);
+};
 
 /// Measures, while it lives, the longest stretch for which the main thread did not return to its event loop.
 class StallMeter {
@@ -58,14 +69,20 @@ public:
     void begin(const QString& step);
     /// The longest stretch since `begin`, the one under way included.
     double longestMilliseconds() const;
+    /// That, and the longest that the main thread ran in any one stretch, in milliseconds.
+    Stretch longest() const;
 
 private:
     static qint64 nowNanoseconds();
+    qint64 ownNanoseconds() const;
     void beat();
     void watch(const std::stop_token& stop);
 
     std::atomic<qint64> m_lastBeat;
     std::atomic<qint64> m_longest = 0;
+    clockid_t m_mainClock;
+    std::atomic<qint64> m_lastBeatOwn;
+    std::atomic<qint64> m_longestOwn = 0;
     mutable std::mutex m_stepLock;
     QString m_step;
     std::array<QMetaObject::Connection, 2> m_connections;
@@ -74,14 +91,16 @@ private:
 
 /// The busiest stretch of each step, over several runs and at several scales, printed as one table: the median and
 /// the worst of the runs at each scale, the ratio of the medians between the largest scale and the smallest, and
-/// whether the worst fits a frame. A table saved by an earlier run stands beside it.
+/// whether the worst fits a frame. Beside each worst stands the most that the main thread itself ran in one stretch of
+/// that step: on a machine that draws slowly or is busy, the rest is waiting. A table saved by an earlier run stands
+/// beside it.
 class FrameTable {
 public:
     /// What a step may take: the target, and the line beyond which it counts as missed.
     static constexpr double targetMilliseconds = 16;
     static constexpr double missedMilliseconds = 33;
 
-    void add(const QString& step, int scale, double milliseconds);
+    void add(const QString& step, int scale, Stretch stretch);
     /// The machine's load average over the last minute, noted at `scale`.
     void noteLoad(int scale);
 
@@ -92,7 +111,7 @@ public:
 
 private:
     std::vector<QString> m_steps;
-    std::map<std::pair<QString, int>, std::vector<double>> m_figures;
+    std::map<std::pair<QString, int>, std::vector<Stretch>> m_figures;
     std::map<int, std::vector<double>> m_loads;
 };
 
