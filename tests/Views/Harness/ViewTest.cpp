@@ -134,9 +134,15 @@ void ViewTest::fit()
     const QSize wanted(extent(m_item->width(), m_item->implicitWidth()) + 2 * margin,
                        extent(m_item->height(), m_item->implicitHeight()) + 2 * margin);
     m_window->resize(wanted);
-    // The display answers a resize later; a picture taken before that is drawn at the old size, with the view cut off.
-    if (m_window->isVisible())
+    // The display answers a resize later, and the window takes its new size only once that answer has been read; a
+    // picture taken before then is drawn at the old size, with the view cut off and every text out of its place. On
+    // a busy machine the answer can come after the round trip of `sync`, so this waits for the size itself.
+    if (m_window->isVisible()) {
         QGuiApplication::sync();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->size() == wanted; }, 30'000))
+            << "the window is still " << m_window->width() << "x" << m_window->height() << ", not " << wanted.width()
+            << "x" << wanted.height();
+    }
 }
 
 QImage ViewTest::shoot(const QString& name)
