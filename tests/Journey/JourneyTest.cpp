@@ -15,6 +15,7 @@
 #include "support/History/Exports.h"
 #include "support/History/Histories.h"
 #include "support/MCP/McpTestSupport.h"
+#include "support/Patience.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,7 +44,7 @@ struct JourneyTest : OnlineAppTest {
     void open()
     {
         shell = std::make_unique<Shell>(services());
-        if (!QTest::qWaitForWindowExposed(&window()))
+        if (!QTest::qWaitForWindowExposed(&window(), patience))
             throw std::runtime_error("the window did not show");
     }
 

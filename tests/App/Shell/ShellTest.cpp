@@ -13,6 +13,7 @@
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
+#include "support/Patience.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -141,7 +142,7 @@ struct ShellTest : AppTest {
 
 TEST_F(ShellTest, OpensTheMainWindowAtItsSize)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     EXPECT_EQ(window().size(), QSize(1280, 840));
     EXPECT_EQ(window().minimumSize(), QSize(1000, 680));
     const QImage icon = window().icon().pixmap(32).toImage();
@@ -152,7 +153,7 @@ TEST_F(ShellTest, OpensTheMainWindowAtItsSize)
 
 TEST_F(ShellTest, TheSidebarAndTheShortcutsSwitchPages)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     AppModel& app = shell->appModel();
 
     click(item("page-3"));
@@ -172,7 +173,7 @@ TEST_F(ShellTest, TheSidebarAndTheShortcutsSwitchPages)
 
 TEST_F(ShellTest, SearchFocusesTheFieldAndShortcutsStillWorkThere)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     AppModel& app = shell->appModel();
 
     press(Qt::Key_F);
@@ -191,7 +192,7 @@ TEST_F(ShellTest, SearchFocusesTheFieldAndShortcutsStillWorkThere)
 
 TEST_F(ShellTest, TheSidebarAndTheToolbarExplainThemselvesInTheSharedTooltip)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     const auto shownTip = [] {
         for (QWindow* top : QGuiApplication::topLevelWindows()) {
             if (top->flags().testFlag(Qt::ToolTip) && top->isVisible())
@@ -220,7 +221,7 @@ TEST_F(ShellTest, TheSidebarAndTheToolbarExplainThemselvesInTheSharedTooltip)
 
 TEST_F(ShellTest, TheGoMenuListsThePagesWithTheirDividersInEitherLanguage)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     auto* menu = window().findChild<QObject*>(u"goMenu"_s);
     ASSERT_TRUE(menu);
     const auto titles = [menu] {
@@ -246,13 +247,13 @@ TEST_F(ShellTest, TheGoMenuListsThePagesWithTheirDividersInEitherLanguage)
 
 TEST_F(ShellTest, AboutShowsTheIconAndTheVersionOnASheetThatReturnCloses)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     // As the Help menu asks for it; the sheet is made then.
     auto* menuBar = window().property("menuBar").value<QObject*>();
     ASSERT_TRUE(menuBar);
     QMetaObject::invokeMethod(menuBar, "aboutRequested");
     QObject* about = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (about = window().findChild<QObject*>(u"about"_s)); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (about = window().findChild<QObject*>(u"about"_s)); }, patience));
     QTest::qWait(250);
     shoot(u"main-about"_s);
     EXPECT_EQ(item("aboutIcon").property("status").toInt(), 1) << "the icon of our own is found and drawn";
@@ -264,7 +265,7 @@ TEST_F(ShellTest, AboutShowsTheIconAndTheVersionOnASheetThatReturnCloses)
 
 TEST_F(ShellTest, ClosingTheWindowWithoutATrayQuits)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     QSignalSpy quit(shell.get(), &Shell::quitRequested);
     window().close();
     EXPECT_EQ(quit.count(), 1);
@@ -287,7 +288,7 @@ struct ShellOneListTest : ShellTest {
 
 TEST_F(ShellOneListTest, TheSnapshotManagerFromTheGoMenuCountsTheListCarriedForward)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     auto* menu = window().findChild<QObject*>(u"goMenu"_s);
     ASSERT_TRUE(menu);
     QQuickItem* entry = nullptr;
@@ -295,7 +296,7 @@ TEST_F(ShellOneListTest, TheSnapshotManagerFromTheGoMenuCountsTheListCarriedForw
                               Q_ARG(int, menu->property("count").toInt() - 1));
     ASSERT_TRUE(entry && entry->property("text").toString() == u"Snapshots…");
     QMetaObject::invokeMethod(entry->property("action").value<QObject*>(), "trigger");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return shell->appModel().showManager(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shell->appModel().showManager(); }, patience));
     QTest::qWait(300);
     shoot(u"main-snapshots-one-list"_s);
 
@@ -330,7 +331,7 @@ struct ShellHistoryTest : ShellTest {
 
 TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     AppModel& app = shell->appModel();
     EXPECT_THAT(window().title().toStdString(), testing::StartsWith("Overview — 3 snapshots · last "));
     shoot(u"main-overview"_s);
@@ -352,7 +353,7 @@ TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
 
 TEST_F(ShellHistoryTest, ANarrowWindowKeepsTheSubtitleWholeAndTheToolbarsSymbols)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     shell->appModel().go(int(IGTab::following));
     // The list menu beside them has a text only while a filter is on.
     const char* const buttons[] = {"toolbarSync", "importMenu", "exportMenu", "snapshotsButton"};
@@ -377,7 +378,7 @@ TEST_F(ShellHistoryTest, ANarrowWindowKeepsTheSubtitleWholeAndTheToolbarsSymbols
 
 TEST_F(ShellHistoryTest, TheOverviewsLastCardsShareTwoColumnsWhereTwoFit)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     for (const bool wide : {true, false}) {
         window().resize(wide ? QSize(1280, 840) : window().minimumSize());
         QTest::qWait(50);
@@ -401,7 +402,7 @@ TEST_F(ShellHistoryTest, TheOverviewsLastCardsShareTwoColumnsWhereTwoFit)
 
 TEST_F(ShellHistoryTest, ANewSnapshotRedrawsTheAudienceCardInPlaceOnceItIsCounted)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     const IGInsightsPtr before = services().store.insights();
     QList<IGProfile> profiles;
     for (int index = 0; index < 10; ++index) {
@@ -416,7 +417,7 @@ TEST_F(ShellHistoryTest, ANewSnapshotRedrawsTheAudienceCardInPlaceOnceItIsCounte
     QMetaObject::invokeMethod(&item("dashboard"), "positionViewAtEnd");
     QQuickItem& subtitle = item("audience-subtitle");
     const QString counted = u"10 of 300 followers with known profile"_s;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return subtitle.property("text").toString() == counted; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return subtitle.property("text").toString() == counted; }, patience))
         << subtitle.property("text").toString().toStdString();
     // As a long list of followers is counted: on a worker.
     auto* audience = item("audienceCard").findChild<IGAudienceModel*>();
@@ -438,7 +439,7 @@ TEST_F(ShellHistoryTest, ANewSnapshotRedrawsTheAudienceCardInPlaceOnceItIsCounte
     const QSignalSpy texts(&subtitle, label.property(label.indexOfProperty("text")).notifySignal());
     addSnapshots(clock, services().store, {next});
     const QString recounted = u"6 of 296 followers with known profile"_s;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return subtitle.property("text").toString() == recounted; }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return subtitle.property("text").toString() == recounted; }, patience))
         << subtitle.property("text").toString().toStdString();
     EXPECT_EQ(texts.count(), 1) << "from the old count to the new, with nothing between";
     EXPECT_EQ(tiles(), tilesBefore) << "the same tiles show the new shares";
@@ -447,7 +448,7 @@ TEST_F(ShellHistoryTest, ANewSnapshotRedrawsTheAudienceCardInPlaceOnceItIsCounte
 
 TEST_F(ShellHistoryTest, SwitchesToPortugueseAndToDarkWhileOpen)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     services().localization.setLanguage(IGLanguage::pt);
     services().appearance.setDark(true);
     EXPECT_EQ(window().title(), u"Visão geral — 3 listagens · última ontem");
@@ -485,7 +486,7 @@ TEST_F(ShellHistoryTest, SwitchesToPortugueseAndToDarkWhileOpen)
 
 TEST_F(ShellHistoryTest, ThePaletteFindsAnAccountAndOpensIt)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     AppModel& app = shell->appModel();
     press(Qt::Key_K);
     ASSERT_TRUE(app.showPalette());
@@ -512,7 +513,7 @@ TEST_F(ShellHistoryTest, ThePaletteFindsAnAccountAndOpensIt)
 
 TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     const QUuid newest = services().store.insights()->latest()->id;
     press(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
     ASSERT_TRUE(shell->appModel().showManager());
@@ -542,7 +543,7 @@ TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
 
 TEST_F(ShellHistoryTest, SearchSortAndExportAListWithMouseAndKeys)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     press(Qt::Key_F);
     QTest::qWait(50);
     const QQuickItem& dashboard = item("dashboard");
@@ -586,7 +587,7 @@ TEST_F(ShellHistoryTest, SearchSortAndExportAListWithMouseAndKeys)
 
 TEST_F(ShellHistoryTest, TheSnapshotManagerRedatesASnapshotKeepingItsTimeOfDay)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     const IGSnapshot oldest = services().store.snapshots().front();
     const QDateTime before = toDateTime(oldest.date).toLocalTime();
     press(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
@@ -610,7 +611,7 @@ TEST_F(ShellHistoryTest, TheSnapshotManagerRedatesASnapshotKeepingItsTimeOfDay)
 
 TEST_F(ShellHistoryTest, APersonOpensInASheetThatEscapeCloses)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     AppModel& app = shell->appModel();
     for (const QSize size : {QSize(1000, 680), QSize(1280, 840)}) {
         window().resize(size);
@@ -630,7 +631,7 @@ TEST_F(ShellHistoryTest, APersonOpensInASheetThatEscapeCloses)
 
 TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     AppModel& app = shell->appModel();
     IGPeek& peek = *shell->engine().singletonInstance<IGPeek*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGPeek"));
     const auto showsItem = [this](const QString& name) {
@@ -723,7 +724,7 @@ struct ShellEnginesTest : ShellTest {
 
 TEST_F(ShellEnginesTest, EachSegmentOpensItsWholePanelAboveTheBar)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     struct Case {
         const char* segment;
         QString title;
@@ -745,7 +746,7 @@ TEST_F(ShellEnginesTest, EachSegmentOpensItsWholePanelAboveTheBar)
             click(segment);
             auto* popover = segment.findChild<QObject*>(u"segmentPopover"_s);
             ASSERT_TRUE(popover);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }, patience));
             auto* scroller = popover->property("contentItem").value<QQuickItem*>();
             ASSERT_TRUE(scroller);
             QTest::qWait(200);
@@ -770,14 +771,14 @@ TEST_F(ShellEnginesTest, EachSegmentOpensItsWholePanelAboveTheBar)
             EXPECT_TRUE(shown.contains(line)) << "the first line shows whole";
 
             QTest::keyClick(&window(), Qt::Key_Escape);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }, patience));
         }
     }
 }
 
 TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwitch)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     shell->appModel().go(int(IGTab::insights));
     const auto typeOf = [](const QQuickItem& item) { return QByteArrayView(item.metaObject()->className()); };
     const auto rowsIn = [&](QQuickItem& card) {
@@ -789,12 +790,16 @@ TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwi
     const QRegularExpression seeMore(uR"(^See (\d+) more$)"_s);
     QList<QQuickItem*> offers;
     // The page builds over a few frames.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        offers = shown([&](QQuickItem& item) {
-            return item.inherits("QQuickAbstractButton") && seeMore.match(item.property("text").toString()).hasMatch();
-        });
-        return !offers.isEmpty();
-    })) << "the history has a list longer than six";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            offers = shown([&](QQuickItem& item) {
+                return item.inherits("QQuickAbstractButton")
+                       && seeMore.match(item.property("text").toString()).hasMatch();
+            });
+            return !offers.isEmpty();
+        },
+        patience))
+        << "the history has a list longer than six";
     QQuickItem* button = offers.first();
     const int more = seeMore.match(button->property("text").toString()).captured(1).toInt();
     QQuickItem* card = button;
@@ -830,7 +835,7 @@ TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwi
         20'000));
     // Rows come into view over a few frames.
     const auto showsRows = [&](QQuickItem& card, int count) {
-        return QTest::qWaitFor([&] { return rowsIn(card) == count; });
+        return QTest::qWaitFor([&] { return rowsIn(card) == count; }, patience);
     };
     EXPECT_TRUE(showsRows(*card, 6));
     click(*button);
@@ -851,7 +856,7 @@ TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwi
 
 TEST_F(ShellEnginesTest, ASingleSavedAccountIsCountedInTheSingularInBothLanguages)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     QQuickItem& segment = item("segment-sync");
     const auto segmentText = [&] {
         const QList<QQuickItem*> lines = ShellEnginesTest::texts(&segment);
@@ -877,16 +882,16 @@ TEST_F(ShellEnginesTest, ASingleSavedAccountIsCountedInTheSingularInBothLanguage
         EXPECT_EQ(segmentText(), test.segment);
         click(segment);
         auto* popover = segment.findChild<QObject*>(u"segmentPopover"_s);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }, patience));
         EXPECT_TRUE(summaryShown(test.summary)) << test.summary.toStdString();
         QTest::keyClick(&window(), Qt::Key_Escape);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }, patience));
     }
 }
 
 TEST_F(ShellHistoryTest, WithoutATrayTheFileMenuOpensTheTrayPanel)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the test's display has no tray";
     const QList<QQuickItem*> titles = shown([](QQuickItem& item) {
         return item.inherits("QQuickMenuBarItem") && item.property("text").toString() == u"&File";
@@ -903,7 +908,7 @@ TEST_F(ShellHistoryTest, WithoutATrayTheFileMenuOpensTheTrayPanel)
 
     QQuickWindow* panel = shell->trayPanel();
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel, patience));
     QTest::qWait(200);
     EXPECT_TRUE(panel->isVisible()) << "it stays open once the menu has closed";
     panel->grabWindow().save(QDir(viewShotsFolder()).filePath(u"tray-panel-from-menu.png"_s));
@@ -931,5 +936,5 @@ TEST_F(ShellHistoryTest, WithoutATrayTheFileMenuOpensTheTrayPanel)
     ASSERT_TRUE(button);
     QTest::mouseClick(panel, Qt::LeftButton, {},
                       button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, patience));
 }

@@ -1,4 +1,5 @@
 #include "Views/Harness/ViewTest.h"
+#include "support/Patience.h"
 
 #include <QTest>
 
@@ -51,7 +52,7 @@ Column {
     EXPECT_EQ(sized->implicitWidth(), 40);
 
     auto* later = shown->findChild<QQuickItem*>(u"later"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return itemOf(later) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemOf(later) != nullptr; }, patience));
     EXPECT_EQ(itemOf(later)->objectName(), u"outer");
     EXPECT_EQ(later->size(), QSizeF(50, 12));
 

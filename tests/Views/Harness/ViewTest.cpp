@@ -2,6 +2,7 @@
 
 #include "Core/Language.h"
 #include "Platform/Desktop/Appearance.h"
+#include "support/Patience.h"
 
 #include <QAnimationDriver>
 #include <QDir>
@@ -117,10 +118,10 @@ QQuickItem* ViewTest::show(const QString& qml, QSize size)
     fit();
     if (!m_window->isVisible()) {
         m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), patience));
         // Keys go to the active window only.
         m_window->requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get(), patience));
     }
     settle(std::chrono::milliseconds(50));
     return m_item.get();
@@ -139,7 +140,7 @@ void ViewTest::fit()
     // a busy machine the answer can come after the round trip of `sync`, so this waits for the size itself.
     if (m_window->isVisible()) {
         QGuiApplication::sync();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->size() == wanted; }, 30'000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->size() == wanted; }, patience))
             << "the window is still " << m_window->width() << "x" << m_window->height() << ", not " << wanted.width()
             << "x" << wanted.height();
     }
