@@ -16,6 +16,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QQmlComponent>
 #include <QScreen>
 
@@ -45,6 +47,36 @@ std::jthread findTheType()
     });
 }
 
+/// The plugins of Qt's modules that the window imports, in the order in which its QML reaches them. The QML loader
+/// would load each as it reaches the import, while the graphics driver loads on another thread; the dynamic loader
+/// lets one library load at a time, so the QML waited for the driver's large libraries at its first import, and the
+/// driver for the plugins. Loaded first, they are found loaded, and the QML compiles while the driver loads. A module
+/// that this Qt lacks, or that another style replaces, is only a plugin left to the QML loader.
+void loadTheImportedPlugins()
+{
+    const QString imports = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);
+    for (const char* module :
+         {"QtQml/WorkerScript", "QtQuick/Controls", "QtQuick/Controls/Fusion", "QtQuick/Controls/Basic",
+          "QtQuick/Controls/impl", "QtQuick/Templates", "QtQuick/Layouts", "QtQuick/Shapes", "QtQuick/Window",
+          "QtQuick/Controls/Fusion/impl", "Qt/labs/qmlmodels", "QtWebEngine"}) {
+        const QString folder = imports + u'/' + QLatin1StringView(module);
+        QFile qmldir(folder + u"/qmldir"_s);
+        if (!qmldir.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        // A line "plugin <name>" or "optional plugin <name>".
+        while (!qmldir.atEnd()) {
+            QList<QByteArray> words = qmldir.readLine().simplified().split(' ');
+            if (words.size() == 3 && words[0] == "optional")
+                words.removeFirst();
+            if (words.size() != 2 || words[0] != "plugin")
+                continue;
+            // The engine's own loader takes the same library from the same file, loaded; it stays loaded.
+            QPluginLoader(folder + u'/' + QString::fromUtf8(words[1])).load();
+            break;
+        }
+    }
+}
+
 } // namespace
 
 Shell::Shell(const Services& services)
@@ -63,6 +95,7 @@ Shell::Shell(const Services& services)
         // window's first frame needs. This one answers the loader's calls meanwhile: it asks each module's plugin
         // here to begin. The window is made once both are done, from what was compiled. Sockets wait for the event
         // loop proper, so that a request to quit that comes meanwhile is not spent on this one.
+        loadTheImportedPlugins();
         WebGraphicsMaker graphics;
         QQmlComponent compiling(&m_engine);
         compiling.loadUrl(windowUrl, QQmlComponent::Asynchronous);
