@@ -15,17 +15,43 @@ constexpr auto isStructural = [] {
 }();
 
 #if defined(__SSE2__)
-/// Which of the sixteen bytes at `bytes` are quotes, backslashes or braces, one bit each.
-unsigned structuralMask(const char* bytes)
+/// The quotes, backslashes and braces among 64 bytes, one bit a byte.
+struct Structurals {
+    quint64 quotes = 0;
+    quint64 backslashes = 0;
+    quint64 opening = 0;
+    quint64 closing = 0;
+
+    quint64 all() const { return quotes | backslashes | opening | closing; }
+};
+
+Structurals structuralsAt(const char* bytes)
 {
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');
     const __m128i open = _mm_set1_epi8('{');
     const __m128i close = _mm_set1_epi8('}');
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)),
-                                       _mm_or_si128(_mm_cmpeq_epi8(block, open), _mm_cmpeq_epi8(block, close)));
-    return unsigned(_mm_movemask_epi8(found));
+    Structurals found;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        const auto bits = [&block, part](__m128i wanted) {
+            return quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)))) << (16 * part);
+        };
+        found.quotes |= bits(quote);
+        found.backslashes |= bits(backslash);
+        found.opening |= bits(open);
+        found.closing |= bits(close);
+    }
+    return found;
+}
+
+/// Each bit set when an odd number of bits at or below it is set: a quote mask becomes the bytes inside texts, their
+/// opening quotes included.
+quint64 prefixParity(quint64 bits)
+{
+    for (int shift = 1; shift < 64; shift *= 2)
+        bits ^= bits << shift;
+    return bits;
 }
 #endif
 
@@ -92,17 +118,33 @@ QByteArrayView JsonArraySplitter::readElement(QByteArrayView piece)
     if (m_element.isEmpty())
         m_element.reserve(m_lastSize + m_lastSize / 8);
 #if defined(__SSE2__)
-    // Sixteen bytes at a time, each of their structural bytes in turn: most of a history is names and dates, where
-    // quotes come every few bytes and braces seldom.
-    while (!hasEnded && next + 16 <= size) {
+    // Sixty-four bytes at a time: most of a history is names and dates, where quotes come every few bytes, braces
+    // seldom and backslashes hardly ever. A block with a backslash has each of its structural bytes taken in turn.
+    while (!hasEnded && next + 64 <= size) {
         const qsizetype base = next;
-        for (unsigned mask = structuralMask(bytes + base); mask != 0 && !hasEnded; mask &= mask - 1) {
+        const Structurals found = structuralsAt(bytes + base);
+        if (found.backslashes == 0) {
+            // Without escapes the quotes alone tell which braces lie inside texts, so only the others are walked.
+            const quint64 inText = prefixParity(found.quotes) ^ (m_isInString ? ~quint64(0) : 0);
+            const quint64 opening = found.opening & ~inText;
+            for (quint64 braces = (opening | found.closing) & ~inText; braces != 0 && !hasEnded; braces &= braces - 1) {
+                const int at = std::countr_zero(braces);
+                hasEnded = (m_depth += (opening >> at) & 1 ? 1 : -1) == 0;
+                next = base + at + 1;
+            }
+            // The last bit tells whether the block ends inside a text; an element ends outside any.
+            m_isInString = !hasEnded && (inText >> 63) != 0;
+            if (!hasEnded)
+                next = base + 64;
+            continue;
+        }
+        for (quint64 mask = found.all(); mask != 0 && !hasEnded; mask &= mask - 1) {
             const qsizetype at = base + std::countr_zero(mask);
             if (at >= next)
                 take(at);
         }
         if (!hasEnded)
-            next = std::max(next, base + 16);
+            next = std::max(next, base + 64);
     }
 #endif
     while (!hasEnded && next < size) {

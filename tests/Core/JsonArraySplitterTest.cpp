@@ -44,14 +44,20 @@ TEST(JsonArraySplitterTest, SeesEveryEscapeAndBraceWhereverItFallsInTheText)
 {
     // The splitter looks at the text many bytes at a time: a run of quotes, braces and backslashes, shifted byte by
     // byte, puts each of them, and each escaped byte, at every place of such a block and on either side of its end.
-    const QByteArray tricky = R"("{\"\\\\\"}\\": "}}{{\\\"", "e": {"f": "\\"}})";
-    for (int shift = 0; shift < 40; ++shift) {
-        const QByteArray element = "{\"" + QByteArray(shift, 'p') + "\": 1, " + tricky;
-        const QByteArray text = "[" + element + "," + element + "]";
-        for (const qsizetype pieceSize : {qsizetype(15), qsizetype(33), text.size()}) {
-            const Split result = split(text, pieceSize);
-            EXPECT_TRUE(result.isComplete) << shift << " " << pieceSize;
-            EXPECT_THAT(result.elements, ElementsAre(element, element)) << shift << " " << pieceSize;
+    // Without a backslash nearby, braces inside texts are told apart from the quotes alone, and a block of them can
+    // seem to close the element or not.
+    const QByteArray withEscapes = R"("{\"\\\\\"}\\": "}}{{\\\"", "e": {"f": "\\"}})";
+    const QByteArray withoutEscapes = R"("}}}": "{{", "e": {"f": "}"}, "g": [{"h": "{{}}}}"}, {}]})";
+    for (const QByteArray& tricky : {withEscapes, withoutEscapes}) {
+        for (int shift = 0; shift < 140; ++shift) {
+            const QByteArray element = "{\"" + QByteArray(shift, 'p') + "\": 1, " + tricky;
+            const QByteArray text = "[" + element + "," + element + "]";
+            for (const qsizetype pieceSize : {qsizetype(15), qsizetype(33), qsizetype(100), text.size()}) {
+                const Split result = split(text, pieceSize);
+                EXPECT_TRUE(result.isComplete) << shift << " " << pieceSize;
+                EXPECT_THAT(result.elements, ElementsAre(element, element))
+                    << tricky.toStdString() << " " << shift << " " << pieceSize;
+            }
         }
     }
 }
