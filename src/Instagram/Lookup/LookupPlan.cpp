@@ -2,6 +2,7 @@
 
 #include "Instagram/Lookup/StoredRecords.h"
 #include "Instagram/People/IGProfileDirectory.h"
+#include "Platform/Memory.h"
 
 namespace {
 
@@ -17,8 +18,9 @@ LookupPlan::LookupPlan(const IGProfileDirectory& directory)
 
 void LookupPlan::setOrder(QStringList order, StatusDue statusDue)
 {
-    m_inputs.order = std::move(order);
-    m_inputs.statusDue = std::move(statusDue);
+    // The order before holds everyone in the history, and freeing it takes longer than a frame.
+    Memory::freeAside(std::pair(std::exchange(m_inputs.order, std::move(order)),
+                                std::exchange(m_inputs.statusDue, std::move(statusDue))));
     m_inputs.failed.clear();
     m_inputs.deferred.clear();
 }
