@@ -342,6 +342,42 @@ public:
     bool isLast = false;
 };
 
+/// One chip of a line of the timeline, composed and placed as it draws: its account, its handle and marks, and on a
+/// line of renames the former handle before it. Places are in the line's coordinates.
+struct IGTimelineChip {
+    Q_GADGET
+    QML_VALUE_TYPE(timelineChip)
+    Q_PROPERTY(QString username MEMBER username CONSTANT)
+    Q_PROPERTY(QString handle MEMBER handle CONSTANT)
+    Q_PROPERTY(bool verified MEMBER verified CONSTANT)
+    Q_PROPERTY(bool isPrivate MEMBER isPrivate CONSTANT)
+    Q_PROPERTY(bool hasMarks READ hasMarks CONSTANT)
+    Q_PROPERTY(QString former MEMBER former CONSTANT)
+    Q_PROPERTY(qreal formerX MEMBER formerX CONSTANT)
+    Q_PROPERTY(qreal x MEMBER x CONSTANT)
+    Q_PROPERTY(qreal width MEMBER width CONSTANT)
+
+public:
+    /// The capsule's height, and where its avatar ends, from its left edge.
+    static constexpr qreal height = 24;
+    static constexpr qreal avatarEnd = 3 + 18;
+
+    bool hasMarks() const { return verified || isPrivate; }
+    bool operator==(const IGTimelineChip&) const = default;
+
+    QString username;
+    /// "@ana".
+    QString handle;
+    bool verified = false;
+    bool isPrivate = false;
+    /// On a line of renames, "@old", which stands at `formerX` before an arrow; empty on the others.
+    QString former;
+    qreal formerX = 0;
+    /// The capsule.
+    qreal x = 0;
+    qreal width = 0;
+};
+
 /// One band of a card of the timeline: its head, a line of text, the label of a group, or one line of its chips.
 /// Each band draws its piece of the rail beside it, so that a card of any size is built only where it shows.
 struct IGTimelineRow {
@@ -354,13 +390,20 @@ struct IGTimelineRow {
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
     Q_PROPERTY(QString tint MEMBER tint CONSTANT)
-    Q_PROPERTY(QStringList usernames MEMBER usernames CONSTANT)
-    Q_PROPERTY(QStringList formerHandles MEMBER formerHandles CONSTANT)
+    /// Of `IGTimelineChip`: a list of values is what a repeater's rows take.
+    Q_PROPERTY(QVariantList chips MEMBER chips CONSTANT)
     Q_PROPERTY(int gapAbove MEMBER gapAbove CONSTANT)
     Q_PROPERTY(bool endsCard MEMBER endsCard CONSTANT)
     Q_PROPERTY(bool isLastCard MEMBER isLastCard CONSTANT)
 
 public:
+    /// The chip whose capsule holds `x`, in the line's coordinates; -1 for none.
+    Q_INVOKABLE int chipAt(qreal x) const;
+    /// Whether `x` falls on the avatar of a chip.
+    Q_INVOKABLE bool avatarAt(qreal x) const;
+    /// The account of the nth chip; empty for none.
+    Q_INVOKABLE QString usernameOf(int chip) const;
+
     /// The head's day, how long ago, and which lists the snapshot holds.
     QString day;
     QString relative;
@@ -371,9 +414,8 @@ public:
     QString icon;
     QString text;
     QString tint;
-    /// A line of chips; on a line of renames, `formerHandles` holds the former name of each, as "@name".
-    QStringList usernames;
-    QStringList formerHandles;
+    /// A line of chips, in order.
+    QVariantList chips;
     /// The space above the band, inside the card.
     int gapAbove = 0;
     bool endsCard = false;

@@ -10,7 +10,6 @@ import Quenlith.Main
 import Quenlith.Navigation
 import Quenlith.Overview
 import Quenlith.Insights
-import Quenlith.Kit
 import Quenlith.Watchlist
 
 // The banners and the page of the current tab, as one list at most 1100 points wide, centred.
@@ -420,22 +419,10 @@ DSListView {
                 x: root.columnX
                 width: root.columnWidth
 
-                Row {
-                    spacing: 6
-
-                    // A band reused for another line keeps its chips and gives them the new names.
-                    Repeater {
-                        model: ValueRows {
-                            texts: chipsBand.row.usernames
-                        }
-
-                        IGUserChip {
-                            required property string row
-                            objectName: "chip-" + row
-                            username: row
-                            onSelected: username => root.detail.openPerson(username)
-                        }
-                    }
+                IGTimelineChips {
+                    width: parent.width
+                    row: chipsBand.row
+                    onSelected: username => root.detail.openPerson(username)
                 }
             }
         }
@@ -446,40 +433,10 @@ DSListView {
                 x: root.columnX
                 width: root.columnWidth
 
-                Row {
-                    spacing: 6
-
-                    Repeater {
-                        model: ValueRows {
-                            texts: renamesBand.row.usernames
-                        }
-
-                        Row {
-                            id: entry
-                            required property string row
-                            required property int index
-                            spacing: 4
-
-                            DSText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: renamesBand.row.formerHandles[entry.index]
-                                textStyle: DS.Caption
-                                font.strikeout: true
-                                color: DSTheme.secondaryLabel
-                            }
-                            DSIcon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                name: "arrow.right"
-                                size: DS.caption2
-                                color: DSTheme.tertiaryLabel
-                            }
-                            IGUserChip {
-                                objectName: "chip-" + entry.row
-                                username: entry.row
-                                onSelected: username => root.detail.openPerson(username)
-                            }
-                        }
-                    }
+                IGTimelineChips {
+                    width: parent.width
+                    row: renamesBand.row
+                    onSelected: username => root.detail.openPerson(username)
                 }
             }
         }

@@ -74,9 +74,60 @@ qreal IGChipMeasure::chip(const QString& username) const
     return std::ceil(width) + 2;
 }
 
+IGTimelineChip IGChipMeasure::chipOf(const QString& username) const
+{
+    IGTimelineChip chip{.username = username, .handle = u'@' + username};
+    if (const IGProfile* profile = m_profiles.find(username)) {
+        chip.verified = profile->isVerified.value_or(false);
+        chip.isPrivate = profile->isPrivate.value_or(false);
+    }
+    // As drawn, where the lines above leave room for a little more: the padding of 3, the avatar and 5, the handle
+    // laid out as the label lays it out, 5 and the marks, 4 apart, and the padding of 9. Only the chips of the lines
+    // shown are laid out.
+    const qreal marks =
+        (chip.verified ? 9 : 0) + (chip.isPrivate ? 9 - 1 : 0) + (chip.verified && chip.isPrivate ? 4 : 0);
+    chip.width = IGTimelineChip::avatarEnd + 5 + m_chip.laidOut(chip.handle) + (marks > 0 ? 5 + marks : 0) + 9;
+    return chip;
+}
+
+IGTimelineChip IGChipMeasure::renameOf(const IGRename& rename) const
+{
+    IGTimelineChip chip = chipOf(rename.to);
+    chip.former = u'@' + rename.from;
+    chip.x = formerWidth(rename.from);
+    return chip;
+}
+
 qreal IGChipMeasure::rename(const IGRename& rename) const
 {
-    return std::ceil(m_former.of(u"@") + m_former.of(rename.from)) + 4 + 10 + 4 + chip(rename.to);
+    return formerWidth(rename.from) + chip(rename.to);
+}
+
+qreal IGChipMeasure::formerWidth(const QString& username) const
+{
+    // The former name, 4, the arrow of 10, and 4.
+    return std::ceil(m_former.of(u"@") + m_former.of(username)) + 4 + 10 + 4;
+}
+
+int IGTimelineRow::chipAt(qreal x) const
+{
+    for (qsizetype index = 0; index < chips.size(); ++index) {
+        const auto chip = chips[index].value<IGTimelineChip>();
+        if (x >= chip.x && x < chip.x + chip.width)
+            return int(index);
+    }
+    return -1;
+}
+
+QString IGTimelineRow::usernameOf(int chip) const
+{
+    return chip >= 0 && chip < chips.size() ? chips[chip].value<IGTimelineChip>().username : QString();
+}
+
+bool IGTimelineRow::avatarAt(qreal x) const
+{
+    const int index = chipAt(x);
+    return index >= 0 && x < chips[index].value<IGTimelineChip>().x + IGTimelineChip::avatarEnd;
 }
 
 QList<qsizetype> lineStarts(const QList<qreal>& widths, qreal spacing, qreal width)
@@ -100,7 +151,8 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
     // A new snapshot's card comes first: the cards under it keep their bands.
     for (const QLatin1StringView kind : {headKind, lineKind, chipsKind, renamesKind})
         rows.numberFromTheEnd(kind);
-    const IGChipMeasure measure(profiles);
+    // Kept by the lines, which compose their chips when they are shown.
+    const auto measure = std::make_shared<const IGChipMeasure>(profiles);
     const qreal lineWidth = std::max<qreal>(100, width - railWidth - 2 * cardPadding);
     const QList<GroupLook> looks{
         {IGEventKind::lostFollower, u"person.fill.badge.minus"_s, u"Style.lost"_s},
@@ -147,7 +199,7 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
             QString title;
             QString tint;
             QStringList usernames;
-            QStringList formerHandles;
+            QList<IGRename> renames;
             QList<qreal> widths;
         };
         QList<Block> blocks;
@@ -163,7 +215,7 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
                         {},        {}};
             block.widths.reserve(usernames.size());
             for (const QString& username : usernames)
-                block.widths.append(measure.chip(username));
+                block.widths.append(measure->chip(username));
             blocks.append(std::move(block));
         }
         if (!change.renames.isEmpty()) {
@@ -171,13 +223,10 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
                         localized(u"Changed username · %1", u"Trocaram de @ · %1").arg(change.renames.size()),
                         u"Signal.rename"_s,
                         {},
-                        {},
+                        change.renames,
                         {}};
-            for (const IGRename& rename : change.renames) {
-                block.usernames.append(rename.to);
-                block.formerHandles.append(u'@' + rename.from);
-                block.widths.append(measure.rename(rename));
-            }
+            for (const IGRename& rename : change.renames)
+                block.widths.append(measure->rename(rename));
             blocks.append(std::move(block));
         }
 
@@ -186,20 +235,32 @@ void addTimelineRows(RowList& rows, const QList<IGChange>& changes, const IGProf
             line(block.icon, block.title, block.tint, false);
             const QList<qsizetype> starts = lineStarts(block.widths, chipSpacing, lineWidth);
             const bool lastBlock = b == blocks.size() - 1;
-            rows.addRun(
-                block.formerHandles.isEmpty() ? chipsKind : renamesKind, starts.size(),
-                [usernames = block.usernames, formerHandles = block.formerHandles, starts, lastBlock,
-                 isLastCard](qsizetype index) {
-                    const qsizetype from = starts[index];
-                    const qsizetype count = (index + 1 < starts.size() ? starts[index + 1] : usernames.size()) - from;
-                    return QVariant::fromValue(IGTimelineRow{
-                        .usernames = usernames.mid(from, count),
-                        .formerHandles = formerHandles.isEmpty() ? QStringList() : formerHandles.mid(from, count),
-                        .gapAbove = index == 0 ? 8 : int(chipSpacing),
-                        .endsCard = lastBlock && index == starts.size() - 1,
-                        .isLastCard = isLastCard,
-                    });
-                });
+            rows.addRun(block.renames.isEmpty() ? chipsKind : renamesKind, starts.size(),
+                        [measure, usernames = block.usernames, renames = block.renames, starts, lastBlock,
+                         isLastCard](qsizetype index) {
+                            const qsizetype from = starts[index];
+                            const qsizetype end = index + 1 < starts.size()
+                                                      ? starts[index + 1]
+                                                      : std::max(usernames.size(), renames.size());
+                            // Composed as the line is shown, and placed one after the other as a row would.
+                            QVariantList line;
+                            line.reserve(end - from);
+                            qreal at = 0;
+                            for (qsizetype i = from; i < end; ++i) {
+                                IGTimelineChip chip =
+                                    renames.isEmpty() ? measure->chipOf(usernames[i]) : measure->renameOf(renames[i]);
+                                chip.formerX += at;
+                                chip.x += at;
+                                at = chip.x + chip.width + chipSpacing;
+                                line.append(QVariant::fromValue(std::move(chip)));
+                            }
+                            return QVariant::fromValue(IGTimelineRow{
+                                .chips = std::move(line),
+                                .gapAbove = index == 0 ? 8 : int(chipSpacing),
+                                .endsCard = lastBlock && index == starts.size() - 1,
+                                .isLastCard = isLastCard,
+                            });
+                        });
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Instagram/History/IGInsights.h"
 #include "Instagram/People/IGProfileTable.h"
+#include "Views/Main/DashboardRows.h"
 
 #include <QFontMetricsF>
 
@@ -10,9 +11,9 @@
 class RowList;
 
 /// The width of a chip of the account, and of a rename's old name, arrow and chip, as the views draw them, or a
-/// little more. Handles are measured by the advances of their characters, which is quick enough for tens of
-/// thousands and never less than the laid-out text: handles have no ligatures, and kerning only narrows them. Any
-/// thread may measure.
+/// little more, for breaking lines. Handles are measured by the advances of their characters, which is quick enough
+/// for tens of thousands and never less than the laid-out text: handles have no ligatures, and kerning only narrows
+/// them. The chips of a line that shows are composed with their handles laid out. Any thread may measure.
 class IGChipMeasure {
 public:
     explicit IGChipMeasure(IGProfileTable profiles);
@@ -20,16 +21,25 @@ public:
     qreal chip(const QString& username) const;
     qreal rename(const IGRename& rename) const;
 
+    /// The chip of the account, composed from one lookup of its profile, at the line's start.
+    IGTimelineChip chipOf(const QString& username) const;
+    /// The chip of a rename's new name, after its former name and the arrow, which begin at the line's start.
+    IGTimelineChip renameOf(const IGRename& rename) const;
+
 private:
     class Advances {
     public:
         explicit Advances(const QFont& font);
         qreal of(QStringView text) const;
+        qreal laidOut(const QString& text) const { return m_metrics.horizontalAdvance(text); }
 
     private:
         QFontMetricsF m_metrics;
         std::array<qreal, 128> m_ascii{};
     };
+
+    /// The former name of a rename, the arrow and the gaps beside it.
+    qreal formerWidth(const QString& username) const;
 
     IGProfileTable m_profiles;
     Advances m_chip;

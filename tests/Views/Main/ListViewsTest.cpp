@@ -6,9 +6,11 @@
 #include "Views/Kit/IGPeek.h"
 #include "Views/Main/DashboardRows.h"
 #include "Views/Main/PellarineModel.h"
+#include "Views/Main/TimelineRows.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/History/Histories.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QJSValue>
 #include <QStyleHints>
@@ -215,6 +217,97 @@ TEST_F(ListViews, DrawTheTimelineWithEveryChipInsideItsCard)
             check(list);
         });
     }
+}
+
+TEST_F(ListViews, ATimelineChipIsAsWideAsTheAccountsChipLaidOutInFull)
+{
+    services().directory.upsert({.username = u"sealed"_s, .isVerified = true});
+    services().directory.upsert({.username = u"locked"_s, .isPrivate = true});
+    services().directory.upsert({.username = u"both"_s, .isPrivate = true, .isVerified = true});
+    const QStringList usernames{u"ana"_s, u"sealed"_s, u"locked"_s, u"both"_s,
+                                longName, u"_zé"_s,    u"wwwmmm"_s, u"user_0000001"_s};
+    QQuickItem* column = show(uR"(
+        Column {
+            Repeater {
+                model: ["ana", "sealed", "locked", "both", "%1", "_zé", "wwwmmm", "user_0000001"]
+                IGUserChip { required property string modelData; username: modelData }
+            }
+        }
+    )"_s.arg(longName));
+    ASSERT_TRUE(column);
+    settle();
+    const IGChipMeasure measure(services().directory.profiles());
+    for (qsizetype index = 0; index < usernames.size(); ++index) {
+        const qreal laidOut = column->childItems()[index]->width();
+        const IGTimelineChip chip = measure.chipOf(usernames[index]);
+        EXPECT_NEAR(chip.width, laidOut, 0.05) << usernames[index].toStdString();
+        EXPECT_LE(chip.width, measure.chip(usernames[index])) << "within the room that its line leaves";
+    }
+}
+
+TEST_F(ListViews, ATimelineChipLightsOpensItsAccountAndPeeksUnderThePointer)
+{
+    start({snapshotOf(march(1), "ana:1 bob:2", "x"), snapshotOf(march(2), "bob:2 cid:3", "x")});
+    QQuickItem* column = showColumn(QSize(1280, 900));
+    ASSERT_TRUE(column);
+    auto& peek = *engine().singletonInstance<IGPeek*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGPeek"));
+    peek.install(&window(), *engine().singletonInstance<IGForce*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGForce")));
+    app().go(int(IGTab::history));
+    settle();
+    QQuickItem* ana = find(column, u"chip-ana"_s);
+    QQuickItem* cid = find(column, u"chip-cid"_s);
+    ASSERT_TRUE(ana && cid);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(ana);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->text(QAccessible::Name), u"@ana"_s);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+
+    const auto at = [](QQuickItem* chip, qreal x) { return chip->mapToScene({x, chip->height() / 2}).toPoint(); };
+    const auto lit = [](QQuickItem* chip) {
+        return chip->parentItem()->property("lit").toInt() == chip->property("index").toInt();
+    };
+    const QPoint handle = at(ana, ana->width() - 12);
+    QTest::mouseMove(&window(), handle - QPoint(2, 0));
+    QTest::mouseMove(&window(), handle);
+    settle(std::chrono::milliseconds(50));
+    EXPECT_TRUE(lit(ana));
+    EXPECT_FALSE(lit(cid));
+
+    // A deep press on the handle peeks at the account, on the avatar at its photo; neither release is a click.
+    const auto deepPress = [&](QPoint point) {
+        QTest::mouseMove(&window(), point);
+        settle(std::chrono::milliseconds(50));
+        QTest::mousePress(&window(), Qt::LeftButton, {}, point);
+        clock.advance(std::chrono::milliseconds(QGuiApplication::styleHints()->mousePressAndHoldInterval()));
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, point);
+        settle();
+    };
+    deepPress(handle);
+    EXPECT_EQ(peek.shown(), u"ana"_s);
+    peek.closeAll();
+    deepPress(at(cid, 10));
+    EXPECT_EQ(peek.photo(), u"cid"_s);
+    EXPECT_EQ(peek.shown(), QString());
+    peek.closeAll();
+    EXPECT_EQ(app().person(), QString());
+
+    // A click on a chip opens its account, and a right click its menu.
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, at(cid, cid->width() - 12));
+    EXPECT_EQ(app().person(), u"cid"_s);
+    app().setPerson({});
+    settle();
+    QTest::mouseClick(&window(), Qt::RightButton, {}, handle);
+    settle();
+    QObject* menu = nullptr;
+    for (QObject* object : ana->parentItem()->findChildren<QObject*>()) {
+        if (object->inherits("QQuickMenu"))
+            menu = object;
+    }
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->property("opened").toBool());
+    EXPECT_EQ(menu->property("username").toString(), u"ana"_s);
+    QMetaObject::invokeMethod(menu, "close");
+    peek.uninstall();
 }
 
 TEST_F(ListViews, ADeepPressOnAMetricPeeksAtItsAccountsAndItsReleaseOpensNothing)

@@ -33,11 +33,20 @@ struct TimelineTest : AppTest {
             const auto row = detail.rows()->rowAt(index).value<IGTimelineRow>();
             QString text = kind == u"timelineHead"      ? u"head "_s + (row.hasChanges ? u"*"_s : u""_s)
                            : kind == u"timelineLine"    ? u"line "_s + row.text
-                           : kind == u"timelineRenames" ? u"renames "_s + QString::number(row.usernames.size())
-                                                        : u"chips "_s + QString::number(row.usernames.size());
+                           : kind == u"timelineRenames" ? u"renames "_s + QString::number(row.chips.size())
+                                                        : u"chips "_s + QString::number(row.chips.size());
             out.append(text + (row.endsCard ? u" |"_s : u""_s));
         }
         return out;
+    }
+
+    /// The chips of the timeline's row at `index`.
+    QList<IGTimelineChip> chipsAt(int index)
+    {
+        QList<IGTimelineChip> chips;
+        for (const QVariant& chip : detail.rows()->rowAt(index).value<IGTimelineRow>().chips)
+            chips.append(chip.value<IGTimelineChip>());
+        return chips;
     }
 
     QStringList chipsOf()
@@ -45,8 +54,10 @@ struct TimelineTest : AppTest {
         QStringList all;
         for (int index = 0; index < detail.rows()->count(); ++index) {
             const QString kind = detail.rows()->kindAt(index);
-            if (kind == u"timelineChips" || kind == u"timelineRenames")
-                all += detail.rows()->rowAt(index).value<IGTimelineRow>().usernames;
+            if (kind == u"timelineChips" || kind == u"timelineRenames") {
+                for (const IGTimelineChip& chip : chipsAt(index))
+                    all.append(chip.username);
+            }
         }
         return all;
     }
@@ -97,8 +108,12 @@ TEST_F(TimelineTest, EachCardTellsItsChangesInAFixedOrderWithEveryChip)
     for (int index = 0; index < detail.rows()->count(); ++index) {
         const QString kind = detail.rows()->kindAt(index);
         if (kind.startsWith(u"timeline")) {
-            EXPECT_EQ(detail.rows()->rowAt(index).value<IGTimelineRow>().formerHandles,
-                      kind == u"timelineRenames" ? QStringList{u"@cid"_s} : QStringList())
+            QStringList formers;
+            for (const IGTimelineChip& chip : chipsAt(index))
+                formers.append(chip.former);
+            EXPECT_EQ(formers, kind == u"timelineRenames" ? QStringList{u"@cid"_s}
+                               : kind == u"timelineChips" ? QStringList{u""_s}
+                                                          : QStringList())
                 << index;
         }
     }
@@ -120,17 +135,60 @@ TEST_F(TimelineTest, AGroupOfThousandsShowsEveryChipOnLinesThatFitTheWidth)
     EXPECT_EQ(chipsOf().size(), 3000);
     EXPECT_LT(bands().filter(u"chips "_s).size(), narrowLines);
 
-    // Each line fits the card beside the rail.
+    // Each line places its chips one after the other, 6 apart, and fits the card beside the rail.
     const IGChipMeasure measure(services().directory.profiles());
     for (int index = 0; index < detail.rows()->count(); ++index) {
         if (detail.rows()->kindAt(index) != u"timelineChips")
             continue;
-        const QStringList line = detail.rows()->rowAt(index).value<IGTimelineRow>().usernames;
-        qreal width = -6;
-        for (const QString& username : line)
-            width += measure.chip(username) + 6;
-        EXPECT_LE(width, 1100 - 28 - 32);
+        qreal right = -6;
+        for (const IGTimelineChip& chip : chipsAt(index)) {
+            EXPECT_DOUBLE_EQ(chip.x, right + 6) << chip.username.toStdString();
+            EXPECT_LE(chip.width, measure.chip(chip.username));
+            EXPECT_EQ(chip.handle, u'@' + chip.username);
+            right = chip.x + chip.width;
+        }
+        EXPECT_LE(right, 1100 - 28 - 32);
     }
+}
+
+TEST_F(TimelineTest, ALineOfRenamesPlacesEachChipAfterItsFormerNameAndTellsWhichChipLiesUnderAPoint)
+{
+    start({snapshotOf(march(1), "bob:2 cid:3", "x"), snapshotOf(march(2), "bob.new:2 c:3", "x")});
+    int renames = 0;
+    while (renames < detail.rows()->count() && detail.rows()->kindAt(renames) != u"timelineRenames")
+        ++renames;
+    const QList<IGTimelineChip> chips = chipsAt(renames);
+    ASSERT_EQ(chips.size(), 2);
+    const IGChipMeasure measure(services().directory.profiles());
+    EXPECT_EQ(chips[0].former, u"@bob"_s);
+    EXPECT_EQ(chips[0].handle, u"@bob.new"_s);
+    EXPECT_DOUBLE_EQ(chips[0].formerX, 0);
+    // The capsule comes after the former name's room.
+    EXPECT_DOUBLE_EQ(chips[0].x, measure.rename({.from = u"bob"_s, .to = u"bob.new"_s}) - measure.chip(u"bob.new"_s));
+    EXPECT_DOUBLE_EQ(chips[1].formerX, chips[0].x + chips[0].width + 6);
+    EXPECT_GT(chips[1].x, chips[1].formerX);
+
+    const auto row = detail.rows()->rowAt(renames).value<IGTimelineRow>();
+    struct Point {
+        qreal x;
+        int chip;
+        bool avatar;
+    };
+    for (const Point& point : std::initializer_list<Point>{
+             {chips[0].formerX + 2, -1, false}, // on the former name
+             {chips[0].x, 0, true}, // the capsule's left edge
+             {chips[0].x + IGTimelineChip::avatarEnd - 1, 0, true}, // the avatar's right edge
+             {chips[0].x + IGTimelineChip::avatarEnd + 1, 0, false},
+             {chips[0].x + chips[0].width, -1, false}, // between the chips
+             {chips[1].x + chips[1].width - 1, 1, false},
+             {chips[1].x + chips[1].width + 40, -1, false},
+         }) {
+        EXPECT_EQ(row.chipAt(point.x), point.chip) << point.x;
+        EXPECT_EQ(row.avatarAt(point.x), point.avatar) << point.x;
+    }
+    EXPECT_EQ(row.usernameOf(1), u"c"_s);
+    EXPECT_EQ(row.usernameOf(-1), QString());
+    EXPECT_EQ(row.usernameOf(2), QString());
 }
 
 TEST_F(TimelineTest, ANewSnapshotAddsItsCardInFrontAndLeavesTheOthersTheirBands)
