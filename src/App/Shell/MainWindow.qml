@@ -110,12 +110,15 @@ ApplicationWindow {
         }
     }
 
-    // The person sheet of whoever `AppModel.person` names; another name replaces its content.
+    // The person sheet, shown while `AppModel.person` names someone; another name replaces its content. It is made
+    // over the frames after the first one and kept, so that a person opens at once; made at once when asked sooner.
     DSLoader {
-        active: AppModel.person !== ""
+        active: window.framing || AppModel.person !== ""
+        asynchronous: AppModel.person === ""
         sourceComponent: IGPersonSheet {
             username: AppModel.person
-            Component.onCompleted: open()
+            Component.onCompleted: if (username !== "") open()
+            onUsernameChanged: username !== "" ? open() : close()
             onClosed: AppModel.person = ""
         }
     }

@@ -32,6 +32,7 @@ public:
 
     /// For a `WebEngineView`. The first call starts the web engine.
     QQuickWebEngineProfile* engineProfile();
+    bool isStarted() const { return m_profile != nullptr; }
 
     /// Where hidden pages are made.
     QQmlEngine& qmlEngine();

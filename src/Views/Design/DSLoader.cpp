@@ -63,6 +63,9 @@ void DSLoader::setAsynchronous(bool asynchronous)
         return;
     m_asynchronous = asynchronous;
     emit asynchronousChanged();
+    // Wanted now: what is still being made is finished at once.
+    if (!m_asynchronous && m_incubator && m_incubator->isLoading())
+        m_incubator->forceCompletion();
 }
 
 void DSLoader::componentComplete()

@@ -10,7 +10,7 @@
 /// Makes `sourceComponent` while `active`, as a Loader does, but in the context that the component was written in:
 /// this Qt's Loader makes it in a context of its own, which a component bound to its file refuses. An item that the
 /// loader is given a size for takes that size; otherwise the loader takes the item's. `asynchronous` makes the item
-/// over several frames.
+/// over several frames; turning that off while it is being made finishes it at once.
 class DSLoader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

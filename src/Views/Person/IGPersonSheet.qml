@@ -33,6 +33,11 @@ T.Popup {
         id: model
     }
 
+    // The window keeps one sheet for every person: each opens at the top of its column, with nothing in it holding
+    // the keys from the one before.
+    onAboutToShow: flick.contentY = 0
+    onAboutToHide: sheet.contentItem.forceActiveFocus()
+
     T.Overlay.modal: Rectangle {
         color: DS.alpha("black", DSTheme.dark ? 0.45 : 0.25)
     }
@@ -67,6 +72,8 @@ T.Popup {
 
                 Flickable {
                     id: flick
+
+                    objectName: "person-column"
                     DSFocusFollower {
                         flickable: flick
                     }

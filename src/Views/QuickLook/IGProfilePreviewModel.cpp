@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWebEngineProfile>
+#include <QQuickWindow>
 #include <QWebEngineLoadingInfo>
 
 namespace {
@@ -40,15 +41,56 @@ void IGProfilePreviewModel::setHost(QQuickItem* host)
         return;
     if (m_host)
         disconnect(m_host, nullptr, this, nullptr);
+    disconnect(std::exchange(m_viewDue, {}));
     m_host = host;
     emit hostChanged();
     if (!m_host)
         return;
     connect(m_host, &QQuickItem::widthChanged, this, &IGProfilePreviewModel::fitView);
     connect(m_host, &QQuickItem::heightChanged, this, &IGProfilePreviewModel::fitView);
-    if (!m_webView)
-        makeView();
-    if (!m_webView)
+    if (m_webView)
+        showView();
+    else
+        makeViewAfterFrame();
+}
+
+void IGProfilePreviewModel::makeViewAfterFrame()
+{
+    if (!m_host || m_viewDue)
+        return;
+    QQuickWindow* window = m_host->window();
+    if (!window) {
+        connect(m_host, &QQuickItem::windowChanged, this, &IGProfilePreviewModel::makeViewAfterFrame,
+                Qt::UniqueConnection);
+        return;
+    }
+    // Queued, so that the page is made once the frame's items have been handed over to be drawn: what comes with
+    // the host shows at once, rather than after the web engine has started.
+    m_viewDue =
+        connect(window, &QQuickWindow::afterAnimating, this, &IGProfilePreviewModel::makeDueView, Qt::QueuedConnection);
+    window->update();
+}
+
+void IGProfilePreviewModel::makeDueView()
+{
+    if (!m_viewDue)
+        return;
+    WebProfile& profile = m_web->profile();
+    // The engine's start is a long enough stretch on its own: the page follows after the next frame.
+    if (!profile.isStarted()) {
+        profile.engineProfile();
+        if (m_host && m_host->window())
+            m_host->window()->update();
+        return;
+    }
+    disconnect(std::exchange(m_viewDue, {}));
+    makeView();
+    showView();
+}
+
+void IGProfilePreviewModel::showView()
+{
+    if (!m_webView || !m_host)
         return;
     m_webView->setParentItem(m_host);
     fitView();

@@ -16,7 +16,7 @@ class IGProfilePreviewModel : public ViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
-    /// Where the page shows, filled by it. The page is made, and loads the profile, once the host is given.
+    /// Where the page shows, filled by it. The page is made, and loads the profile, once the window has drawn the host.
     Q_PROPERTY(QQuickItem* host READ host WRITE setHost NOTIFY hostChanged)
     /// Mirrors of the web view's address, loading flag, progress (0 to 1) and back history.
     Q_PROPERTY(QUrl currentUrl READ currentUrl NOTIFY changed)
@@ -47,7 +47,7 @@ public:
     void setUsername(const QString& username);
     QQuickItem* host() const { return m_host; }
     void setHost(QQuickItem* host);
-    /// The page; null until there is a host.
+    /// The page; null until the window has drawn the host.
     QQuickItem* webView() const { return m_webView.get(); }
     QUrl currentUrl() const { return m_currentUrl; }
     bool isLoading() const { return m_isLoading; }
@@ -117,12 +117,18 @@ private:
     /// Kept as the engine told it, so that the card follows a switch of language.
     void setFailure(std::optional<Failure> failure);
 
+    void makeViewAfterFrame();
+    void makeDueView();
+    /// Puts the page into the host and loads the profile.
+    void showView();
     void makeView();
     void fitView();
 
     QString m_username;
     QPointer<QQuickItem> m_host;
     std::unique_ptr<QQuickItem> m_webView;
+    /// Set from when the host is given until the frame after which the page is made.
+    QMetaObject::Connection m_viewDue;
     QUrl m_currentUrl;
     bool m_isLoading = true;
     qreal m_progress = 0;

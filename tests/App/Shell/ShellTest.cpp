@@ -629,6 +629,32 @@ TEST_F(ShellHistoryTest, APersonOpensInASheetThatEscapeCloses)
     }
 }
 
+TEST_F(ShellHistoryTest, TheSheetOpensForTheNextPersonAtTheTopWithNothingHoldingTheKeys)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+    AppModel& app = shell->appModel();
+    const auto opened = [this] {
+        return !shown([](QQuickItem& item) { return item.objectName() == u"person-close"; }).isEmpty();
+    };
+    app.setPerson(generatedUsername(3));
+    ASSERT_TRUE(waitUntil(opened));
+    item("person-column").setProperty("contentY", 240);
+    item("note-field").forceActiveFocus();
+    ASSERT_TRUE(item("note-field").hasActiveFocus());
+    press(Qt::Key_Escape, {});
+    ASSERT_TRUE(waitUntil([&] { return !opened(); }));
+    EXPECT_EQ(app.person(), u"");
+
+    app.setPerson(generatedUsername(4));
+    ASSERT_TRUE(waitUntil(opened));
+    EXPECT_EQ(item("person-column").property("contentY").toDouble(), 0);
+    EXPECT_FALSE(item("note-field").hasActiveFocus());
+    EXPECT_EQ(item("person-handle").property("text").toString(), u"@"_s + generatedUsername(4));
+    const QList<QQuickItem*> previews = shown([](QQuickItem& item) { return item.objectName() == u"person-preview"; });
+    ASSERT_EQ(previews.size(), 1);
+    EXPECT_EQ(previews.front()->property("username").toString(), generatedUsername(4)) << "a page of its own";
+}
+
 TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));

@@ -69,3 +69,28 @@ Column {
 }
 
 } // namespace
+
+TEST_F(Loaders, AnItemBeingMadeOverFramesIsFinishedAtOnceWhenWantedNow)
+{
+    QQuickItem* shown = show(uR"(
+Item {
+    property bool on: false
+    property bool later: true
+    DSLoader {
+        objectName: "loader"
+        active: parent.on
+        asynchronous: parent.later
+        sourceComponent: Column { Repeater { model: 200; Rectangle { width: 10; height: 2 } } }
+    }
+}
+)"_s);
+    ASSERT_TRUE(shown);
+    // As the application's window does, so that the loader's work waits for the frames to come.
+    engine().setIncubationController(window().incubationController());
+    auto* loader = shown->findChild<QQuickItem*>(u"loader"_s);
+    shown->setProperty("on", true);
+    EXPECT_EQ(itemOf(loader), nullptr) << "made over the frames to come";
+    shown->setProperty("later", false);
+    ASSERT_TRUE(itemOf(loader));
+    EXPECT_EQ(itemOf(loader)->childItems().size(), 201);
+}

@@ -65,6 +65,14 @@ struct PeekOverlayTest : ViewTest {
     }
 
     /// Real time: the page loads in the web engine's own processes.
+    /// The card's page, which follows the frame that shows the card.
+    QQuickItem* page()
+    {
+        QQuickItem* made = nullptr;
+        (void)waitUntil([&] { return (made = item(u"preview-page"_s)) != nullptr; });
+        return made;
+    }
+
     [[nodiscard]] static bool loaded(QQuickItem* page)
     {
         return waitUntil([page] {
@@ -160,7 +168,7 @@ TEST_F(PeekOverlayTest, SpaceTypedIntoAFieldOfThePageStaysThere)
     start();
     peek().show(u"ana"_s);
     settle();
-    QQuickItem* page = item(u"preview-page"_s);
+    QQuickItem* page = this->page();
     ASSERT_TRUE(page);
     ASSERT_TRUE(loaded(page));
     // What the page says, read back through its title. Scripts and input reach the page by separate ways, so an
@@ -206,7 +214,9 @@ TEST_F(PeekOverlayTest, DrawsTheCardInEveryLook)
     logIn(services().web, standIn, clock);
     peek().show(u"ana"_s);
     settle();
-    ASSERT_TRUE(loaded(item(u"preview-page"_s)));
+    QQuickItem* page = this->page();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(loaded(page));
     QTest::qWait(300);
     eachLook([&](const QString& look) { shoot(u"peek-card-"_s + look); });
 }

@@ -113,6 +113,31 @@ TEST_F(ProfilePreviewTest, OpensTheProfileInTheSharedSessionAndGoesBackAfterALin
     EXPECT_EQ(desktop.openedPages.last(), standIn.address().url(u"/ana"_s));
 }
 
+TEST_F(ProfilePreviewTest, ThePageFollowsTheFrameThatShowsTheToolbarAndLoadsTheProfileOnce)
+{
+    logIn(services().web, standIn, clock);
+    QQuickItem* host = show(uR"(
+        import QtQuick
+        import Quenlith.QuickLook
+        Item {
+            width: 420; height: 520
+            property bool on: false
+            Loader { anchors.fill: parent; active: parent.on; sourceComponent: IGProfilePreview { objectName: "preview"; username: "ana" } }
+        }
+    )"_s);
+    ASSERT_TRUE(host);
+    host->setProperty("on", true);
+    QQuickItem* preview = find(host, u"preview"_s);
+    ASSERT_TRUE(preview);
+    auto& made = *preview->property("model").value<IGProfilePreviewModel*>();
+    EXPECT_EQ(made.webView(), nullptr) << "the toolbar is drawn first";
+
+    ASSERT_TRUE(waitUntil([&] { return made.webView() && !made.isLoading() && made.progress() >= 1; }));
+    EXPECT_EQ(made.currentUrl().path(), u"/ana/");
+    settle();
+    EXPECT_EQ(standIn.requests("/ana/").size(), 1);
+}
+
 TEST_F(ProfilePreviewTest, AnErrorPageWithABodyIsShownAndOneWithoutShowsTheCardUntilRetried)
 {
     ASSERT_TRUE(open(u"nobody"_s));
