@@ -66,34 +66,78 @@ void addAccount(IGHighlights& highlights, const QString& username, const QList<I
 void addAccounts(IGHighlights& highlights, const IGInsights& insights)
 {
     const QSet<QString> abandoned = abandonedNames(insights);
-    for (const auto [username, ownAndInherited] : insights.eventsByUser.asKeyValueRange()) {
-        if (abandoned.contains(username))
-            continue;
+    // Only an account that left at least once counts for any of these, so only those with a departure of their own or
+    // an earlier username to inherit one from are looked at, rather than everyone who ever came or went.
+    QSet<QString> visited;
+    const auto visit = [&](const QString& username) {
+        const qsizetype before = visited.size();
+        visited.insert(username);
+        if (visited.size() == before || abandoned.contains(username))
+            return;
         // Only inherited events can come out of order.
-        QList<IGEvent> events = ownAndInherited;
+        QList<IGEvent> events = insights.eventsByUser.value(username);
         if (insights.aliases.contains(username))
             std::ranges::stable_sort(events, {}, &IGEvent::date);
         addAccount(highlights, username, events, insights.currentFollowers.contains(username));
-    }
+    };
+    const QList<IGEvent> departures = insights.eventsByKind.value(IGEventKind::lostFollower);
+    for (const IGEvent& departure : departures)
+        visit(departure.username);
+    for (const QString& username : insights.aliases.keys())
+        visit(username);
 
-    std::ranges::stable_sort(highlights.followAndLeave, {}, [](const IGHighlights::FollowAndLeave& stay) {
-        return std::pair(-stay.left.time_since_epoch(), stay.days());
-    });
+    // Equal stays are told apart by username, so that their order is the same however the accounts were visited.
+    std::ranges::sort(highlights.followAndLeave,
+                      [](const IGHighlights::FollowAndLeave& a, const IGHighlights::FollowAndLeave& b) {
+                          if (a.left != b.left)
+                              return a.left > b.left;
+                          if (a.days() != b.days())
+                              return a.days() < b.days();
+                          return isNameBefore(a.username, b.username);
+                      });
     highlights.returned = sortedNames(highlights.returned);
     std::ranges::sort(highlights.repeatLeavers, [](const auto& a, const auto& b) {
         return a.times != b.times ? a.times > b.times : isNameBefore(a.username, b.username);
     });
 }
 
+/// How many of the distinct usernames of `earlier` are in `later`, where both lists come from one pool, whose numbers
+/// then stand for the usernames.
+int keptOf(const IGAccountList& earlier, const IGAccountList& later)
+{
+    quint32 bound = 0;
+    for (const IGAccountList& list : {earlier, later}) {
+        for (const IGAccountList::Entry* entry : list.entries())
+            bound = std::max(bound, entry->nameId + 1);
+    }
+    std::vector<bool> isLater(bound);
+    for (const IGAccountList::Entry* entry : later.entries())
+        isLater[entry->nameId] = true;
+    std::vector<bool> isCounted(bound);
+    int kept = 0;
+    for (const IGAccountList::Entry* entry : earlier.entries()) {
+        if (isCounted[entry->nameId])
+            continue;
+        isCounted[entry->nameId] = true;
+        kept += isLater[entry->nameId];
+    }
+    return kept;
+}
+
 /// How many of the followers in `ordered[first]` follow now, under whatever username.
 int keptSince(const IGInsights& insights, qsizetype first)
 {
+    const qsizetype laterChanges = insights.ordered.size() - 1 - first;
+    const auto later = insights.changes | std::views::take(laterChanges);
+    // Without renames a username is its account all along, and the history's lists share one pool.
+    if (std::ranges::all_of(later, &QList<IGRename>::isEmpty, &IGChange::renames))
+        return keptOf(insights.ordered[first].followers, insights.latest()->followers);
+
     QHash<QString, int> bearers;
     for (const IGAccount& account : insights.ordered[first].followers)
         bearers.insert(account.username, 1);
 
-    const qsizetype laterChanges = insights.ordered.size() - 1 - first;
-    for (const IGChange& change : insights.changes | std::views::take(laterChanges) | std::views::reverse) {
+    for (const IGChange& change : later | std::views::reverse) {
         QHash<QString, int> moved;
         for (const IGRename& rename : change.renames)
             moved[rename.to] += bearers.take(rename.from);
@@ -162,15 +206,21 @@ IGHighlights IGHighlights::of(const IGInsights& insights)
 {
     // Below this many people a thread costs more than it saves.
     constexpr qsizetype peopleAside = 50'000;
+    const auto policyFor = [](qsizetype people) {
+        return people >= peopleAside ? std::launch::async : std::launch::deferred;
+    };
 
-    // The accounts' part, the longest of a long history, fills members of its own beside the rest.
+    // The accounts' part, the longest of a long history, fills members of its own beside the rest, and so do the
+    // loyal followers, who take a look-up for each current follower.
     IGHighlights ofAccounts;
-    std::future<void> accounts =
-        std::async(insights.eventsByUser.size() >= peopleAside ? std::launch::async : std::launch::deferred,
-                   [&ofAccounts, &insights] { addAccounts(ofAccounts, insights); });
-    IGHighlights highlights{.periods = periodsOf(insights), .loyal = loyalOf(insights)};
+    std::future<void> accounts = std::async(policyFor(insights.eventsByUser.size()),
+                                            [&ofAccounts, &insights] { addAccounts(ofAccounts, insights); });
+    std::future<QList<IGHighlights::Loyal>> loyal =
+        std::async(policyFor(insights.sortedFollowers.size()), loyalOf, std::cref(insights));
+    IGHighlights highlights{.periods = periodsOf(insights)};
     addRetention(highlights, insights);
     addRates(highlights);
+    highlights.loyal = loyal.get();
     accounts.get();
     highlights.followAndLeave = std::move(ofAccounts.followAndLeave);
     highlights.returned = std::move(ofAccounts.returned);

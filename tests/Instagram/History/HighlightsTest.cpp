@@ -74,6 +74,18 @@ TEST(HighlightsTest, OrdersDeparturesLatestFirstThenShortestStay)
         order.append(stay.username);
     EXPECT_THAT(order, ElementsAre(u"z", u"y", u"x"));
 
+    // Equal stays come by username, whatever the order in which the lists name them.
+    std::string together;
+    QStringList byName;
+    for (int number = 30; number-- > 0;) {
+        together += generatedUsername(number).toStdString() + " ";
+        byName.prepend(generatedUsername(number));
+    }
+    QStringList equalOrder;
+    for (const auto& stay : highlightsOf(followerDays({"", together, ""})).followAndLeave)
+        equalOrder.append(stay.username);
+    EXPECT_EQ(equalOrder, byName);
+
     const IGHighlights::FollowAndLeave backwards{u"a"_s, march(5), march(2)};
     EXPECT_EQ(backwards.days(), 0);
 }
@@ -113,6 +125,10 @@ TEST(HighlightsTest, RetentionCountsTheFirstFollowersWhoStay)
     EXPECT_DOUBLE_EQ(*highlights.retention, 0.5);
     EXPECT_EQ(highlights.netSinceStart, 1);
     EXPECT_EQ(highlights.startDate, march(1));
+
+    // A username listed twice counts once, and one who left and came back stayed.
+    const IGHighlights twice = highlightsOf(followerDays({"a a b c", "b", "a b"}));
+    EXPECT_EQ(twice.retentionBase, (IGHighlights::RetentionBase{march(1), 3, 2}));
 
     const IGHighlights fromNobody = highlightsOf(followerDays({"", "a b"}));
     EXPECT_FALSE(fromNobody.retention || fromNobody.retentionBase);
