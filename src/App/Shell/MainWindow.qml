@@ -1,15 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Quenlith.Base
 import Quenlith.Design
-import Quenlith.Import
-import Quenlith.Settings
 import Quenlith.Main
 import Quenlith.Navigation
-import Quenlith.Person
-import Quenlith.QuickLook
-import Quenlith.Kit
 import Quenlith.Photo
 
 ApplicationWindow {
@@ -61,22 +55,31 @@ ApplicationWindow {
         }
     }
 
+    // What the window shows only on request is compiled once its first frame is drawn, not before it, and made on
+    // first need.
+    property bool drawn: false
+    Connections {
+        target: window
+        enabled: !window.drawn
+        function onFrameSwapped() { window.drawn = true; }
+    }
+
     DSLoader {
         anchors.fill: parent
         active: AppModel.showPalette
+        prepared: window.drawn
         focus: active
         z: 10
-        sourceComponent: IGCommandPalette {}
+        source: "WindowPalette.qml"
         onLoaded: (item as Item).forceActiveFocus()
     }
 
-    // The window starts sooner without what it shows only on request. The about sheet goes again once closed.
+    // The about sheet goes again once closed.
     DSLoader {
         id: about
         active: false
-        sourceComponent: AboutDialog {
-            Component.onCompleted: open()
-        }
+        prepared: window.drawn
+        source: "WindowAbout.qml"
     }
     Connections {
         target: about.item as AboutDialog
@@ -87,27 +90,23 @@ ApplicationWindow {
     DSLoader {
         id: settingsWindow
         active: false
-        sourceComponent: IGSettingsWindow {
-            transientParent: null
-        }
+        prepared: window.drawn
+        source: "WindowSettings.qml"
     }
 
-    // The update dialog and the quick look's card are made over the frames after the first one, not before it.
+    // The update dialog and the quick look's card are compiled and made over the frames after the first one, not
+    // before it.
     DSLoader {
         active: window.framing
         asynchronous: true
-        sourceComponent: IGUpdateDialog {}
+        source: "WindowUpdateDialog.qml"
     }
 
     // One opening of the import sheet for each presentation.
     DSLoader {
         active: AppModel.isImportPresented
-        sourceComponent: IGImportSheet {
-            initialSource: AppModel.importsFiles ? "files" : "api"
-            initialPaths: AppModel.importUrls
-            Component.onCompleted: open()
-            onClosed: AppModel.closeImport()
-        }
+        prepared: window.drawn
+        source: "WindowImportSheet.qml"
     }
 
     // The person sheet, shown while `AppModel.person` names someone; another name replaces its content. It is made
@@ -115,25 +114,14 @@ ApplicationWindow {
     DSLoader {
         active: window.framing || AppModel.person !== ""
         asynchronous: AppModel.person === ""
-        sourceComponent: IGPersonSheet {
-            username: AppModel.person
-            Component.onCompleted: if (username !== "") open()
-            onUsernameChanged: username !== "" ? open() : close()
-            onClosed: AppModel.person = ""
-        }
+        source: "WindowPersonSheet.qml"
     }
 
-    // The quick look's card of whoever `IGPeek.shown` names, over what was opened before it. The click that ends a
-    // deep press opens no sheet.
+    // The quick look's card of whoever `IGPeek.shown` names, over what was opened before it.
     DSLoader {
         active: window.framing
         asynchronous: true
-        sourceComponent: IGPeekOverlay {
-            onOpenSheet: name => {
-                if (!IGForce.consumeTap())
-                    AppModel.person = name
-            }
-        }
+        source: "WindowPeek.qml"
     }
 
     // Over everything else, sheets and the person's card included.

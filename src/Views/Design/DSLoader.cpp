@@ -48,6 +48,55 @@ void DSLoader::setSourceComponent(QQmlComponent* component)
     reload();
 }
 
+void DSLoader::setSource(const QUrl& source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    m_compiled.reset();
+    emit sourceChanged();
+    if (m_prepared)
+        component(false);
+    if (!m_component)
+        reload();
+}
+
+void DSLoader::setPrepared(bool prepared)
+{
+    if (m_prepared == prepared)
+        return;
+    m_prepared = prepared;
+    emit preparedChanged();
+    if (m_prepared && isComponentComplete())
+        component(false);
+}
+
+QQmlComponent* DSLoader::component(bool now)
+{
+    if (m_component || m_source.isEmpty())
+        return m_component;
+    if (!m_compiled) {
+        QQmlEngine* engine = qmlEngine(this);
+        if (!engine)
+            return nullptr;
+        const QQmlContext* context = qmlContext(this);
+        const QUrl url = context ? context->resolvedUrl(m_source) : m_source;
+        m_compiled = std::make_unique<QQmlComponent>(
+            engine, url, now ? QQmlComponent::PreferSynchronous : QQmlComponent::Asynchronous);
+        // One asked for while it still compiles is made once it is ready.
+        connect(m_compiled.get(), &QQmlComponent::statusChanged, this, [this](QQmlComponent::Status status) {
+            if (status == QQmlComponent::Error)
+                qWarning("%s", qPrintable(m_compiled->errorString()));
+            else if (status == QQmlComponent::Ready && !m_reloading && m_active && !m_object && !m_incubator)
+                reload();
+        });
+    }
+    // Needed now, it is finished here rather than waited for.
+    if (now && m_compiled->isLoading())
+        m_compiled->loadUrl(m_compiled->url(), QQmlComponent::PreferSynchronous);
+    return m_compiled->isReady() ? m_compiled.get() : nullptr;
+}
+
 void DSLoader::setActive(bool active)
 {
     if (m_active == active)
@@ -63,14 +112,18 @@ void DSLoader::setAsynchronous(bool asynchronous)
         return;
     m_asynchronous = asynchronous;
     emit asynchronousChanged();
-    // Wanted now: what is still being made is finished at once.
+    // Wanted now: what is still being made is finished at once, and a file still compiling is made now.
     if (!m_asynchronous && m_incubator && m_incubator->isLoading())
         m_incubator->forceCompletion();
+    else if (!m_asynchronous && m_active && !m_object && !m_incubator && isComponentComplete())
+        reload();
 }
 
 void DSLoader::componentComplete()
 {
     QQuickItem::componentComplete();
+    if (m_prepared)
+        component(false);
     reload();
 }
 
@@ -86,16 +139,23 @@ void DSLoader::reload()
     if (!isComponentComplete())
         return;
     clear();
-    if (!m_active || !m_component)
+    if (!m_active)
         return;
-    // The component's own context, as `createObject` makes it: a bound component refuses any other.
-    QQmlContext* context = m_component->creationContext();
+    m_reloading = true;
+    // One made over several frames compiles its file in the background too.
+    QQmlComponent* made = component(!m_asynchronous);
+    m_reloading = false;
+    if (!made)
+        return;
+    // The component's own context, as `createObject` makes it: a bound component refuses any other. A file's is the
+    // loader's own.
+    QQmlContext* context = made->creationContext();
     if (!context)
         context = qmlContext(this);
     // As a Loader does: inside an item that is itself being made over several frames, this one is too.
     m_incubator = std::make_unique<Incubator>(*this, m_asynchronous ? QQmlIncubator::Asynchronous
                                                                     : QQmlIncubator::AsynchronousIfNested);
-    m_component->create(*m_incubator, context);
+    made->create(*m_incubator, context);
 }
 
 void DSLoader::clear()

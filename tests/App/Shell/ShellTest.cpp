@@ -666,8 +666,11 @@ TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
     // Fully open: neither coming nor going.
     const auto sheetIsOpen = [this] {
         for (QObject* object : window().findChildren<QObject*>()) {
-            if (QByteArray(object->metaObject()->className()).startsWith("IGPersonSheet"))
-                return object->property("opened").toBool();
+            // The window's sheet is of a type derived from it.
+            for (const QMetaObject* type = object->metaObject(); type; type = type->superClass()) {
+                if (QByteArray(type->className()).startsWith("IGPersonSheet"))
+                    return object->property("opened").toBool();
+            }
         }
         return false;
     };

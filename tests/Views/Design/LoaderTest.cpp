@@ -1,6 +1,7 @@
 #include "Views/Harness/ViewTest.h"
 #include "support/Patience.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -66,6 +67,56 @@ Column {
     shown->setProperty("on", true);
     ASSERT_TRUE(itemOf(free));
     EXPECT_EQ(itemOf(free)->objectName(), u"outer");
+}
+
+// A file named by `source` is compiled when the loader first needs it, or in the background once it is `prepared`, and
+// made once each time, at once or over frames as a component written inline is.
+TEST_F(Loaders, MakeAFileOnFirstNeedOnceEachTime)
+{
+    const QTemporaryDir folder;
+    QFile part(folder.filePath(u"Part.qml"_s));
+    ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+    part.write("import QtQuick\nItem { implicitWidth: 30; implicitHeight: 10; objectName: \"part\" }\n");
+    part.close();
+    QQuickItem* shown = show(uR"(
+Column {
+    id: root
+    property bool on: false
+    property bool ahead: false
+    DSLoader { objectName: "now"; active: root.on; source: "%1" }
+    DSLoader { objectName: "prepared"; active: root.on; prepared: root.ahead; source: "%1" }
+    DSLoader { objectName: "later"; active: root.on; asynchronous: true; source: "%1" }
+}
+)"_s.arg(QUrl::fromLocalFile(part.fileName()).toString()));
+    ASSERT_TRUE(shown);
+    const QStringList loaders{u"now"_s, u"prepared"_s, u"later"_s};
+    const auto made = [shown](const QString& name) {
+        auto* loader = shown->findChild<QQuickItem*>(name);
+        return loader->findChildren<QQuickItem*>(u"part"_s).size();
+    };
+
+    shown->setProperty("ahead", true);
+    for (const QString& name : loaders)
+        EXPECT_EQ(made(name), 0) << name.toStdString() << " makes nothing while inactive";
+    // While the prepared one still compiles in the background.
+    shown->setProperty("on", true);
+    for (const QString& name : {u"now"_s, u"prepared"_s}) {
+        auto* loader = shown->findChild<QQuickItem*>(name);
+        ASSERT_TRUE(itemOf(loader)) << name.toStdString() << " makes its item at once";
+        EXPECT_EQ(made(name), 1) << name.toStdString();
+        EXPECT_EQ(loader->size(), QSizeF(30, 10));
+    }
+    auto* later = shown->findChild<QQuickItem*>(u"later"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemOf(later) != nullptr; }));
+    EXPECT_EQ(made(u"later"_s), 1);
+    EXPECT_EQ(later->size(), QSizeF(30, 10));
+
+    shown->setProperty("on", false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    shown->setProperty("on", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemOf(later) != nullptr; }));
+    for (const QString& name : loaders)
+        EXPECT_EQ(made(name), 1) << name.toStdString() << " makes one again";
 }
 
 } // namespace
