@@ -5,6 +5,10 @@ namespace {
 // Beyond this many separate edits, replacing the rest at once is cheaper.
 constexpr int mostEdits = 32;
 
+// A list's delegates and those kept aside for reuse: beyond this many rows read, comparing them costs more than the
+// view's reading all of its rows again.
+constexpr size_t mostRead = 400;
+
 } // namespace
 
 void RowModel::replaceRows(std::vector<Key> keys, Builder build, bool compareValues)
@@ -43,6 +47,8 @@ void RowModel::replaceRows(std::vector<Key> keys, Builder build, bool compareVal
 
     if (comparable)
         valuesChanged(before, countBefore);
+    else if (countBefore > 0 && !m_readTooMany)
+        readRowsChanged();
     else
         rowsChanged();
     if (count() != countBefore)
@@ -66,15 +72,57 @@ void RowModel::valuesChanged(const Builder& before, int countBefore)
     }
 }
 
+void RowModel::readRowsChanged()
+{
+    // Rows that came in after the reading are not among those read; those that the view reads meanwhile are new.
+    std::vector<int> changed;
+    for (const Read& read : m_read) {
+        if (read.row < count() && read.value != m_build(m_keys[size_t(read.row)]))
+            changed.push_back(read.row);
+    }
+    for (size_t at = 0; at < changed.size();) {
+        size_t last = at;
+        while (last + 1 < changed.size() && changed[last + 1] == changed[last] + 1)
+            ++last;
+        emit dataChanged(index(changed[at]), index(changed[last]), {rowRole});
+        at = last + 1;
+    }
+}
+
+void RowModel::noteRead(int row, const QVariant& value) const
+{
+    if (m_readTooMany)
+        return;
+    const auto at = std::ranges::lower_bound(m_read, row, {}, &Read::row);
+    if (at != m_read.end() && at->row == row) {
+        at->value = value;
+        return;
+    }
+    if (m_read.size() == mostRead) {
+        m_readTooMany = true;
+        m_read.clear();
+        return;
+    }
+    m_read.insert(at, {row, value});
+}
+
 void RowModel::replaceRange(int first, int removed, std::vector<Key>::const_iterator source, int inserted)
 {
     m_settled = first;
     if (removed > 0) {
+        // The rows read behind those that go move up with them.
+        const auto gone = std::ranges::lower_bound(m_read, first, {}, &Read::row);
+        const auto behind = std::ranges::lower_bound(m_read, first + removed, {}, &Read::row);
+        for (auto read = behind; read != m_read.end(); ++read)
+            read->row -= removed;
+        m_read.erase(gone, behind);
         beginRemoveRows({}, first, first + removed - 1);
         m_keys.erase(m_keys.begin() + first, m_keys.begin() + first + removed);
         endRemoveRows();
     }
     if (inserted > 0) {
+        for (auto read = std::ranges::lower_bound(m_read, first, {}, &Read::row); read != m_read.end(); ++read)
+            read->row += inserted;
         beginInsertRows({}, first, first + inserted - 1);
         m_keys.insert(m_keys.begin() + first, source, source + inserted);
         m_settled += inserted;
@@ -90,6 +138,9 @@ void RowModel::appendKeys(std::vector<Key>& keys, QLatin1StringView kind, qsizet
 
 void RowModel::rowsChanged()
 {
+    // The view reads again the rows of the delegates that it has, and those are what it reads from now on.
+    m_read.clear();
+    m_readTooMany = false;
     if (!m_keys.empty())
         emit dataChanged(index(0), index(count() - 1), {rowRole});
 }
@@ -108,7 +159,11 @@ QVariant RowModel::data(const QModelIndex& index, int role) const
 {
     if (role == kindRole)
         return kindAt(index.row());
-    return role == rowRole ? rowAt(index.row()) : QVariant();
+    if (role != rowRole)
+        return {};
+    QVariant row = rowAt(index.row());
+    noteRead(index.row(), row);
+    return row;
 }
 
 QHash<int, QByteArray> RowModel::roleNames() const

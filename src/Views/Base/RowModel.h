@@ -65,6 +65,10 @@ private:
     void replaceRange(int first, int removed, std::vector<Key>::const_iterator source, int inserted);
     /// Has the view read again the rows that `before` built otherwise.
     void valuesChanged(const Builder& before, int countBefore);
+    /// Has the view read again the rows that it has read and that are built otherwise now: a long list is built
+    /// again at each key of a search, but its delegates need only what changed.
+    void readRowsChanged();
+    void noteRead(int row, const QVariant& value) const;
 
     std::vector<Key> m_keys;
     Builder m_build;
@@ -72,4 +76,13 @@ private:
     int m_settled = 0;
     /// The rows were set as values.
     bool m_holdsValues = false;
+    struct Read {
+        int row = 0;
+        QVariant value;
+    };
+    /// The rows that the view has read since it was last told that every row changed, and what it read, by row:
+    /// what its delegates may show. The builders read the services as they are, so only this tells what changed.
+    /// Past `mostRead` of them, the next change tells the view that every row changed again.
+    mutable std::vector<Read> m_read;
+    mutable bool m_readTooMany = false;
 };

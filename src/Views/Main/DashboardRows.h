@@ -40,6 +40,8 @@ struct IGLatestImportRow {
 public:
     QString title;
     QString detail;
+
+    bool operator==(const IGLatestImportRow&) const = default;
 };
 
 /// An import under way, its outcome and its errors.
@@ -54,6 +56,8 @@ public:
     bool isImporting = false;
     QString message;
     QStringList errors;
+
+    bool operator==(const IGImportActivityRow&) const = default;
 };
 
 /// What opens a page.
@@ -73,6 +77,8 @@ public:
     int tint = 0;
     /// The search narrows the page, and the header says how.
     bool isSearchable = false;
+
+    bool operator==(const IGPageHeaderRow&) const = default;
 };
 
 /// One figure of the overview, which opens the list of `tab`. A figure that is not available shows "—", no change
@@ -125,6 +131,8 @@ struct IGMetricsRow {
 
 public:
     QVariantList metrics;
+
+    bool operator==(const IGMetricsRow&) const = default;
 };
 
 /// A segment of the relationships' bar: its part of the whole, and its colour's token.
@@ -175,6 +183,8 @@ public:
     QString reciprocity;
     /// The bar's mutual, fans and not-back segments, each the count over the divisor.
     QList<IGShareSegment> segments;
+
+    bool operator==(const IGRelationshipRow&) const = default;
 };
 
 /// A placeholder where a list has nothing to show, or cannot be shown.
@@ -189,6 +199,8 @@ public:
     QString icon;
     QString title;
     QString subtitle;
+
+    bool operator==(const IGNoticeRow&) const = default;
 };
 
 /// The overview's last cards: growth, the relationships (or the notice that a list is missing) and, with a snapshot,
@@ -206,6 +218,8 @@ public:
     IGRelationshipRow relationship;
     IGNoticeRow notice;
     bool hasAudience = false;
+
+    bool operator==(const IGCardGridRow&) const = default;
 };
 
 /// A heading inside a page: the day of a group of events, or a section of the gone page.
@@ -222,6 +236,8 @@ public:
     QString title;
     QString tip;
     bool isAlert = false;
+
+    bool operator==(const IGSectionRow&) const = default;
 };
 
 /// The head of one snapshot's group of events.
@@ -242,6 +258,8 @@ public:
     QString count;
     /// The colour of the list's kind, a name for `DSTheme.color`.
     QString tint;
+
+    bool operator==(const IGEventGroupRow&) const = default;
 };
 
 /// One event of a group, on its slice of the group's card.
@@ -296,6 +314,8 @@ public:
     QString unfollowText;
     bool isFirst = false;
     bool isLast = false;
+
+    bool operator==(const IGEventRowData&) const = default;
 };
 
 /// One account of an account list, on its slice of the list's card.
@@ -340,6 +360,8 @@ public:
     bool isSelected = false;
     bool isFirst = false;
     bool isLast = false;
+
+    bool operator==(const IGAccountRowData&) const = default;
 };
 
 /// One chip of a line of the timeline, composed and placed as it draws: its account, its handle and marks, and on a
@@ -421,6 +443,8 @@ public:
     bool endsCard = false;
     /// The rail ends with this card.
     bool isLastCard = false;
+
+    bool operator==(const IGTimelineRow&) const = default;
 };
 
 /// A line of small print, or of the callout's size where it stands for an empty section.
@@ -433,6 +457,8 @@ struct IGNoteRow {
 public:
     QString text;
     bool isCallout = false;
+
+    bool operator==(const IGNoteRow&) const = default;
 };
 
 /// The batch bar over a list whose accounts can be followed or unfollowed together.
@@ -458,4 +484,6 @@ public:
     QString verb;
     static QString verbOf(bool isFollow);
     QString tip;
+
+    bool operator==(const IGBatchRow&) const = default;
 };

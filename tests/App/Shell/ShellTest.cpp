@@ -561,6 +561,21 @@ TEST_F(ShellHistoryTest, SearchSortAndExportAListWithMouseAndKeys)
 
     // Those who followed last come first.
     EXPECT_TRUE(std::ranges::is_sorted(found)) << found.join(u' ').toStdString();
+
+    // A key taken back widens the list, and typed again narrows it to the same rows: the rows that keep their
+    // places show whom they show now.
+    press(Qt::Key_Backspace, Qt::NoModifier);
+    QTest::qWait(50);
+    const QStringList widened = rowsShown();
+    EXPECT_GT(dashboard.property("count").toInt(), int(found.size()));
+    EXPECT_TRUE(std::ranges::is_sorted(widened)) << widened.join(u' ').toStdString();
+    EXPECT_TRUE(std::ranges::all_of(widened, [](const QString& name) { return name.startsWith(u"user_00000"_s); }))
+        << widened.join(u' ').toStdString();
+    EXPECT_NE(widened.mid(0, found.size()), found);
+    type(u"1"_s);
+    QTest::qWait(50);
+    EXPECT_EQ(rowsShown(), found);
+
     click(item("listMenu"));
     QTest::qWait(200);
     click(showing(u"Most recent"_s));

@@ -214,6 +214,90 @@ TEST_F(PellarineTest, ALargePageShowsItsHeadAtOnceAndFillsFromAWorkerWithoutAnEm
     EXPECT_THAT(usernames(), testing::ElementsAre(u"eve"));
 }
 
+/// The view's side of a list: it reads the rows that it shows, and again those of them that it is told changed.
+struct ShownRows {
+    explicit ShownRows(RowModel& rows)
+        : rows(rows)
+    {
+        QObject::connect(&rows, &QAbstractItemModel::dataChanged, &rows,
+                         [this](const QModelIndex& first, const QModelIndex& last) {
+                             for (int row = first.row(); row <= last.row(); ++row)
+                                 changed.append(row);
+                             read(std::max(first.row(), shown.first), std::min(last.row(), shown.second));
+                         });
+    }
+
+    void show(int first, int last)
+    {
+        shown = {first, last};
+        read(first, last);
+    }
+
+    /// The rows that the model said changed since the last call.
+    QList<int> redrawn() { return std::exchange(changed, {}); }
+
+    RowModel& rows;
+    const int role = rows.roleNames().key("row");
+    std::pair<int, int> shown;
+    QList<int> changed;
+
+private:
+    void read(int first, int last)
+    {
+        for (int row = first; row <= std::min(last, rows.count() - 1); ++row)
+            (void)rows.data(rows.index(row), role);
+    }
+};
+
+TEST_F(PellarineTest, ASearchOrAProfileRedrawsOnlyTheShownRowsThatChanged)
+{
+    start({snapshotOf(march(1), "ana anabel bruno carla", "")});
+    app.go(int(IGTab::followers));
+    ASSERT_THAT(usernames(), testing::ElementsAre(u"ana", u"anabel", u"bruno", u"carla"));
+    ShownRows view(*detail.rows());
+    view.show(0, 10);
+    const int ana = 1;
+    const int anabel = 2;
+    ASSERT_EQ(detail.rows()->kindAt(ana), u"account");
+
+    detail.setSearch(u"an"_s);
+    EXPECT_THAT(usernames(), testing::ElementsAre(u"ana", u"anabel"));
+    EXPECT_EQ(view.redrawn(), QList<int>{anabel}) << "the last row now, and the only one that changed";
+    EXPECT_TRUE(rowsOf<IGAccountRowData>(u"account").value(1).isLast);
+
+    IGProfile popular{.username = u"ana"_s};
+    popular.followerCount = 1200;
+    services().directory.upsert(popular);
+    clock.runFor(std::chrono::seconds(5));
+    EXPECT_EQ(view.redrawn(), QList<int>{ana});
+    EXPECT_EQ(rowsOf<IGAccountRowData>(u"account").value(0).count, u"1.2K followers");
+
+    detail.setSearch({});
+    EXPECT_THAT(usernames(), testing::ElementsAre(u"ana", u"anabel", u"bruno", u"carla"));
+    EXPECT_EQ(view.redrawn(), QList<int>{anabel}) << "the rows that come back are new to the view";
+}
+
+TEST_F(PellarineTest, AViewThatReadManyRowsIsToldThatEveryRowChanged)
+{
+    QStringList many;
+    for (int n = 0; n < 600; ++n)
+        many.append(generatedUsername(n));
+    start({snapshotOf(march(1), many.join(u' ').toStdString().c_str(), "")});
+    app.go(int(IGTab::followers));
+    ShownRows view(*detail.rows());
+    const int count = detail.rows()->count();
+    // Scrolled across the whole list: too many rows read to compare one by one.
+    for (int first = 0; first < count; first += 20)
+        view.show(first, first + 19);
+
+    services().directory.upsert({.username = generatedUsername(3), .followerCount = 7});
+    clock.runFor(std::chrono::seconds(5));
+    EXPECT_EQ(view.redrawn().size(), count);
+    services().directory.upsert({.username = generatedUsername(599), .followerCount = 8});
+    clock.runFor(std::chrono::seconds(5));
+    EXPECT_EQ(view.redrawn(), QList<int>{count - 1}) << "only the rows shown since are compared";
+}
+
 TEST_F(PellarineTest, EventPagesGroupBySnapshotAndMarkWhoYouStillFollow)
 {
     start({snapshotOf(march(1), "ana bob cid", "bob"), snapshotOf(march(2), "ana", "bob"),
