@@ -23,6 +23,8 @@ void IGSinceLastModel::update()
 {
     if (!m_ownInsights && isAttached())
         m_insights = m_store->insights();
+    // Made once a change rather than at each read: the card reads them for its layout and for its rows.
+    m_columns = columnsOf();
 }
 
 QString IGSinceLastModel::title() const
@@ -64,7 +66,7 @@ int IGSinceLastModel::historyTab() const
     return int(IGTab::history);
 }
 
-QVariantList IGSinceLastModel::columns() const
+QVariantList IGSinceLastModel::columnsOf() const
 {
     const IGChange* change = m_insights->latestChange();
     if (!change)

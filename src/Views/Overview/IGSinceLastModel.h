@@ -83,7 +83,7 @@ public:
     QString subtitle() const;
     bool hasChange() const { return m_insights->latestChange() != nullptr; }
     static IGBaseline baseline();
-    QVariantList columns() const;
+    const QVariantList& columns() const { return m_columns; }
     QString nobodyText() const;
     QString renamesText() const;
     int historyTab() const;
@@ -95,6 +95,9 @@ protected:
 private:
     Use<InstagramStore> m_store{this};
 
+    QVariantList columnsOf() const;
+
     IGInsightsPtr m_insights = std::make_shared<const IGInsights>();
     bool m_ownInsights = false;
+    QVariantList m_columns;
 };
