@@ -668,6 +668,18 @@ TEST_F(ShellHistoryTest, TheSheetOpensForTheNextPersonAtTheTopWithNothingHolding
     const QList<QQuickItem*> previews = shown([](QQuickItem& item) { return item.objectName() == u"person-preview"; });
     ASSERT_EQ(previews.size(), 1);
     EXPECT_EQ(previews.front()->property("username").toString(), generatedUsername(4)) << "a page of its own";
+
+    // The kept sheet empties while hidden and fills again as it shows, for people with and without a history.
+    QSet<int> itemsShown;
+    for (int n = 0; n < 40; ++n) {
+        press(Qt::Key_Escape, {});
+        ASSERT_TRUE(waitUntil([&] { return !opened(); }));
+        app.setPerson(generatedUsername(n * 7 % 320));
+        ASSERT_TRUE(waitUntil(opened));
+        QTest::qWait(10);
+        itemsShown.insert(int(shown([](QQuickItem&) { return true; }).size()));
+    }
+    EXPECT_GT(itemsShown.size(), 1) << "people whose sheets differ in their rows";
 }
 
 TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
