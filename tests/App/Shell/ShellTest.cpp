@@ -910,6 +910,79 @@ TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwi
     EXPECT_EQ(less.size(), 1) << "its button offers fewer rows, in the new language";
 }
 
+/// Thirty followers who came on one day and left on the next, named in the lists against the order of their names,
+/// beside two who stay.
+struct ShellEqualStaysTest : ShellTest {
+    ShellEqualStaysTest()
+        : ShellTest(history())
+    {
+    }
+
+    static std::string leavers()
+    {
+        std::string words;
+        for (int number = 30; number-- > 0;)
+            words += generatedUsername(number).toStdString() + " ";
+        return words;
+    }
+
+    static QList<IGSnapshot> history()
+    {
+        return {snapshotOf(march(6), "ana bob"), snapshotOf(march(7), "ana bob " + leavers()),
+                snapshotOf(march(8), "ana bob")};
+    }
+};
+
+TEST_F(ShellEqualStaysTest, EqualStaysInFollowedAndLeftKeepTheirOrderWhenASnapshotArrives)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    click(item(QByteArray("page-" + QByteArray::number(int(IGTab::insights))).constData()));
+    ASSERT_EQ(shell->appModel().tab(), IGTab::insights);
+
+    const auto typeOf = [](const QQuickItem& item) { return QByteArrayView(item.metaObject()->className()); };
+    const auto card = [&]() -> QQuickItem* {
+        const QList<QQuickItem*> cards = shown([&](QQuickItem& item) {
+            return typeOf(item).startsWith("IGHighlightList")
+                   && item.property("list").value<IGRankedList>().icon == u"arrow.uturn.left.circle.fill";
+        });
+        return cards.size() == 1 ? cards.first() : nullptr;
+    };
+    // The usernames of the card's rows, top to bottom, as they show.
+    const auto order = [&] {
+        QQuickItem* const list = card();
+        if (!list)
+            return QStringList();
+        QList<QQuickItem*> rows =
+            shown([&](QQuickItem& row) { return typeOf(row).startsWith("IGMiniRow") && list->isAncestorOf(&row); });
+        std::ranges::sort(rows, {}, [](const QQuickItem* row) { return row->mapToScene({0, 0}).y(); });
+        QStringList names;
+        for (const QQuickItem* row : rows)
+            names.append(row->property("username").toString());
+        return names;
+    };
+    const auto countShown = [&] { return card() ? card()->property("list").value<IGRankedList>().count : QString(); };
+
+    QStringList byName;
+    for (int number = 0; number < 30; ++number)
+        byName.append(generatedUsername(number));
+    // The page builds over a few frames.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order().size() == 6; }, patience)) << order().join(u' ').toStdString();
+    EXPECT_EQ(countShown(), u"30");
+    EXPECT_EQ(order(), byName.first(6)) << "equal stays by username";
+    shoot(u"insights-equal-stays"_s);
+
+    // One of those shown comes back, and many newcomers fill the history's tables anew.
+    const QString back = byName[2];
+    std::string followers = "ana bob " + back.toStdString();
+    for (int number = 100; number < 400; ++number)
+        followers += " " + generatedUsername(number).toStdString();
+    addSnapshots(clock, services().store, {snapshotOf(march(9), followers)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countShown() == u"29"; }, patience)) << countShown().toStdString();
+    byName.removeOne(back);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order() == byName.first(6); }, patience))
+        << order().join(u' ').toStdString();
+}
+
 TEST_F(ShellEnginesTest, ASingleSavedAccountIsCountedInTheSingularInBothLanguages)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
