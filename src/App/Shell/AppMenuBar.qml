@@ -16,10 +16,8 @@ MenuBar {
 
     IGCommandsModel { id: commands }
 
-    // An entry of these menus, with its shortcut as this platform writes it.
-    component CommandItem: DSMenuItem {
-        shortcutText: action && action.shortcut ? String(action.shortcut) : ""
-    }
+    // Stands for a divider among a menu's entries.
+    QtObject { id: divider }
 
     delegate: MenuBarItem {
         id: title
@@ -48,117 +46,111 @@ MenuBar {
         }
     }
 
-    DSMenu {
+    CommandMenu {
         id: fileMenu
-        // Wide enough for the longest title beside its shortcut.
-        implicitWidth: 280
-        delegate: CommandItem {}
         title: Lang.t("&File", "&Arquivo")
 
         // The tray icon's panel, after the two ways to a snapshot, where no tray shows it.
-        Instantiator {
-            model: commands.offersTrayPanel ? 1 : 0
-            delegate: CommandItem {
-                objectName: "trayPanelItem"
-                action: Action {
-                    text: "Veskel"
-                    onTriggered: root.trayPanelRequested()
-                }
-            }
-            onObjectAdded: (index, item) => fileMenu.insertItem(2, item)
-            onObjectRemoved: (index, item) => fileMenu.removeItem(item)
-        }
+        entries: commands.offersTrayPanel
+                 ? [fileMenu.sync, fileMenu.importFiles, fileMenu.trayPanel, divider, fileMenu.settings, divider,
+                    fileMenu.quit]
+                 : [fileMenu.sync, fileMenu.importFiles, divider, fileMenu.settings, divider, fileMenu.quit]
 
-        Action {
+        property Action sync: Action {
             text: Lang.t("Sync", "Sincronizar")
             shortcut: "Ctrl+R"
             onTriggered: AppModel.openDownload()
         }
-        Action {
+        property Action importFiles: Action {
             text: Lang.t("Import Instagram export…", "Importar export do Instagram…")
             shortcut: "Ctrl+O"
             onTriggered: AppModel.openExportFiles()
         }
-        DSMenuSeparator {}
-        Action {
+        property Action trayPanel: Action {
+            objectName: "trayPanelItem"
+            text: "Veskel"
+            onTriggered: root.trayPanelRequested()
+        }
+        property Action settings: Action {
             text: Lang.t("Settings…", "Configurações…")
             shortcut: "Ctrl+,"
             onTriggered: root.settingsRequested()
         }
-        DSMenuSeparator {}
-        Action {
+        property Action quit: Action {
             text: Lang.t("Quit Quenlith", "Sair do Quenlith")
             shortcut: "Ctrl+Q"
             onTriggered: Qt.quit()
         }
     }
 
-    DSMenu {
-        // Wide enough for the longest title beside its shortcut.
-        implicitWidth: 280
-        delegate: CommandItem {}
+    CommandMenu {
         title: Lang.t("&Edit", "&Editar")
-
-        Action {
-            text: Lang.t("Search", "Buscar")
-            shortcut: "Ctrl+F"
-            onTriggered: AppModel.requestSearch()
-        }
-        Action {
-            text: Lang.t("Go to account or section…", "Ir para conta ou seção…")
-            shortcut: "Ctrl+K"
-            onTriggered: AppModel.togglePalette()
-        }
+        entries: [
+            Action {
+                text: Lang.t("Search", "Buscar")
+                shortcut: "Ctrl+F"
+                onTriggered: AppModel.requestSearch()
+            },
+            Action {
+                text: Lang.t("Go to account or section…", "Ir para conta ou seção…")
+                shortcut: "Ctrl+K"
+                onTriggered: AppModel.togglePalette()
+            }
+        ]
     }
 
-    DSMenu {
-        // Wide enough for the longest title beside its shortcut.
-        implicitWidth: 280
-        delegate: CommandItem {}
+    CommandMenu {
         id: goMenu
         objectName: "goMenu"
         title: Lang.t("&Go", "&Ir")
 
-        // The dividers and the snapshot manager's item stand here first; each page goes in before them, after the
-        // dividers that precede it.
-        DSMenuSeparator {}
-        DSMenuSeparator {}
-        DSMenuSeparator {}
-        Action {
+        // Each page in its order, after the dividers that precede it; the snapshot manager's item after the last of
+        // the three.
+        entries: {
+            const list = [];
+            let dividers = 0;
+            for (let index = 0; index < pages.count; ++index) {
+                for (; dividers < commands.goEntries[index].dividersBefore; ++dividers)
+                    list.push(divider);
+                list.push(pages.objectAt(index));
+            }
+            for (; dividers < 3; ++dividers)
+                list.push(divider);
+            list.push(goMenu.snapshots);
+            return list;
+        }
+
+        property Action snapshots: Action {
             text: Lang.t("Snapshots…", "Listagens…")
             shortcut: "Ctrl+Shift+L"
             onTriggered: AppModel.showManager = true
         }
 
         Instantiator {
+            id: pages
             model: commands.goEntries
-            delegate: CommandItem {
-                id: goEntry
+            delegate: Action {
+                id: page
 
                 required property goEntry modelData
-                action: Action {
-                    text: commands.titles[goEntry.modelData.tab]
-                    shortcut: goEntry.modelData.shortcut
-                    onTriggered: AppModel.go(goEntry.modelData.tab)
-                }
+                text: commands.titles[page.modelData.tab]
+                shortcut: page.modelData.shortcut
+                onTriggered: AppModel.go(page.modelData.tab)
             }
-            onObjectAdded: (index, item) => goMenu.insertItem(index + commands.goEntries[index].dividersBefore, item)
         }
     }
 
-    DSMenu {
-        // Wide enough for the longest title beside its shortcut.
-        implicitWidth: 280
-        delegate: CommandItem {}
+    CommandMenu {
+        id: helpMenu
         title: Lang.t("&Help", "&Ajuda")
+        entries: [helpMenu.checkForUpdates, divider, helpMenu.about]
 
-        Action {
+        property Action checkForUpdates: Action {
             text: Lang.t("Check for Updates…", "Verificar atualizações…")
             enabled: commands.canCheckForUpdates
             onTriggered: commands.checkForUpdates()
         }
-        DSMenuSeparator {}
-        Action {
+        property Action about: Action {
             text: Lang.t("About Quenlith", "Sobre o Quenlith")
             onTriggered: root.aboutRequested()
         }

@@ -224,6 +224,8 @@ TEST_F(ShellTest, TheGoMenuListsThePagesWithTheirDividersInEitherLanguage)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     auto* menu = window().findChild<QObject*>(u"goMenu"_s);
     ASSERT_TRUE(menu);
+    // Its entries are made as it opens.
+    QMetaObject::invokeMethod(menu, "open");
     const auto titles = [menu] {
         QStringList texts;
         const int count = menu->property("count").toInt();
@@ -291,6 +293,7 @@ TEST_F(ShellOneListTest, TheSnapshotManagerFromTheGoMenuCountsTheListCarriedForw
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
     auto* menu = window().findChild<QObject*>(u"goMenu"_s);
     ASSERT_TRUE(menu);
+    QMetaObject::invokeMethod(menu, "open");
     QQuickItem* entry = nullptr;
     QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, entry),
                               Q_ARG(int, menu->property("count").toInt() - 1));
