@@ -247,6 +247,32 @@ TEST_F(ShellTest, TheGoMenuListsThePagesWithTheirDividersInEitherLanguage)
     EXPECT_EQ(menu->property("title").toString(), u"&Ir");
 }
 
+TEST_F(ShellTest, AMenuOfTheBarOpenedFromTheKeysFocusesItsFirstEntry)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
+    const QList<QQuickItem*> bars = shown([](QQuickItem& item) { return item.inherits("QQuickMenuBar"); });
+    ASSERT_EQ(bars.size(), 1);
+    // Each menu's entries are made as it first opens, and again the second time round they must be there at once.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [rights, first] : {std::pair(1, u"Sync"_s), {2, u"Search"_s}, {3, u"Overview"_s}}) {
+            SCOPED_TRACE(first.toStdString());
+            bars.first()->forceActiveFocus(Qt::TabFocusReason);
+            for (int step = 0; step < rights; ++step)
+                press(Qt::Key_Right, {});
+            press(Qt::Key_Down, {});
+            const auto focusedEntry = [&] {
+                QQuickItem* focused = window().activeFocusItem();
+                return focused && focused->inherits("QQuickMenuItem") ? focused : nullptr;
+            };
+            ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEntry() != nullptr; }, patience));
+            EXPECT_EQ(focusedEntry()->property("text").toString(), first);
+            EXPECT_TRUE(focusedEntry()->property("highlighted").toBool());
+            press(Qt::Key_Escape, {});
+            ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEntry() == nullptr; }, patience));
+        }
+    }
+}
+
 TEST_F(ShellTest, AboutShowsTheIconAndTheVersionOnASheetThatReturnCloses)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
