@@ -33,6 +33,15 @@ DSListView {
 
     required property PellarineModel detail
 
+    // A list page's many rows come in after its header, and are made over a few frames.
+    Connections {
+        target: root.detail
+        function onPageArriving(shown: int) {
+            if (root.detail.isList)
+                root.fillAside(shown);
+        }
+    }
+
     readonly property real columnWidth: Math.min(1100, width - 48)
     readonly property real columnX: (width - columnWidth) / 2
 

@@ -306,6 +306,7 @@ void PellarineModel::update()
         dashboardRows(DashboardServices(*m_store, *m_directory, *m_actions), state, now()).applyTo(m_firstRunBanners);
         std::move(RowList()).applyTo(m_rows);
         m_shownTab.reset();
+        m_showsHeadOnly = false;
     } else {
         std::move(RowList()).applyTo(m_firstRunBanners);
         showRows(state);
@@ -319,6 +320,7 @@ void PellarineModel::showRows(const DashboardState& state)
     if (inputs.pageSize() < m_backgroundFrom) {
         dashboardRows(inputs).applyTo(m_rows);
         m_shownTab = state.tab;
+        m_showsHeadOnly = false;
         return;
     }
     // A page new to the list shows its banners and header at once, and the rest when it is built; a page that shows
@@ -328,10 +330,13 @@ void PellarineModel::showRows(const DashboardState& state)
         head.state.headOnly = true;
         dashboardRows(head).applyTo(m_rows);
         m_shownTab = state.tab;
+        m_showsHeadOnly = true;
     }
     m_building.start([this, inputs = std::move(inputs)](std::stop_token stop) -> QCoro::Task<> {
         auto build = [inputs] { return dashboardRows(inputs); };
         RowList rows = co_await m_builder.run(std::move(build), stop);
+        if (std::exchange(m_showsHeadOnly, false))
+            emit pageArriving(m_rows.count());
         std::move(rows).applyTo(m_rows);
     });
 }

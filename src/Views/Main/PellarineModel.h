@@ -140,6 +140,8 @@ signals:
     void confirmationChanged();
     /// The window gives the search field the focus.
     void searchFocusRequested();
+    /// The rows of a page that showed only its first `shown` rows, its banners and header, are about to follow them.
+    void pageArriving(int shown);
 
 protected:
     void attached() override;
@@ -167,6 +169,8 @@ private:
     RowModel m_rows;
     /// The page whose rows `m_rows` holds, or a part of them while the rest is built.
     std::optional<IGTab> m_shownTab;
+    /// `m_rows` holds only the banners and header of `m_shownTab` while the rest is built.
+    bool m_showsHeadOnly = false;
     qsizetype m_backgroundFrom = 5'000;
     Worker m_builder;
     TaskScope m_building;

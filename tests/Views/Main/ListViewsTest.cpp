@@ -9,6 +9,7 @@
 #include "Views/Main/TimelineRows.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/History/Histories.h"
+#include "support/Patience.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -469,6 +470,58 @@ TEST_F(ListViews, RowsBuiltOnAWorkerReplaceThoseShownWithoutMovingTheList)
     EXPECT_EQ(list->property("contentY").toReal(), top);
     EXPECT_EQ(topRow(), first);
     EXPECT_TRUE(find(column, u"account-"_s + generatedUsername(first))) << "the row in view is still there";
+}
+
+TEST_F(ListViews, APageBuiltOnAWorkerShowsItsHeaderAtOnceAndItsRowsInOrderOnceTheViewIsFull)
+{
+    QStringList many;
+    for (int n = 0; n < 400; ++n)
+        many.append(generatedUsername(n));
+    start({snapshotOf(march(1), many.join(u' ').toStdString().c_str(), "")});
+    QQuickItem* column = showColumn(QSize(1280, 840));
+    ASSERT_TRUE(column);
+    auto* detail = column->findChild<PellarineModel*>();
+    ASSERT_TRUE(detail);
+    detail->setBackgroundFrom(0);
+    QQuickItem* list = find(column, u"dashboard"_s);
+    ASSERT_TRUE(list);
+    // The usernames of the account rows that the list has made and that lie in view, top to bottom, by their places.
+    const auto rowsInView = [&] {
+        std::map<qreal, QString> rows;
+        for (QQuickItem* child : list->property("contentItem").value<QQuickItem*>()->childItems()) {
+            const QRectF box = child->mapRectToItem(list, child->boundingRect());
+            QVariant row = child->property("row");
+            // A `var` property hands its value out wrapped.
+            if (row.metaType() == QMetaType::fromType<QJSValue>())
+                row = row.value<QJSValue>().toVariant();
+            if (child->isVisible() && box.bottom() > 0 && box.top() < list->height()
+                && row.metaType() == QMetaType::fromType<IGAccountRowData>())
+                rows[box.top()] = row.value<IGAccountRowData>().username;
+        }
+        return rows;
+    };
+    const QString blurb = u"All accounts following you in the latest snapshot."_s;
+
+    app().go(int(IGTab::followers));
+    settle();
+    expectShows(shoot(u"worker-page-head"_s), {blurb});
+    ASSERT_TRUE(clock.runUntil([&] { return detail->rows()->count() > 400; }));
+    expectShows(window().grabWindow(), {blurb});
+
+    settle();
+    const QImage filled = shoot(u"worker-page-filled"_s);
+    const std::map<qreal, QString> rows = rowsInView();
+    ASSERT_GT(rows.size(), 8u);
+    EXPECT_GT(rows.rbegin()->first, list->height() - 100) << "rows fill the view to its foot";
+    EXPECT_EQ(list->property("contentY").toReal(), -list->property("topMargin").toReal()) << "the list is at its top";
+    QStringList shownNames;
+    QStringList texts{blurb};
+    for (const auto& [top, username] : rows) {
+        shownNames.append(username);
+        texts.append(u"@"_s + username);
+    }
+    EXPECT_EQ(shownNames, many.mid(0, shownNames.size())) << "the first followers, in order";
+    expectShows(filled, texts);
 }
 
 TEST_F(ListViews, HomeAndEndTakeTheListAndTheKeyboardFocusToItsEnds)
