@@ -9,6 +9,7 @@
 #include "support/Service/StandInService.h"
 #include "support/Service/WebTest.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QTest>
@@ -182,14 +183,28 @@ TEST_F(PeekOverlayTest, SpaceTypedIntoAFieldOfThePageStaysThere)
             throw std::runtime_error("the page did not answer");
         return page->property("title").toString().mid(tag.size());
     };
-    // The field sits at the top of the page.
-    const QStringList at = ask(u"(r => Math.round(r.x + 10) + ' ' + Math.round(r.y + r.height / 2))"
-                               u"(document.getElementById('search').getBoundingClientRect())"_s)
-                               .split(u' ');
-    ASSERT_EQ(at.size(), 2);
-    click(page->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint());
+    // The field sits near the top of the page, under a header that grows once it has learnt the relation. Where it
+    // is is asked anew before each click, and it is clicked again until it has the focus.
+    const auto clickTheField = [&] {
+        const QStringList at = ask(u"(r => Math.round(r.x + 10) + ' ' + Math.round(r.y + r.height / 2))"
+                                   u"(document.getElementById('search').getBoundingClientRect())"_s)
+                                   .split(u' ');
+        ASSERT_EQ(at.size(), 2);
+        click(page->mapToScene(QPointF(at[0].toDouble(), at[1].toDouble())).toPoint());
+    };
+    clickTheField();
     ASSERT_TRUE(waitUntil([&] { return IGPeek::acceptsText(window().activeFocusItem()); }));
-    ASSERT_TRUE(waitUntil([&] { return ask(u"document.activeElement.id"_s) == u"search"; }));
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    ASSERT_TRUE(waitUntil([&] {
+        if (ask(u"document.activeElement.id"_s) == u"search")
+            return true;
+        if (sinceClick.elapsed() > 1000) {
+            clickTheField();
+            sinceClick.restart();
+        }
+        return false;
+    }));
 
     QTest::keyClick(&window(), Qt::Key_A);
     QTest::keyClick(&window(), Qt::Key_Space);

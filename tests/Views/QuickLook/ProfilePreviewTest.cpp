@@ -49,16 +49,18 @@ struct ProfilePreviewTest : ViewTest {
         settle(std::chrono::milliseconds(30));
     }
 
-    /// The middle of the element that `selector` finds in the page, in the window.
+    /// The middle of the element that `selector` finds in the page, in the window, as the page is laid out now.
     QPoint inPage(const QString& selector)
     {
         QQuickItem& page = item(u"preview-page"_s);
+        // Each answer has a mark of its own, so that a later question is not answered by an earlier title.
+        const QString mark = u"at%1"_s.arg(++m_questions);
         const QString script =
             u"(() => { const r = document.querySelector('%1').getBoundingClientRect();"
-            " document.title = 'at ' + Math.round(r.x + r.width / 2) + ' ' + Math.round(r.y + r.height / 2); })()"_s
-                .arg(selector);
+            " document.title = '%2 ' + Math.round(r.x + r.width / 2) + ' ' + Math.round(r.y + r.height / 2); })()"_s
+                .arg(selector, mark);
         QMetaObject::invokeMethod(&page, "runJavaScript", Q_ARG(QString, script));
-        EXPECT_TRUE(waitUntil([&] { return page.property("title").toString().startsWith(u"at "); }));
+        EXPECT_TRUE(waitUntil([&] { return page.property("title").toString().startsWith(mark + u' '); }));
         const QStringList at = page.property("title").toString().split(u' ');
         return page.mapToScene(QPointF(at.value(1).toDouble(), at.value(2).toDouble())).toPoint();
     }
@@ -67,6 +69,7 @@ struct ProfilePreviewTest : ViewTest {
 
 private:
     QQuickItem* m_preview = nullptr;
+    int m_questions = 0;
 };
 
 TEST_F(ProfilePreviewTest, OpensTheProfileInTheSharedSessionAndGoesBackAfterALink)
@@ -86,21 +89,28 @@ TEST_F(ProfilePreviewTest, OpensTheProfileInTheSharedSessionAndGoesBackAfterALin
     shoot(u"preview-ana"_s);
 
     // A link in the page, clicked by hand: the page's own history counts only what a person did.
-    // The page may not take the first click while it settles: click again, while it still shows the first profile
-    // and loads nothing, until it follows the link.
-    const QPoint link = inPage(u"nav a"_s);
+    // The page may not take the first click while it settles, and its header grows once it has learnt the relation,
+    // which moves the link down. So while it still shows the first profile and loads nothing, the link is found again
+    // and clicked again, until the page follows it.
+    QPoint link = inPage(u"nav a"_s);
     QTest::mouseClick(&window(), Qt::LeftButton, {}, link);
     QElapsedTimer sinceClick;
     sinceClick.start();
-    ASSERT_TRUE(waitUntil([&] {
+    int clicks = 1;
+    const bool followed = waitUntil([&] {
         if (model().currentUrl().path() == u"/bia/" && !model().isLoading())
             return true;
         if (sinceClick.elapsed() > 1000 && model().currentUrl().path() == u"/ana/" && !model().isLoading()) {
+            link = inPage(u"nav a"_s);
             QTest::mouseClick(&window(), Qt::LeftButton, {}, link);
             sinceClick.restart();
+            ++clicks;
         }
         return false;
-    }));
+    });
+    ASSERT_TRUE(followed) << clicks << " clicks, the last at " << link.x() << "," << link.y() << "; the page shows "
+                          << model().currentUrl().toString().toStdString() << "; asked for the link's page "
+                          << standIn.requests("/bia/").size() << " times";
     settle();
     EXPECT_TRUE(item(u"preview-back"_s).isEnabled());
     EXPECT_EQ(model().address(), u"127.0.0.1/ana") << "the address names the profile that the browser is for";
