@@ -1,5 +1,7 @@
 #include "Views/Design/DSFill.h"
 
+#include "Views/Design/DSTheme.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,6 +9,41 @@ DSFill::DSFill(QQuickItem* parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
+}
+
+void DSFill::setTokens(const QList<int>& tokens)
+{
+    if (tokens == m_tokens)
+        return;
+    m_tokens = tokens;
+    if (isComponentComplete())
+        resolveTokens();
+    emit tokensChanged();
+}
+
+void DSFill::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    if (!m_tokens.isEmpty())
+        resolveTokens();
+}
+
+void DSFill::resolveTokens()
+{
+    if (!m_theme) {
+        // The theme knows its appearance once the fill stands in its tree.
+        m_theme = qobject_cast<DSTheme*>(qmlAttachedPropertiesObject<DSTheme>(this, true));
+        if (!m_theme)
+            return;
+        connect(m_theme, &DSTheme::darkChanged, this, &DSFill::resolveTokens);
+    }
+    QList<QColor> colors;
+    colors.reserve(m_tokens.size());
+    for (const int token : std::as_const(m_tokens)) {
+        if (token >= 0 && token < DSColor::TokenCount)
+            colors.append(DSColor::resolve(DSColor::Token(token), m_theme->isDark()));
+    }
+    setColors(colors);
 }
 
 QPainterPath DSFill::shape(const QRectF& rect, qreal radius, int corners)

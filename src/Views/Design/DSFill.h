@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
+
+class DSTheme;
 
 /// A rounded rectangle filled with a gradient, for capsules and tiles: `colors` evenly spaced from the top-leading
 /// corner to the bottom-trailing one (or from top to bottom when `vertical`). A radius of half the height or more draws
@@ -12,6 +15,9 @@ class DSFill : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<QColor> colors READ colors WRITE setColors NOTIFY changed)
+    /// In place of `colors`, `DSColor` tokens, resolved in the appearance that the fill stands in and again when it
+    /// changes.
+    Q_PROPERTY(QList<int> tokens READ tokens WRITE setTokens NOTIFY tokensChanged)
     Q_PROPERTY(bool vertical READ vertical WRITE setVertical NOTIFY changed)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY changed)
     Q_PROPERTY(bool gloss READ gloss WRITE setGloss NOTIFY changed)
@@ -30,6 +36,8 @@ public:
 
     QList<QColor> colors() const { return m_colors; }
     void setColors(const QList<QColor>& colors) { set(m_colors, colors); }
+    QList<int> tokens() const { return m_tokens; }
+    void setTokens(const QList<int>& tokens);
     bool vertical() const { return m_vertical; }
     void setVertical(bool vertical) { set(m_vertical, vertical); }
     qreal radius() const { return m_radius; }
@@ -47,8 +55,14 @@ public:
 
 signals:
     void changed();
+    void tokensChanged();
+
+protected:
+    void componentComplete() override;
 
 private:
+    void resolveTokens();
+
     template <typename T>
     void set(T& field, const T& value)
     {
@@ -60,6 +74,9 @@ private:
     }
 
     QList<QColor> m_colors;
+    QList<int> m_tokens;
+    /// Its theme, once it has tokens to resolve.
+    QPointer<DSTheme> m_theme;
     bool m_vertical = false;
     qreal m_radius = 0;
     bool m_gloss = false;

@@ -23,7 +23,8 @@ Item {
         anchors.fill: parent
         visible: !model.hasPhoto
         radius: width / 2
-        colors: [DSTheme.color(model.firstColor), DSTheme.color(model.secondColor)]
+        // Resolved by the fill itself: a long list gives many avatars another account at once.
+        tokens: model.gradient
 
         DSText {
             anchors.centerIn: parent
@@ -31,6 +32,8 @@ Item {
             size: avatar.size * 0.42
             weight: Font.DemiBold
             color: "white"
+            // One letter or digit, which needs no shaping.
+            font.preferShaping: false
         }
     }
     // Made once there is a photo: most accounts in a long list have none yet.

@@ -6,6 +6,7 @@
 #include "Views/Design/DSColor.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -45,14 +46,10 @@ int IGAvatarModel::paletteIndexOf(const QString& username)
     return int(hash % avatarPalette.size());
 }
 
-int IGAvatarModel::firstColor() const
+QList<int> IGAvatarModel::gradient() const
 {
-    return avatarPalette[size_t(paletteIndexOf(m_username))].first;
-}
-
-int IGAvatarModel::secondColor() const
-{
-    return avatarPalette[size_t(paletteIndexOf(m_username))].second;
+    const auto& [first, second] = avatarPalette[size_t(paletteIndexOf(m_username))];
+    return {first, second};
 }
 
 QImage IGAvatarModel::photo() const
@@ -98,6 +95,17 @@ void IGAvatarModel::restart()
     m_fetched = QImage();
     emit photoChanged();
     if (m_username.isEmpty())
+        return;
+    // On the next turn of the event loop: a long list gives many avatars another account in one step, and a scroll
+    // gives some of them several before it rests. A photo held in memory shows at once all the same.
+    if (!std::exchange(m_startDue, true))
+        QMetaObject::invokeMethod(this, &IGAvatarModel::bringForwardNow, Qt::QueuedConnection);
+}
+
+void IGAvatarModel::bringForwardNow()
+{
+    m_startDue = false;
+    if (m_username.isEmpty() || m_tasks.isRunning())
         return;
     m_tasks.start([this, username = m_username](std::stop_token stop) { return bringForward(username, stop); });
 }

@@ -12,9 +12,8 @@ class IGAvatarModel : public AccountViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString initial READ initial NOTIFY changed)
-    /// The gradient's two colour tokens, top-leading first.
-    Q_PROPERTY(int firstColor READ firstColor NOTIFY changed)
-    Q_PROPERTY(int secondColor READ secondColor NOTIFY changed)
+    /// The gradient's two colour tokens, top-leading first, for a `DSFill`'s `tokens`.
+    Q_PROPERTY(QList<int> gradient READ gradient NOTIFY changed)
     Q_PROPERTY(QImage photo READ photo NOTIFY photoChanged)
     Q_PROPERTY(bool hasPhoto READ hasPhoto NOTIFY photoChanged)
 
@@ -22,8 +21,7 @@ public:
     IGAvatarModel();
 
     QString initial() const { return initialOf(m_username); }
-    int firstColor() const;
-    int secondColor() const;
+    QList<int> gradient() const;
     QImage photo() const;
     bool hasPhoto() const { return !photo().isNull(); }
 
@@ -45,9 +43,12 @@ private:
 
     QString identity() const;
     void restart();
+    void bringForwardNow();
     QCoro::Task<> bringForward(QString username, std::stop_token stop);
 
     QString m_identity;
     QImage m_fetched;
     TaskScope m_tasks;
+    /// `bringForwardNow` is on its way.
+    bool m_startDue = false;
 };
