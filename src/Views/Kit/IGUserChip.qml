@@ -41,6 +41,9 @@ AbstractAccountButton {
             text: names.handle
             textStyle: DS.Caption
             weight: Font.Medium
+            // As a timeline's chip draws it, whose width is the sum of the letters' advances.
+            font.preferShaping: false
+            font.kerning: false
         }
         IGMarkIcons {
             id: marks

@@ -445,6 +445,7 @@ DSListView {
                 IGTimelineChips {
                     width: parent.width
                     row: renamesBand.row
+                    renames: true
                     onSelected: username => root.detail.openPerson(username)
                 }
             }

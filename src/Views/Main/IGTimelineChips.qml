@@ -17,8 +17,17 @@ Item {
     id: line
 
     required property timelineRow row
+    /// A line of renames, whose chips stand after their former names.
+    property bool renames: false
 
     signal selected(string username)
+
+    // The chips' colours, looked up once for the line rather than by each chip.
+    readonly property color well: DSTheme.well
+    readonly property color stroke: DSTheme.stroke
+    readonly property color label: DSTheme.label
+    // The chip that has the keyboard's focus, if any.
+    property int focused: -1
 
     // The chip under the pointer, and the one lit.
     readonly property int under: pointer.inside ? row.chipAt(pointer.point.position.x) : -1
@@ -47,14 +56,6 @@ Item {
             (menu.item as IGAccountMenu).popup(chip, 0, chip.height);
         else
             (menu.item as IGAccountMenu).popup();
-    }
-
-    function focusedChip() {
-        for (let index = 0; index < chips.count; ++index) {
-            if (chips.itemAt(index).activeFocus)
-                return index;
-        }
-        return -1;
     }
 
     implicitHeight: 24
@@ -114,7 +115,7 @@ Item {
     // Return, Enter or Space on the chip that has the keys selects its account, and the menu key, or Shift+F10,
     // opens its menu under it.
     Keys.onPressed: event => {
-        const index = line.focusedChip();
+        const index = line.focused;
         if (index < 0)
             return;
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
@@ -126,74 +127,43 @@ Item {
         }
     }
 
-    Repeater {
-        id: chips
+    // Under the chips, around the one that has the keyboard's focus: a line holds many chips, and one at most has it.
+    DSLoader {
+        readonly property Item chip: line.focused >= 0 ? chips.itemAt(line.focused) : null
 
-        // A line reused for another one keeps its chips and gives them the new accounts.
-        model: ValueRows {
-            values: line.row.chips
+        active: chip !== null
+        x: chip?.x ?? 0
+        width: chip?.width ?? 0
+        height: 24
+        sourceComponent: Item {
+            DSFocusRing {
+                radius: 8
+            }
         }
+    }
+    // The former handles, struck out, each with the arrow to its chip, on a line of renames.
+    DSLoader {
+        active: line.renames
+        sourceComponent: Item {
+            Repeater {
+                model: chipRows
 
-        Item {
-            id: chip
+                Item {
+                    required property string former
+                    required property real formerX
+                    required property real chipX
 
-            required property timelineChip row
-            required property int index
+                    x: formerX
+                    width: chipX - formerX
+                    height: 24
 
-            objectName: "chip-" + row.username
-            x: row.x
-            width: row.width
-            height: 24
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
-            Accessible.name: row.handle
-            Accessible.focusable: true
-            Accessible.onPressAction: line.selected(row.username)
-
-            Rectangle {
-                anchors.fill: parent
-                radius: height / 2
-                color: line.lit === chip.index ? DSTheme.stroke : DSTheme.well
-            }
-            IGAvatarFace {
-                x: 3
-                y: 3
-                size: 18
-                username: chip.row.username
-            }
-            DSText {
-                id: handle
-
-                x: 3 + 18 + 5
-                height: parent.height
-                text: chip.row.handle
-                textStyle: DS.Caption
-                weight: Font.Medium
-            }
-            // Made only for an account that has a mark: most have none.
-            DSLoader {
-                x: handle.x + handle.implicitWidth + 5
-                anchors.verticalCenter: parent.verticalCenter
-                active: chip.row.hasMarks
-                sourceComponent: IGMarkIcons {
-                    size: 9
-                    labels: IGNameLabelModel {
-                        username: chip.row.username
-                    }
-                }
-            }
-            // The former handle, struck out, and the arrow to the chip, on a line of renames.
-            DSLoader {
-                x: chip.row.formerX - chip.row.x
-                width: -x
-                height: parent.height
-                active: chip.row.former !== ""
-                sourceComponent: Item {
                     DSText {
                         height: parent.height
-                        text: chip.row.former
+                        text: parent.former
                         textStyle: DS.Caption
                         font.strikeout: true
+                        font.preferShaping: false
+                        font.kerning: false
                         color: DSTheme.secondaryLabel
                     }
                     DSIcon {
@@ -205,14 +175,78 @@ Item {
                     }
                 }
             }
-            // Made while the chip has the keyboard's focus: a line holds many chips, and one of them at most has it.
-            DSLoader {
+        }
+    }
+    Repeater {
+        id: chips
+
+        // A line reused for another one keeps its chips and gives them the new accounts.
+        model: IGChipRows {
+            id: chipRows
+
+            chips: line.row.chips
+        }
+
+        Item {
+            id: chip
+
+            required property int index
+            required property string username
+            required property string handle
+            required property real chipX
+            required property real chipWidth
+            required property bool hasMarks
+
+            objectName: "chip-" + chip.username
+            x: chip.chipX
+            width: chip.chipWidth
+            height: 24
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: chip.handle
+            Accessible.focusable: true
+            Accessible.onPressAction: line.selected(chip.username)
+            onActiveFocusChanged: {
+                if (activeFocus)
+                    line.focused = index;
+                else if (line.focused === index)
+                    line.focused = -1;
+            }
+
+            Rectangle {
                 anchors.fill: parent
-                z: -1
-                active: chip.activeFocus
-                sourceComponent: Item {
-                    DSFocusRing {
-                        radius: 8
+                radius: height / 2
+                color: line.lit === chip.index ? line.stroke : line.well
+            }
+            IGAvatarFace {
+                x: 3
+                y: 3
+                size: 18
+                username: chip.username
+            }
+            DSText {
+                id: handleText
+
+                x: 3 + 18 + 5
+                height: parent.height
+                text: chip.handle
+                textStyle: DS.Caption
+                weight: Font.Medium
+                color: line.label
+                // A handle's letters need no shaping, which is most of what setting a text costs, and the chip's
+                // width is the sum of their advances.
+                font.preferShaping: false
+                font.kerning: false
+            }
+            // Made only for an account that has a mark: most have none.
+            DSLoader {
+                x: handleText.x + handleText.implicitWidth + 5
+                anchors.verticalCenter: parent.verticalCenter
+                active: chip.hasMarks
+                sourceComponent: IGMarkIcons {
+                    size: 9
+                    labels: IGNameLabelModel {
+                        username: chip.username
                     }
                 }
             }

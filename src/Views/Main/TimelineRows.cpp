@@ -9,6 +9,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,11 +26,15 @@ constexpr qreal railWidth = 14 + 14;
 constexpr qreal cardPadding = 16;
 constexpr qreal chipSpacing = 6;
 
+// As the chips set their text: a handle is letters, digits, dots and underscores, which need no shaping, and without
+// it or kerning a handle is as wide as its characters' advances, which are known in advance.
 QFont fontOf(qreal size, QFont::Weight weight)
 {
     QFont font(DS::family());
     font.setPixelSize(int(std::lround(size)));
     font.setWeight(weight);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setKerning(false);
     return font;
 }
 
@@ -45,6 +51,14 @@ IGChipMeasure::Advances::Advances(const QFont& font)
 {
     for (char16_t c = 0; c < m_ascii.size(); ++c)
         m_ascii[c] = m_metrics.horizontalAdvance(QChar(c));
+}
+
+qreal IGChipMeasure::Advances::laidOut(const QString& text) const
+{
+    // Other scripts may still be shaped.
+    if (std::ranges::any_of(text, [this](QChar c) { return c.unicode() >= m_ascii.size(); }))
+        return m_metrics.horizontalAdvance(text);
+    return of(text);
 }
 
 qreal IGChipMeasure::Advances::of(QStringView text) const

@@ -12,8 +12,8 @@ class RowList;
 
 /// The width of a chip of the account, and of a rename's old name, arrow and chip, as the views draw them, or a
 /// little more, for breaking lines. Handles are measured by the advances of their characters, which is quick enough
-/// for tens of thousands and never less than the laid-out text: handles have no ligatures, and kerning only narrows
-/// them. The chips of a line that shows are composed with their handles laid out. Any thread may measure.
+/// for tens of thousands: the chips draw them unshaped and unkerned, so that this is their laid-out width too. The
+/// chips of a line that shows are composed with those widths. Any thread may measure.
 class IGChipMeasure {
 public:
     explicit IGChipMeasure(IGProfileTable profiles);
@@ -31,7 +31,7 @@ private:
     public:
         explicit Advances(const QFont& font);
         qreal of(QStringView text) const;
-        qreal laidOut(const QString& text) const { return m_metrics.horizontalAdvance(text); }
+        qreal laidOut(const QString& text) const;
 
     private:
         QFontMetricsF m_metrics;

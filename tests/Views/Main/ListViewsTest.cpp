@@ -311,6 +311,60 @@ TEST_F(ListViews, ATimelineChipLightsOpensItsAccountAndPeeksUnderThePointer)
     peek.uninstall();
 }
 
+TEST_F(ListViews, ATimelineChipTakesTheKeysWithItsRingAroundIt)
+{
+    start({snapshotOf(march(1), "ana:1 bob:2", "x"), snapshotOf(march(2), "bob:2 cid:3 dan:4", "x")});
+    QQuickItem* column = showColumn(QSize(1280, 900));
+    ASSERT_TRUE(column);
+    app().go(int(IGTab::history));
+    settle();
+    QQuickItem* cid = find(column, u"chip-cid"_s);
+    QQuickItem* dan = find(column, u"chip-dan"_s);
+    ASSERT_TRUE(cid && dan);
+    // The focus ring that shows in the line, where it stands in the line's coordinates.
+    const auto ring = [&]() -> std::optional<QRectF> {
+        for (QQuickItem* item : cid->parentItem()->findChildren<QQuickItem*>()) {
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(u"DSFocusRing") && item->isVisible())
+                return item->mapRectToItem(cid->parentItem(), item->boundingRect());
+        }
+        return std::nullopt;
+    };
+    EXPECT_FALSE(ring());
+
+    cid->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(ring());
+    EXPECT_TRUE(ring()->contains(QRectF(cid->position(), cid->size()))) << "around the chip";
+    EXPECT_LT(ring()->right(), dan->x() + 4) << "and not around the next one";
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(dan->hasActiveFocus());
+    ASSERT_TRUE(ring());
+    EXPECT_TRUE(ring()->contains(QRectF(dan->position(), dan->size())));
+
+    // Return opens the account that has the keys, and the menu key opens its menu.
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(app().person(), u"dan"_s);
+    app().setPerson({});
+    settle();
+    dan->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window(), Qt::Key_Menu);
+    settle();
+    QObject* menu = nullptr;
+    for (QObject* object : dan->parentItem()->findChildren<QObject*>()) {
+        if (object->inherits("QQuickMenu"))
+            menu = object;
+    }
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->property("opened").toBool());
+    EXPECT_EQ(menu->property("username").toString(), u"dan"_s);
+    QMetaObject::invokeMethod(menu, "close");
+    settle();
+    column->forceActiveFocus();
+    settle();
+    EXPECT_FALSE(ring()) << "gone with the focus";
+}
+
 TEST_F(ListViews, ADeepPressOnAMetricPeeksAtItsAccountsAndItsReleaseOpensNothing)
 {
     start({snapshotOf(march(1), "ana bob", "bob"), snapshotOf(march(2), "ana bob cid", "bob dan")});
