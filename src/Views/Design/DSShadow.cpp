@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 
 #include <algorithm>
 #include <cmath>
@@ -66,8 +68,9 @@ Cut cutOf(qreal low, qreal high, qreal corner, int reach, int length)
 } // namespace
 
 DSShadow::DSShadow(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
+    setFlag(ItemHasContents);
 }
 
 qreal DSShadow::margin() const
@@ -86,23 +89,37 @@ void DSShadow::blurAlpha(QImage& image, qreal sigma)
     }
 }
 
-QImage DSShadow::shadowOf(QSize pixels, QRectF shape, qreal corner, qreal sigma, const QColor& color)
+namespace {
+
+/// The short image of a shadow: its size, and where the shape lies in it, once the middle of each long side is cut.
+struct Plan {
+    Cut across;
+    Cut down;
+    QSize pixels;
+    QRectF shape;
+};
+
+Plan planOf(QSize pixels, QRectF shape, qreal corner, qreal sigma)
 {
-    // A long shape is blurred with the middle of its straight sides left out, and the image is then drawn out again
-    // to its whole size: the blur costs what the ends cost, whatever the length.
     const int reach = reachOf(sigma);
     const Cut across = cutOf(shape.left(), shape.right(), corner, reach, pixels.width());
     const Cut down = cutOf(shape.top(), shape.bottom(), corner, reach, pixels.height());
-    QImage mask(pixels.width() - across.count, pixels.height() - down.count, QImage::Format_Alpha8);
+    return {across, down, QSize(pixels.width() - across.count, pixels.height() - down.count),
+            shape.adjusted(0, 0, -across.count, -down.count)};
+}
+
+QImage shortOf(const Plan& plan, qreal corner, qreal sigma, const QColor& color)
+{
+    QImage mask(plan.pixels, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
-        path.addRoundedRect(shape.adjusted(0, 0, -across.count, -down.count), corner, corner);
+        path.addRoundedRect(plan.shape, corner, corner);
         painter.fillPath(path, Qt::black);
     }
-    blurAlpha(mask, sigma);
+    DSShadow::blurAlpha(mask, sigma);
 
     QImage tinted(mask.size(), QImage::Format_ARGB32_Premultiplied);
     tinted.fill(color);
@@ -111,6 +128,60 @@ QImage DSShadow::shadowOf(QSize pixels, QRectF shape, qreal corner, qreal sigma,
         cut.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         cut.drawImage(0, 0, mask);
     }
+    return tinted;
+}
+
+/// The pieces of one side of the whole image, in pixels: where each starts in the short image and in the whole one,
+/// and how long it is in each. The piece that stands for the cut is one line long in the short image.
+struct Piece {
+    int from = 0;
+    int length = 0;
+    int to = 0;
+    int drawn = 0;
+};
+
+std::vector<Piece> piecesOf(int shortLength, int stretch, int wholeLength)
+{
+    if (stretch < 0)
+        return {{0, shortLength, 0, shortLength}};
+    const int drawn = wholeLength - shortLength + 1;
+    std::vector<Piece> pieces;
+    if (stretch > 0)
+        pieces.push_back({0, stretch, 0, stretch});
+    pieces.push_back({stretch, 1, stretch, drawn});
+    if (stretch + 1 < shortLength)
+        pieces.push_back({stretch + 1, shortLength - stretch - 1, stretch + drawn, shortLength - stretch - 1});
+    return pieces;
+}
+
+/// The pieces of a shadow over the one texture that they share, which goes with them.
+class ShadowNode : public QSGNode {
+public:
+    ~ShadowNode() override { clear(); }
+
+    void clear()
+    {
+        while (QSGNode* piece = firstChild()) {
+            removeChildNode(piece);
+            delete piece;
+        }
+    }
+
+    std::unique_ptr<QSGTexture> texture;
+    QSize textureSize;
+    QPoint stretch{-1, -1};
+};
+
+} // namespace
+
+QImage DSShadow::shadowOf(QSize pixels, QRectF shape, qreal corner, qreal sigma, const QColor& color)
+{
+    // A long shape is blurred with the middle of its straight sides left out, and the image is then drawn out again
+    // to its whole size: the blur costs what the ends cost, whatever the length.
+    const Plan plan = planOf(pixels, shape, corner, sigma);
+    const QImage tinted = shortOf(plan, corner, sigma, color);
+    const Cut& across = plan.across;
+    const Cut& down = plan.down;
     if (across.count == 0 && down.count == 0)
         return tinted;
 
@@ -131,17 +202,73 @@ QImage DSShadow::shadowOf(QSize pixels, QRectF shape, qreal corner, qreal sigma,
     return whole;
 }
 
-void DSShadow::paint(QPainter* painter)
+DSShadow::Short DSShadow::shortShadowOf(QSize pixels, QRectF shape, qreal corner, qreal sigma, const QColor& color)
 {
-    if (width() <= 0 || height() <= 0 || m_color.alpha() == 0)
-        return;
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const Plan plan = planOf(pixels, shape, corner, sigma);
+    return {shortOf(plan, corner, sigma, color),
+            {plan.across.count > 0 ? plan.across.from : -1, plan.down.count > 0 ? plan.down.from : -1}};
+}
+
+void DSShadow::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSGNode* DSShadow::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    auto* node = static_cast<ShadowNode*>(old);
+    if (width() <= 0 || height() <= 0 || m_color.alpha() == 0 || !window()) {
+        delete node;
+        m_source.reset();
+        return nullptr;
+    }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
     const qreal inset = margin();
     const QRectF rect = boundingRect().adjusted(inset, inset, -inset, -inset).translated(m_offsetX, m_offsetY);
     const qreal corner = std::min({m_radius, rect.width() / 2, rect.height() / 2});
+    const QSize pixels = (size() * ratio).toSize();
+    if (pixels.isEmpty()) {
+        delete node;
+        m_source.reset();
+        return nullptr;
+    }
+    const QRectF shape(rect.topLeft() * ratio, rect.size() * ratio);
     // The blur radius of a shadow spreads it about twice as far as one deviation.
-    QImage shadow = shadowOf((size() * ratio).toSize(), QRectF(rect.topLeft() * ratio, rect.size() * ratio),
-                             corner * ratio, m_blur / 2 * ratio, m_color);
-    shadow.setDevicePixelRatio(ratio);
-    painter->drawImage(QPointF(), shadow);
+    const qreal sigma = m_blur / 2 * ratio;
+
+    // Only the ends of a long shadow are painted; its middle is one line of them drawn out. A new length alone,
+    // as when a card takes new content, then draws the same image out again rather than paint and blur anew.
+    const Plan plan = planOf(pixels, shape, corner * ratio, sigma);
+    const Source source{plan.pixels, plan.shape, corner * ratio, sigma, ratio};
+    if (!node)
+        node = new ShadowNode;
+    if (m_isStale || m_source != source || !node->texture) {
+        const Short made = shortShadowOf(pixels, shape, corner * ratio, sigma, m_color);
+        node->texture.reset(window()->createTextureFromImage(made.image, QQuickWindow::TextureHasAlphaChannel));
+        node->textureSize = made.image.size();
+        node->stretch = made.stretch;
+        m_source = source;
+        m_isStale = false;
+    }
+
+    node->clear();
+    const double scaleX = width() / pixels.width();
+    const double scaleY = height() / pixels.height();
+    for (const Piece& across : piecesOf(node->textureSize.width(), node->stretch.x(), pixels.width())) {
+        for (const Piece& down : piecesOf(node->textureSize.height(), node->stretch.y(), pixels.height())) {
+            QSGImageNode* piece = window()->createImageNode();
+            piece->setFlag(QSGNode::OwnedByParent);
+            piece->setTexture(node->texture.get());
+            piece->setOwnsTexture(false);
+            piece->setSourceRect(QRectF(across.from, down.from, across.length, down.length));
+            piece->setRect(QRectF(across.to * scaleX, down.to * scaleY, across.drawn * scaleX, down.drawn * scaleY));
+            // A line drawn out is read at its own pixels only.
+            const bool drawnOut = across.drawn != across.length || down.drawn != down.length;
+            piece->setFiltering(drawnOut ? QSGTexture::Nearest : QSGTexture::Linear);
+            node->appendChildNode(piece);
+        }
+    }
+    return node;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 /// A soft drop shadow of a rounded rectangle, for `DSElevation`. Lay it over the shape and pull its edges out by
 /// `margin`, which leaves room for the blur: `anchors { fill: card; margins: -shadow.margin }`.
-class DSShadow : public QQuickPaintedItem {
+class DSShadow : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
@@ -32,14 +33,24 @@ public:
     /// How far the shadow reaches beyond the shape: three standard deviations of the blur, and the offset.
     qreal margin() const;
 
-    void paint(QPainter* painter) override;
-
     /// Blurs the alpha of `image` in place, close to a Gaussian blur of deviation `sigma` (three passes of a box).
     static void blurAlpha(QImage& image, qreal sigma);
 
     /// The shadow that `paint` draws, in pixels: the rounded rectangle `shape` with corners of `corner`, filled with
     /// `color` and blurred by `sigma`, in an image of `pixels`.
     static QImage shadowOf(QSize pixels, QRectF shape, qreal corner, qreal sigma, const QColor& color);
+
+    /// The same shadow with the middle of a long side left out: the line `stretch` of it (a column in x, a row in y,
+    /// or -1 where nothing is left out) stands for `pixels` less the short image's size, and one more.
+    struct Short {
+        QImage image;
+        QPoint stretch{-1, -1};
+    };
+    static Short shortShadowOf(QSize pixels, QRectF shape, qreal corner, qreal sigma, const QColor& color);
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 signals:
     void changed();
@@ -51,6 +62,7 @@ private:
         if (field == value)
             return;
         field = value;
+        m_isStale = true;
         update();
         emit changed();
     }
@@ -60,4 +72,17 @@ private:
     qreal m_blur = 0;
     qreal m_offsetX = 0;
     qreal m_offsetY = 0;
+    /// What the last short image was made of, so that a new length alone draws the same image out again. Read and
+    /// written on the thread that renders, while this thread waits.
+    struct Source {
+        QSize pixels;
+        QRectF shape;
+        qreal corner = 0;
+        qreal sigma = 0;
+        qreal ratio = 1;
+
+        bool operator==(const Source&) const = default;
+    };
+    std::optional<Source> m_source;
+    bool m_isStale = true;
 };

@@ -1,7 +1,9 @@
 #include "Views/Design/DSFill.h"
+#include "Views/Design/DSShadow.h"
 #include "Views/Harness/ViewTest.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 
 #include <gtest/gtest-spi.h>
@@ -169,5 +171,50 @@ TEST(FillShapeTest, RoundsOnlyTheCornersItIsGiven)
             EXPECT_EQ(shape.contains(near[corner]), keeps[corner]) << corners << " at corner " << corner;
         EXPECT_TRUE(shape.contains(QPointF(50, 30)));
         EXPECT_TRUE(shape.contains(QPointF(50, 1)) && shape.contains(QPointF(1, 30))) << "the edges stay straight";
+    }
+}
+
+TEST_F(Surfaces, AShadowDrawsTheWholeBlurAtEverySizeItTakes)
+{
+    QQuickItem* shown = show(uR"(
+Rectangle {
+    width: 560; height: 360
+    color: "white"
+    DSShadow { objectName: "shadow"; x: 10; y: 10; radius: 12; blur: 14; offsetY: 6; color: "#a00020c0" }
+}
+)"_s);
+    ASSERT_TRUE(shown);
+    auto* shadow = qobject_cast<DSShadow*>(find(shown, u"shadow"_s));
+    ASSERT_TRUE(shadow);
+    // Long in both directions, then only taller, as a card that takes new content, then wider too, and small enough
+    // that nothing of it is left out.
+    const QSize sizes[] = {{300, 90}, {300, 280}, {520, 280}, {48, 40}, {300, 90}};
+    for (const QSize size : sizes) {
+        shadow->setSize(size);
+        const QImage picture = shoot(u"shadow-%1x%2"_s.arg(size.width()).arg(size.height()));
+        const qreal inset = shadow->margin();
+        const QRectF shape = QRectF(QPointF(), size).adjusted(inset, inset, -inset, -inset).translated(0, 6);
+        const qreal corner = std::min({12.0, shape.width() / 2, shape.height() / 2});
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter(&expected).drawImage(0, 0, DSShadow::shadowOf(size, shape, corner, 7, QColor(0x00, 0x20, 0xc0, 0xa0)));
+
+        const QPoint at = shadow->mapToScene(QPointF()).toPoint();
+        int worst = 0;
+        QPoint worstAt;
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb drawn = picture.pixel(at + QPoint(x, y));
+                const QRgb wanted = expected.pixel(x, y);
+                const int off =
+                    std::max({std::abs(qRed(drawn) - qRed(wanted)), std::abs(qGreen(drawn) - qGreen(wanted)),
+                              std::abs(qBlue(drawn) - qBlue(wanted))});
+                if (off > worst) {
+                    worst = off;
+                    worstAt = {x, y};
+                }
+            }
+        }
+        EXPECT_LE(worst, 2) << size.width() << "x" << size.height() << " at " << worstAt.x() << "," << worstAt.y();
     }
 }
