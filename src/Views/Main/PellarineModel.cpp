@@ -284,8 +284,26 @@ void PellarineModel::attached()
     m_pageLeft.setSingleShot(true);
     m_pageLeft.setInterval(std::chrono::seconds(2));
     connect(&m_pageLeft, &QTimer::timeout, this, &PellarineModel::releaseLeftPage, Qt::UniqueConnection);
-    refreshOn(*m_store, &InstagramStore::insightsChanged);
-    refreshOn(*m_store, &InstagramStore::statusChanged);
+    // An import that ends publishes its insights and, at once, its outcome: the page is built once, from both. Insights
+    // that come while an import is under way without an outcome behind them, as an edit's, show a moment later.
+    connect(m_store.get(), &InstagramStore::insightsChanged, this, [this] {
+        if (!m_store->isImporting()) {
+            refresh();
+            return;
+        }
+        m_awaitsOutcome = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (std::exchange(m_awaitsOutcome, false))
+                    refresh();
+            },
+            Qt::QueuedConnection);
+    });
+    connect(m_store.get(), &InstagramStore::statusChanged, this, [this] {
+        m_awaitsOutcome = false;
+        refresh();
+    });
     refreshOn(*m_directory, &IGProfileDirectory::changed);
     refreshOn(*m_actions, &IGActionQueue::changed);
     refreshEvery(std::chrono::minutes(1));

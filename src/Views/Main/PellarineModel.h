@@ -179,4 +179,6 @@ private:
     QTimer m_pageLeft;
     qreal m_listWidth = 800;
     RowModel m_firstRunBanners;
+    /// New insights came while an import was under way; its outcome, due at once, builds the page.
+    bool m_awaitsOutcome = false;
 };

@@ -93,6 +93,26 @@ TEST_F(PellarineTest, TheSubtitleCountsSnapshots)
     EXPECT_FALSE(detail.showsFirstRun());
 }
 
+TEST_F(PellarineTest, AnArrivingSnapshotBuildsThePageOnceWithItsImportsOutcome)
+{
+    start({snapshotOf(march(1), "ana", "ana")});
+    // What the page showed at each change: the snapshots counted, and whether its banner says an import runs.
+    QStringList shown;
+    QObject::connect(&detail, &PellarineModel::changed, [&] {
+        const QList<IGImportActivityRow> activity = rowsOf<IGImportActivityRow>(u"importActivity");
+        shown.append(detail.subtitle().section(u" · "_s, 0, 0)
+                     + (activity.value(0).isImporting ? u", importing"_s : u""_s));
+    });
+    addSnapshots(clock, services().store, {snapshotOf(march(2), "ana bob", "ana")});
+    EXPECT_EQ(shown, (QStringList{u"1 snapshot, importing"_s, u"2 snapshots"_s}));
+    EXPECT_EQ(usernames(), QStringList()) << "the overview lists no one";
+
+    // A list page that shows takes the new list, in its order.
+    app.setTab(IGTab::followers);
+    addSnapshots(clock, services().store, {snapshotOf(march(3), "cid ana bob", "ana")});
+    EXPECT_EQ(usernames(), (QStringList{u"cid"_s, u"ana"_s, u"bob"_s}));
+}
+
 TEST_F(PellarineTest, APageChangeClearsTheSearch)
 {
     start({snapshotOf(march(1), "ana", "ana")});
