@@ -76,10 +76,39 @@ Rectangle {
             }
         }
 
-        DSLoader {
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: pellarine.isSettings ? settingsPage : pellarine.isTracked ? trackedPage : pellarine.showsFirstRun ? firstRun : dashboard
+
+            DSLoader {
+                anchors.fill: parent
+                active: sourceComponent !== null
+                sourceComponent: pellarine.isSettings ? settingsPage : pellarine.isTracked ? trackedPage
+                                                                      : pellarine.showsFirstRun ? firstRun : null
+            }
+            // Made once and kept while another page shows: it holds every list page, and leaving it for the
+            // settings or the tracked accounts and coming back would take it apart and make it all again. It comes
+            // back at its top, as a list made anew would.
+            DSLoader {
+                id: dashboardPages
+
+                readonly property bool shows: !pellarine.isSettings && !pellarine.isTracked && !pellarine.showsFirstRun
+                property bool made: false
+
+                anchors.fill: parent
+                active: shows || made
+                visible: shows
+                onShowsChanged: {
+                    const list = dashboardPages.item as DashboardView;
+                    if (list) {
+                        list.positionViewAtBeginning();
+                        list.contentY = list.originY - list.topMargin;
+                    }
+                    made = made || shows;
+                }
+                Component.onCompleted: made = shows
+                sourceComponent: dashboard
+            }
         }
         // Made only while it shows: a hidden layout whose repeated segments come and go (as they do during a sync
         // behind the first-run view) keeps hold of the deleted ones and crashes at its next arrangement.
@@ -112,11 +141,15 @@ Rectangle {
                 Layout.fillWidth: true
                 detail: pellarine
             }
-            IGTrackedPage {
+            // Made over the frames after the page's head, which shows at once.
+            DSLoader {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                query: pellarine.query
-                onPersonSelected: username => pellarine.openPerson(username)
+                asynchronous: true
+                sourceComponent: IGTrackedPage {
+                    query: pellarine.query
+                    onPersonSelected: username => pellarine.openPerson(username)
+                }
             }
         }
     }

@@ -380,6 +380,45 @@ TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
     }
 }
 
+TEST_F(ShellHistoryTest, AListPageOpenedAgainAfterTheSettingsOrTheTrackedAccountsShowsItsFirstRowsFromItsTop)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    AppModel& app = shell->appModel();
+    app.go(int(IGTab::followers));
+    ASSERT_TRUE(waitUntil([&] { return rowsShown().size() > 5; }));
+    const QStringList first = rowsShown().mid(0, 5);
+    QQuickItem& list = item("dashboard");
+    // How far the list shows from its very top; rows that it has not laid out move its origin.
+    const auto fromTop = [&list] {
+        return list.property("contentY").toReal() - list.property("originY").toReal()
+               + list.property("topMargin").toReal();
+    };
+    EXPECT_EQ(fromTop(), 0);
+
+    for (const IGTab other : {IGTab::settings, IGTab::tracked}) {
+        QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, 100), Q_ARG(int, 1 /* the beginning */));
+        QTest::qWait(100);
+        ASSERT_NE(rowsShown().mid(0, 5), first) << "scrolled away";
+        app.go(int(other));
+        QTest::qWait(200);
+        EXPECT_FALSE(list.isVisible()) << rawValue(other).toStdString();
+        // The tracked page's body follows its head.
+        if (other == IGTab::tracked) {
+            EXPECT_TRUE(waitUntil([&] {
+                return !shown([](QQuickItem& item) {
+                            return item.property("placeholderText").toString() == u"username or profile link";
+                        }).isEmpty();
+            }));
+        }
+        app.go(int(IGTab::followers));
+        ASSERT_TRUE(waitUntil([&] { return list.isVisible() && rowsShown().size() > 5; }))
+            << rawValue(other).toStdString();
+        EXPECT_EQ(rowsShown().mid(0, 5), first) << rawValue(other).toStdString();
+        EXPECT_EQ(fromTop(), 0) << rawValue(other).toStdString();
+    }
+    shoot(u"main-followers-again"_s);
+}
+
 TEST_F(ShellHistoryTest, ANarrowWindowKeepsTheSubtitleWholeAndTheToolbarsSymbols)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
