@@ -26,70 +26,76 @@ ColumnLayout {
         radius: 12
         color: DSTheme.well
 
-        ColumnLayout {
+        // A column rather than a layout: its rows come and go with the profile and the language, and a layout that
+        // loses a row while it is being laid out could still reach for that row afterwards.
+        Column {
             id: rows
 
             anchors.left: parent.left
             anchors.right: parent.right
-            spacing: 0
 
             Repeater {
                 model: section.model.details
 
-                RowLayout {
+                Item {
                     id: detail
 
                     required property personFact modelData
 
                     objectName: "detail-" + modelData.symbol
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 12
-                    Layout.rightMargin: 12
-                    Layout.topMargin: 8
-                    Layout.bottomMargin: 8
-                    spacing: 10
+                    width: rows.width
+                    implicitHeight: line.implicitHeight + 16
 
-                    DSIcon {
-                        Layout.preferredWidth: 18
-                        name: detail.modelData.symbol
-                        size: DS.callout
-                        color: DSTheme.secondaryLabel
-                    }
-                    DSText {
-                        text: detail.modelData.title
-                        textStyle: DS.Callout
-                        color: DSTheme.secondaryLabel
-                    }
-                    IGSelectableText {
-                        Layout.fillWidth: true
-                        text: detail.modelData.value
-                        textStyle: DS.Callout
-                        weight: Font.Medium
-                        horizontalAlignment: TextEdit.AlignRight
-                        wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
-                        // Two lines at most.
-                        Layout.maximumHeight: Math.ceil(font.pixelSize * 1.3 * 2)
-                        clip: true
-                    }
-                    T.AbstractButton {
-                        id: copyButton
+                    RowLayout {
+                        id: line
 
-                        visible: detail.modelData.copy
-                        implicitWidth: 18
-                        implicitHeight: 18
-                        Accessible.name: section.model.copyTip
-                        onClicked: section.model.copyValue(detail.modelData.value)
-                        background: DSFocusRing {
-                            visible: copyButton.visualFocus
-                            radius: 4
-                        }
-                        contentItem: DSIcon {
-                            name: "doc.on.doc"
+                        x: 12
+                        y: 8
+                        width: parent.width - 24
+                        spacing: 10
+
+                        DSIcon {
+                            Layout.preferredWidth: 18
+                            name: detail.modelData.symbol
                             size: DS.callout
                             color: DSTheme.secondaryLabel
                         }
-                        IGTip {
-                            text: section.model.copyTip
+                        DSText {
+                            text: detail.modelData.title
+                            textStyle: DS.Callout
+                            color: DSTheme.secondaryLabel
+                        }
+                        IGSelectableText {
+                            Layout.fillWidth: true
+                            text: detail.modelData.value
+                            textStyle: DS.Callout
+                            weight: Font.Medium
+                            horizontalAlignment: TextEdit.AlignRight
+                            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+                            // Two lines at most.
+                            Layout.maximumHeight: Math.ceil(font.pixelSize * 1.3 * 2)
+                            clip: true
+                        }
+                        T.AbstractButton {
+                            id: copyButton
+
+                            visible: detail.modelData.copy
+                            implicitWidth: 18
+                            implicitHeight: 18
+                            Accessible.name: section.model.copyTip
+                            onClicked: section.model.copyValue(detail.modelData.value)
+                            background: DSFocusRing {
+                                visible: copyButton.visualFocus
+                                radius: 4
+                            }
+                            contentItem: DSIcon {
+                                name: "doc.on.doc"
+                                size: DS.callout
+                                color: DSTheme.secondaryLabel
+                            }
+                            IGTip {
+                                text: section.model.copyTip
+                            }
                         }
                     }
                 }

@@ -25,10 +25,13 @@ ColumnLayout {
         color: DSTheme.secondaryLabel
         wrapMode: Text.Wrap
     }
-    ColumnLayout {
+    // A column rather than a layout: its periods come and go with the account and the language, and a layout that
+    // loses a row while it is being laid out could still reach for that row afterwards.
+    Column {
+        id: periods
+
         Layout.fillWidth: true
         visible: section.model.history.length > 0
-        spacing: 0
 
         Repeater {
             model: section.model.history
@@ -38,7 +41,7 @@ ColumnLayout {
 
                 required property personPeriod modelData
 
-                Layout.fillWidth: true
+                width: periods.width
                 spacing: 10
 
                 ColumnLayout {

@@ -144,20 +144,34 @@ T.Popup {
                             onClicked: model.openLink()
                         }
 
-                        RowLayout {
+                        // A row rather than a layout: its tiles come and go with the account and the language, and a
+                        // layout that loses an item while it is being laid out could still reach for it afterwards.
+                        // The tiles share the width and all take the tallest one's height.
+                        Row {
+                            id: tiles
+
+                            readonly property real tallest: {
+                                let height = 0;
+                                for (let index = 0; index < tiles.children.length; ++index)
+                                    height = Math.max(height, tiles.children[index].implicitHeight);
+                                return height;
+                            }
+
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 0
                             Layout.topMargin: 18
                             Layout.leftMargin: 20
                             Layout.rightMargin: 20
                             spacing: 12
 
                             Repeater {
+                                id: tileRepeater
+
                                 model: sheet.model.tiles
                                 IGRelationTile {
                                     required property personTile modelData
-                                    Layout.fillWidth: true
-                                    Layout.fillHeight: true
-                                    Layout.preferredWidth: 1
+                                    width: (tiles.width - tiles.spacing * (tileRepeater.count - 1)) / tileRepeater.count
+                                    height: tiles.tallest
                                     tile: modelData
                                 }
                             }
