@@ -64,13 +64,37 @@ Aliases aliasesIn(const QList<IGEvent>& oldestFirst)
     return aliases;
 }
 
-QHash<QString, QList<IGEvent>> groupByUser(const QList<IGEvent>& oldestFirst, const Aliases& aliases)
+/// Below this, work is not worth a thread of its own.
+constexpr qsizetype accountsPerThread = 500'000;
+
+/// On a thread of its own when the work covers enough accounts.
+std::launch policyFor(qsizetype accounts)
 {
-    QHash<QString, QList<IGEvent>> byUser;
-    // Most events are of a username of their own; growing the table step by step took longer than filling it.
-    byUser.reserve(oldestFirst.size());
-    for (const IGEvent& event : oldestFirst)
-        byUser[event.username].append(event);
+    return accounts >= accountsPerThread / 10 ? std::launch::async : std::launch::deferred;
+}
+
+IGEventsByUser groupByUser(const QList<IGEvent>& oldestFirst, const Aliases& aliases)
+{
+    // Each table takes the events of its own usernames, beside the others on a long history.
+    std::vector<quint8> tableOf(size_t(oldestFirst.size()));
+    for (qsizetype place = 0; place < oldestFirst.size(); ++place)
+        tableOf[size_t(place)] = quint8(IGEventsByUser::tableOf(oldestFirst[place].username));
+    IGEventsByUser byUser;
+    const auto fill = [&](int index) {
+        IGEventsByUser::Table& table = byUser.table(index);
+        // Most events are of a username of their own; growing the table step by step took longer than filling it.
+        table.reserve(oldestFirst.size() / IGEventsByUser::tableCount * 5 / 4);
+        for (qsizetype place = 0; place < oldestFirst.size(); ++place) {
+            if (tableOf[size_t(place)] == index)
+                table[oldestFirst[place].username].append(oldestFirst[place]);
+        }
+    };
+    std::vector<std::future<void>> filling;
+    for (int index = 1; index < IGEventsByUser::tableCount; ++index)
+        filling.push_back(std::async(policyFor(oldestFirst.size()), fill, index));
+    fill(0);
+    for (std::future<void>& table : filling)
+        table.get();
 
     QHash<QString, QList<IGEvent>> withInherited;
     for (const auto [username, earlierNames] : aliases.asKeyValueRange()) {
@@ -86,7 +110,8 @@ QHash<QString, QList<IGEvent>> groupByUser(const QList<IGEvent>& oldestFirst, co
         }
         withInherited.insert(username, events);
     }
-    byUser.insert(withInherited);
+    for (const auto [username, events] : withInherited.asKeyValueRange())
+        byUser[username] = events;
     return byUser;
 }
 
@@ -138,15 +163,6 @@ private:
     std::vector<bool> m_isMerged;
     QHash<QString, IGSince> m_starts;
 };
-
-/// Below this, work is not worth a thread of its own.
-constexpr qsizetype accountsPerThread = 500'000;
-
-/// On a thread of its own when the work covers enough accounts.
-std::launch policyFor(qsizetype accounts)
-{
-    return accounts >= accountsPerThread / 10 ? std::launch::async : std::launch::deferred;
-}
 
 qsizetype accountsIn(const QList<IGSnapshot>& snapshots)
 {
@@ -221,6 +237,10 @@ void deriveCurrentLists(IGInsights& insights, const IGSnapshot& latest)
 {
     insights.currentFollowers = latest.followerSet();
     insights.currentFollowing = latest.followingSet();
+    // Everyone begins with the current lists, beside the sorts and the comparisons rather than after the events.
+    std::future<void> everyone = std::async(policyFor(latest.followers.size() + latest.following.size()), [&insights] {
+        insights.everyone = insights.currentFollowers + insights.currentFollowing;
+    });
     // Each sort of a long list takes longer than the rest of this together.
     std::future<QStringList> following =
         std::async(policyFor(latest.following.size()), sortedNames, insights.currentFollowing.values());
@@ -235,11 +255,12 @@ void deriveCurrentLists(IGInsights& insights, const IGSnapshot& latest)
     // A list that was never captured is empty here, so nobody is mutual without both.
     insights.mutualAccounts = latest.followers.filtered(
         [&insights](const IGAccount& account) { return insights.currentFollowing.contains(account.username); });
+    everyone.get();
 }
 
+/// Adds the username of every event to the current lists, which `deriveCurrentLists` put there.
 void deriveEveryone(IGInsights& insights)
 {
-    insights.everyone = insights.currentFollowers + insights.currentFollowing;
     for (const IGEvent& event : std::as_const(insights.events))
         insights.everyone.insert(event.username);
 }

@@ -2,6 +2,7 @@
 
 #include "Instagram/History/IGChange.h"
 #include "Instagram/History/IGEvent.h"
+#include "Instagram/History/IGEventsByUser.h"
 #include "Instagram/History/IGHighlights.h"
 
 #include <QHash>
@@ -71,7 +72,7 @@ struct IGInsights {
     QHash<QString, IGSince> followerSince;
     QHash<QString, IGSince> followingSince;
     /// A username's own events, oldest first, followed by those of its earlier usernames.
-    QHash<QString, QList<IGEvent>> eventsByUser;
+    IGEventsByUser eventsByUser;
     /// Newest first. A kind without events has no entry.
     QMap<IGEventKind, QList<IGEvent>> eventsByKind;
     /// The earlier usernames of each username that an account changed to.

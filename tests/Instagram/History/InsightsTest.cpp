@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 namespace {
 
 using testing::ElementsAre;
@@ -200,6 +202,28 @@ TEST(InsightsTest, ALongHistoryIsComparedWholeAlsoWhenItIsSplitUp)
         EXPECT_EQ(change.lostFollowers, sortedNames((before - after).values())) << place;
         EXPECT_EQ(insights->series[place].followers, after.size());
     }
+}
+
+TEST(InsightsTest, ALongHistoryGroupsEachUsernamesEventsInOrderAndCountsEveryoneOnce)
+{
+    // Enough events for their grouping to run side by side.
+    const QList<IGSnapshot> history =
+        generateHistory({.snapshots = 13, .followers = 60'000, .following = 100, .churn = 0.04});
+    const IGInsightsPtr insights = insightsOf(history);
+    ASSERT_GT(insights->events.size(), 50'000);
+
+    QHash<QString, QList<IGEvent>> expected;
+    for (const IGEvent& event : insights->events | std::views::reverse)
+        expected[event.username].append(event);
+    EXPECT_EQ(insights->eventsByUser.size(), expected.size());
+    for (const auto [username, events] : expected.asKeyValueRange())
+        ASSERT_EQ(insights->eventsByUser.value(username), events) << username.toStdString();
+    EXPECT_THAT(insights->eventsByUser.value(u"nobody"_s), IsEmpty());
+
+    QSet<QString> everyone = insights->currentFollowers + insights->currentFollowing;
+    for (const QString& username : expected.keys())
+        everyone.insert(username);
+    EXPECT_EQ(insights->everyone, everyone);
 }
 
 } // namespace
