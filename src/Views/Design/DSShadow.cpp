@@ -58,8 +58,9 @@ Cut cutOf(qreal low, qreal high, qreal corner, int reach, int length)
     // The lines wholly between the rounded ends, with one to spare at each side for the edges' antialiasing.
     const int first = std::max(0, int(std::ceil(low + corner)) + 1);
     const int last = std::min(length - 1, int(std::floor(high - corner)) - 2);
-    // Three passes of the box carry a line's value 3 × reach lines away: twice that stays on each side of the run.
-    const int keep = 6 * reach + 2;
+    // Three passes of the box carry a line's value 3 × reach lines away: that many, and two to spare, stay on each side
+    // of the run, so that each line in the run sees only lines of the straight sides.
+    const int keep = 3 * reach + 2;
     const int from = first + keep;
     const int count = last - keep - from + 1;
     return count > 0 ? Cut{from, count} : Cut{};
