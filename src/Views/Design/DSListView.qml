@@ -27,6 +27,12 @@ ListView {
         aside.holding = true;
     }
 
+    /// Shows at once the rows that `fillAside` holds back, before the list jumps: a list that jumps while it holds
+    /// them reckons where its end lies from rows that it has not made.
+    function showAside() {
+        aside.holding = false;
+    }
+
     header: DSLoader {
         width: ListView.view?.width ?? 0
         // The one lookup of this file from inside a component: a header cannot be bound, so it is unqualified.

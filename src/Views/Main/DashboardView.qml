@@ -22,6 +22,7 @@ DSListView {
     // From the list itself or any of its rows, unless the row's control takes the key.
     Keys.onPressed: event => {
         if ((event.key === Qt.Key_Home || event.key === Qt.Key_End) && event.modifiers === Qt.NoModifier) {
+            root.showAside();
             focusFollower.toEnd(event.key === Qt.Key_End);
             event.accepted = true;
         }
@@ -33,11 +34,12 @@ DSListView {
 
     required property PellarineModel detail
 
-    // A list page's many rows come in after its header, and are made over a few frames.
+    // A list page's many rows, or the timeline's bands, come in after the page's header, and are made over a few
+    // frames: a screen of the timeline's chips took longer to make than several frames.
     Connections {
         target: root.detail
         function onPageArriving(shown: int) {
-            if (root.detail.isList)
+            if (root.detail.isList || root.detail.isHistory)
                 root.fillAside(shown);
         }
     }

@@ -1,5 +1,29 @@
 #include "Views/Main/IGChipRows.h"
 
+#include <algorithm>
+
+namespace {
+
+/// The roles whose values differ between two chips.
+QList<int> rolesDiffering(const IGTimelineChip& before, const IGTimelineChip& after)
+{
+    QList<int> roles;
+    const auto note = [&roles](bool differs, IGChipRows::Role role) {
+        if (differs)
+            roles.append(role);
+    };
+    note(before.username != after.username, IGChipRows::usernameRole);
+    note(before.handle != after.handle, IGChipRows::handleRole);
+    note(before.x != after.x, IGChipRows::xRole);
+    note(before.width != after.width, IGChipRows::widthRole);
+    note(before.hasMarks() != after.hasMarks(), IGChipRows::hasMarksRole);
+    note(before.former != after.former, IGChipRows::formerRole);
+    note(before.formerX != after.formerX, IGChipRows::formerXRole);
+    return roles;
+}
+
+} // namespace
+
 void IGChipRows::setChips(const QVariantList& chips)
 {
     if (chips == m_values)
@@ -17,18 +41,30 @@ void IGChipRows::setChips(const QVariantList& chips)
         m_chips.resize(next.size());
         endRemoveRows();
     }
-    // The runs of chips that differ, each told once.
+    // The runs of chips that differ, each told once with the fields that differ in it: chips of handles as long keep
+    // their places when a scroll gives them other accounts, and their delegates need only the new names.
     for (qsizetype first = 0; first < kept;) {
-        if (m_chips[first] == next[first]) {
+        QList<int> roles = rolesDiffering(m_chips[first], next[first]);
+        if (roles.isEmpty()) {
+            m_chips[first] = next[first];
             ++first;
             continue;
         }
         qsizetype last = first;
-        while (last + 1 < kept && m_chips[last + 1] != next[last + 1])
+        while (last + 1 < kept) {
+            const QList<int> more = rolesDiffering(m_chips[last + 1], next[last + 1]);
+            if (more.isEmpty())
+                break;
+            for (const int role : more) {
+                if (!roles.contains(role))
+                    roles.append(role);
+            }
             ++last;
+        }
         for (qsizetype at = first; at <= last; ++at)
             m_chips[at] = next[at];
-        emit dataChanged(index(int(first)), index(int(last)));
+        std::ranges::sort(roles);
+        emit dataChanged(index(int(first)), index(int(last)), roles);
         first = last + 1;
     }
     if (next.size() > before) {

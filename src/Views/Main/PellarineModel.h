@@ -48,6 +48,7 @@ class PellarineModel : public ViewModel {
     /// The tracked accounts' page, which has its own list.
     Q_PROPERTY(bool isTracked READ isTracked NOTIFY changed)
     Q_PROPERTY(bool isList READ isListPage NOTIFY changed)
+    Q_PROPERTY(bool isHistory READ isHistory NOTIFY changed)
     Q_PROPERTY(bool showsFirstRun READ showsFirstRun NOTIFY changed)
     /// The first-run screen's own banners, while an import runs or has just ended.
     Q_PROPERTY(RowModel* firstRunBanners READ firstRunBanners CONSTANT)
@@ -116,6 +117,7 @@ public:
     bool isSettings() const;
     bool isTracked() const;
     bool isListPage() const { return isList(tab()); }
+    bool isHistory() const { return tab() == IGTab::history; }
     /// The default sort and every kind.
     Q_INVOKABLE void clearFilters();
     bool showsFirstRun() const;

@@ -10,6 +10,8 @@
 #include "Views/Insights/IGInsightsPageModel.h"
 #include "Views/Kit/IGPeek.h"
 #include "Views/Kit/IGTooltip.h"
+#include "Views/Main/DashboardRows.h"
+#include "Views/Main/PellarineModel.h"
 #include "Views/Navigation/AppModel.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
@@ -457,6 +459,118 @@ TEST_F(ShellHistoryTest, AListPageOpenedAgainAfterTheSettingsOrTheTrackedAccount
         EXPECT_EQ(fromTop(), 0) << rawValue(other).toStdString();
     }
     shoot(u"main-followers-again"_s);
+}
+
+struct ShellTimelineTest : ShellTest {
+    ShellTimelineTest()
+        : ShellTest(generateHistory({.snapshots = 3, .followers = 4000, .following = 100, .churn = 0.05}))
+    {
+    }
+
+    /// The items under the rows that the page's list has made for its rows and that lie whole in its view, top to
+    /// bottom and left to right: rows kept aside for reuse are not among them.
+    QList<QQuickItem*> inView(const std::function<bool(QQuickItem&)>& matches) const
+    {
+        QQuickItem& list = item("dashboard");
+        std::map<std::pair<qreal, qreal>, QQuickItem*> found;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            const QRectF box = item->mapRectToItem(&list, item->boundingRect());
+            if (matches(*item) && box.top() >= 0 && box.bottom() <= list.height())
+                found[{std::round(box.top()), box.left()}] = item;
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        for (int index = 0; index < list.property("count").toInt(); ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            if (row)
+                visit(row);
+        }
+        QList<QQuickItem*> items;
+        for (const auto& [place, item] : found)
+            items.append(item);
+        return items;
+    }
+
+    QStringList chipsInView() const
+    {
+        QStringList usernames;
+        for (QQuickItem* chip : inView([](QQuickItem& item) { return item.objectName().startsWith(u"chip-"_s); }))
+            usernames.append(chip->objectName().mid(5));
+        return usernames;
+    }
+
+    /// Every chip of the page, in the order of its rows.
+    static QStringList chipsOf(RowModel& rows)
+    {
+        QStringList usernames;
+        for (int index = 0; index < rows.count(); ++index) {
+            if (!rows.kindAt(index).startsWith(u"timelineChips") && !rows.kindAt(index).startsWith(u"timelineRenames"))
+                continue;
+            for (const QVariant& chip : rows.rowAt(index).value<IGTimelineRow>().chips)
+                usernames.append(chip.value<IGTimelineChip>().username);
+        }
+        return usernames;
+    }
+
+    /// The baseline of the oldest snapshot, the timeline's last entry, shows whole at the foot of the view.
+    bool showsItsLastEntry() const
+    {
+        QQuickItem& list = item("dashboard");
+        const QList<QQuickItem*> baseline = inView([](QQuickItem& item) {
+            return item.inherits("QQuickText") && item.property("text").toString().startsWith(u"First snapshot of"_s);
+        });
+        return list.property("atYEnd").toBool() && baseline.size() == 1
+               && baseline[0]->mapRectToItem(&list, baseline[0]->boundingRect()).bottom() > list.height() - 120;
+    }
+};
+
+TEST_F(ShellTimelineTest, TheTimelineFillsItsViewInOrderAndEndLandsOnItsLastEntryWhileItsRowsAreMade)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    QQuickItem& list = item("dashboard");
+    auto* detail = list.property("detail").value<PellarineModel*>();
+    ASSERT_TRUE(detail);
+    // As a long timeline is built: on a worker, after the page's header.
+    detail->setBackgroundFrom(0);
+
+    for (const bool endAtOnce : {false, true}) {
+        shell->appModel().go(int(IGTab::activity));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return detail->rows()->count() < 10; }, patience));
+        shell->appModel().go(int(IGTab::history));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return chipsOf(*detail->rows()).size() > 100; }, patience));
+        if (!endAtOnce) {
+            // The rows come in over a few frames, and show once they fill the view: the first chips, in order.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return chipsInView().size() > 60; }, patience));
+            QTest::qWait(300);
+            const QStringList shown = chipsInView();
+            EXPECT_EQ(shown, chipsOf(*detail->rows()).mid(0, shown.size()));
+            EXPECT_TRUE(list.property("atYBeginning").toBool()) << "the list is at its top";
+            shoot(u"main-timeline-filled"_s);
+        }
+        // End lands on the last entry whether or not the rows have all been made, and stays there.
+        list.forceActiveFocus();
+        press(Qt::Key_End, Qt::NoModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return showsItsLastEntry(); }, patience)) << endAtOnce;
+        const qreal end = list.property("contentY").toReal();
+        QTest::qWait(500);
+        EXPECT_EQ(list.property("contentY").toReal(), end) << endAtOnce;
+        EXPECT_TRUE(showsItsLastEntry()) << endAtOnce;
+        const QStringList last = chipsInView();
+        const QStringList all = chipsOf(*detail->rows());
+        ASSERT_FALSE(last.isEmpty());
+        EXPECT_EQ(last, all.mid(all.size() - last.size())) << "the last chips, in order";
+
+        press(Qt::Key_Home, Qt::NoModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list.property("atYBeginning").toBool(); }, patience));
+        QTest::qWait(300);
+        const QStringList first = chipsInView();
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_EQ(first, all.mid(0, first.size())) << endAtOnce;
+    }
+    shoot(u"main-timeline-home"_s);
 }
 
 TEST_F(ShellHistoryTest, ANarrowWindowKeepsTheSubtitleWholeAndTheToolbarsSymbols)

@@ -112,6 +112,14 @@ TEST(TimelineChipRows, GiveALineOtherChipsInPlaceTellingOnlyThoseThatChangedAndE
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 1);
     EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 1);
+    // Only the fields that differ, which the delegates set again.
+    const auto told = [&](qsizetype signal) {
+        QList<QByteArray> names;
+        for (const int role : changed[signal][2].value<QList<int>>())
+            names.append(roles[role]);
+        return names;
+    };
+    EXPECT_EQ(told(0), (QList<QByteArray>{"username", "handle"}));
     ASSERT_EQ(inserted.size(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 3);
     EXPECT_EQ(inserted[0][2].toInt(), 4);
@@ -129,6 +137,16 @@ TEST(TimelineChipRows, GiveALineOtherChipsInPlaceTellingOnlyThoseThatChangedAndE
     EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 1);
     EXPECT_EQ(rows.rowCount(), 2);
     EXPECT_EQ(field(0, "username").toString(), u"gus"_s);
+
+    // A wider chip moves the one after it.
+    changed.clear();
+    QVariantList wider = chips({"gus", "hal"});
+    wider[0] = QVariant::fromValue(IGTimelineChip{.username = u"gus"_s, .handle = u"@gus"_s, .width = 70});
+    wider[1] = QVariant::fromValue(IGTimelineChip{.username = u"hal"_s, .handle = u"@hal"_s, .x = 76, .width = 50});
+    rows.setChips(wider);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(told(0), (QList<QByteArray>{"chipX", "chipWidth"}));
+    EXPECT_EQ(field(1, "chipX").toReal(), 76);
 }
 
 TEST_F(TimelineTest, EachCardTellsItsChangesInAFixedOrderWithEveryChip)
