@@ -42,6 +42,21 @@ struct ListViews : ViewTest {
                     QSize(window.width() - 256, window.height()));
     }
 
+    /// The detail column over 400 followers, whose pages are all built on a worker.
+    QQuickItem* showManyFollowers()
+    {
+        QStringList many;
+        for (int n = 0; n < 400; ++n)
+            many.append(generatedUsername(n));
+        start({snapshotOf(march(1), many.join(u' ').toStdString().c_str(), "")});
+        QQuickItem* column = showColumn(QSize(1280, 840));
+        auto* detail = column ? column->findChild<PellarineModel*>() : nullptr;
+        if (!detail)
+            return nullptr;
+        detail->setBackgroundFrom(0);
+        return column;
+    }
+
     /// Rows of the open page, by their names.
     QQuickItem* row(QQuickItem* page, const QString& name) { return find(page, name); }
 };
@@ -489,15 +504,9 @@ TEST_F(ListViews, TheSelectionBarComesDownFadingAndGoesBackTheSameWayWithTheKeyb
 
 TEST_F(ListViews, RowsBuiltOnAWorkerReplaceThoseShownWithoutMovingTheList)
 {
-    QStringList many;
-    for (int n = 0; n < 400; ++n)
-        many.append(generatedUsername(n));
-    start({snapshotOf(march(1), many.join(u' ').toStdString().c_str(), "")});
-    QQuickItem* column = showColumn(QSize(1280, 840));
+    QQuickItem* column = showManyFollowers();
     ASSERT_TRUE(column);
-    auto* detail = column->findChild<PellarineModel*>();
-    ASSERT_TRUE(detail);
-    detail->setBackgroundFrom(0);
+    PellarineModel* detail = column->findChild<PellarineModel*>();
     app().go(int(IGTab::followers));
     ASSERT_TRUE(clock.runUntil([&] { return detail->rows()->count() > 400; }));
     settle();
@@ -528,15 +537,9 @@ TEST_F(ListViews, RowsBuiltOnAWorkerReplaceThoseShownWithoutMovingTheList)
 
 TEST_F(ListViews, APageBuiltOnAWorkerShowsItsHeaderAtOnceAndItsRowsInOrderOnceTheViewIsFull)
 {
-    QStringList many;
-    for (int n = 0; n < 400; ++n)
-        many.append(generatedUsername(n));
-    start({snapshotOf(march(1), many.join(u' ').toStdString().c_str(), "")});
-    QQuickItem* column = showColumn(QSize(1280, 840));
+    QQuickItem* column = showManyFollowers();
     ASSERT_TRUE(column);
-    auto* detail = column->findChild<PellarineModel*>();
-    ASSERT_TRUE(detail);
-    detail->setBackgroundFrom(0);
+    PellarineModel* detail = column->findChild<PellarineModel*>();
     QQuickItem* list = find(column, u"dashboard"_s);
     ASSERT_TRUE(list);
     // The usernames of the account rows that the list has made and that lie in view, top to bottom, by their places.
@@ -574,7 +577,10 @@ TEST_F(ListViews, APageBuiltOnAWorkerShowsItsHeaderAtOnceAndItsRowsInOrderOnceTh
         shownNames.append(username);
         texts.append(u"@"_s + username);
     }
-    EXPECT_EQ(shownNames, many.mid(0, shownNames.size())) << "the first followers, in order";
+    QStringList firstFollowers;
+    for (int n = 0; n < shownNames.size(); ++n)
+        firstFollowers.append(generatedUsername(n));
+    EXPECT_EQ(shownNames, firstFollowers) << "the first followers, in order";
     expectShows(filled, texts);
 }
 
