@@ -23,24 +23,19 @@ T.Control {
         activated(index)
     }
 
-    // The segments at the width of their texts, with the gaps between them. A picker made over several frames has
-    // its repeater tell its count before it has made the segments, and a sum over what it had then would stay too
-    // small: the sums are taken again as each segment comes and goes.
+    // The segments at the width of their texts, with the gaps between them.
     readonly property real naturalWidth: {
-        void picker.segmentsMade;
         let sum = 0;
         for (let index = 0; index < repeater.count; ++index)
             sum += repeater.itemAt(index)?.implicitWidth ?? 0;
         return sum + row.spacing * Math.max(0, repeater.count - 1);
     }
     readonly property real widestSegment: {
-        void picker.segmentsMade;
         let widest = 0;
         for (let index = 0; index < repeater.count; ++index)
             widest = Math.max(widest, repeater.itemAt(index)?.implicitWidth ?? 0);
         return widest;
     }
-    property int segmentsMade: 0
 
     padding: 2
     implicitWidth: naturalWidth + leftPadding + rightPadding
@@ -74,8 +69,6 @@ T.Control {
             id: repeater
 
             model: picker.options
-            onItemAdded: ++picker.segmentsMade
-            onItemRemoved: ++picker.segmentsMade
 
             T.AbstractButton {
                 id: segment
