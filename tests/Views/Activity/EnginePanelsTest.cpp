@@ -55,8 +55,8 @@ TEST_F(EnginePanelsTest, PhotosWithNoProfilesAreAllSavedAndOfferNoDownload)
     EXPECT_TRUE(photos->recent().isEmpty());
     EXPECT_EQ(photos->recentHint(), u"Hover to see who it is · Long press opens full-size photo");
 
-    services().directory.upsert({.username = u"ana"_s, .picURL = u"https://example.com/a.jpg"_s});
-    services().directory.upsert({.username = u"bea"_s, .picURL = u"https://example.com/b.jpg"_s});
+    services().directory.upsert({.username = u"ana"_s, .picURL = u"http://127.0.0.1:9/a.jpg"_s});
+    services().directory.upsert({.username = u"bea"_s, .picURL = u"http://127.0.0.1:9/b.jpg"_s});
     clock.runFor(2s);
     EXPECT_EQ(photos->subtitle(), u"2 missing");
     EXPECT_EQ(photos->missingText(), u"2");
