@@ -173,6 +173,47 @@ TEST_F(ShellTest, TheSidebarAndTheShortcutsSwitchPages)
     EXPECT_FALSE(app.showPalette());
 }
 
+TEST_F(ShellTest, TheTrackedAccountsPaceShowsEveryChoiceWholeInsideItsCard)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    click(item(QByteArray("page-" + QByteArray::number(int(IGTab::tracked))).constData()));
+    ASSERT_EQ(shell->appModel().tab(), IGTab::tracked);
+
+    // The page's body follows its head, and its choices are made after it.
+    const auto picker = [&]() -> QQuickItem* {
+        const QList<QQuickItem*> found =
+            shown([](QQuickItem& item) { return item.property("accessibleName").toString() == u"Pace"; });
+        return found.size() == 1 ? found.first() : nullptr;
+    };
+    const auto segments = [&] {
+        QList<QQuickItem*> found;
+        if (QQuickItem* const choice = picker()) {
+            found = shown(
+                [&](QQuickItem& item) { return item.inherits("QQuickAbstractButton") && choice->isAncestorOf(&item); });
+        }
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return segments().size() == 3; })) << segments().size();
+    QTest::qWait(300);
+
+    QQuickItem& choice = *picker();
+    qreal texts = 0;
+    for (const QQuickItem* segment : segments())
+        texts += segment->implicitWidth();
+    EXPECT_GE(choice.width(), texts) << "every choice is as wide as its text; the choice asks for "
+                                     << choice.implicitWidth();
+    // The card that holds it: the nearest of its ancestors as wide as the page's column.
+    const QRectF shownAt = choice.mapRectToScene(QRectF(0, 0, choice.width(), choice.height()));
+    const QQuickItem* card = choice.parentItem();
+    while (card && card->width() < 600)
+        card = card->parentItem();
+    ASSERT_TRUE(card);
+    const QRectF cardAt = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    EXPECT_LE(shownAt.right(), cardAt.right()) << "the choices end inside the card";
+    EXPECT_LE(shownAt.right(), window().width());
+    shoot(u"main-tracked-pace"_s);
+}
+
 TEST_F(ShellTest, SearchFocusesTheFieldAndShortcutsStillWorkThere)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
