@@ -4,6 +4,7 @@
 #include "Core/JsonReader.h"
 #include "Core/JsonWriter.h"
 #include "Instagram/History/IGAccountPool.h"
+#include "Instagram/History/IGChangesAsRead.h"
 #include "Platform/Worker.h"
 
 #include <QSemaphore>
@@ -21,17 +22,18 @@ constexpr int decodingThreads = 4;
 /// Decodes snapshots side by side and keeps their order.
 class SnapshotDecoder {
 public:
-    explicit SnapshotDecoder(IGAccountPool& pool)
+    SnapshotDecoder(IGAccountPool& pool, IGChangesAsRead* comparing)
         : m_pool(pool)
+        , m_comparing(comparing)
     {
     }
 
     /// Blocks while enough texts are waiting already.
     void decode(QByteArray text)
     {
-        const bool isFirst = m_snapshots.empty();
+        const auto place = qsizetype(m_snapshots.size());
         m_vacancies.acquire();
-        m_workers.post([this, text = std::move(text), &snapshot = m_snapshots.emplace_back()] {
+        m_workers.post([this, text = std::move(text), place, &snapshot = m_snapshots.emplace_back()] {
             thread_local JsonParser parser;
             Readings& last = readingsOfThisThread();
             const auto readList = [this, &last](JsonValue list, std::string_view key) {
@@ -39,12 +41,14 @@ public:
             };
             if (!parser.parse(text, [&](JsonValue json) { fromJson(json, snapshot, readList); }))
                 m_hasFailed = true;
+            else if (m_comparing)
+                m_comparing->add(place, snapshot);
             m_vacancies.release();
         });
         // The first snapshot is read alone, though its long lists on several threads, and every thread starts from its
         // lists: the next ones mostly repeat them, where a thread that starts from nothing would look up every account
         // of its first snapshot.
-        if (isFirst) {
+        if (place == 0) {
             m_workers.drain();
             const QMutexLocker lock(&m_readingsMutex);
             if (!m_readings.empty())
@@ -79,6 +83,7 @@ private:
     }
 
     IGAccountPool& m_pool;
+    IGChangesAsRead* m_comparing;
     QMutex m_readingsMutex;
     std::unordered_map<std::thread::id, Readings> m_readings;
     /// What the first snapshot's thread read, for the others to start from.
@@ -124,13 +129,14 @@ private:
 
 } // namespace
 
-std::optional<QList<IGSnapshot>> IGHistoryFile::read(const QString& path, IGAccountPool& pool)
+std::optional<QList<IGSnapshot>> IGHistoryFile::read(const QString& path, IGAccountPool& pool,
+                                                     IGChangesAsRead* comparing)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
 
-    SnapshotDecoder decoder(pool);
+    SnapshotDecoder decoder(pool, comparing);
     JsonArraySplitter splitter([&decoder](QByteArray text) { decoder.decode(std::move(text)); });
     QByteArray buffer(pieceBytes, Qt::Uninitialized);
     while (const qint64 size = file.read(buffer.data(), buffer.size())) {

@@ -1,5 +1,6 @@
 #include "Instagram/History/IGHistoryLedger.h"
 
+#include "Instagram/History/IGChangesAsRead.h"
 #include "Instagram/History/IGHistoryFile.h"
 #include "Platform/Files.h"
 
@@ -22,12 +23,15 @@ IGHistoryLedger::IGHistoryLedger(QString path)
 
 IGHistoryEdit IGHistoryLedger::load()
 {
-    const auto stored = IGHistoryFile::read(m_path, m_pool);
+    // The snapshots are compared as they are read, so that the insights need not begin with that afterwards.
+    IGChangesAsRead comparing(m_pool);
+    const auto stored = IGHistoryFile::read(m_path, m_pool, &comparing);
     m_mayReplaceFile = stored.has_value();
     m_snapshots = stored.value_or(QList<IGSnapshot>());
+    IGComparisons compared = stored ? comparing.finish() : IGComparisons();
     // What reading left behind is handed back once the store has taken in the insights, not before.
     return {.snapshots = m_snapshots,
-            .insights = shareInsights(std::make_unique<const IGInsights>(m_snapshots, m_pool))};
+            .insights = shareInsights(std::make_unique<const IGInsights>(m_snapshots, m_pool, std::move(compared)))};
 }
 
 IGHistoryEdit IGHistoryLedger::add(const QList<IGSnapshot>& snapshots, bool skipDuplicates)

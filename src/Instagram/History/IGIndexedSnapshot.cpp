@@ -29,11 +29,12 @@ struct ListDiff {
     }
 };
 
+/// `members` may be indexed for fewer names than the list's, when the snapshots were indexed as the pool grew.
 Names namesMissingFrom(const std::vector<bool>& members, NamedList list)
 {
     Names missing;
     for (size_t place = 0; place < list.names.size(); ++place) {
-        if (const quint32 nameId = list.names[place]; !members[nameId])
+        if (const quint32 nameId = list.names[place]; nameId >= members.size() || !members[nameId])
             missing.insert(nameId, list.list.entries()[place]->account.username);
     }
     return missing;
@@ -131,7 +132,8 @@ IGChange IGIndexedSnapshot::changeSince(const IGIndexedSnapshot* previous) const
         following.vanished = namesMissingFrom(m_following, earlier[1]);
     }
 
-    change.renames = extractRenames(later, earlier, followers, following, m_followers.size());
+    change.renames = extractRenames(later, earlier, followers, following,
+                                    std::max(m_followers.size(), previous->m_followers.size()));
     change.gainedFollowers = sortedNames(followers.appeared.values());
     change.lostFollowers = sortedNames(followers.vanished.values());
     change.startedFollowing = sortedNames(following.appeared.values());

@@ -10,7 +10,7 @@ public:
     /// The snapshot's lists come from a pool that holds `nameCount` usernames.
     IGIndexedSnapshot(IGSnapshot snapshot, size_t nameCount);
 
-    /// `previous` is null for the first snapshot, and otherwise of the same pool and count.
+    /// `previous` is null for the first snapshot, and otherwise of the same pool, with a count of its own.
     IGChange changeSince(const IGIndexedSnapshot* previous) const;
 
     IGSeriesPoint counts() const;

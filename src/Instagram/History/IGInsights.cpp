@@ -1,6 +1,7 @@
 #include "Instagram/History/IGInsights.h"
 
 #include "Instagram/History/IGAccountPool.h"
+#include "Instagram/History/IGChangesAsRead.h"
 #include "Instagram/History/IGIndexedSnapshot.h"
 #include "Platform/Memory.h"
 
@@ -21,12 +22,7 @@ QList<IGSnapshot> orderedAndCompleted(QList<IGSnapshot> snapshots, IGAccountPool
     const IGSnapshot nothing;
     const IGSnapshot* previous = &nothing;
     for (IGSnapshot& snapshot : snapshots) {
-        const bool hasFollowers = coversFollowers(snapshot.scope());
-        const bool hasFollowing = coversFollowing(snapshot.scope());
-        snapshot.followers = hasFollowers ? pool.intern(snapshot.followers) : previous->followers;
-        snapshot.following = hasFollowing ? pool.intern(snapshot.following) : previous->following;
-        snapshot.followersCollectedAt = hasFollowers ? snapshot.date : previous->followersCollectedAt;
-        snapshot.followingCollectedAt = hasFollowing ? snapshot.date : previous->followingCollectedAt;
+        snapshot = completedAfter(std::move(snapshot), *previous, pool);
         previous = &snapshot;
     }
     return snapshots;
@@ -187,8 +183,28 @@ void deriveChanges(const QList<IGSnapshot>& ordered, qsizetype begin, qsizetype 
     }
 }
 
-void deriveChanges(IGInsights& insights, size_t nameCount)
+/// Whether `compared` holds the changes of `ordered`: the same snapshots, completed alike, in the same order.
+bool isComparisonOf(const IGComparisons& compared, const QList<IGSnapshot>& ordered)
 {
+    if (compared.changes.size() != size_t(ordered.size()) || compared.series.size() != compared.changes.size())
+        return false;
+    // The lists are shared, so this compares no accounts.
+    for (qsizetype place = 0; place < ordered.size(); ++place) {
+        if (compared.changes[size_t(place)].snapshot != ordered[place])
+            return false;
+    }
+    return true;
+}
+
+void deriveChanges(IGInsights& insights, size_t nameCount, IGComparisons& compared)
+{
+    if (isComparisonOf(compared, insights.ordered)) {
+        insights.changes = QList<IGChange>(std::make_move_iterator(compared.changes.rbegin()),
+                                           std::make_move_iterator(compared.changes.rend()));
+        insights.series = QList<IGSeriesPoint>(compared.series.begin(), compared.series.end());
+        return;
+    }
+
     // A long history is compared in stretches side by side; each stretch indexes the snapshot before it once more.
     constexpr qsizetype maxStretches = 4;
 
@@ -235,26 +251,37 @@ void deriveEvents(IGInsights& insights)
 
 void deriveCurrentLists(IGInsights& insights, const IGSnapshot& latest)
 {
+    // Once the changes come from the reading, this is the longest link of a long history's insights, so each list's
+    // set, sort and filter is made beside the other's.
+    const std::launch policy = policyFor(latest.followers.size() + latest.following.size());
+    std::future<void> followingSet =
+        std::async(policy, [&insights, &latest] { insights.currentFollowing = latest.followingSet(); });
     insights.currentFollowers = latest.followerSet();
-    insights.currentFollowing = latest.followingSet();
+    followingSet.get();
     // Everyone begins with the current lists, beside the sorts and the comparisons rather than after the events.
-    std::future<void> everyone = std::async(policyFor(latest.followers.size() + latest.following.size()), [&insights] {
-        insights.everyone = insights.currentFollowers + insights.currentFollowing;
-    });
-    // Each sort of a long list takes longer than the rest of this together.
-    std::future<QStringList> following =
+    std::future<void> everyone =
+        std::async(policy, [&insights] { insights.everyone = insights.currentFollowers + insights.currentFollowing; });
+    std::future<QStringList> sortedFollowing =
         std::async(policyFor(latest.following.size()), sortedNames, insights.currentFollowing.values());
-    insights.sortedFollowers = sortedNames(insights.currentFollowers.values());
-    insights.sortedFollowing = following.get();
+    std::future<QStringList> sortedFollowers =
+        std::async(policyFor(latest.followers.size()), sortedNames, insights.currentFollowers.values());
+    std::future<void> fans;
     if (latest.hasBothLists()) {
+        fans = std::async(policy, [&insights, &latest] {
+            insights.fans = latest.followers.filtered([&insights](const IGAccount& account) {
+                return !insights.currentFollowing.contains(account.username);
+            });
+        });
         insights.notFollowingBack = latest.following.filtered(
             [&insights](const IGAccount& account) { return !insights.currentFollowers.contains(account.username); });
-        insights.fans = latest.followers.filtered(
-            [&insights](const IGAccount& account) { return !insights.currentFollowing.contains(account.username); });
     }
     // A list that was never captured is empty here, so nobody is mutual without both.
     insights.mutualAccounts = latest.followers.filtered(
         [&insights](const IGAccount& account) { return insights.currentFollowing.contains(account.username); });
+    if (fans.valid())
+        fans.get();
+    insights.sortedFollowers = sortedFollowers.get();
+    insights.sortedFollowing = sortedFollowing.get();
     everyone.get();
 }
 
@@ -273,12 +300,18 @@ struct RelationStartsOfBoth {
 RelationStartsOfBoth gatherRelationStarts(const QList<IGSnapshot>& ordered, size_t accountCount)
 {
     RelationStartsOfBoth starts{RelationStarts(accountCount), RelationStarts(accountCount)};
+    // The two lists' starts are apart, and each takes as long as the events, so they are gathered side by side.
+    std::future<void> following = std::async(policyFor(accountsIn(ordered)), [&ordered, &starts] {
+        for (const IGSnapshot& snapshot : ordered) {
+            if (coversFollowing(snapshot.scope()))
+                starts.following.merge(snapshot.following, snapshot.date);
+        }
+    });
     for (const IGSnapshot& snapshot : ordered) {
         if (coversFollowers(snapshot.scope()))
             starts.followers.merge(snapshot.followers, snapshot.date);
-        if (coversFollowing(snapshot.scope()))
-            starts.following.merge(snapshot.following, snapshot.date);
     }
+    following.get();
     return starts;
 }
 
@@ -291,6 +324,11 @@ std::optional<IGSince> entryOf(const QHash<QString, IGSince>& starts, const QStr
 } // namespace
 
 IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool)
+    : IGInsights(std::move(snapshots), pool, {})
+{
+}
+
+IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool, IGComparisons compared)
     : ordered(orderedAndCompleted(std::move(snapshots), pool))
 {
     if (ordered.isEmpty())
@@ -301,7 +339,7 @@ IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool)
         std::async(policy, gatherRelationStarts, std::cref(ordered), pool.accountCount());
     // The current lists do not depend on the changes either. Each task fills members of its own.
     std::future<void> current = std::async(policy, deriveCurrentLists, std::ref(*this), std::cref(*latest()));
-    deriveChanges(*this, pool.nameCount());
+    deriveChanges(*this, pool.nameCount(), compared);
     deriveEvents(*this);
     current.get();
     // Nothing after it reads everyone.

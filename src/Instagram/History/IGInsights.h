@@ -37,6 +37,12 @@ struct IGPersonDetail {
     QStringList previousUsernames;
 };
 
+/// Each snapshot of a history compared with the one before it, oldest first, as found while the history was read.
+struct IGComparisons {
+    std::vector<IGChange> changes;
+    std::vector<IGSeriesPoint> series;
+};
+
 /// Everything that is derived from the history. It is computed once and travels as an `IGInsightsPtr`, which any thread
 /// may read. Every member is implicitly shared, so copying one out costs nothing (keep the copy const to iterate it).
 struct IGInsights {
@@ -44,6 +50,8 @@ struct IGInsights {
     IGInsights() = default;
     /// The snapshots may come in any order. It is quicker when `pool` holds their accounts already.
     IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool);
+    /// The same, taking the comparisons of the snapshots in the order given where that is their order.
+    IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool, IGComparisons compared);
     explicit IGInsights(QList<IGSnapshot> snapshots);
 
     /// Oldest first, and completed: a single-list capture carries the other list of the one before it, with its date.

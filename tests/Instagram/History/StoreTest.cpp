@@ -292,3 +292,79 @@ TEST_F(StoreTest, NeverOverwritesAFileThatItCouldNotRead)
 }
 
 } // namespace
+
+namespace {
+
+/// Whatever the insights derive from the comparisons of the snapshots, compared field by field.
+void expectSameInsights(const IGInsights& loaded, const IGInsights& computed)
+{
+    ASSERT_EQ(loaded.changes.size(), computed.changes.size());
+    for (qsizetype place = 0; place < computed.changes.size(); ++place) {
+        const IGChange& got = loaded.changes[place];
+        const IGChange& wanted = computed.changes[place];
+        EXPECT_EQ(got.snapshot, wanted.snapshot) << place;
+        EXPECT_EQ(got.previous, wanted.previous) << place;
+        EXPECT_EQ(got.gainedFollowers, wanted.gainedFollowers) << place;
+        EXPECT_EQ(got.lostFollowers, wanted.lostFollowers) << place;
+        EXPECT_EQ(got.startedFollowing, wanted.startedFollowing) << place;
+        EXPECT_EQ(got.stoppedFollowing, wanted.stoppedFollowing) << place;
+        EXPECT_EQ(got.renames, wanted.renames) << place;
+    }
+    EXPECT_EQ(loaded.ordered, computed.ordered);
+    EXPECT_EQ(loaded.series, computed.series);
+    EXPECT_EQ(loaded.events, computed.events);
+    EXPECT_EQ(loaded.followerSince, computed.followerSince);
+    EXPECT_EQ(loaded.followingSince, computed.followingSince);
+    EXPECT_EQ(loaded.aliases, computed.aliases);
+    EXPECT_EQ(loaded.sortedFollowers, computed.sortedFollowers);
+    EXPECT_EQ(loaded.sortedFollowing, computed.sortedFollowing);
+    EXPECT_EQ(loaded.notFollowingBack, computed.notFollowingBack);
+    EXPECT_EQ(loaded.fans, computed.fans);
+    EXPECT_EQ(loaded.mutualAccounts, computed.mutualAccounts);
+    EXPECT_EQ(loaded.everyone, computed.everyone);
+}
+
+/// A long history, oldest first, with single-list captures and renames among its snapshots.
+QList<IGSnapshot> mixedHistory()
+{
+    QList<IGSnapshot> history =
+        generateHistory({.snapshots = 12, .followers = 3000, .following = 2000, .churn = 0.05, .lastDate = march(20)});
+    const Instant after = history.last().date;
+    history.append(followersOnly(after + 24h, "ana bob:7 carla"));
+    history.append(snapshotOf(after + 48h, "ana rob:7 carla", "dan:9 carla"));
+    history.append(followingOnly(after + 72h, "dani:9"));
+    history.append(snapshotOf(after + 96h, "rob:7 carla eve", "dani:9 eve"));
+    return history;
+}
+
+} // namespace
+
+// The load compares the snapshots as it reads them, in the order of the file, and the insights take those
+// comparisons only where that order is theirs: a file in any other order gives the insights of its snapshots all
+// the same.
+TEST_F(StoreTest, GivesALoadedHistoryTheInsightsOfItsSnapshotsInWhateverOrderTheFileHoldsThem)
+{
+    const QList<IGSnapshot> inOrder = mixedHistory();
+    QList<IGSnapshot> newestFirst = inOrder;
+    std::ranges::reverse(newestFirst);
+    QList<IGSnapshot> oneLate = inOrder;
+    oneLate.move(3, oneLate.size() - 1);
+    QList<IGSnapshot> sameDay = inOrder;
+    sameDay[5].date = sameDay[4].date;
+    sameDay[5].importedAt = sameDay[4].importedAt - 1h;
+
+    const std::vector<std::pair<const char*, QList<IGSnapshot>>> files{
+        {"oldest first", inOrder},
+        {"newest first", newestFirst},
+        {"one of them late", oneLate},
+        {"two on one date, imported the other way round", sameDay},
+    };
+    for (const auto& [name, snapshots] : files) {
+        SCOPED_TRACE(name);
+        store.reset();
+        writeHistory(paths, snapshots);
+        restart();
+        ASSERT_EQ(store->snapshots(), snapshots);
+        expectSameInsights(*store->insights(), *insightsOf(snapshots));
+    }
+}
