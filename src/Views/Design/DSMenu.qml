@@ -21,7 +21,12 @@ T.Menu {
         focusBefore = focused && focused.visualFocus === true ? focused : null;
     }
     onClosed: {
-        if (focusBefore && focusBefore.visible)
+        // A menu opened while this one faded out (Escape, then Right and Down on the menu bar) keeps the focus its
+        // entry has; taking it back would leave that menu open with the keys going elsewhere.
+        const window = parent ? parent.Window.window : null;
+        const focused = window ? window.activeFocusItem : null;
+        const inAnotherMenu = focused instanceof T.MenuItem && focused.menu !== menu;
+        if (focusBefore && focusBefore.visible && !inAnotherMenu)
             focusBefore.forceActiveFocus(Qt.TabFocusReason);
         focusBefore = null;
     }

@@ -296,9 +296,10 @@ TEST_F(ShellTest, AMenuOfTheBarOpenedFromTheKeysFocusesItsFirstEntry)
     const QList<QQuickItem*> bars = shown([](QQuickItem& item) { return item.inherits("QQuickMenuBar"); });
     ASSERT_EQ(bars.size(), 1);
     // Each menu's entries are made as it first opens, and again the second time round they must be there at once.
+    QPointer<QObject> closing;
     for (int round = 0; round < 2; ++round) {
         for (const auto& [rights, first] : {std::pair(1, u"Sync"_s), {2, u"Search"_s}, {3, u"Overview"_s}}) {
-            SCOPED_TRACE(first.toStdString());
+            SCOPED_TRACE(first.toStdString() + " in round " + std::to_string(round));
             bars.first()->forceActiveFocus(Qt::TabFocusReason);
             for (int step = 0; step < rights; ++step)
                 press(Qt::Key_Right, {});
@@ -307,9 +308,34 @@ TEST_F(ShellTest, AMenuOfTheBarOpenedFromTheKeysFocusesItsFirstEntry)
                 QQuickItem* focused = window().activeFocusItem();
                 return focused && focused->inherits("QQuickMenuItem") ? focused : nullptr;
             };
-            ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEntry() != nullptr; }, patience));
+            const auto where = [&] {
+                QString said;
+                const QQuickItem* focused = window().activeFocusItem();
+                said += u"focus on "_s
+                        + (focused ? QString::fromLatin1(focused->metaObject()->className()) + u' '
+                                         + focused->property("text").toString()
+                                   : u"nothing"_s);
+                said += window().isActive() ? u", window active"_s : u", window not active"_s;
+                for (const QObject* popup : window().findChildren<QObject*>()) {
+                    if (popup->inherits("QQuickMenu") && popup->property("visible").toBool())
+                        said += u", open: "_s + popup->property("title").toString() + u" at entry "_s
+                                + popup->property("currentIndex").toString() + u" of "_s
+                                + popup->property("count").toString()
+                                + (popup->property("opened").toBool() ? u", opened"_s : u", opening"_s)
+                                + (popup->property("activeFocus").toBool() ? u", with the focus"_s : u""_s);
+                }
+                return said.toStdString();
+            };
+            ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEntry() != nullptr; }, patience)) << where();
             EXPECT_EQ(focusedEntry()->property("text").toString(), first);
             EXPECT_TRUE(focusedEntry()->property("highlighted").toBool());
+            // The menu closed just before fades out meanwhile; once it has gone, the entry still has the focus.
+            if (closing) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !closing->property("visible").toBool(); }, patience));
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(focusedEntry()) << where();
+            }
+            closing = focusedEntry()->property("menu").value<QObject*>();
             press(Qt::Key_Escape, {});
             ASSERT_TRUE(QTest::qWaitFor([&] { return focusedEntry() == nullptr; }, patience));
         }
