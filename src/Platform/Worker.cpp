@@ -48,3 +48,8 @@ bool Worker::isAnyBusy()
 {
     return busyCount > 0;
 }
+
+int Worker::busyJobs()
+{
+    return busyCount;
+}

@@ -30,6 +30,8 @@ public:
 
     /// Whether any worker has a job, or a result on its way back. The test clock holds still meanwhile.
     static bool isAnyBusy();
+    /// How many jobs, and results on their way back, are under way in all workers.
+    static int busyJobs();
 
 private:
     template <typename R>

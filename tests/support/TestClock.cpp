@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <string>
+
 namespace {
 
 void processEvents()
@@ -53,8 +55,11 @@ bool TestClock::runUntil(const std::function<bool()>& condition, Duration horizo
 {
     const Duration end = uptime() + horizon;
     while (true) {
-        if (!waitUntil([&] { return condition() || !isRealWorkUnderWay(); }))
-            throw std::runtime_error("real work did not end");
+        if (!waitUntil([&] { return condition() || !isRealWorkUnderWay(); })) {
+            throw std::runtime_error("real work did not end: " + std::to_string(Worker::busyJobs())
+                                     + " worker jobs under way, " + (hasTimeouts() ? "an" : "no")
+                                     + " exchange with the outside world under a time-out");
+        }
         // What has just ended may have posted the start of more.
         processEvents();
         if (condition())
