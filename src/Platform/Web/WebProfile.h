@@ -36,6 +36,7 @@ public:
 
     /// Where hidden pages are made.
     QQmlEngine& qmlEngine();
+    bool hasQmlEngine() const { return m_qmlEngine != nullptr; }
 
     /// Cheap, and right after a restart too.
     QList<CookieNote> cookies() const { return m_ledger.notes(); }

@@ -32,6 +32,7 @@ T.Popup {
     IGPersonSheetModel {
         id: model
     }
+    Component.onCompleted: model.prepareBrowser()
 
     // The window keeps one sheet for every person: each opens at the top of its column, with nothing in it holding
     // the keys from the one before.

@@ -10,6 +10,7 @@
 #include "Instagram/People/IGWatchlist.h"
 #include "Platform/Desktop/Desktop.h"
 #include "Views/Kit/IGAccountMenuModel.h"
+#include "Views/QuickLook/IGProfilePageAhead.h"
 
 #include <QLocale>
 
@@ -71,6 +72,16 @@ void IGPersonSheetModel::attached()
     refreshOn(*m_store, &InstagramStore::insightsChanged);
     refreshOn(*m_watchlist, &IGWatchlist::starChanged);
     lookUp();
+}
+
+IGPersonSheetModel::IGPersonSheetModel() = default;
+
+IGPersonSheetModel::~IGPersonSheetModel() = default;
+
+void IGPersonSheetModel::prepareBrowser()
+{
+    if (!m_browserAhead)
+        m_browserAhead = std::make_unique<IGProfilePageAhead>(*m_web, [this] { return m_store->isLoaded(); });
 }
 
 void IGPersonSheetModel::update()

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 struct IGProfile;
+class IGProfilePageAhead;
 
 /// Everything that the person sheet shows of one account: what the history knows, the stored profile and the lookup
 /// that runs for it. While a username is set it asks the lookup engine for a full read of that account.
@@ -67,6 +68,9 @@ class IGPersonSheetModel : public ViewModel {
     Q_PROPERTY(bool youFollow READ youFollow NOTIFY changed)
 
 public:
+    IGPersonSheetModel();
+    ~IGPersonSheetModel() override;
+
     QString username() const { return m_username; }
     void setUsername(const QString& username);
     QString handle() const;
@@ -130,6 +134,9 @@ public:
     Q_INVOKABLE void openProfile();
     Q_INVOKABLE void openLink();
     Q_INVOKABLE void toggleStar();
+    /// For the window's sheet, made ahead of its first opening: makes what its profile browser needs while the window
+    /// is idle, once the history is loaded.
+    Q_INVOKABLE void prepareBrowser();
 
 signals:
     void usernameChanged();
@@ -145,10 +152,12 @@ private:
     Use<IGWatchlist> m_watchlist{this};
     Use<IGProfileDirectory> m_directory{this};
     Use<IGProfileFetcher> m_profileFetcher{this};
+    Use<IGWeb> m_web{this};
 
     void lookUp();
 
     QString m_username;
     IGPersonDetail m_person;
     TaskScope m_lookup;
+    std::unique_ptr<IGProfilePageAhead> m_browserAhead;
 };

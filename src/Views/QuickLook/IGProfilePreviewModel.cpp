@@ -105,10 +105,15 @@ void IGProfilePreviewModel::makeView()
     WebProfile& profile = m_web->profile();
     const QVariantMap properties{{u"host"_s, QVariant::fromValue<QObject*>(this)},
                                  {u"profile"_s, QVariant::fromValue<QObject*>(profile.engineProfile())}};
-    QQmlComponent component(&profile.qmlEngine(), QUrl(u"qrc:/qml/Quenlith/QuickLook/IGProfilePage.qml"_s));
+    QQmlComponent component(&profile.qmlEngine(), pageUrl());
     m_webView.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties)));
     if (!m_webView)
         qWarning("The profile browser's page could not be made: %s", qPrintable(component.errorString()));
+}
+
+QUrl IGProfilePreviewModel::pageUrl()
+{
+    return QUrl(u"qrc:/qml/Quenlith/QuickLook/IGProfilePage.qml"_s);
 }
 
 void IGProfilePreviewModel::fitView()

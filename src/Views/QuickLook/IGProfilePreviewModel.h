@@ -86,6 +86,9 @@ public:
     /// Whether the page `shown`, or the service before any page shows, came over TLS.
     static bool isSecure(const ServiceAddress& service, const QUrl& shown);
 
+    /// The QML of the page, made in the web session's own QML engine.
+    static QUrl pageUrl();
+
     /// Whether a load ended with an HTTP error status, whose page may have something to show.
     Q_INVOKABLE static bool isServerError(int status, int domain);
 

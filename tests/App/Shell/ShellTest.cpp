@@ -4,6 +4,7 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Sync/IGSyncCheckpoint.h"
+#include "Instagram/Web/IGWeb.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Views/Harness/ViewTest.h"
 #include "Views/Insights/IGAudienceModel.h"
@@ -929,6 +930,23 @@ TEST_F(ShellHistoryTest, TheSheetOpensForTheNextPersonAtTheTopWithNothingHolding
         itemsShown.insert(int(shown([](QQuickItem&) { return true; }).size()));
     }
     EXPECT_GT(itemsShown.size(), 1) << "people whose sheets differ in their rows";
+}
+
+TEST_F(ShellHistoryTest, TheWebSessionStartsWhileTheWindowIsIdleAndTheFirstPersonGetsItsPageAtOnce)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
+    ASSERT_TRUE(waitUntil([&] { return services().web.profile().isStarted(); }))
+        << "made ahead, before any person was asked for";
+
+    shell->appModel().setPerson(generatedUsername(3));
+    const auto page = [this]() -> QQuickItem* {
+        const QList<QQuickItem*> previews =
+            shown([](QQuickItem& item) { return item.objectName() == u"person-preview"; });
+        const auto* model = previews.isEmpty() ? nullptr : previews.front()->property("model").value<QObject*>();
+        return model ? model->property("host").value<QQuickItem*>() : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return page() && !page()->childItems().isEmpty(); })) << "the page is in its host";
+    EXPECT_EQ(page()->childItems().front()->property("url").toUrl().path(), u"/"_s + generatedUsername(3) + u"/"_s);
 }
 
 TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
