@@ -34,10 +34,9 @@ RowLayout {
         text: root.activeTitle
         ink: root.activeTitle !== "" ? DSTheme.pink : DSTheme.secondaryLabel
         tip: Lang.t("Sort and filter (followers, verified, private…)", "Ordenar e filtrar (seguidores, verificadas, privadas…)")
-        onClicked: listMenu.open()
+        onClicked: listButton.openMenu()
 
-        DSMenu {
-            id: listMenu
+        menu: DSMenu {
             y: parent.height + 4
 
             DSMenuItem {
@@ -105,10 +104,9 @@ RowLayout {
         symbol: "square.and.arrow.down"
         text: Lang.t("Import", "Importar")
         tip: Lang.t("Sync with account or import official export", "Sincronizar pela conta ou importar o export oficial")
-        onClicked: importMenu.open()
+        onClicked: importButton.openMenu()
 
-        DSMenu {
-            id: importMenu
+        menu: DSMenu {
             y: parent.height + 4
 
             DSMenuItem {
@@ -131,10 +129,9 @@ RowLayout {
         symbol: "tablecells"
         text: Lang.t("Export CSV", "Exportar CSV")
         tip: text
-        onClicked: exportMenu.open()
+        onClicked: exportButton.openMenu()
 
-        DSMenu {
-            id: exportMenu
+        menu: DSMenu {
             y: parent.height + 4
 
             DSMenuItem {

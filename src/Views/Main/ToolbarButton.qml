@@ -15,6 +15,8 @@ T.Button {
     property bool compact: false
     property bool busy: false
     readonly property bool showsText: text !== "" && (!compact || symbol === "")
+    /// What the button opens, made when it first opens: the window starts with every button and rarely opens these.
+    property Component menu: null
     /// The width with the text shown, whether or not it is.
     readonly property real fullWidth: leftPadding + rightPadding + (symbol !== "" ? Math.round(DS.callout) : 0) + (symbol !== "" && text !== "" ? 5 : 0)
                                       + (text !== "" ? Math.ceil(metrics.advanceWidth) : 0)
@@ -41,6 +43,14 @@ T.Button {
         font.pixelSize: Math.round(DS.callout)
         font.weight: Font.DemiBold
     }
+
+    function openMenu() {
+        // A child of the button, as a menu written inside it would be.
+        if (!button.made)
+            button.made = button.menu.createObject(button) as T.Popup;
+        button.made.open();
+    }
+    property T.Popup made: null
 
     // Return presses the button that Tab has reached, as Space does.
     Keys.onReturnPressed: event => {

@@ -834,6 +834,19 @@ TEST_F(ShellHistoryTest, SearchSortAndExportAListWithMouseAndKeys)
     EXPECT_EQ(sorted.size(), found.size());
     EXPECT_TRUE(std::ranges::is_sorted(sorted, std::greater<>())) << sorted.join(u' ').toStdString();
     EXPECT_EQ(item("listMenu").property("text").toString(), u"Most recent");
+    // The menu is made at its first opening and kept: opened again, it is the same one, with the choice made in it.
+    const auto menusOf = [this] { return item("listMenu").findChildren<QObject*>(Qt::FindDirectChildrenOnly); };
+    const qsizetype childrenOnce = menusOf().size();
+    click(item("listMenu"));
+    QTest::qWait(200);
+    const QList<QQuickItem*> chosen = shown([](QQuickItem& entry) {
+        return entry.property("checkable").toBool() && entry.property("text").toString() == u"Most recent";
+    });
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_TRUE(chosen.first()->property("checked").toBool());
+    EXPECT_EQ(menusOf().size(), childrenOnce);
+    press(Qt::Key_Escape, {});
+    QTest::qWait(200);
 
     // The whole list goes to the file that the user picks.
     const QString target = home.filePath(u"chosen.csv"_s);
