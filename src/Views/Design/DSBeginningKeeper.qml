@@ -8,6 +8,12 @@ QtObject {
 
     required property Flickable flickable
     property bool showsBeginning: true
+    // Where the list began when its origin last moved. A list moved far from its beginning, as a scroll bar dragged
+    // from the top moves it, reckons its origin anew from the rows that it makes there before it tells of its move:
+    // it is no longer where it began then, and it is not taken back.
+    property real beginning
+
+    Component.onCompleted: beginning = flickable.originY - flickable.topMargin
 
     readonly property Connections follower: Connections {
         target: keeper.flickable
@@ -16,8 +22,10 @@ QtObject {
             keeper.showsBeginning = keeper.flickable.contentY <= keeper.flickable.originY - keeper.flickable.topMargin + 1
         }
         function onOriginYChanged() {
-            if (keeper.showsBeginning)
-                keeper.flickable.contentY = keeper.flickable.originY - keeper.flickable.topMargin
+            const stayed = keeper.flickable.contentY <= keeper.beginning + 1;
+            keeper.beginning = keeper.flickable.originY - keeper.flickable.topMargin;
+            if (keeper.showsBeginning && stayed)
+                keeper.flickable.contentY = keeper.beginning;
         }
     }
 }

@@ -601,6 +601,70 @@ TEST_F(ShellTimelineTest, TheTimelineFillsItsViewInOrderAndEndLandsOnItsLastEntr
     shoot(u"main-timeline-home"_s);
 }
 
+TEST_F(ShellTimelineTest, TheScrollBarDraggedAcrossTheTimelineShowsTheChipsOfEachPlaceInOrderAndWhole)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    QQuickItem& list = item("dashboard");
+    auto* detail = list.property("detail").value<PellarineModel*>();
+    ASSERT_TRUE(detail);
+    shell->appModel().go(int(IGTab::history));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chipsOf(*detail->rows()).size() > 100; }, patience));
+    QTest::qWait(300);
+    const QStringList all = chipsOf(*detail->rows());
+    QQuickItem* bar = nullptr;
+    for (QQuickItem* child : list.childItems()) {
+        if (child->inherits("QQuickScrollBar"))
+            bar = child;
+    }
+    ASSERT_TRUE(bar);
+
+    // The chips in view, a run of the timeline's own in its order, each with its account's handle and avatar: a
+    // scroll gives the rows and chips that it keeps other accounts.
+    const auto showsARunOfTheTimeline = [&](const QString& where) {
+        QStringList shown;
+        for (QQuickItem* chip : inView([](QQuickItem& item) { return item.objectName().startsWith(u"chip-"_s); })) {
+            const QString username = chip->objectName().mid(5);
+            shown.append(username);
+            QStringList texts;
+            QStringList avatars;
+            for (QQuickItem* part : chip->childItems()) {
+                if (part->inherits("QQuickText"))
+                    texts.append(part->property("text").toString());
+                if (part->property("username").isValid())
+                    avatars.append(part->property("username").toString());
+            }
+            EXPECT_EQ(texts, QStringList{u'@' + username}) << where.toStdString();
+            EXPECT_EQ(avatars, QStringList{username}) << where.toStdString();
+        }
+        ASSERT_FALSE(shown.isEmpty()) << where.toStdString();
+        const qsizetype first = all.indexOf(shown.first());
+        EXPECT_EQ(shown, all.mid(first, shown.size())) << where.toStdString();
+    };
+
+    const auto handle = [&] {
+        const qreal position = bar->property("position").toReal();
+        const qreal size = bar->property("size").toReal();
+        return bar->mapToScene({bar->width() / 2, (position + size / 2) * bar->height()});
+    };
+    // A little past either end, as a hand that drags the bar across overshoots.
+    for (const qreal to : {1.05, -0.05}) {
+        const QPointF from = handle();
+        const QPointF end = bar->mapToScene({bar->width() / 2, to * bar->height()});
+        QTest::mousePress(&window(), Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(&window(), (from + (end - from) * step / 8).toPoint());
+            QTest::qWait(40);
+            showsARunOfTheTimeline(u"step %1 towards %2"_s.arg(step).arg(to));
+        }
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, end.toPoint());
+        QTest::qWait(300);
+        EXPECT_TRUE(list.property(to > 0 ? "atYEnd" : "atYBeginning").toBool()) << to;
+        showsARunOfTheTimeline(u"at rest at %1"_s.arg(to));
+    }
+    const QStringList first = chipsInView();
+    EXPECT_EQ(first, all.mid(0, first.size())) << "back at the first chips";
+}
+
 TEST_F(ShellHistoryTest, ANarrowWindowKeepsTheSubtitleWholeAndTheToolbarsSymbols)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
