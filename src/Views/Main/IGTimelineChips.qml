@@ -187,20 +187,9 @@ Item {
             chips: line.row.chips
         }
 
-        Item {
+        IGChipItem {
             id: chip
 
-            required property int index
-            required property string username
-            required property string handle
-            required property real chipX
-            required property real chipWidth
-            required property bool hasMarks
-
-            objectName: "chip-" + chip.username
-            x: chip.chipX
-            width: chip.chipWidth
-            height: 24
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: chip.handle
@@ -208,8 +197,8 @@ Item {
             Accessible.onPressAction: line.selected(chip.username)
             onActiveFocusChanged: {
                 if (activeFocus)
-                    line.focused = index;
-                else if (line.focused === index)
+                    line.focused = chip.index;
+                else if (line.focused === chip.index)
                     line.focused = -1;
             }
 
