@@ -161,11 +161,12 @@ void wheel(Account& account, QQuickItem& list, int notches)
     }
 }
 
-/// Where the scroll bar's handle is, in the window.
+/// Where the scroll bar's handle is, in the window: as drawn, at least its least size, which on a long list is more
+/// than its share of the list.
 QPointF handleOf(QQuickItem& bar)
 {
-    const double position = bar.property("position").toDouble();
-    const double size = bar.property("size").toDouble();
+    const double position = bar.property("visualPosition").toDouble();
+    const double size = bar.property("visualSize").toDouble();
     return bar.mapToScene(QPointF(bar.width() / 2, (position + size / 2) * bar.height()));
 }
 
