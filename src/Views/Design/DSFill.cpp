@@ -104,4 +104,9 @@ void DSFill::paint(QPainter* painter)
         painter->strokePath(shapeOf(bounds.adjusted(half, half, -half, -half), m_radius - half),
                             QPen(m_strokeColor, m_strokeWidth));
     }
+    if (!m_text.isEmpty()) {
+        painter->setFont(m_font);
+        painter->setPen(m_textColor);
+        painter->drawText(bounds, Qt::AlignCenter, m_text);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPainterPath>
 #include <QPointer>
 #include <QQuickPaintedItem>
@@ -11,6 +12,8 @@ class DSTheme;
 /// corner to the bottom-trailing one (or from top to bottom when `vertical`). A radius of half the height or more draws
 /// a capsule. `gloss` lays white at 22 % over the top half, fading out at the middle; `strokeWidth` draws a border
 /// inside the edge. `corners` says which corners the radius rounds, for a piece that fills one corner of a card.
+/// `text`, a letter or two, is drawn centred over the fill in `font` and `textColor`, with the fill: an avatar's
+/// initial, which a long list gives another account at every step of a scroll, costs no label of its own.
 class DSFill : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +27,9 @@ class DSFill : public QQuickPaintedItem {
     Q_PROPERTY(QColor strokeColor READ strokeColor WRITE setStrokeColor NOTIFY changed)
     Q_PROPERTY(qreal strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY changed)
     Q_PROPERTY(int corners READ corners WRITE setCorners NOTIFY changed)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY changed)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY changed)
 
 public:
     enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
@@ -50,6 +56,12 @@ public:
     void setStrokeWidth(qreal width) { set(m_strokeWidth, width); }
     int corners() const { return m_corners; }
     void setCorners(int corners) { set(m_corners, corners); }
+    QString text() const { return m_text; }
+    void setText(const QString& text) { set(m_text, text); }
+    QFont font() const { return m_font; }
+    void setFont(const QFont& font) { set(m_font, font); }
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color) { set(m_textColor, color); }
 
     void paint(QPainter* painter) override;
 
@@ -83,4 +95,7 @@ private:
     QColor m_strokeColor = Qt::transparent;
     qreal m_strokeWidth = 0;
     int m_corners = AllCorners;
+    QString m_text;
+    QFont m_font;
+    QColor m_textColor = Qt::white;
 };

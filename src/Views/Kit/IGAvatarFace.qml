@@ -25,16 +25,14 @@ Item {
         radius: width / 2
         // Resolved by the fill itself: a long list gives many avatars another account at once.
         tokens: model.gradient
-
-        DSText {
-            anchors.centerIn: parent
-            text: model.initial
-            size: avatar.size * 0.42
-            weight: Font.DemiBold
-            color: "white"
-            // One letter or digit, which needs no shaping.
-            font.preferShaping: false
-        }
+        // The initial, drawn with the fill rather than laid out by a label of its own: one letter or digit, which
+        // needs no shaping.
+        text: model.initial
+        textColor: "white"
+        font.family: DS.fontFamily
+        font.pixelSize: Math.round(avatar.size * 0.42)
+        font.weight: Font.DemiBold
+        font.preferShaping: false
     }
     // Made once there is a photo: most accounts in a long list have none yet.
     DSLoader {

@@ -316,6 +316,39 @@ ListView {
     EXPECT_EQ(rowTop(), before);
 }
 
+TEST_F(Controls, AFillDrawsItsTextCentredOverItself)
+{
+    QQuickItem* shown = show(uR"qml(
+Row {
+    spacing: 10
+    DSFill { objectName: "lettered"; width: 40; height: 40; radius: 20; colors: ["#3050a0"]; text: "W"; textColor: "white"; font.pixelSize: 22 }
+    DSFill { objectName: "plain"; width: 40; height: 40; radius: 20; colors: ["#3050a0"] }
+})qml"_s);
+    ASSERT_TRUE(shown);
+    const QImage picture = shoot(u"fill-text"_s);
+    // The light pixels within the fill's circle, and the box around them.
+    const auto light = [&](const char* name) {
+        const QRect box = find(shown, QString::fromLatin1(name))->mapRectToScene({0, 0, 40, 40}).toRect();
+        QRect around;
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QPoint fromCentre = QPoint(x, y) - box.center();
+                if (QPoint::dotProduct(fromCentre, fromCentre) < 17 * 17 && qGray(picture.pixel(x, y)) > 200) {
+                    ++count;
+                    around |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return std::tuple{count, around.center() - box.center()};
+    };
+    const auto [lit, offset] = light("lettered");
+    EXPECT_GT(lit, 20);
+    EXPECT_LE(std::abs(offset.x()), 2);
+    EXPECT_LE(std::abs(offset.y()), 2);
+    EXPECT_EQ(std::get<0>(light("plain")), 0);
+}
+
 TEST_F(Controls, TheCalendarCommitsAWholeDateAndKeepsTheTimeOfDay)
 {
     DSCalendarModel calendar;
