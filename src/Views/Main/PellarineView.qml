@@ -171,21 +171,28 @@ Rectangle {
         }
     }
 
-    DSConfirmation {
-        id: batchConfirmation
-        objectName: "batchConfirmation"
-        title: pellarine.confirmTitle
-        message: pellarine.confirmMessage
-        confirmText: pellarine.confirmButton
-        destructive: pellarine.confirmIsDestructive
-        onConfirmed: pellarine.acceptBatch()
-        onCancelled: pellarine.rejectBatch()
+    // Made when a batch first asks for it, and kept: few starts ever need it.
+    property DSConfirmation batchConfirmation: null
+    Component {
+        id: batchConfirmationSheet
+        DSConfirmation {
+            objectName: "batchConfirmation"
+            title: pellarine.confirmTitle
+            message: pellarine.confirmMessage
+            confirmText: pellarine.confirmButton
+            destructive: pellarine.confirmIsDestructive
+            onConfirmed: pellarine.acceptBatch()
+            onCancelled: pellarine.rejectBatch()
+        }
     }
     Connections {
         target: pellarine
         function onConfirmationChanged() {
-            if (pellarine.isConfirming)
-                batchConfirmation.open()
+            if (!pellarine.isConfirming)
+                return;
+            if (!root.batchConfirmation)
+                root.batchConfirmation = batchConfirmationSheet.createObject(root) as DSConfirmation;
+            root.batchConfirmation.open();
         }
     }
 
