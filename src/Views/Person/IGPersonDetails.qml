@@ -35,14 +35,17 @@ ColumnLayout {
             anchors.right: parent.right
 
             Repeater {
-                model: section.model.details
+                // The next person's details take the places of the last one's.
+                model: ValueRows {
+                    values: section.model.details
+                }
 
                 Item {
                     id: detail
 
-                    required property personFact modelData
+                    required property personFact row
 
-                    objectName: "detail-" + modelData.symbol
+                    objectName: "detail-" + row.symbol
                     width: rows.width
                     implicitHeight: line.implicitHeight + 16
 
@@ -56,18 +59,18 @@ ColumnLayout {
 
                         DSIcon {
                             Layout.preferredWidth: 18
-                            name: detail.modelData.symbol
+                            name: detail.row.symbol
                             size: DS.callout
                             color: DSTheme.secondaryLabel
                         }
                         DSText {
-                            text: detail.modelData.title
+                            text: detail.row.title
                             textStyle: DS.Callout
                             color: DSTheme.secondaryLabel
                         }
                         IGSelectableText {
                             Layout.fillWidth: true
-                            text: detail.modelData.value
+                            text: detail.row.value
                             textStyle: DS.Callout
                             weight: Font.Medium
                             horizontalAlignment: TextEdit.AlignRight
@@ -79,11 +82,11 @@ ColumnLayout {
                         T.AbstractButton {
                             id: copyButton
 
-                            visible: detail.modelData.copy
+                            visible: detail.row.copy
                             implicitWidth: 18
                             implicitHeight: 18
                             Accessible.name: section.model.copyTip
-                            onClicked: section.model.copyValue(detail.modelData.value)
+                            onClicked: section.model.copyValue(detail.row.value)
                             background: DSFocusRing {
                                 visible: copyButton.visualFocus
                                 radius: 4

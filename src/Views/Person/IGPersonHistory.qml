@@ -34,12 +34,15 @@ ColumnLayout {
         visible: section.model.history.length > 0
 
         Repeater {
-            model: section.model.history
+            // The next person's periods take the places of the last one's.
+            model: ValueRows {
+                values: section.model.history
+            }
 
             RowLayout {
                 id: period
 
-                required property personPeriod modelData
+                required property personPeriod row
 
                 width: periods.width
                 spacing: 10
@@ -52,18 +55,18 @@ ColumnLayout {
                         implicitWidth: 26
                         implicitHeight: 26
                         radius: 13
-                        color: DS.alpha(DSTheme.color(period.modelData.color), 0.13)
+                        color: DS.alpha(DSTheme.color(period.row.color), 0.13)
 
                         DSIcon {
                             anchors.centerIn: parent
-                            name: period.modelData.symbol
+                            name: period.row.symbol
                             size: 13
-                            color: DSTheme.color(period.modelData.color)
+                            color: DSTheme.color(period.row.color)
                         }
                     }
                     Rectangle {
                         Layout.alignment: Qt.AlignHCenter
-                        visible: !period.modelData.last
+                        visible: !period.row.last
                         implicitWidth: 2
                         implicitHeight: 14
                         color: DS.alpha(DSTheme.secondaryLabel, 0.2)
@@ -75,15 +78,16 @@ ColumnLayout {
                     spacing: 1
 
                     DSText {
+                        objectName: "period-title"
                         Layout.fillWidth: true
-                        text: period.modelData.title
+                        text: period.row.title
                         textStyle: DS.Callout
                         weight: Font.Medium
                         wrapMode: Text.Wrap
                     }
                     DSText {
                         Layout.fillWidth: true
-                        text: period.modelData.range
+                        text: period.row.range
                         textStyle: DS.Caption
                         color: DSTheme.secondaryLabel
                         elide: Text.ElideRight

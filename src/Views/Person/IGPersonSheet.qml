@@ -168,12 +168,15 @@ T.Popup {
                             Repeater {
                                 id: tileRepeater
 
-                                model: sheet.model.tiles
+                                // The next person's tiles take the places of the last one's.
+                                model: ValueRows {
+                                    values: sheet.model.tiles
+                                }
                                 IGRelationTile {
-                                    required property personTile modelData
+                                    required property personTile row
                                     width: (tiles.width - tiles.spacing * (tileRepeater.count - 1)) / tileRepeater.count
                                     height: tiles.tallest
-                                    tile: modelData
+                                    tile: row
                                 }
                             }
                         }

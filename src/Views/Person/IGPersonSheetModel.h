@@ -36,7 +36,7 @@ class IGPersonSheetModel : public ViewModel {
     Q_PROPERTY(int statsForm READ statsForm NOTIFY changed)
     Q_PROPERTY(QString fetchingText READ fetchingText NOTIFY changed)
     /// Three: posts, followers, following.
-    Q_PROPERTY(QList<IGPersonStat> stats READ stats NOTIFY changed)
+    Q_PROPERTY(QVariantList stats READ statValues NOTIFY changed)
     Q_PROPERTY(bool hasFollowerDelta READ hasFollowerDelta NOTIFY changed)
     Q_PROPERTY(int followerDelta READ followerDelta NOTIFY changed)
     Q_PROPERTY(QString followerDeltaTip READ followerDeltaTip NOTIFY changed)
@@ -47,14 +47,14 @@ class IGPersonSheetModel : public ViewModel {
     Q_PROPERTY(QUrl linkUrl READ linkUrl NOTIFY changed)
 
     /// Two: whether the account follows the user, and whether the user follows it.
-    Q_PROPERTY(QList<IGPersonTile> tiles READ tiles NOTIFY changed)
+    Q_PROPERTY(QVariantList tiles READ tileValues NOTIFY changed)
     Q_PROPERTY(QString detailsTitle READ detailsTitle NOTIFY changed)
-    Q_PROPERTY(QList<IGPersonFact> details READ details NOTIFY changed)
+    Q_PROPERTY(QVariantList details READ detailValues NOTIFY changed)
     Q_PROPERTY(QString copyTip READ copyTip NOTIFY changed)
     Q_PROPERTY(QString historyTitle READ historyTitle NOTIFY changed)
     Q_PROPERTY(QString historyEmpty READ historyEmpty NOTIFY changed)
     /// Oldest first.
-    Q_PROPERTY(QList<IGPersonPeriod> history READ history NOTIFY changed)
+    Q_PROPERTY(QVariantList history READ historyValues NOTIFY changed)
 
     Q_PROPERTY(QString copyMenuText READ copyMenuText NOTIFY changed)
     Q_PROPERTY(QString copyUsernameText READ copyUsernameText NOTIFY changed)
@@ -111,6 +111,11 @@ public:
     QString historyTitle() const;
     QString historyEmpty() const;
     QList<IGPersonPeriod> history() const;
+    /// The four lists as values for `ValueRows`, which lets the next person's rows take the places of the last one's.
+    QVariantList statValues() const { return valuesOf(stats()); }
+    QVariantList tileValues() const { return valuesOf(tiles()); }
+    QVariantList detailValues() const { return valuesOf(details()); }
+    QVariantList historyValues() const { return valuesOf(history()); }
 
     QString copyMenuText() const;
     QString copyUsernameText() const;
@@ -146,6 +151,16 @@ protected:
     void update() override;
 
 private:
+    template <typename Row>
+    static QVariantList valuesOf(const QList<Row>& rows)
+    {
+        QVariantList values;
+        values.reserve(rows.size());
+        for (const Row& row : rows)
+            values.append(QVariant::fromValue(row));
+        return values;
+    }
+
     Use<const ServiceAddress> m_service{this};
     Use<Desktop> m_desktop{this};
     Use<InstagramStore> m_store{this};

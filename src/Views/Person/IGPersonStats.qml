@@ -32,12 +32,15 @@ Item {
         visible: stats.model.statsForm === 1
 
         Repeater {
-            model: stats.model.stats
+            // The next person's counts take the places of the last one's.
+            model: ValueRows {
+                values: stats.model.stats
+            }
 
             Item {
                 id: cell
 
-                required property personStat modelData
+                required property personStat row
                 required property int index
 
                 objectName: "stat-" + index
@@ -55,12 +58,12 @@ Item {
                     id: number
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: cell.modelData.value
+                    text: cell.row.value
                     textStyle: DS.Title3
                     weight: Font.Bold
 
                     IGTip {
-                        text: cell.modelData.tip
+                        text: cell.row.tip
                     }
                     IGDeltaPill {
                         visible: cell.index === 1 && stats.model.hasFollowerDelta
@@ -81,7 +84,7 @@ Item {
                     anchors.top: number.bottom
                     anchors.topMargin: 1
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: cell.modelData.label
+                    text: cell.row.label
                     textStyle: DS.Caption
                     color: DSTheme.secondaryLabel
                 }

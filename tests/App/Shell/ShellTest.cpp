@@ -14,6 +14,7 @@
 #include "Views/Main/DashboardRows.h"
 #include "Views/Main/PellarineModel.h"
 #include "Views/Navigation/AppModel.h"
+#include "Views/Person/IGPersonSheetModel.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
 #include "support/Patience.h"
@@ -1024,6 +1025,53 @@ TEST_F(ShellHistoryTest, TheWebSessionStartsWhileTheWindowIsIdleAndTheFirstPerso
     };
     ASSERT_TRUE(waitUntil([&] { return page() && !page()->childItems().isEmpty(); })) << "the page is in its host";
     EXPECT_EQ(page()->childItems().front()->property("url").toUrl().path(), u"/"_s + generatedUsername(3) + u"/"_s);
+}
+
+TEST_F(ShellHistoryTest, TheNextPersonsRowsTakeThePlacesOfTheLastOnesInTheirOrder)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
+    AppModel& app = shell->appModel();
+    const auto sheetModel = [this]() -> const IGPersonSheetModel* {
+        for (QObject* object : window().findChildren<QObject*>()) {
+            if (auto* model = object->property("model").value<IGPersonSheetModel*>())
+                return model;
+        }
+        return nullptr;
+    };
+    const auto opened = [this] {
+        return !shown([](QQuickItem& item) { return item.objectName() == u"person-close"; }).isEmpty();
+    };
+    const auto shownTexts = [this](const QString& prefix, const char* property) {
+        QStringList texts;
+        for (QQuickItem* item : shown([&](QQuickItem& item) { return item.objectName().startsWith(prefix); }))
+            texts.append(item->property(property).toString());
+        return texts;
+    };
+    // People with more and with fewer changes and details than the one before them.
+    QSet<qsizetype> periodCounts;
+    const IGChange& change = *services().store.insights()->latestChange();
+    ASSERT_FALSE(change.lostFollowers.isEmpty());
+    ASSERT_FALSE(change.gainedFollowers.isEmpty());
+    for (const QString& username :
+         {generatedUsername(3), change.lostFollowers.front(), generatedUsername(150), change.gainedFollowers.front(),
+          change.lostFollowers.front(), generatedUsername(77)}) {
+        app.setPerson(username);
+        ASSERT_TRUE(waitUntil(opened));
+        const IGPersonSheetModel* model = sheetModel();
+        ASSERT_NE(model, nullptr);
+        QStringList titles, symbols;
+        for (const IGPersonPeriod& period : model->history())
+            titles.append(period.title);
+        for (const IGPersonFact& fact : model->details())
+            symbols.append(u"detail-"_s + fact.symbol);
+        periodCounts.insert(titles.size());
+        EXPECT_EQ(shownTexts(u"period-title"_s, "text"), titles) << username;
+        EXPECT_EQ(shownTexts(u"detail-"_s, "objectName"), symbols) << username;
+        EXPECT_EQ(item("person-handle").property("text").toString(), u"@"_s + username);
+        press(Qt::Key_Escape, {});
+        ASSERT_TRUE(waitUntil([&] { return !opened(); }));
+    }
+    EXPECT_GT(periodCounts.size(), 1) << "people whose sheets differ in their rows";
 }
 
 TEST_F(ShellHistoryTest, SpaceOverARowPeeksAndEscClosesOnlyTheTopmostLayer)
