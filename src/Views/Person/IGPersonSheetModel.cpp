@@ -13,6 +13,7 @@
 #include "Views/QuickLook/IGProfilePageAhead.h"
 
 #include <QLocale>
+#include <QTimer>
 
 namespace {
 
@@ -80,8 +81,19 @@ IGPersonSheetModel::~IGPersonSheetModel() = default;
 
 void IGPersonSheetModel::prepareBrowser()
 {
-    if (!m_browserAhead)
-        m_browserAhead = std::make_unique<IGProfilePageAhead>(*m_web, [this] { return m_store->isLoaded(); });
+    if (m_browserAhead)
+        return;
+    m_browserAhead = std::make_unique<IGProfilePageAhead>(*m_web);
+    if (m_store->isLoaded()) {
+        m_browserAhead->start();
+        return;
+    }
+    // A history still being read comes first, and so does the page that shows it once read: the browser's things
+    // follow a little after.
+    connect(
+        &*m_store, &InstagramStore::insightsChanged, m_browserAhead.get(),
+        [ahead = m_browserAhead.get()] { QTimer::singleShot(1s, ahead, &IGProfilePageAhead::start); },
+        Qt::SingleShotConnection);
 }
 
 void IGPersonSheetModel::update()

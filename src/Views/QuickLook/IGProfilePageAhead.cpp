@@ -7,11 +7,18 @@
 #include <QQmlComponent>
 #include <QTimer>
 
-IGProfilePageAhead::IGProfilePageAhead(IGWeb& web, std::function<bool()> ready, QObject* parent)
+IGProfilePageAhead::IGProfilePageAhead(IGWeb& web, QObject* parent)
     : QObject(parent)
     , m_web(web)
-    , m_ready(std::move(ready))
 {
+}
+
+IGProfilePageAhead::~IGProfilePageAhead() = default;
+
+void IGProfilePageAhead::start()
+{
+    if (m_idle || isDone())
+        return;
     // The loop is about to wait: whatever was due has been done. The step runs right after, on a timer of its own,
     // rather than inside the dispatcher's own call.
     m_idle = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
@@ -19,8 +26,6 @@ IGProfilePageAhead::IGProfilePageAhead(IGWeb& web, std::function<bool()> ready, 
             QTimer::singleShot(0, this, &IGProfilePageAhead::step);
     });
 }
-
-IGProfilePageAhead::~IGProfilePageAhead() = default;
 
 bool IGProfilePageAhead::isDone() const
 {
@@ -30,8 +35,6 @@ bool IGProfilePageAhead::isDone() const
 void IGProfilePageAhead::step()
 {
     m_stepDue = false;
-    if (!m_ready())
-        return;
     WebProfile& profile = m_web.profile();
     if (!profile.isStarted()) {
         profile.engineProfile();

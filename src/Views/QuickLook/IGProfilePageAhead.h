@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 class IGWeb;
@@ -10,13 +9,15 @@ class QQmlComponent;
 
 /// Makes what the first profile browser needs before one is asked for, while the window waits for nothing: the web
 /// session's engine, then the QML engine of its pages, then the page's compiled QML. Otherwise the first person sheet
-/// does all that right after its click, one long stretch of the main thread. One step at each moment that the event
-/// loop would wait, and none before `ready` says so, so that the window's start is not made longer.
+/// does all that right after its click, one long stretch of the main thread. Once started, it takes one step at each
+/// moment that the event loop would wait.
 class IGProfilePageAhead : public QObject {
 public:
-    IGProfilePageAhead(IGWeb& web, std::function<bool()> ready, QObject* parent = nullptr);
+    explicit IGProfilePageAhead(IGWeb& web, QObject* parent = nullptr);
     ~IGProfilePageAhead() override;
 
+    /// Begins with the loop's next wait; again does nothing.
+    void start();
     /// Whether every step has been taken.
     bool isDone() const;
 
@@ -24,7 +25,6 @@ private:
     void step();
 
     IGWeb& m_web;
-    std::function<bool()> m_ready;
     QMetaObject::Connection m_idle;
     bool m_stepDue = false;
     /// Held, so that the engine keeps the page compiled for the first browser that makes one.
