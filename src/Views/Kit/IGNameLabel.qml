@@ -32,6 +32,9 @@ ColumnLayout {
             size: label.size
             weight: label.weight
             elide: Text.ElideRight
+            // A handle is letters, digits, dots and underscores, which need no shaping: most of what setting a text
+            // costs, in lists that give their rows other accounts at every step of a scroll.
+            font.preferShaping: false
         }
         // From the label's own model: a list shows many labels, and one lookup of the profile serves both.
         IGMarkIcons {

@@ -110,6 +110,7 @@ Item {
                 Item {
                     Layout.fillWidth: true
                 }
+                // Figures and dates, which need no shaping.
                 ColumnLayout {
                     spacing: 1
 
@@ -119,6 +120,7 @@ Item {
                         text: root.row.count
                         textStyle: DS.Caption
                         weight: Font.DemiBold
+                        font.preferShaping: false
                     }
                     DSText {
                         Layout.alignment: Qt.AlignRight
@@ -126,6 +128,7 @@ Item {
                         text: root.row.since
                         textStyle: DS.Caption
                         color: DSTheme.secondaryLabel
+                        font.preferShaping: false
                     }
                 }
             }

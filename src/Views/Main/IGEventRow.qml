@@ -117,6 +117,7 @@ Item {
                         }
                     }
                 }
+                // What happened and when, in the window's own words, which need no shaping.
                 DSText {
                     Layout.fillWidth: true
                     text: root.row.subtitle
@@ -124,6 +125,7 @@ Item {
                     color: DSTheme.secondaryLabel
                     elide: Text.ElideRight
                     maximumLineCount: 1
+                    font.preferShaping: false
                 }
             }
             DSText {
@@ -131,6 +133,7 @@ Item {
                 text: root.row.count
                 textStyle: DS.Caption
                 weight: Font.DemiBold
+                font.preferShaping: false
                 color: DSTheme.secondaryLabel
             }
             IGStatusBadge {
