@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -90,7 +91,13 @@ Item {
                         implicitHeight: implicitContentHeight + topPadding + bottomPadding
                         hoverEnabled: true
                         Accessible.name: Lang.t("Change app language", "Alterar idioma do app")
-                        onClicked: languages.open()
+                        onClicked: {
+                            if (!languageButton.languages)
+                                languageButton.languages = languageChoice.createObject(languageButton) as DSMenu;
+                            languageButton.languages.open();
+                        }
+                        // Made when it first opens, and kept.
+                        property DSMenu languages: null
                         IGTip {
                             text: languageButton.Accessible.name
                         }
@@ -124,8 +131,9 @@ Item {
                             }
                         }
 
-                        DSMenu {
-                            id: languages
+                        Component {
+                            id: languageChoice
+                            DSMenu {
                             y: parent.height + 4
 
                             DSMenuItem {
@@ -140,6 +148,7 @@ Item {
                                 checked: language.isPortuguese
                                 onTriggered: language.isPortuguese = true
                             }
+                        }
                         }
                     }
                 }
