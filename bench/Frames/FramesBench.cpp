@@ -364,6 +364,42 @@ void benchFrames(int runs, const QList<int>& scales, const QString& saveTo)
         std::fprintf(stderr, "frames_bench: could not write %s\n", qPrintable(saveTo));
 }
 
+/// The process's memory told apart, in MB: what it holds of its own and read in from files, and of the allocator's
+/// heap what is in use and what it keeps free.
+struct MemoryParts {
+    double own = 0;
+    double files = 0;
+    double heapInUse = 0;
+    double heapFree = 0;
+
+    static MemoryParts now()
+    {
+        MemoryParts parts;
+        QFile file(u"/proc/self/status"_s);
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : file.readAll().split('\n')) {
+                const double megabytes = line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024.0;
+                if (line.startsWith("RssAnon:"))
+                    parts.own = megabytes;
+                else if (line.startsWith("RssFile:"))
+                    parts.files = megabytes;
+            }
+        }
+        const struct mallinfo2 heap = mallinfo2();
+        parts.heapInUse = double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+        parts.heapFree = double(heap.fordblks) / (1024.0 * 1024.0);
+        return parts;
+    }
+
+    QString text() const
+    {
+        return u"own %1 MB, files %2 MB; heap in use %3 MB, kept free %4 MB"_s.arg(own, 0, 'f', 0)
+            .arg(files, 0, 'f', 0)
+            .arg(heapInUse, 0, 'f', 0)
+            .arg(heapFree, 0, 'f', 0);
+    }
+};
+
 /// Minutes of scrolling back and forth over every list: the longest stretch, and the memory before and after.
 void benchSoak(std::chrono::seconds length)
 {
@@ -373,7 +409,17 @@ void benchSoak(std::chrono::seconds length)
     // One pass first, so that what every page makes once is made before the memory is read.
     for (const IGTab tab : lists)
         account.show(tab);
+    const double beforeSheet = Bench::residentMegabytes();
+    // The person sheet too: the first that looks a profile up starts the web session's engine, which reads in some
+    // 45 MB of its library and keeps it for as long as the session lives, whatever is scrolled.
+    account.app().setPerson(generatedUsername(account.moved));
+    account.drawn();
+    Bench::idle(2s);
+    account.app().setPerson({});
+    account.drawn();
+    Bench::idle(500ms);
     const double before = Bench::residentMegabytes();
+    const MemoryParts partsBefore = MemoryParts::now();
     const double filesBefore = Bench::fileBackedMegabytes();
     const double loadBefore = Bench::loadAverage();
 
@@ -404,6 +450,13 @@ void benchSoak(std::chrono::seconds length)
             if (!list)
                 continue;
             const QString page = titleOf(tab);
+            // Where the first passes take memory and where they give it back, page by page.
+            const auto noteMemory = [&](const char* after) {
+                if (passes < 2)
+                    std::fprintf(stderr, "  soak: %s, %s: %.0f MB: %s\n", qPrintable(page), after,
+                                 Bench::residentMegabytes(), qPrintable(MemoryParts::now().text()));
+            };
+            noteMemory("shown");
             for (int n = 0; n < 25; ++n)
                 note(page + u", wheel"_s, timed(account, page, [&] { wheel(account, *list, 6); }));
             note(page + u", End"_s, timed(account, page, [&] { jump(account, *list, true); }));
@@ -412,11 +465,13 @@ void benchSoak(std::chrono::seconds length)
             note(page + u", Home"_s, timed(account, page, [&] { jump(account, *list, false); }));
             note(page + u", scroll bar"_s, dragScrollBar(account, *list, page, 1, 30));
             note(page + u", scroll bar"_s, dragScrollBar(account, *list, page, 0, 30));
+            noteMemory("scrolled");
             note(page + u", person"_s, timed(account, page, [&] {
                      account.app().setPerson(generatedUsername(account.moved + passes * 13 + 1));
                  }));
             account.app().setPerson({});
             account.drawn();
+            noteMemory("person");
         }
         ++passes;
         if (passes == 1)
@@ -426,6 +481,7 @@ void benchSoak(std::chrono::seconds length)
     endpoint.stop();
     const double after = Bench::residentMegabytes();
     const double filesAfter = Bench::fileBackedMegabytes();
+    const MemoryParts partsAfter = MemoryParts::now();
     malloc_trim(0);
     const double trimmed = Bench::residentMegabytes();
 
@@ -443,6 +499,14 @@ void benchSoak(std::chrono::seconds length)
     // its library: told apart here from what the lists hold.
     Bench::report(u"  read in from libraries and files, before"_s, filesBefore, "MB");
     Bench::report(u"  read in from libraries and files, after"_s, filesAfter, "MB");
+    Bench::report(u"  its own, before"_s, partsBefore.own, "MB");
+    Bench::report(u"  its own, after"_s, partsAfter.own, "MB");
+    Bench::report(u"  the allocator's heap in use, before"_s, partsBefore.heapInUse, "MB");
+    Bench::report(u"  the allocator's heap in use, after"_s, partsAfter.heapInUse, "MB");
+    Bench::report(u"  kept free by the allocator, before"_s, partsBefore.heapFree, "MB");
+    Bench::report(u"  kept free by the allocator, after"_s, partsAfter.heapFree, "MB");
+    Bench::report(u"Memory before the first person sheet"_s, beforeSheet, "MB");
+    Bench::report(u"  growth from there to the end"_s, 100 * (after - beforeSheet) / beforeSheet, "%");
     Bench::report(u"Memory after the first pass"_s, afterFirstPass, "MB");
     Bench::report(u"  growth from there to the end"_s, 100 * (after - afterFirstPass) / afterFirstPass, "%", 10);
     Bench::report(u"  after, once the allocator has given back what it holds free"_s, trimmed, "MB");

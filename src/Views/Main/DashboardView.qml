@@ -42,6 +42,9 @@ DSListView {
             if (root.detail.isList || root.detail.isHistory)
                 root.fillAside(shown);
         }
+        function onLeftPageSettled() {
+            root.Window.window?.releaseResources();
+        }
     }
 
     readonly property real columnWidth: Math.min(1100, width - 48)

@@ -376,6 +376,7 @@ void PellarineModel::tabChanged()
 
 void PellarineModel::releaseLeftPage()
 {
+    emit leftPageSettled();
     m_builder.post(&Memory::releaseFreed);
 }
 

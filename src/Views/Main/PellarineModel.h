@@ -144,6 +144,8 @@ signals:
     void searchFocusRequested();
     /// The rows of a page that showed only its first `shown` rows, its banners and header, are about to follow them.
     void pageArriving(int shown);
+    /// A while after a page was left: the window may let go of what it kept to draw the rows that are gone.
+    void leftPageSettled();
 
 protected:
     void attached() override;

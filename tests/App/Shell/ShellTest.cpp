@@ -490,6 +490,42 @@ TEST_F(ShellHistoryTest, AListPageOpenedAgainAfterTheSettingsOrTheTrackedAccount
     shoot(u"main-followers-again"_s);
 }
 
+TEST_F(ShellHistoryTest, APageLeftForAWhileLetsTheWindowDropWhatItKeptToDrawAndThePageShownStaysAsItWas)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    AppModel& app = shell->appModel();
+    app.go(int(IGTab::lost));
+    ASSERT_TRUE(waitUntil([&] { return rowsShown().size() > 5; }));
+    const QStringList left = rowsShown().mid(0, 5);
+    app.go(int(IGTab::followers));
+    ASSERT_TRUE(waitUntil([&] { return rowsShown().size() > 5 && rowsShown().mid(0, 5) != left; }));
+    QQuickItem& list = item("dashboard");
+    QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, 40), Q_ARG(int, 1 /* the beginning */));
+    // Away from the rows, whose hover would change the picture.
+    QTest::mouseMove(&window(), QPoint(1, window().height() - 1));
+    QTest::qWait(300);
+    const QStringList rows = rowsShown();
+    const qreal position = list.property("contentY").toReal();
+    // The list alone: the engines' bar beneath it pulses while a lookup waits.
+    const QRect shownRows = list.mapRectToScene(list.boundingRect()).toAlignedRect();
+    const QImage picture = window().grabWindow().copy(shownRows);
+
+    // The window lets go of what it kept for the rows of the page left once Followers has shown for a while.
+    QSignalSpy settled(list.property("detail").value<QObject*>(), SIGNAL(leftPageSettled()));
+    ASSERT_TRUE(settled.wait(patience));
+    QTest::qWait(100);
+
+    EXPECT_EQ(rowsShown(), rows);
+    EXPECT_EQ(list.property("contentY").toReal(), position);
+    EXPECT_EQ(window().grabWindow().copy(shownRows), picture)
+        << "drawn again from what it let go of, the page looks the same";
+
+    // The page left draws its rows again when it comes back.
+    app.go(int(IGTab::lost));
+    ASSERT_TRUE(waitUntil([&] { return rowsShown().mid(0, 5) == left; }));
+    shoot(u"main-unfollowed-after-release"_s);
+}
+
 struct ShellTimelineTest : ShellTest {
     ShellTimelineTest()
         : ShellTest(generateHistory({.snapshots = 3, .followers = 4000, .following = 100, .churn = 0.05}))
