@@ -439,8 +439,9 @@ TEST_F(ListViews, TheOverviewShowsASnapshotThatCameWhileAnotherPageShowed)
     addSnapshots(clock, services().store, {snapshotOf(march(3), "ana bob cid dan eve", "bob")});
     app().go(int(IGTab::overview));
     settle();
-    EXPECT_EQ(followers(), u"5"_s);
+    // Drawn, the list has laid out the overview's rows again and placed its kept cards in them.
     shoot(u"overview-after-another-page"_s);
+    EXPECT_EQ(followers(), u"5"_s);
 }
 
 TEST_F(ListViews, TheSelectionBarComesDownFadingAndGoesBackTheSameWayWithTheKeyboardFocus)
