@@ -416,11 +416,31 @@ public:
     {
         SCOPED_TRACE(surface.name);
         QQuickWindow* const focusWindow = &window();
-        const QPointer<QQuickItem> focusBefore = window().activeFocusItem();
+        // Where the focus was before the surface took it: the steps that open it (a page shown, a button pressed) may
+        // move it first, and that is where it belongs back. A menu or other popup that took it meanwhile is not.
+        const auto inPopup = [](const QQuickItem* item) {
+            for (; item; item = item->parentItem()) {
+                if (item->inherits("QQuickOverlay"))
+                    return true;
+            }
+            return false;
+        };
+        QList<QPointer<QQuickItem>> focusPath{window().activeFocusItem()};
+        const QMetaObject::Connection followFocus =
+            QObject::connect(&window(), &QQuickWindow::activeFocusItemChanged, &window(), [&] {
+                if (QQuickItem* now = window().activeFocusItem(); now && !inPopup(now))
+                    focusPath.append(now);
+            });
         popupsBefore = popups();
 
         surface.open(*this);
         QQuickItem* frame = settleFrame(surface);
+        QObject::disconnect(followFocus);
+        QPointer<QQuickItem> focusBefore = focusPath.first();
+        for (const QPointer<QQuickItem>& focused : focusPath) {
+            if (focused && !(frame && (focused == frame || frame->isAncestorOf(focused))))
+                focusBefore = focused;
+        }
         ASSERT_TRUE(frame) << surface.name << " did not open";
         QQuickWindow& in = *frame->window();
 
