@@ -492,9 +492,12 @@ void benchSoak(std::chrono::seconds length)
     Bench::report(u"The longest stretch (%1)"_s.arg(slowestStep), slowest, "ms", Bench::FrameTable::missedMilliseconds);
     Bench::report(u"The most that the main thread itself ran in one stretch"_s, slowestOwn, "ms",
                   Bench::FrameTable::missedMilliseconds);
-    Bench::report(u"Memory before"_s, before, "MB");
+    // Where the soak began is before its first person sheet: the target is told from there.
+    Bench::report(u"Memory before the first person sheet"_s, beforeSheet, "MB");
     Bench::report(u"Memory after"_s, after, "MB");
-    Bench::report(u"  growth"_s, 100 * (after - before) / before, "%", 10);
+    Bench::report(u"  growth"_s, 100 * (after - beforeSheet) / beforeSheet, "%", 10);
+    Bench::report(u"Memory once the first person sheet has started the web session's engine"_s, before, "MB");
+    Bench::report(u"  growth from there to the end"_s, 100 * (after - before) / before, "%");
     // The web session's engine, started by the first person sheet that looks a profile up, reads in tens of MB of
     // its library: told apart here from what the lists hold.
     Bench::report(u"  read in from libraries and files, before"_s, filesBefore, "MB");
@@ -505,8 +508,6 @@ void benchSoak(std::chrono::seconds length)
     Bench::report(u"  the allocator's heap in use, after"_s, partsAfter.heapInUse, "MB");
     Bench::report(u"  kept free by the allocator, before"_s, partsBefore.heapFree, "MB");
     Bench::report(u"  kept free by the allocator, after"_s, partsAfter.heapFree, "MB");
-    Bench::report(u"Memory before the first person sheet"_s, beforeSheet, "MB");
-    Bench::report(u"  growth from there to the end"_s, 100 * (after - beforeSheet) / beforeSheet, "%");
     Bench::report(u"Memory after the first pass"_s, afterFirstPass, "MB");
     Bench::report(u"  growth from there to the end"_s, 100 * (after - afterFirstPass) / afterFirstPass, "%", 10);
     Bench::report(u"  after, once the allocator has given back what it holds free"_s, trimmed, "MB");
