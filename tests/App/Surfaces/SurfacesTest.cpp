@@ -1,4 +1,5 @@
 #include "App/Shell/Shell.h"
+#include "Core/IGScroll.h"
 #include "Instagram/Actions/IGActionQueue.h"
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
@@ -13,12 +14,14 @@
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 
 // Every surface of the main window, opened from its own control as a person opens it, and looked at as a person
 // would at a glance: it shows inside the window at no less than its content's size, its first line is drawn where
@@ -325,8 +328,48 @@ public:
 
     void goTo(IGTab tab)
     {
-        click(waitFor(u"page-%1"_s.arg(int(tab))));
+        // As a person would: wait until the sidebar holds still, and turn the wheel over it while the page's entry is
+        // below its fold. Pressing where the entry was drawn a frame ago, or where the footer covers it, picks another.
+        QQuickItem& entry = waitFor(u"page-%1"_s.arg(int(tab)));
+        QQuickItem& list = waitFor(u"sidebarList"_s);
+        bool wheeled = false;
+        QRectF last;
+        QElapsedTimer still;
+        still.start();
+        (void)QTest::qWaitFor(
+            [&] {
+                const QRectF now = sceneRect(entry);
+                if (now != last)
+                    still.restart();
+                last = now;
+                if (still.elapsed() < 150)
+                    return false;
+                for (QQuickItem* other : paintOrder(&list)) {
+                    if (other != &entry && other->objectName().startsWith(u"page-"_s)
+                        && sceneRect(*other).intersects(now))
+                        return false; // the rows are still being laid out
+                }
+                if (inView(entry))
+                    return true;
+                const QPointF over = list.mapToScene({list.width() / 2, list.height() / 2});
+                const bool below = now.top() > over.y();
+                QWheelEvent wheel(over, window().mapToGlobal(over), QPoint(), QPoint(0, below ? -120 : 120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(&window(), &wheel);
+                wheeled = true;
+                still.restart();
+                return false;
+            },
+            patience);
+        if (!inView(entry))
+            throw std::runtime_error("the sidebar never shows page " + std::to_string(int(tab)));
+        // A row that comes under a pointer at rest only takes the hover once the wheel has been still a moment.
+        if (wheeled)
+            clock.advance(IGScroll::gesturePause);
+        click(entry);
         (void)QTest::qWaitFor([&] { return app().tab() == tab; }, patience);
+        if (app().tab() != tab)
+            throw std::runtime_error("the sidebar's entry did not open page " + std::to_string(int(tab)));
         QTest::qWait(250);
     }
 
