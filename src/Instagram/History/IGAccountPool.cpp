@@ -128,7 +128,9 @@ void IGAccountPool::readAfresh(std::span<const JsonValue> elements, Reading& rea
     reading.entries.reserve(elements.size());
     for (const JsonValue element : elements) {
         wordsOf(element, words);
-        reading.entries.push_back(entryFor(element, words, arena));
+        // Nearly every account of a first reading is new, so looking its words up and keeping them took longer than
+        // decoding it. The next reading recognises it by its place in this one.
+        reading.entries.push_back(entryFor(element.as<IGAccount>(), arena));
         reading.words += words;
         reading.ends.push_back(reading.words.size());
     }
@@ -145,6 +147,15 @@ IGAccountPool::Reading IGAccountPool::readAfreshSideBySide(JsonValue json)
     const size_t parts = std::clamp<size_t>(
         std::min(elements.size() / accountsPerPart, size_t(std::max(1U, std::thread::hardware_concurrency()))), 1,
         maxParts);
+    // The shards would otherwise grow step by step while every thread waits on them.
+    if (parts > 1) {
+        for (Shard& shard : m_shards) {
+            const QMutexLocker lock(&shard.mutex);
+            if (const auto wanted = shard.names.size() + qsizetype(elements.size() / shardCount * 5 / 4);
+                shard.names.capacity() < wanted)
+                shard.names.reserve(wanted);
+        }
+    }
     std::vector<Reading> readings(parts);
     const auto partOf = [&elements, parts](size_t part) {
         const size_t begin = elements.size() * part / parts;
@@ -205,7 +216,7 @@ size_t IGAccountPool::accountCount() const
 
 size_t IGAccountPool::nameCount() const
 {
-    return boundOf([this](size_t shard) { return size_t(m_shards[shard].nameIds.size()); });
+    return boundOf([this](size_t shard) { return size_t(m_shards[shard].names.size()); });
 }
 
 IGAccountPool::Arena& IGAccountPool::ArenaOfOne::operator*()
@@ -222,14 +233,25 @@ const IGAccountPool::Entry* IGAccountPool::entryFor(const IGAccount& account, Ar
     const size_t place = shardOf<shardCount>(qHash(account.username));
     Shard& shard = m_shards[place];
     const QMutexLocker lock(&shard.mutex);
-    const Entry*& entry = shard.entries[account];
-    if (entry)
-        return entry;
     // The shard's own count, spread so that no two shards give out one number.
     const auto numbered = [place](size_t count) { return quint32(count * shardCount + place); };
-    const quint32 nameId = shard.nameIds.value(account.username, numbered(size_t(shard.nameIds.size())));
-    shard.nameIds.insert(account.username, nameId);
-    entry = &(*arena).emplace_back(Entry{account, numbered(shard.accountCount++), nameId});
+    const qsizetype namesBefore = shard.names.size();
+    Bearers& bearers = shard.names[account.username];
+    if (shard.names.size() > namesBefore)
+        bearers.nameId = numbered(size_t(namesBefore));
+    // The username is the same already.
+    const auto isIt = [&account](const Entry* entry) {
+        return entry->account.since == account.since && entry->account.pk == account.pk;
+    };
+    if (bearers.first && isIt(bearers.first))
+        return bearers.first;
+    if (const auto found = std::ranges::find_if(bearers.others, isIt); found != bearers.others.end())
+        return *found;
+    const Entry* entry = &(*arena).emplace_back(Entry{account, numbered(shard.accountCount++), bearers.nameId});
+    if (!bearers.first)
+        bearers.first = entry;
+    else
+        bearers.others.push_back(entry);
     return entry;
 }
 

@@ -32,9 +32,9 @@ public:
         std::string_view wordsAt(size_t place) const;
     };
 
-    /// Reads a JSON array of accounts straight into this pool's entries. An account that the pool has read before in
-    /// the same words is not decoded again, which is what makes reading a long history quick. A long list with no
-    /// reading before it is read on several threads. Throws `JsonError`.
+    /// Reads a JSON array of accounts straight into this pool's entries. An account that the reading before it, or a
+    /// later reading, found in the same words is not decoded again, which is what makes reading a long history quick.
+    /// A long list with no reading before it is read on several threads. Throws `JsonError`.
     IGAccountList read(JsonValue json, Reading& previous);
     IGAccountList read(JsonValue json);
 
@@ -56,11 +56,18 @@ private:
     /// By the words in which an account was written: its username, its start and its id.
     using Written = std::unordered_map<std::string, const Entry*>;
 
+    /// A username's number and its accounts. Nearly every username has one account, which a single look-up of the
+    /// username finds; others differ in their start or their id.
+    struct Bearers {
+        quint32 nameId = 0;
+        const Entry* first = nullptr;
+        std::vector<const Entry*> others;
+    };
+
     /// The accounts of a username, and the username itself, belong to the shard of that username.
     struct alignas(64) Shard {
         QMutex mutex;
-        QHash<IGAccount, const Entry*> entries;
-        QHash<QString, quint32> nameIds;
+        QHash<QString, Bearers> names;
         quint32 accountCount = 0;
         /// Of the words that hash to this shard, which need not be the shard of their username.
         Written written;

@@ -59,6 +59,42 @@ TEST(AccountPoolTest, ReadsALongListSideBySideInOrderAndNumbersEachAccountAndUse
     EXPECT_TRUE(std::ranges::equal(interned.entries(), read.entries()));
 }
 
+// A first reading leaves its accounts to be recognised by their places, and a later list need not keep them: one that
+// holds them in another order, beside a new username and new accounts of known usernames, must still find each
+// account's own entry rather than number it again.
+TEST(AccountPoolTest, ALaterListFindsTheAccountsOfAFirstReadingWhereverTheyStand)
+{
+    std::vector<IGAccount> first;
+    for (int number = 0; number < 20'000; ++number)
+        first.push_back({.username = generatedUsername(number), .since = march(1) + number * 1min});
+    std::vector<IGAccount> later(first.rbegin(), first.rend());
+    later.insert(later.begin() + 500, {.username = u"newcomer"_s});
+    later.insert(later.begin() + 900, {.username = generatedUsername(7), .pk = u"42"_s});
+    later.insert(later.begin() + 1300, {.username = generatedUsername(11), .since = march(2)});
+
+    IGAccountPool pool;
+    IGAccountPool::Reading reading;
+    IGAccountList firstRead;
+    IGAccountList laterRead;
+    ASSERT_TRUE(JsonParser().parse(jsonOf(first), [&](JsonValue json) { firstRead = pool.read(json, reading); }));
+    ASSERT_TRUE(JsonParser().parse(jsonOf(later), [&](JsonValue json) { laterRead = pool.read(json, reading); }));
+    ASSERT_EQ(std::vector<IGAccount>(laterRead.begin(), laterRead.end()), later);
+
+    QHash<IGAccount, const IGAccountList::Entry*> entryOf;
+    for (const IGAccountList::Entry* entry : firstRead.entries())
+        entryOf.insert(entry->account, entry);
+    std::set<quint32> newIds;
+    for (const IGAccountList::Entry* entry : laterRead.entries()) {
+        if (const auto found = entryOf.find(entry->account); found != entryOf.end())
+            EXPECT_EQ(entry, found.value()) << entry->account.username.toStdString();
+        else
+            newIds.insert(entry->id);
+    }
+    EXPECT_EQ(newIds.size(), 3U);
+    EXPECT_EQ(laterRead.entries()[900]->nameId, entryOf.value(first[7])->nameId);
+    EXPECT_EQ(laterRead.entries()[1300]->nameId, entryOf.value(first[11])->nameId);
+}
+
 // Each part of a list read side by side fails on its own thread; the failure must end the read whichever part it is in.
 TEST(AccountPoolTest, FailsALongListReadSideBySideWhereverAnAccountDoesNotDecode)
 {
