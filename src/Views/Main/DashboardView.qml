@@ -62,6 +62,10 @@ DSListView {
         value: root.columnWidth
     }
     reuseItems: true
+    // The timeline makes no rows beyond its view: a list gives the rows it keeps ahead other entries as soon as it
+    // jumps, and a band of chips costs much to give another line, so a scroll-bar drag, End or Home did that for
+    // half as many rows again as it shows. Rows aside for reuse still make a small scroll cheap.
+    cacheBuffer: root.detail.isHistory ? 0 : 320
     boundsBehavior: Flickable.StopAtBounds
 
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }

@@ -580,6 +580,21 @@ struct ShellTimelineTest : ShellTest {
         return usernames;
     }
 
+    /// The rows that the list has made for its entries and that lie wholly outside its view. Giving a band of chips
+    /// other accounts is costly, and a jump gives every row that the list holds another entry.
+    int rowsMadeOutOfSight() const
+    {
+        QQuickItem& list = item("dashboard");
+        int count = 0;
+        for (int index = 0; index < list.property("count").toInt(); ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            const QRectF box = row ? row->mapRectToItem(&list, row->boundingRect()) : QRectF();
+            count += row && (box.bottom() < -1 || box.top() > list.height() + 1);
+        }
+        return count;
+    }
+
     /// The baseline of the oldest snapshot, the timeline's last entry, shows whole at the foot of the view.
     bool showsItsLastEntry() const
     {
@@ -627,6 +642,7 @@ TEST_F(ShellTimelineTest, TheTimelineFillsItsViewInOrderAndEndLandsOnItsLastEntr
         const QStringList all = chipsOf(*detail->rows());
         ASSERT_FALSE(last.isEmpty());
         EXPECT_EQ(last, all.mid(all.size() - last.size())) << "the last chips, in order";
+        EXPECT_EQ(rowsMadeOutOfSight(), 0) << endAtOnce;
 
         press(Qt::Key_Home, Qt::NoModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return list.property("atYBeginning").toBool(); }, patience));
@@ -697,6 +713,7 @@ TEST_F(ShellTimelineTest, TheScrollBarDraggedAcrossTheTimelineShowsTheChipsOfEac
         QTest::qWait(300);
         EXPECT_TRUE(list.property(to > 0 ? "atYEnd" : "atYBeginning").toBool()) << to;
         showsARunOfTheTimeline(u"at rest at %1"_s.arg(to));
+        EXPECT_EQ(rowsMadeOutOfSight(), 0) << "only the rows in sight, at rest at " << to;
     }
     const QStringList first = chipsInView();
     EXPECT_EQ(first, all.mid(0, first.size())) << "back at the first chips";
