@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
@@ -54,90 +53,136 @@ Item {
             color: root.row.isSelected ? DS.alpha(DSTheme.pink, 0.1) : button.lit ? DSTheme.hover : "transparent"
         }
 
-        contentItem: RowLayout {
-            spacing: 10
+        // Placed by hand rather than by nested layouts, which cost the most of giving a row another account as the
+        // list scrolls: the check in selection mode, the avatar, the name as wide as it is up to what the rest
+        // leaves, the badges after it, then at the trailing end the figures, the follow control and the chevron.
+        contentItem: Item {
+            id: content
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 12
+            // The leading part ends 24 points before the figures, however long the name.
+            readonly property real figuresX: (follow.visible ? follow.x : chevron.x) - 10 - figures.width
+            readonly property real nameX: avatar.x + avatar.width + 12
+            readonly property real badgesWidth: (mutual.visible ? mutual.width + 12 : 0)
+                                                + (status.visible ? status.width + 12 : 0)
 
-                // Made in selection mode only: most rows never show it.
-                DSLoader {
-                    active: root.row.selecting
-                    visible: active
-                    sourceComponent: DSIcon {
-                        name: root.row.isSelected ? "checkmark.circle.fill" : "circle"
-                        size: DS.title3
-                        color: DS.alpha(DSTheme.secondaryLabel, 0.5)
-                        gradient: root.row.isSelected ? DSTheme.gradient : []
-                        DSSpring on scale {
-                            from: 0.01
-                            to: 1
-                            running: root.springs
-                            response: 0.2
-                            damping: 0.85
-                        }
-                        NumberAnimation on opacity {
-                            from: 0
-                            to: 1
-                            running: root.springs
-                            duration: 120
-                        }
-                    }
-                }
-                IGAvatar {
-                    username: root.row.username
-                    size: 36
-                }
-                IGNameLabel {
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    username: root.row.username
-                    weight: Font.Medium
-                    showName: true
-                }
-                DSLoader {
-                    active: root.row.isMutual
-                    visible: active
-                    sourceComponent: IGBadge {
-                        text: Lang.t("Mutual", "Mútuo")
-                        color: DSTheme.color("Style.mutual")
-                    }
-                }
-                IGStatusBadge {
-                    username: root.row.username
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-                // Figures and dates, which need no shaping.
-                ColumnLayout {
-                    spacing: 1
+            implicitHeight: Math.max(check.visible ? check.implicitHeight : 0, avatar.implicitHeight,
+                                     name.implicitHeight, mutual.visible ? mutual.implicitHeight : 0,
+                                     status.visible ? status.implicitHeight : 0, figures.implicitHeight,
+                                     follow.visible ? follow.implicitHeight : 0, chevron.implicitHeight)
 
-                    DSText {
-                        Layout.alignment: Qt.AlignRight
-                        visible: root.row.count !== ""
-                        text: root.row.count
-                        textStyle: DS.Caption
-                        weight: Font.DemiBold
-                        font.preferShaping: false
+            // Made in selection mode only: most rows never show it.
+            DSLoader {
+                id: check
+
+                y: Math.ceil((content.height - height) / 2)
+                active: root.row.selecting
+                visible: active
+                sourceComponent: DSIcon {
+                    name: root.row.isSelected ? "checkmark.circle.fill" : "circle"
+                    size: DS.title3
+                    color: DS.alpha(DSTheme.secondaryLabel, 0.5)
+                    gradient: root.row.isSelected ? DSTheme.gradient : []
+                    DSSpring on scale {
+                        from: 0.01
+                        to: 1
+                        running: root.springs
+                        response: 0.2
+                        damping: 0.85
                     }
-                    DSText {
-                        Layout.alignment: Qt.AlignRight
-                        visible: root.row.since !== ""
-                        text: root.row.since
-                        textStyle: DS.Caption
-                        color: DSTheme.secondaryLabel
-                        font.preferShaping: false
+                    NumberAnimation on opacity {
+                        from: 0
+                        to: 1
+                        running: root.springs
+                        duration: 120
                     }
+                }
+            }
+            IGAvatar {
+                id: avatar
+
+                x: check.visible ? check.width + 12 : 0
+                y: Math.ceil((content.height - height) / 2)
+                username: root.row.username
+                size: 36
+            }
+            IGNameLabel {
+                id: name
+
+                x: content.nameX
+                y: Math.ceil((content.height - height) / 2)
+                width: Math.max(0, Math.min(implicitWidth, content.figuresX - 24 - content.badgesWidth - x))
+                height: implicitHeight
+                username: root.row.username
+                weight: Font.Medium
+                showName: true
+            }
+            DSLoader {
+                id: mutual
+
+                // In whole pixels, as the rest of the row.
+                width: Math.ceil(implicitWidth)
+                x: name.x + name.width + 12
+                y: Math.ceil((content.height - height) / 2)
+                active: root.row.isMutual
+                visible: active
+                sourceComponent: IGBadge {
+                    text: Lang.t("Mutual", "Mútuo")
+                    color: DSTheme.color("Style.mutual")
+                }
+            }
+            IGStatusBadge {
+                id: status
+
+                width: Math.ceil(implicitWidth)
+                x: mutual.visible ? mutual.x + mutual.width + 12 : name.x + name.width + 12
+                y: Math.ceil((content.height - height) / 2)
+                username: root.row.username
+            }
+            // Figures and dates, which need no shaping, each flush with the trailing edge.
+            Item {
+                id: figures
+
+                x: content.figuresX
+                y: Math.ceil((content.height - height) / 2)
+                width: Math.ceil(Math.max(count.visible ? count.implicitWidth : 0, since.visible ? since.implicitWidth : 0))
+                height: implicitHeight
+                implicitHeight: (count.visible ? count.implicitHeight : 0)
+                                + (count.visible && since.visible ? 1 : 0) + (since.visible ? since.implicitHeight : 0)
+
+                DSText {
+                    id: count
+
+                    x: figures.width - width
+                    width: Math.ceil(implicitWidth)
+                    visible: root.row.count !== ""
+                    text: root.row.count
+                    textStyle: DS.Caption
+                    weight: Font.DemiBold
+                    font.preferShaping: false
+                }
+                DSText {
+                    id: since
+
+                    x: figures.width - width
+                    width: Math.ceil(implicitWidth)
+                    y: count.visible ? count.height + 1 : 0
+                    visible: root.row.since !== ""
+                    text: root.row.since
+                    textStyle: DS.Caption
+                    color: DSTheme.secondaryLabel
+                    font.preferShaping: false
                 }
             }
             // Made the first time it shows, and kept from then on, so that an unfollow waiting for its second click
             // outlasts the pointer's leaving.
             DSLoader {
+                id: follow
+
                 readonly property bool wanted: root.row.mayAct && (root.row.actionPinned || button.lit)
                 property bool made: false
 
+                x: chevron.x - 10 - width
+                y: Math.ceil((content.height - height) / 2)
                 visible: opacity > 0
                 opacity: wanted ? 1 : 0
                 active: visible || made
@@ -154,6 +199,10 @@ Item {
                 }
             }
             DSIcon {
+                id: chevron
+
+                x: content.width - width
+                y: Math.ceil((content.height - height) / 2)
                 name: "chevron.right"
                 size: DS.caption
                 color: DSTheme.tertiaryLabel

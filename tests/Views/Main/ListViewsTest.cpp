@@ -57,6 +57,23 @@ struct ListViews : ViewTest {
         return column;
     }
 
+    /// The account buttons of the rows that the open page's list has made for its model, top to bottom: not those
+    /// that it keeps aside for reuse.
+    QList<QQuickItem*> accountRows(QQuickItem* column)
+    {
+        QQuickItem* list = find(column, u"dashboard"_s);
+        QList<QQuickItem*> found;
+        for (int index = 0; list && index < list->property("count").toInt(); ++index) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+            for (QQuickItem* child : item ? item->childItems() : QList<QQuickItem*>()) {
+                if (child->objectName().startsWith(u"account-"_s))
+                    found.append(child);
+            }
+        }
+        return found;
+    }
+
     /// Rows of the open page, by their names.
     QQuickItem* row(QQuickItem* page, const QString& name) { return find(page, name); }
 };
@@ -132,6 +149,93 @@ TEST_F(ListViews, DrawTheEventAndAccountPagesAtBothSizes)
     ASSERT_TRUE(ana);
     QTest::mouseClick(&window(), Qt::LeftButton, {}, ana->mapToScene({60, ana->height() / 2}).toPoint());
     EXPECT_EQ(app().person(), u"ana");
+}
+
+TEST_F(ListViews, AnAccountRowsPartsStandInOrderInsideItWithoutOverlapAtBothSizes)
+{
+    const QString longest = u"an.even.longer.username.that.runs.on.and.on.past.any.room.the.row.has_left_2026"_s;
+    start({snapshotOf(march(1), "ana:1 bob:2 cid:3", "bob:2"),
+           snapshotOf(
+               march(5),
+               ("ana:1 bob:2 cid:3 vera:4 blocker:8 " + longName.toStdString() + ":9 " + longest.toStdString() + ":10")
+                   .c_str(),
+               ("bob:2 cid:3 vera:4 blocker:8 " + longName.toStdString() + ":9 " + longest.toStdString() + ":10")
+                   .c_str())});
+    services().directory.upsert({.username = u"cid"_s, .fullName = u"Cid Moreira"_s, .followerCount = 12'345});
+    services().directory.upsert({.username = u"vera"_s, .isPrivate = true, .isVerified = true, .followerCount = 7});
+    services().directory.upsert({.username = u"blocker"_s, .blockedYou = true});
+    services().directory.upsert(
+        {.username = longName, .fullName = u"Someone With A Rather Long Display Name"_s, .followerCount = 1'234'567});
+    services().directory.upsert({.username = longest,
+                                 .fullName = u"Someone Whose Display Name Goes On Far Longer Than Any Row Allows It"_s,
+                                 .followerCount = 45'678});
+    services().actions.pause();
+    services().actions.enqueue({u"cid"_s}, IGActionKind::unfollow);
+
+    // The parts of a row that a person reads or presses: its texts, the marks and the chevron, as the window places
+    // them.
+    const auto partsOf = [](QQuickItem* row) {
+        QList<QQuickItem*> parts;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() == 0)
+                return;
+            const bool text = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+            if (text || item->inherits("DSIcon"))
+                parts.append(item);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(row);
+        return parts;
+    };
+    const auto box = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+
+    for (const QSize size : {QSize(1000, 680), QSize(1280, 840)}) {
+        QQuickItem* column = showColumn(size);
+        ASSERT_TRUE(column);
+        for (const IGTab tab : {IGTab::following, IGTab::fans, IGTab::mutual}) {
+            app().go(int(tab));
+            settle();
+            // Drawing lays the list out.
+            shoot(u"row-parts-%1-%2"_s.arg(int(tab)).arg(size.width()));
+            int rows = 0;
+            for (QQuickItem* row : accountRows(column)) {
+                const QString username = row->objectName().mid(8);
+                const QString where = u"@%1 on page %2 at %3"_s.arg(username).arg(int(tab)).arg(size.width());
+                ++rows;
+                const QRectF inside = box(row);
+                QList<QQuickItem*> parts = partsOf(row);
+                std::ranges::sort(parts, {}, [&](QQuickItem* part) { return box(part).left(); });
+                QQuickItem* handle = nullptr;
+                for (QQuickItem* part : parts) {
+                    const QRectF at = box(part);
+                    EXPECT_GE(at.left(), inside.left()) << where;
+                    EXPECT_LE(at.right(), inside.right() + 0.5) << where;
+                    if (part->property("text").toString() == u"@"_s + username)
+                        handle = part;
+                }
+                for (qsizetype a = 0; a < parts.size(); ++a) {
+                    for (qsizetype b = a + 1; b < parts.size(); ++b) {
+                        const QRectF overlap = box(parts[a]).intersected(box(parts[b]));
+                        EXPECT_TRUE(overlap.width() < 0.5 || overlap.height() < 0.5)
+                            << where << ": " << parts[a]->property("text").toString().toStdString() << " over "
+                            << parts[b]->property("text").toString().toStdString();
+                    }
+                }
+                ASSERT_TRUE(handle) << where;
+                EXPECT_EQ(parts.first(), handle) << where;
+                EXPECT_EQ(parts.last()->property("name").toString(), u"chevron.right") << where;
+                // A name is elided only where the rest of the row leaves it no room.
+                EXPECT_EQ(handle->property("truncated").toBool(), username == longest && size.width() == 1000) << where;
+                if (tab == IGTab::fans || username == u"cid") {
+                    QQuickItem* follow = find(row, u"follow-"_s + username);
+                    ASSERT_TRUE(follow && follow->isVisible()) << where;
+                    EXPECT_GT(box(follow).left(), box(handle).right()) << where;
+                }
+            }
+            EXPECT_GE(rows, tab == IGTab::fans ? 1 : 5) << int(tab);
+        }
+    }
 }
 
 TEST_F(ListViews, DrawTheEmptyAndOneListStates)
