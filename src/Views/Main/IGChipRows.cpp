@@ -75,6 +75,13 @@ void IGChipRows::setChips(const QVariantList& chips)
     emit chipsChanged();
 }
 
+void IGChipRows::setRow(const IGTimelineRow& row)
+{
+    m_row = row;
+    setChips(row.chips);
+    emit rowChanged();
+}
+
 int IGChipRows::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_chips.size());

@@ -14,6 +14,9 @@ class IGChipRows : public QAbstractListModel {
     QML_ELEMENT
     /// Of `IGTimelineChip`, as a line holds them.
     Q_PROPERTY(QVariantList chips READ chips WRITE setChips NOTIFY chipsChanged)
+    /// The line whose chips these are: bound to the line's row as it stands, its chips reach the model without a
+    /// script's copy of them, which a scroll that gives many lines other accounts would make for each.
+    Q_PROPERTY(IGTimelineRow row READ row WRITE setRow NOTIFY rowChanged)
 
 public:
     enum Role { usernameRole = Qt::UserRole, handleRole, xRole, widthRole, hasMarksRole, formerRole, formerXRole };
@@ -22,6 +25,8 @@ public:
 
     const QVariantList& chips() const { return m_values; }
     void setChips(const QVariantList& chips);
+    const IGTimelineRow& row() const { return m_row; }
+    void setRow(const IGTimelineRow& row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -29,8 +34,10 @@ public:
 
 signals:
     void chipsChanged();
+    void rowChanged();
 
 private:
+    IGTimelineRow m_row;
     QVariantList m_values;
     QList<IGTimelineChip> m_chips;
 };

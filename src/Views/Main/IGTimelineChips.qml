@@ -68,7 +68,7 @@ Item {
     // Another account given to the chip under the pointer, as a scroll reuses the line, is not one that the pointer
     // entered.
     onRowChanged: {
-        if (row.usernameOf(under) !== told) {
+        if (under < 0 ? told !== "" : row.usernameOf(under) !== told) {
             lit = -1;
             tell("");
         }
@@ -184,7 +184,7 @@ Item {
         model: IGChipRows {
             id: chipRows
 
-            chips: line.row.chips
+            row: line.row
         }
 
         IGChipItem {
