@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Instagram/History/IGEvent.h"
 #include "Instagram/History/IGSnapshot.h"
 
 /// One account seen under another username.
@@ -30,3 +31,6 @@ struct IGChange {
     bool isBaseline() const { return !comparesFollowers() && !comparesFollowing(); }
     bool hasChanges() const;
 };
+
+/// Appends the events that `change` shows: the departures and arrivals of each list, then the renames.
+void appendEvents(QList<IGEvent>& events, const IGChange& change);

@@ -17,8 +17,9 @@ class IGIndexedSnapshot;
 IGSnapshot completedAfter(IGSnapshot snapshot, const IGSnapshot& previous, IGAccountPool& pool);
 
 /// Compares each snapshot of a history with the one before it in the file, on threads of its own, while the rest of
-/// the file is still read. A history is kept oldest first, so these are the insights' own changes unless the file
-/// holds its snapshots in another order, and the insights need not wait for them after the reading.
+/// the file is still read, and gathers the events of those comparisons and the starts of the relations in the file's
+/// order. A history is kept oldest first, so these are the insights' own unless the file holds its snapshots in
+/// another order, and the insights need not wait for them after the reading.
 class IGChangesAsRead {
 public:
     explicit IGChangesAsRead(IGAccountPool& pool);
@@ -29,8 +30,8 @@ public:
     /// The snapshot at `place` in the file, decoded, its lists from the pool. From any thread, in any order.
     void add(qsizetype place, const IGSnapshot& snapshot);
 
-    /// Waits for the comparisons. They cover the snapshots from the first on up to the first one missing; none
-    /// when one of them failed.
+    /// Waits for the comparisons and what follows from them. They cover the snapshots from the first on up to the
+    /// first one missing; none when one of them failed.
     IGComparisons finish();
 
 private:
@@ -42,6 +43,8 @@ private:
     using Indexed = std::shared_future<std::shared_ptr<const IGIndexedSnapshot>>;
 
     void compare(IGSnapshot completed);
+    /// On the one thread that gathers, in the file's order.
+    void gather(const IGSnapshot& completed, const Step& step);
 
     IGAccountPool& m_pool;
     QMutex m_mutex;
@@ -53,6 +56,10 @@ private:
     /// Never moves an element, so that a worker fills its own while others are added.
     std::deque<Step> m_steps;
     std::atomic<bool> m_hasFailed = false;
+    /// The events and starts so far, which `m_gathering` alone touches until it drains.
+    IGComparisons m_gathered;
+    /// One thread, so that it takes the snapshots in the order given. It waits for the comparisons.
+    Worker m_gathering;
     /// Made last, so that it drains first.
     Worker m_workers;
 };

@@ -28,23 +28,6 @@ QList<IGSnapshot> orderedAndCompleted(QList<IGSnapshot> snapshots, IGAccountPool
     return snapshots;
 }
 
-void appendEvents(QList<IGEvent>& events, const IGChange& change)
-{
-    if (!change.previous)
-        return;
-    const IGSnapshot& previous = *change.previous;
-    const auto append = [&](const QStringList& usernames, IGEventKind kind, std::optional<Instant> fromDate) {
-        for (const QString& username : usernames)
-            events.append({username, kind, change.snapshot.date, fromDate.value_or(previous.date)});
-    };
-    append(change.lostFollowers, IGEventKind::lostFollower, previous.followersDate());
-    append(change.gainedFollowers, IGEventKind::gainedFollower, previous.followersDate());
-    append(change.stoppedFollowing, IGEventKind::stoppedFollowing, previous.followingDate());
-    append(change.startedFollowing, IGEventKind::startedFollowing, previous.followingDate());
-    for (const IGRename& rename : change.renames)
-        events.append({rename.to, IGEventKind::renamed, change.snapshot.date, previous.date, rename.from});
-}
-
 Aliases aliasesIn(const QList<IGEvent>& oldestFirst)
 {
     Aliases aliases;
@@ -69,7 +52,7 @@ std::launch policyFor(qsizetype accounts)
     return accounts >= accountsPerThread / 10 ? std::launch::async : std::launch::deferred;
 }
 
-IGEventsByUser groupByUser(const QList<IGEvent>& oldestFirst, const Aliases& aliases)
+IGEventsByUser groupByUser(const QList<IGEvent>& oldestFirst)
 {
     // Each table takes the events of its own usernames, beside the others on a long history.
     std::vector<quint8> tableOf(size_t(oldestFirst.size()));
@@ -91,7 +74,12 @@ IGEventsByUser groupByUser(const QList<IGEvent>& oldestFirst, const Aliases& ali
     fill(0);
     for (std::future<void>& table : filling)
         table.get();
+    return byUser;
+}
 
+/// Gives each username that an account changed to the events of its earlier usernames, after its own.
+void inheritEvents(IGEventsByUser& byUser, const Aliases& aliases)
+{
     QHash<QString, QList<IGEvent>> withInherited;
     for (const auto [username, earlierNames] : aliases.asKeyValueRange()) {
         QList<IGEvent> events = byUser.value(username);
@@ -108,57 +96,7 @@ IGEventsByUser groupByUser(const QList<IGEvent>& oldestFirst, const Aliases& ali
     }
     for (const auto [username, events] : withInherited.asKeyValueRange())
         byUser[username] = events;
-    return byUser;
 }
-
-/// Gathers since when each username is in one of the two lists.
-class RelationStarts {
-public:
-    explicit RelationStarts(size_t accountCount)
-        : m_isMerged(accountCount)
-    {
-    }
-
-    /// Lists come oldest first, so an account that was merged once can add nothing.
-    void merge(const IGAccountList& list, Instant seen)
-    {
-        for (const IGAccountList::Entry* entry : list.entries()) {
-            if (m_isMerged[entry->id])
-                continue;
-            m_isMerged[entry->id] = true;
-            merge(entry->account, seen);
-        }
-    }
-
-    QHash<QString, IGSince> acrossRenames(const Aliases& aliases) const
-    {
-        QHash<QString, IGSince> starts = m_starts;
-        for (const auto [username, earlierNames] : aliases.asKeyValueRange()) {
-            if (!m_starts.contains(username))
-                continue;
-            IGSince& since = starts[username];
-            for (const QString& earlier : earlierNames) {
-                if (const IGSince candidate = m_starts.value(earlier, since); candidate.date < since.date)
-                    since = candidate;
-            }
-        }
-        return starts;
-    }
-
-private:
-    void merge(const IGAccount& account, Instant seen)
-    {
-        const IGSince candidate{account.since.value_or(seen), account.since.has_value()};
-        const auto held = m_starts.find(account.username);
-        if (held == m_starts.end())
-            m_starts.insert(account.username, candidate);
-        else if (candidate.exact && (!held->exact || candidate.date < held->date))
-            *held = candidate;
-    }
-
-    std::vector<bool> m_isMerged;
-    QHash<QString, IGSince> m_starts;
-};
 
 qsizetype accountsIn(const QList<IGSnapshot>& snapshots)
 {
@@ -196,9 +134,9 @@ bool isComparisonOf(const IGComparisons& compared, const QList<IGSnapshot>& orde
     return true;
 }
 
-void deriveChanges(IGInsights& insights, size_t nameCount, IGComparisons& compared)
+void deriveChanges(IGInsights& insights, size_t nameCount, IGComparisons& compared, bool isInOrder)
 {
-    if (isComparisonOf(compared, insights.ordered)) {
+    if (isInOrder) {
         insights.changes = QList<IGChange>(std::make_move_iterator(compared.changes.rbegin()),
                                            std::make_move_iterator(compared.changes.rend()));
         insights.series = QList<IGSeriesPoint>(compared.series.begin(), compared.series.end());
@@ -240,13 +178,31 @@ void deriveEvents(IGInsights& insights)
     insights.aliases = aliasesIn(events);
     // The two groupings fill members of their own from the same events.
     std::future<void> byUser = std::async(policyFor(events.size()), [&insights, &events] {
-        insights.eventsByUser = groupByUser(events, insights.aliases);
+        insights.eventsByUser = groupByUser(events);
+        inheritEvents(insights.eventsByUser, insights.aliases);
     });
     QList<IGEvent> newestFirst(events.rbegin(), events.rend());
     for (const IGEvent& event : std::as_const(newestFirst))
         insights.eventsByKind[event.kind].append(event);
     byUser.get();
     insights.events = newestFirst;
+}
+
+/// The same from the events that the reading gathered, oldest first, in the insights' own order.
+void takeEvents(IGInsights& insights, IGComparisons& compared)
+{
+    insights.aliases = aliasesIn(compared.events);
+    std::future<void> byUser = std::async(policyFor(compared.events.size()), [&insights, &compared] {
+        insights.eventsByUser = std::move(compared.ownEventsByUser);
+        inheritEvents(insights.eventsByUser, insights.aliases);
+    });
+    std::future<void> byKind = std::async(policyFor(compared.events.size()), [&insights, &compared] {
+        for (const auto [kind, oldestFirst] : compared.eventsByKind.asKeyValueRange())
+            insights.eventsByKind.insert(kind, QList<IGEvent>(oldestFirst.rbegin(), oldestFirst.rend()));
+    });
+    insights.events = QList<IGEvent>(compared.events.rbegin(), compared.events.rend());
+    byUser.get();
+    byKind.get();
 }
 
 void deriveCurrentLists(IGInsights& insights, const IGSnapshot& latest)
@@ -293,13 +249,13 @@ void deriveEveryone(IGInsights& insights)
 }
 
 struct RelationStartsOfBoth {
-    RelationStarts followers;
-    RelationStarts following;
+    IGRelationStarts followers;
+    IGRelationStarts following;
 };
 
-RelationStartsOfBoth gatherRelationStarts(const QList<IGSnapshot>& ordered, size_t accountCount)
+RelationStartsOfBoth gatherRelationStarts(const QList<IGSnapshot>& ordered)
 {
-    RelationStartsOfBoth starts{RelationStarts(accountCount), RelationStarts(accountCount)};
+    RelationStartsOfBoth starts;
     // The two lists' starts are apart, and each takes as long as the events, so they are gathered side by side.
     std::future<void> following = std::async(policyFor(accountsIn(ordered)), [&ordered, &starts] {
         for (const IGSnapshot& snapshot : ordered) {
@@ -333,14 +289,24 @@ IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool, IGCompa
 {
     if (ordered.isEmpty())
         return;
+    // Where the reading compared the snapshots in this order, it gathered their events and starts as well.
+    const bool isInOrder = isComparisonOf(compared, ordered);
     // The relation starts need nothing else until the renames are known, so a long history gathers them meanwhile.
     const auto policy = accountsIn(ordered) >= accountsPerThread ? std::launch::async : std::launch::deferred;
     std::future<RelationStartsOfBoth> starts =
-        std::async(policy, gatherRelationStarts, std::cref(ordered), pool.accountCount());
+        isInOrder ? std::async(
+            std::launch::deferred,
+            [&compared] {
+                return RelationStartsOfBoth{std::move(compared.followerStarts), std::move(compared.followingStarts)};
+            })
+                  : std::async(policy, gatherRelationStarts, std::cref(ordered));
     // The current lists do not depend on the changes either. Each task fills members of its own.
     std::future<void> current = std::async(policy, deriveCurrentLists, std::ref(*this), std::cref(*latest()));
-    deriveChanges(*this, pool.nameCount(), compared);
-    deriveEvents(*this);
+    deriveChanges(*this, pool.nameCount(), compared, isInOrder);
+    if (isInOrder)
+        takeEvents(*this, compared);
+    else
+        deriveEvents(*this);
     current.get();
     // Nothing after it reads everyone.
     std::future<void> everyone = std::async(policy, deriveEveryone, std::ref(*this));

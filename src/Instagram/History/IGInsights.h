@@ -4,6 +4,7 @@
 #include "Instagram/History/IGEvent.h"
 #include "Instagram/History/IGEventsByUser.h"
 #include "Instagram/History/IGHighlights.h"
+#include "Instagram/History/IGRelationStarts.h"
 
 #include <QHash>
 #include <QMap>
@@ -37,10 +38,17 @@ struct IGPersonDetail {
     QStringList previousUsernames;
 };
 
-/// Each snapshot of a history compared with the one before it, oldest first, as found while the history was read.
+/// Each snapshot of a history compared with the one before it, oldest first, as found while the history was read, and
+/// what follows from those comparisons in that order.
 struct IGComparisons {
     std::vector<IGChange> changes;
     std::vector<IGSeriesPoint> series;
+    /// The changes' events, oldest first: all of them, each username's own, and those of each kind.
+    QList<IGEvent> events;
+    IGEventsByUser ownEventsByUser;
+    QMap<IGEventKind, QList<IGEvent>> eventsByKind;
+    IGRelationStarts followerStarts;
+    IGRelationStarts followingStarts;
 };
 
 /// Everything that is derived from the history. It is computed once and travels as an `IGInsightsPtr`, which any thread

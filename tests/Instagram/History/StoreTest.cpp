@@ -322,6 +322,11 @@ void expectSameInsights(const IGInsights& loaded, const IGInsights& computed)
     EXPECT_EQ(loaded.fans, computed.fans);
     EXPECT_EQ(loaded.mutualAccounts, computed.mutualAccounts);
     EXPECT_EQ(loaded.everyone, computed.everyone);
+    EXPECT_EQ(loaded.eventsByKind, computed.eventsByKind);
+    EXPECT_EQ(loaded.eventsByUser.size(), computed.eventsByUser.size());
+    for (const QString& username : computed.everyone)
+        EXPECT_EQ(loaded.eventsByUser.value(username), computed.eventsByUser.value(username)) << username.toStdString();
+    EXPECT_EQ(loaded.highlights, computed.highlights);
 }
 
 /// A long history, oldest first, with single-list captures and renames among its snapshots.
