@@ -1,6 +1,7 @@
 #include "Views/Base/ViewModel.h"
 
 #include "Platform/Clock.h"
+#include "Views/Base/SetAside.h"
 #include "Views/Base/ViewEngine.h"
 
 #include <QQuickItem>
@@ -28,13 +29,18 @@ void ViewModel::refresh()
     // shows again. The view's own flag does not count, for it may follow this model.
     const auto* view = qobject_cast<QQuickItem*>(parent());
     if (QQuickItem* around = view ? view->parentItem() : nullptr; around && !around->isVisible()) {
-        if (!m_isStale) {
-            m_isStale = true;
+        if (!std::exchange(m_waitsToShow, true))
             connect(around, &QQuickItem::visibleChanged, this, &ViewModel::refreshIfShown, Qt::UniqueConnection);
-        }
         return;
     }
-    m_isStale = false;
+    // Likewise in a list's row that the list keeps aside: the figures are made as the row is reused, before it shows.
+    if (SetAside* aside = SetAside::holding(view)) {
+        if (!std::exchange(m_waitsForReuse, true))
+            connect(aside, &SetAside::heldChanged, this, &ViewModel::refreshIfReused, Qt::UniqueConnection);
+        return;
+    }
+    m_waitsToShow = false;
+    m_waitsForReuse = false;
     update();
     emit changed();
 }
@@ -43,7 +49,13 @@ void ViewModel::refreshIfShown()
 {
     // An item that leaves its window, as when the window goes, is not shown though it counts as visible.
     const auto* around = qobject_cast<const QQuickItem*>(sender());
-    if (m_isStale && around && around->isVisible() && around->parentItem() && around->window())
+    if (m_waitsToShow && around && around->isVisible() && around->parentItem() && around->window())
+        refresh();
+}
+
+void ViewModel::refreshIfReused()
+{
+    if (m_waitsForReuse && !static_cast<const SetAside*>(sender())->held())
         refresh();
 }
 

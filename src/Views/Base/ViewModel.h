@@ -84,13 +84,16 @@ private:
     /// Hands each `Use` its service.
     void take(const Services& services);
     void refreshIfShown();
+    void refreshIfReused();
 
     const Services* m_services = nullptr;
     /// The model's `Use` members, the last declared first.
     ServiceUse* m_uses = nullptr;
     bool m_isAttached = false;
     /// A refresh waits for the view to show.
-    bool m_isStale = false;
+    bool m_waitsToShow = false;
+    /// A refresh waits for the list to reuse the row that holds the view.
+    bool m_waitsForReuse = false;
 };
 
 class ViewModel::ServiceUse {

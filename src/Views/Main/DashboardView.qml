@@ -135,6 +135,9 @@ DSListView {
             roleValue: "hero"
             delegate: Item {
                 required property ownModelRow row
+                // Kept aside for reuse, it follows the language and the history again once reused.
+                ListView.onPooled: SetAside.held = true
+                ListView.onReused: SetAside.held = false
                 x: root.columnX
                 width: root.columnWidth
                 height: heroContent.implicitHeight + 16
@@ -224,6 +227,8 @@ DSListView {
             roleValue: "metrics"
             delegate: Item {
                 required property metricsRow row
+                ListView.onPooled: SetAside.held = true
+                ListView.onReused: SetAside.held = false
                 x: root.columnX
                 width: root.columnWidth
                 height: metricsContent.implicitHeight + 16

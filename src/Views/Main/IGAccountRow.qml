@@ -20,7 +20,12 @@ Item {
     signal acted(string username, bool follow)
 
     onSelectingChanged: springs = selecting
-    ListView.onReused: springs = false
+    // Out of sight while the list keeps it aside, it follows the language and the profiles again once reused.
+    ListView.onPooled: SetAside.held = true
+    ListView.onReused: {
+        springs = false;
+        SetAside.held = false;
+    }
 
     implicitHeight: button.implicitHeight + (row.isFirst ? 6 : 0) + (row.isLast ? 6 + 16 : divider.height)
 

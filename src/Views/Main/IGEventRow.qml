@@ -19,6 +19,10 @@ Item {
 
     readonly property color tint: DSTheme.color(row.tint)
 
+    // Out of sight while the list keeps it aside, it follows the language and the profiles again once reused.
+    ListView.onPooled: SetAside.held = true
+    ListView.onReused: SetAside.held = false
+
     implicitHeight: button.implicitHeight + (row.isFirst ? 6 : 0) + (row.isLast ? 6 + 20 : divider.height)
 
     CardSlice {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
 import Quenlith.Main
@@ -15,6 +16,10 @@ Item {
 
     readonly property real cardX: 28
     readonly property real bottomGap: row.endsCard ? 16 + 14 : 0
+
+    // Out of sight while the list keeps it aside, its chips follow the language and the profiles again once reused.
+    ListView.onPooled: SetAside.held = true
+    ListView.onReused: SetAside.held = false
 
     implicitHeight: row.gapAbove + holder.childrenRect.height + bottomGap
 

@@ -852,6 +852,85 @@ TEST_F(ShellHistoryTest, SwitchesToPortugueseAndToDarkWhileOpen)
     EXPECT_EQ(shell->appModel().tab(), IGTab::history);
 }
 
+TEST_F(ShellHistoryTest, RowsKeptAsideForReuseTakeTheNewLanguageAsTheyComeBackAndNotBefore)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    // Every follower's account is gone, which the badge of its row tells in the current language.
+    QList<IGProfile> profiles;
+    for (const QString& username : services().store.insights()->currentFollowers)
+        profiles.append({.username = username, .unavailable = true});
+    services().directory.ingest(profiles);
+    shell->appModel().go(int(IGTab::followers));
+    ASSERT_TRUE(waitUntil([&] { return rowsShown().size() > 5; }));
+    QQuickItem& list = item("dashboard");
+    auto* content = list.property("contentItem").value<QQuickItem*>();
+
+    // The account rows that the list has made for its places, and of the others those that it keeps aside for reuse
+    // rather than as its current row.
+    const auto isAccountRow = [](QQuickItem& row) {
+        return std::ranges::any_of(row.childItems(),
+                                   [](QQuickItem* child) { return child->objectName().startsWith(u"account-"_s); });
+    };
+    const auto placed = [&] {
+        QSet<QQuickItem*> rows;
+        for (int index = 0; index < list.property("count").toInt(); ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            if (row && isAccountRow(*row))
+                rows.insert(row);
+        }
+        return rows;
+    };
+    const auto badges = [](QQuickItem& row) {
+        QStringList texts;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            const QString text = item->inherits("QQuickText") ? item->property("text").toString() : QString();
+            if (text == u"Account gone" || text == u"Conta sumiu")
+                texts.append(text);
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(&row);
+        return texts;
+    };
+    const auto badgesOf = [&](const QSet<QQuickItem*>& rows) {
+        QStringList texts;
+        for (QQuickItem* row : rows)
+            texts += badges(*row);
+        return texts;
+    };
+
+    // Down the list, so that the rows of its top are kept aside.
+    ASSERT_TRUE(waitUntil([&] { return badgesOf(placed()).size() > 5; }));
+    QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, 200), Q_ARG(int, 1 /* the beginning */));
+    QTest::qWait(100);
+    QSet<QQuickItem*> aside;
+    for (QQuickItem* row : content->childItems()) {
+        if (isAccountRow(*row) && !placed().contains(row) && row != list.property("currentItem").value<QQuickItem*>())
+            aside.insert(row);
+    }
+    ASSERT_GT(aside.size(), 5);
+    ASSERT_THAT(badgesOf(aside), testing::Each(testing::Eq(u"Account gone")));
+
+    services().localization.setLanguage(IGLanguage::pt);
+    EXPECT_THAT(badgesOf(placed()), testing::Each(testing::Eq(u"Conta sumiu")));
+    EXPECT_THAT(badgesOf(aside), testing::Each(testing::Eq(u"Account gone"))) << "rows out of sight wait";
+
+    // Back to the top: the rows kept aside come back, and no frame shows any of them in the language before.
+    QStringList drawn;
+    const QMetaObject::Connection frames =
+        QObject::connect(&window(), &QQuickWindow::afterAnimating, [&] { drawn += badgesOf(placed()); });
+    QMetaObject::invokeMethod(&list, "positionViewAtIndex", Q_ARG(int, 0), Q_ARG(int, 1 /* the beginning */));
+    QTest::qWait(300);
+    QObject::disconnect(frames);
+    const QSet<QQuickItem*> back = placed();
+    EXPECT_TRUE(back.intersects(aside)) << "the rows kept aside were reused";
+    EXPECT_THAT(badgesOf(back), testing::Each(testing::Eq(u"Conta sumiu")));
+    EXPECT_GT(badgesOf(back).size(), 5);
+    EXPECT_FALSE(drawn.isEmpty());
+    EXPECT_THAT(drawn, testing::Each(testing::Eq(u"Conta sumiu")));
+}
+
 TEST_F(ShellHistoryTest, ThePaletteFindsAnAccountAndOpensIt)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
