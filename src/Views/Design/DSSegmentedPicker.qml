@@ -32,6 +32,12 @@ T.Control {
     readonly property int count: segments.length
 
     function makeSegments() {
+        // As many options as before, as after a change of language: the segments take theirs in place.
+        if (segments.length === options.length) {
+            for (let index = 0; index < options.length; ++index)
+                segments[index].modelData = options[index];
+            return;
+        }
         const fresh = [];
         for (let index = 0; index < options.length; ++index)
             fresh.push(segmentKind.createObject(row, { modelData: options[index], index: index }));

@@ -439,6 +439,47 @@ Item {
     EXPECT_GT(menu->property("width").toReal(), 200);
 }
 
+TEST_F(Controls, APickerGivenNewTextsShowsEachWholeInItsPlaceAndNamesIt)
+{
+    QQuickItem* picker = show(uR"qml(
+DSSegmentedPicker { accessibleName: "pace"; options: ["Fast", "Standard", {text: "Relaxed", symbol: "person.2.fill"}] })qml"_s);
+    ASSERT_TRUE(picker);
+    picker->setProperty("currentIndex", 2);
+    // The row of segments, in the order of the options.
+    auto* segments = picker->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(segments);
+
+    // The same number of choices with other texts, shorter and longer, as a switch of language brings.
+    const QVariantMap slow{{u"text"_s, u"Devagar e sempre"_s}, {u"symbol"_s, u"person.2.fill"_s}};
+    for (const QVariantList& options :
+         {QVariantList{u"Rápido"_s, u"Normal e constante"_s, slow}, QVariantList{u"Já"_s, u"Normal"_s, slow}}) {
+        picker->setProperty("options", options);
+        settle();
+        QStringList expected;
+        for (const QVariant& option : options)
+            expected.append(option.typeId() == QMetaType::QString ? option.toString()
+                                                                  : option.toMap()[u"text"_s].toString());
+        QStringList texts;
+        qreal right = 0;
+        qreal natural = 0;
+        for (QQuickItem* segment : segments->childItems()) {
+            const QString text = segment->property("text").toString();
+            texts.append(text);
+            natural += segment->implicitWidth();
+            EXPECT_GE(segment->width(), segment->implicitWidth() - 0.5) << text.toStdString() << " shows whole";
+            EXPECT_GE(segment->x(), right - 0.5) << text.toStdString() << " overlaps none";
+            right = segment->x() + segment->width();
+            EXPECT_EQ(accessibleName(segment), text);
+            EXPECT_EQ(segment->property("selected").toBool(), text == u"Devagar e sempre") << text.toStdString();
+        }
+        EXPECT_EQ(texts, expected);
+        EXPECT_LE(right, segments->width() + 0.5) << "inside the picker";
+        // As wide as its new texts, with the gaps between them and its edge.
+        EXPECT_NEAR(picker->implicitWidth(), natural + 2 * 2 + 2 * 2, 0.5);
+    }
+    EXPECT_EQ(accessibleName(picker), u"pace");
+}
+
 TEST_F(Controls, AStretchedPickerSharesItsWidthAmongTheSegments)
 {
     QQuickItem* picker = show(uR"qml(
