@@ -70,6 +70,135 @@ DSListView {
 
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
+    // The pages and cards that take long to make are made the first time their row shows and kept from then on, each
+    // placed in whichever delegate shows its row, and hidden here while none does: the list lets go of the delegates
+    // that it set aside a while after another page took their place, and the overview or the activity page then made
+    // all of theirs again in one frame. Hidden, their models wait to be shown before they follow a change.
+    // Neither a row's height nor a kept item's width reads which row holds the item: the list may set a row aside
+    // while it applies that row's new height, and a binding that read the holder would change again inside itself.
+    // A row set aside is not seen, so it may keep the height of an item it no longer holds.
+    Item {
+        id: keptAside
+
+        parent: root
+        width: root.columnWidth
+        visible: false
+    }
+    component Kept: DSLoader {
+        /// The delegate that shows it; none while its row does not show.
+        property Item slot: null
+        required property Item aside
+        property bool made: false
+
+        parent: slot ?? aside
+        // As wide aside as in its row, so that it is not laid out anew each time it goes and comes back.
+        width: aside.width
+        active: made
+        onSlotChanged: made = made || slot !== null
+    }
+    Kept {
+        id: keptHero
+        aside: keptAside
+        sourceComponent: IGHero {}
+    }
+    Kept {
+        id: keptSinceLast
+        aside: keptAside
+        sourceComponent: IGSinceLastCard {
+            onSelected: username => root.detail.openPerson(username)
+        }
+    }
+    Kept {
+        id: keptMetrics
+
+        property metricsRow row
+
+        aside: keptAside
+        sourceComponent: MetricRow {
+            row: keptMetrics.row
+            detail: root.detail
+        }
+    }
+    Kept {
+        id: keptCards
+
+        property cardGridRow row
+
+        aside: keptAside
+        // Two columns where two of at least 400 points fit: the growth card on the left, and the others where they
+        // leave the smaller hole, the relationship card under the growth card beside the audience, or beside the
+        // growth card over the audience. One above the other otherwise.
+        sourceComponent: Item {
+            id: grid
+
+            readonly property bool twoColumns: width >= 2 * 400 + 14 && keptCards.row.hasAudience
+            readonly property real half: (width - 14) / 2
+            readonly property real cardWidth: twoColumns ? half : width
+            readonly property real growth: evolution.height
+            readonly property real relation: (relationship.visible ? relationship : notice).height
+            readonly property real audienceHeight: audience.visible ? audience.height : 0
+            readonly property bool relationBeside: twoColumns
+                && Math.max(growth, relation + 14 + audienceHeight) < Math.max(growth + 14 + relation, audienceHeight)
+
+            implicitHeight: !twoColumns ? growth + 14 + relation + (audience.visible ? 14 + audienceHeight : 0)
+                          : relationBeside ? Math.max(growth, relation + 14 + audienceHeight)
+                          : Math.max(growth + 14 + relation, audienceHeight)
+
+            IGEvolutionCard {
+                id: evolution
+                objectName: "evolutionCard"
+                width: grid.cardWidth
+            }
+            IGRelationshipCard {
+                id: relationship
+                objectName: "relationshipCard"
+                visible: keptCards.row.hasRelationship
+                x: grid.relationBeside ? grid.half + 14 : 0
+                y: grid.relationBeside ? 0 : grid.growth + 14
+                width: grid.cardWidth
+                row: keptCards.row.relationship
+            }
+            NoticeView {
+                id: notice
+                visible: !keptCards.row.hasRelationship
+                x: relationship.x
+                y: relationship.y
+                width: grid.cardWidth
+                row: keptCards.row.notice
+            }
+            IGAudienceCard {
+                id: audience
+                objectName: "audienceCard"
+                visible: keptCards.row.hasAudience
+                x: grid.twoColumns ? grid.half + 14 : 0
+                y: !grid.twoColumns ? grid.growth + 14 + grid.relation + 14 : grid.relationBeside ? grid.relation + 14 : 0
+                width: grid.cardWidth
+                onSelected: username => root.detail.openPerson(username)
+                onFiltered: (tab, kind) => {
+                    AppModel.go(tab)
+                    root.detail.kind = kind
+                }
+            }
+        }
+    }
+    // Both are made over a few frames: each holds many views, and the window keeps drawing meanwhile.
+    Kept {
+        id: keptActivity
+        aside: keptAside
+        asynchronous: true
+        sourceComponent: IGActivityPage {
+            onSync: AppModel.openDownload()
+        }
+    }
+    Kept {
+        id: keptInsights
+        aside: keptAside
+        asynchronous: true
+        sourceComponent: IGInsightsPage {
+            onSelected: username => root.detail.openPerson(username)
+        }
+    }
+
     heading: Item {
         height: changeBanner.visible ? changeBanner.height + 16 : 0
 
@@ -134,18 +263,14 @@ DSListView {
         DelegateChoice {
             roleValue: "hero"
             delegate: Item {
+                id: heroSlot
                 required property ownModelRow row
-                // Kept aside for reuse, it follows the language and the history again once reused.
-                ListView.onPooled: SetAside.held = true
-                ListView.onReused: SetAside.held = false
                 x: root.columnX
                 width: root.columnWidth
-                height: heroContent.implicitHeight + 16
-
-                IGHero {
-                    id: heroContent
-                    width: parent.width
-                }
+                height: keptHero.implicitHeight + 16
+                Component.onCompleted: keptHero.slot = heroSlot
+                ListView.onReused: keptHero.slot = heroSlot
+                ListView.onPooled: if (keptHero.slot === heroSlot) keptHero.slot = null
             }
         }
         DelegateChoice {
@@ -167,147 +292,80 @@ DSListView {
         DelegateChoice {
             roleValue: "activityPage"
             delegate: Item {
+                id: activitySlot
                 required property ownModelRow row
-                // Kept aside for reuse, it stops following the engines until it shows again.
-                ListView.onPooled: visible = false
-                ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: ((activityPageContent.item as Item)?.implicitHeight ?? 0) + 16
-
-                // Built over a few frames: the page holds many views, and the window keeps drawing meanwhile.
-                DSLoader {
-                    id: activityPageContent
-                    width: parent.width
-                    asynchronous: true
-                    sourceComponent: IGActivityPage {
-                        onSync: AppModel.openDownload()
-                    }
-                }
+                height: keptActivity.implicitHeight + 16
+                Component.onCompleted: keptActivity.slot = activitySlot
+                ListView.onReused: keptActivity.slot = activitySlot
+                ListView.onPooled: if (keptActivity.slot === activitySlot) keptActivity.slot = null
             }
         }
         DelegateChoice {
             roleValue: "insights"
             delegate: Item {
+                id: insightsSlot
                 required property ownModelRow row
-                ListView.onPooled: visible = false
-                ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: ((insightsContent.item as Item)?.implicitHeight ?? 0) + 16
-
-                DSLoader {
-                    id: insightsContent
-                    width: parent.width
-                    asynchronous: true
-                    sourceComponent: IGInsightsPage {
-                        onSelected: username => root.detail.openPerson(username)
-                    }
-                }
+                height: keptInsights.implicitHeight + 16
+                Component.onCompleted: keptInsights.slot = insightsSlot
+                ListView.onReused: keptInsights.slot = insightsSlot
+                ListView.onPooled: if (keptInsights.slot === insightsSlot) keptInsights.slot = null
             }
         }
         DelegateChoice {
             roleValue: "sinceLast"
             delegate: Item {
+                id: sinceLastSlot
                 required property ownModelRow row
-                ListView.onPooled: visible = false
-                ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: sinceLastContent.implicitHeight + 16
-
-                IGSinceLastCard {
-                    id: sinceLastContent
-                    width: parent.width
-                    onSelected: username => root.detail.openPerson(username)
-                }
+                height: keptSinceLast.implicitHeight + 16
+                Component.onCompleted: keptSinceLast.slot = sinceLastSlot
+                ListView.onReused: keptSinceLast.slot = sinceLastSlot
+                ListView.onPooled: if (keptSinceLast.slot === sinceLastSlot) keptSinceLast.slot = null
             }
         }
         DelegateChoice {
             roleValue: "metrics"
             delegate: Item {
+                id: metricsSlot
                 required property metricsRow row
-                ListView.onPooled: SetAside.held = true
-                ListView.onReused: SetAside.held = false
                 x: root.columnX
                 width: root.columnWidth
-                height: metricsContent.implicitHeight + 16
-
-                MetricRow {
-                    id: metricsContent
-                    row: parent.row
-                    detail: root.detail
-                    width: parent.width
+                height: keptMetrics.implicitHeight + 16
+                Binding {
+                    target: keptMetrics
+                    property: "row"
+                    value: metricsSlot.row
+                    when: keptMetrics.slot === metricsSlot
+                    restoreMode: Binding.RestoreNone
                 }
+                Component.onCompleted: keptMetrics.slot = metricsSlot
+                ListView.onReused: keptMetrics.slot = metricsSlot
+                ListView.onPooled: if (keptMetrics.slot === metricsSlot) keptMetrics.slot = null
             }
         }
         DelegateChoice {
             roleValue: "cardGrid"
             delegate: Item {
-                id: cardGrid
+                id: cardGridSlot
                 required property cardGridRow row
-                ListView.onPooled: visible = false
-                ListView.onReused: visible = true
                 x: root.columnX
                 width: root.columnWidth
-                height: grid.implicitHeight + 16
-
-                // Two columns where two of at least 400 points fit: the growth card on the left, and the others
-                // where they leave the smaller hole, the relationship card under the growth card beside the
-                // audience, or beside the growth card over the audience. One above the other otherwise.
-                Item {
-                    id: grid
-
-                    readonly property bool twoColumns: width >= 2 * 400 + 14 && cardGrid.row.hasAudience
-                    readonly property real half: (width - 14) / 2
-                    readonly property real cardWidth: twoColumns ? half : width
-                    readonly property real growth: evolution.height
-                    readonly property real relation: (relationship.visible ? relationship : notice).height
-                    readonly property real audienceHeight: audience.visible ? audience.height : 0
-                    readonly property bool relationBeside: twoColumns
-                        && Math.max(growth, relation + 14 + audienceHeight) < Math.max(growth + 14 + relation, audienceHeight)
-
-                    width: parent.width
-                    implicitHeight: !twoColumns ? growth + 14 + relation + (audience.visible ? 14 + audienceHeight : 0)
-                                  : relationBeside ? Math.max(growth, relation + 14 + audienceHeight)
-                                  : Math.max(growth + 14 + relation, audienceHeight)
-
-                    IGEvolutionCard {
-                        id: evolution
-                        objectName: "evolutionCard"
-                        width: grid.cardWidth
-                    }
-                    IGRelationshipCard {
-                        id: relationship
-                        objectName: "relationshipCard"
-                        visible: cardGrid.row.hasRelationship
-                        x: grid.relationBeside ? grid.half + 14 : 0
-                        y: grid.relationBeside ? 0 : grid.growth + 14
-                        width: grid.cardWidth
-                        row: cardGrid.row.relationship
-                    }
-                    NoticeView {
-                        id: notice
-                        visible: !cardGrid.row.hasRelationship
-                        x: relationship.x
-                        y: relationship.y
-                        width: grid.cardWidth
-                        row: cardGrid.row.notice
-                    }
-                    IGAudienceCard {
-                        id: audience
-                        objectName: "audienceCard"
-                        visible: cardGrid.row.hasAudience
-                        x: grid.twoColumns ? grid.half + 14 : 0
-                        y: !grid.twoColumns ? grid.growth + 14 + grid.relation + 14 : grid.relationBeside ? grid.relation + 14 : 0
-                        width: grid.cardWidth
-                        onSelected: username => root.detail.openPerson(username)
-                        onFiltered: (tab, kind) => {
-                            AppModel.go(tab)
-                            root.detail.kind = kind
-                        }
-                    }
+                height: keptCards.implicitHeight + 16
+                Binding {
+                    target: keptCards
+                    property: "row"
+                    value: cardGridSlot.row
+                    when: keptCards.slot === cardGridSlot
+                    restoreMode: Binding.RestoreNone
                 }
+                Component.onCompleted: keptCards.slot = cardGridSlot
+                ListView.onReused: keptCards.slot = cardGridSlot
+                ListView.onPooled: if (keptCards.slot === cardGridSlot) keptCards.slot = null
             }
         }
         DelegateChoice {

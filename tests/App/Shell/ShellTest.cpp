@@ -768,6 +768,69 @@ TEST_F(ShellHistoryTest, TheOverviewsLastCardsShareTwoColumnsWhereTwoFit)
     }
 }
 
+TEST_F(ShellHistoryTest, TheOverviewAndTheActivityPageComeBackAfterEveryOtherPageWithWhatChangedMeanwhile)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    AppModel& app = shell->appModel();
+    QQuickItem& list = item("dashboard");
+    // The item of that name in a row that the list shows, rows set aside for reuse left out.
+    const auto shows = [&](const char* name) -> QQuickItem* {
+        for (int index = 0; list.isVisible() && index < list.property("count").toInt(); ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            if (QQuickItem* found = row ? find(row, QString::fromLatin1(name)) : nullptr)
+                return found->isVisible() ? found : nullptr;
+        }
+        return nullptr;
+    };
+    const auto waitFor = [&](const char* name) { return QTest::qWaitFor([&] { return shows(name); }, patience); };
+    const auto* content = list.property("contentItem").value<QQuickItem*>();
+    const auto placeOf = [&](const char* name) { return shows(name)->mapToItem(content, {0, 0}).y(); };
+    // The growth card lies at the foot of the page, below the hero.
+    const auto evolutionAtTheFoot = [&] {
+        const qreal hero = placeOf("hero-followers");
+        QMetaObject::invokeMethod(&list, "positionViewAtEnd");
+        QPointer<QQuickItem> card = waitFor("evolutionCard") ? shows("evolutionCard") : nullptr;
+        EXPECT_TRUE(card && placeOf("evolutionCard") > hero);
+        QMetaObject::invokeMethod(&list, "positionViewAtBeginning");
+        EXPECT_TRUE(waitFor("hero-followers"));
+        return card;
+    };
+    ASSERT_TRUE(waitFor("hero-followers"));
+    EXPECT_EQ(shows("hero-followers")->property("text").toString(), u"300");
+    const QPointer<QQuickItem> hero = shows("hero-followers");
+    const QPointer<QQuickItem> evolution = evolutionAtTheFoot();
+    ASSERT_TRUE(evolution);
+    app.go(int(IGTab::activity));
+    ASSERT_TRUE(waitFor("panelGrid"));
+    const QPointer<QQuickItem> panels = shows("panelGrid");
+
+    // Every other page, the settings and the tracked accounts among them, which hide the list, and a snapshot
+    // that arrives meanwhile.
+    for (const IGTab tab : allCases<IGTab>()) {
+        if (tab != IGTab::overview && tab != IGTab::activity) {
+            app.go(int(tab));
+            QTest::qWait(100);
+        }
+    }
+    addSnapshots(clock, services().store, {snapshotOf(march(10), "ana bob caio", "ana")});
+    QTest::qWait(100);
+
+    app.go(int(IGTab::overview));
+    ASSERT_TRUE(waitFor("hero-followers"));
+    EXPECT_TRUE(hero && hero == shows("hero-followers")) << "the overview's hero is the one it made first";
+    EXPECT_EQ(shows("hero-followers")->property("text").toString(), u"3");
+    EXPECT_LT(hero->mapToScene({0, 0}).y(), list.mapToScene({0, list.height() / 2}).y()) << "at the page's top";
+    shoot(u"main-overview-again"_s);
+    EXPECT_TRUE(evolution && evolutionAtTheFoot() == evolution) << "the growth card is the one it made first";
+
+    app.go(int(IGTab::activity));
+    ASSERT_TRUE(waitFor("panelGrid"));
+    EXPECT_TRUE(panels && panels == shows("panelGrid")) << "the activity page is the one it made first";
+    EXPECT_FALSE(shows("hero-followers"));
+    shoot(u"main-activity-again"_s);
+}
+
 TEST_F(ShellHistoryTest, ANewSnapshotRedrawsTheAudienceCardInPlaceOnceItIsCounted)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
