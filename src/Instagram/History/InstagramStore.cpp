@@ -8,6 +8,7 @@
 #include "Instagram/History/IGParser.h"
 #include "Platform/Clock.h"
 #include "Platform/Memory.h"
+#include "Platform/ThreadPriority.h"
 
 #include <QDir>
 
@@ -42,7 +43,13 @@ InstagramStore::InstagramStore(const IGPaths& paths, const Clock& clock)
     , m_ledger(std::make_unique<IGHistoryLedger>(m_filePath))
 {
     QDir().mkpath(paths.base);
-    enqueue(&IGHistoryLedger::load, [this](const IGHistoryEdit&) { m_loaded.resolve(); });
+    // A long history is read on many threads while the window is made; the window comes first.
+    enqueue(
+        [](IGHistoryLedger& ledger) {
+            lowerThisThreadsPriority();
+            return ledger.load();
+        },
+        [this](const IGHistoryEdit&) { m_loaded.resolve(); });
 }
 
 InstagramStore::~InstagramStore() = default;
