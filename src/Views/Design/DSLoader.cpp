@@ -205,13 +205,24 @@ void DSLoader::finish(QObject* object)
 
 void DSLoader::fitItem()
 {
-    if (!m_item || m_fitting)
+    if (!m_item)
         return;
+    // Sizing the item can size the loader anew, through a size bound to what the item asks for: the new size is
+    // given to the item once this one has been, rather than dropped.
+    if (m_fitting) {
+        m_refit = true;
+        return;
+    }
     m_fitting = true;
-    if (widthValid())
-        m_item->setWidth(width());
-    if (heightValid())
-        m_item->setHeight(height());
+    for (int round = 0; round < 4 && m_item; ++round) {
+        m_refit = false;
+        if (widthValid())
+            m_item->setWidth(width());
+        if (heightValid())
+            m_item->setHeight(height());
+        if (!m_refit)
+            break;
+    }
     m_fitting = false;
 }
 

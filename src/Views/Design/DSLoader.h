@@ -79,4 +79,6 @@ private:
     QPointer<QQuickItem> m_item;
     std::unique_ptr<Incubator> m_incubator;
     bool m_fitting = false;
+    /// Set when the loader's size changed while it was giving the item its size.
+    bool m_refit = false;
 };

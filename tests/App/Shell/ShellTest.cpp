@@ -451,6 +451,69 @@ TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
     }
 }
 
+// Long lists of followers and followed accounts, about half of them mutual, which a page shows over frames.
+struct ShellBadgeTest : ShellTest {
+    ShellBadgeTest()
+        : ShellTest(generateHistory({.snapshots = 2, .followers = 4000, .following = 4000, .churn = 0.2}))
+    {
+    }
+};
+
+// The badge after a name is a capsule around its word, standing clear of the name, in every row that a page opened
+// from the sidebar shows. The Mutual page, opened after the followers, gives their rows to other accounts: a row that
+// let its badge go with one account makes it again for the next.
+TEST_F(ShellBadgeTest, EachRowsMutualBadgeIsACapsuleAroundItsWordAfterTheName)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    const auto box = [](const QQuickItem& item) {
+        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    };
+    for (const IGTab tab : {IGTab::followers, IGTab::mutual, IGTab::followers, IGTab::mutual}) {
+        click(item(QByteArray("page-" + QByteArray::number(int(tab))).constData()));
+        ASSERT_EQ(shell->appModel().tab(), tab);
+        const auto rows = [&] {
+            return shown([&](QQuickItem& item) {
+                return item.objectName().startsWith(u"account-"_s)
+                       && box(item).intersects(QRectF(0, 0, window().width(), window().height()));
+            });
+        };
+        ASSERT_TRUE(waitUntil([&] { return rows().size() > 5; }));
+        QTest::qWait(300);
+        int badges = 0;
+        for (QQuickItem* row : rows()) {
+            const QString username = row->objectName().mid(8);
+            const QList<QQuickItem*> texts =
+                shown([&](QQuickItem& item) { return row->isAncestorOf(&item) && item.inherits("QQuickText"); });
+            const QQuickItem* handle = nullptr;
+            const QQuickItem* word = nullptr;
+            for (const QQuickItem* text : texts) {
+                if (text->property("text").toString() == u"@"_s + username)
+                    handle = text;
+                else if (text->property("text").toString() == u"Mutual"_s)
+                    word = text;
+            }
+            ASSERT_TRUE(handle) << username.toStdString();
+            if (!word)
+                continue;
+            ++badges;
+            // The capsule is the word's nearest ancestor that is wider than it.
+            const QQuickItem* capsule = word->parentItem();
+            while (capsule && capsule->width() <= word->width() && capsule != row)
+                capsule = capsule->parentItem();
+            ASSERT_TRUE(capsule && capsule != row) << "@" << username.toStdString() << ": the word has no capsule";
+            const QRectF wordAt = box(*word);
+            const QRectF capsuleAt = box(*capsule);
+            EXPECT_GE(capsuleAt.width(), wordAt.width() + 16 - 0.5) << "@" << username.toStdString();
+            EXPECT_TRUE(capsuleAt.adjusted(-0.5, -0.5, 0.5, 0.5).contains(wordAt)) << "@" << username.toStdString();
+            EXPECT_GE(capsuleAt.left(), box(*handle).right() + 8 - 0.5) << "@" << username.toStdString();
+        }
+        if (tab == IGTab::mutual) {
+            EXPECT_GT(badges, 5);
+        }
+        shoot(u"main-badges-"_s + QString::number(int(tab)));
+    }
+}
+
 TEST_F(ShellHistoryTest, AListPageOpenedAgainAfterTheSettingsOrTheTrackedAccountsShowsItsFirstRowsFromItsTop)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));

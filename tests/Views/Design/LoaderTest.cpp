@@ -69,6 +69,42 @@ Column {
     EXPECT_EQ(itemOf(free)->objectName(), u"outer");
 }
 
+// A loader sized from what its item asks for, as a row sizes its badges in whole pixels: the item takes that size when
+// it is made, made again, and when what it asks for changes, however the loader came by its size.
+TEST_F(Loaders, GiveTheItemTheSizeTakenFromItsOwnImplicitSize)
+{
+    QQuickItem* shown = show(uR"(
+pragma ComponentBehavior: Bound
+Row {
+    id: root
+    property bool on: false
+    property real wanted: 60.4
+    DSLoader {
+        objectName: "whole"
+        width: Math.ceil(implicitWidth)
+        height: implicitHeight
+        active: root.on
+        sourceComponent: Item { implicitWidth: root.wanted; implicitHeight: 18 }
+    }
+}
+)"_s);
+    ASSERT_TRUE(shown);
+    auto* whole = shown->findChild<QQuickItem*>(u"whole"_s);
+    ASSERT_TRUE(whole);
+    for (int turn = 0; turn < 2; ++turn) {
+        shown->setProperty("on", true);
+        ASSERT_TRUE(itemOf(whole)) << turn;
+        EXPECT_EQ(whole->size(), QSizeF(61, 18)) << turn;
+        EXPECT_EQ(itemOf(whole)->size(), QSizeF(61, 18)) << "made, turn " << turn;
+        shown->setProperty("wanted", 80.2);
+        EXPECT_EQ(itemOf(whole)->size(), QSizeF(81, 18)) << "asking for more, turn " << turn;
+        shown->setProperty("wanted", 60.4);
+        EXPECT_EQ(itemOf(whole)->size(), QSizeF(61, 18)) << "asking for less, turn " << turn;
+        shown->setProperty("on", false);
+        EXPECT_EQ(whole->size(), QSizeF(0, 0)) << turn;
+    }
+}
+
 // A file named by `source` is compiled when the loader first needs it, or in the background once it is `prepared`, and
 // made once each time, at once or over frames as a component written inline is.
 TEST_F(Loaders, MakeAFileOnFirstNeedOnceEachTime)
