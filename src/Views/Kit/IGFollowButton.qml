@@ -66,17 +66,39 @@ T.AbstractButton {
         }
     }
 
+    // The symbol, then the label, centred as a whole and placed by hand: a long list shows many of these controls.
     contentItem: Item {
-        implicitWidth: button.compact ? 24 : label.implicitWidth
-        implicitHeight: button.compact ? 24 : label.implicitHeight
+        id: face
 
-        DSButtonLabel {
+        readonly property real labelWidth: (symbol.visible ? symbol.width : 0)
+                                           + (symbol.visible && label.visible ? 5 : 0)
+                                           + (label.visible ? label.implicitWidth : 0)
+        readonly property real labelHeight: Math.max(symbol.visible ? symbol.height : 0,
+                                                     label.visible ? label.implicitHeight : 0)
+        readonly property real labelY: Math.round((height - labelHeight) / 2)
+
+        implicitWidth: button.compact ? 24 : labelWidth
+        implicitHeight: button.compact ? 24 : labelHeight
+
+        DSIcon {
+            id: symbol
+
+            x: Math.round((face.width - face.labelWidth) / 2)
+            y: face.labelY + Math.round((face.labelHeight - height) / 2)
+            visible: model.symbol !== ""
+            name: model.symbol
+            size: button.compact ? 11 : 11.5
+            color: button.tint
+        }
+        DSText {
             id: label
 
-            anchors.centerIn: parent
+            x: Math.round((face.width - face.labelWidth) / 2) + (symbol.visible ? symbol.width + 5 : 0)
+            y: face.labelY + Math.round((face.labelHeight - height) / 2)
+            visible: text !== ""
             text: button.compact ? "" : model.text
-            symbol: model.symbol
-            size: button.compact ? 11 : 11.5
+            size: 11.5
+            weight: Font.DemiBold
             color: button.tint
         }
     }
@@ -93,9 +115,15 @@ T.AbstractButton {
             }
         }
 
-        DSFocusRing {
-            visible: button.visualFocus
-            radius: height / 2
+        // Made while the control has the keyboard's focus: a list holds many of them, and one at most has it.
+        DSLoader {
+            anchors.fill: parent
+            active: button.visualFocus
+            sourceComponent: Item {
+                DSFocusRing {
+                    radius: height / 2
+                }
+            }
         }
     }
 

@@ -126,10 +126,14 @@ Item {
 
                 // In whole pixels, as the rest of the row.
                 width: Math.ceil(implicitWidth)
+                // Kept once made, as the row is given other accounts: a list's rows take turns on its pages.
+                property bool made: false
+
                 x: name.x + name.width + 12
                 y: Math.ceil((content.height - height) / 2)
-                active: root.row.isMutual
-                visible: active
+                active: root.row.isMutual || made
+                visible: root.row.isMutual
+                onLoaded: made = true
                 sourceComponent: IGBadge {
                     text: Lang.t("Mutual", "Mútuo")
                     color: DSTheme.color("Style.mutual")

@@ -224,6 +224,9 @@ TEST_F(ListViews, AnAccountRowsPartsStandInOrderInsideItWithoutOverlapAtBothSize
                 }
                 ASSERT_TRUE(handle) << where;
                 EXPECT_EQ(parts.first(), handle) << where;
+                const bool mutual = std::ranges::any_of(
+                    parts, [](QQuickItem* part) { return part->property("text").toString() == u"Mutual"; });
+                EXPECT_EQ(mutual, tab != IGTab::fans) << where;
                 EXPECT_EQ(parts.last()->property("name").toString(), u"chevron.right") << where;
                 // A name is elided only where the rest of the row leaves it no room.
                 EXPECT_EQ(handle->property("truncated").toBool(), username == longest && size.width() == 1000) << where;
