@@ -23,6 +23,7 @@ ListView {
         aside.hidden = hidden;
         aside.heldHeight = list.contentHeight;
         aside.filling = false;
+        aside.grown = 0;
         aside.frames = 0;
         aside.holding = true;
     }
@@ -49,7 +50,7 @@ ListView {
     }
     Binding on cacheBuffer {
         when: aside.holding
-        value: aside.filling ? aside.hidden + aside.cache : 0
+        value: aside.filling ? aside.grown : 0
     }
     onMovementStarted: aside.holding = false
 
@@ -62,6 +63,10 @@ ListView {
         property real heldHeight: 0
         property int frames: 0
         readonly property int cache: 320
+        // How far the cache reaches past the display: it grows by a step a frame, since the list gives the rows
+        // that it keeps aside for reuse their new places all in the frame that reaches them.
+        property real grown: 0
+        readonly property int step: 120
 
         running: holding
         onTriggered: {
@@ -70,10 +75,12 @@ ListView {
             } else if (!filling) {
                 // The rows have come in once the list reckons its content from them.
                 filling = list.contentHeight !== heldHeight;
+                grown = step;
             } else {
                 // The row at the foot of the view is made, or the list ends above it.
                 const foot = list.indexAt(list.width / 2, list.contentY + list.height - 1) >= 0;
                 holding = !foot && list.itemAtIndex(list.count - 1) === null;
+                grown = Math.min(grown + step, hidden + cache);
             }
         }
     }

@@ -692,6 +692,54 @@ TEST_F(ListViews, APageBuiltOnAWorkerShowsItsHeaderAtOnceAndItsRowsInOrderOnceTh
     expectShows(filled, texts);
 }
 
+TEST_F(ListViews, APageThatTakesOverAnotherPagesRowsShowsThemAllInOneFrameInOrder)
+{
+    QQuickItem* column = showManyFollowers();
+    ASSERT_TRUE(column);
+    PellarineModel* detail = column->findChild<PellarineModel*>();
+    QQuickItem* list = find(column, u"dashboard"_s);
+    ASSERT_TRUE(list);
+    // The usernames of the account rows in view that the picture shows, top to bottom: a row that the list holds
+    // back leaves its place plain.
+    const auto drawnRows = [&](const QImage& picture) {
+        QStringList drawn;
+        const QRectF view = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        for (QQuickItem* row : accountRows(column)) {
+            const QRect at = row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).toAlignedRect();
+            if (!view.contains(at))
+                continue;
+            const QImage area = picture.copy(at);
+            bool plain = true;
+            for (int y = 0; y < area.height() && plain; ++y) {
+                for (int x = 0; x < area.width() && plain; ++x)
+                    plain = area.pixel(x, y) == area.pixel(0, 0);
+            }
+            if (!plain)
+                drawn.append(row->objectName().mid(8));
+        }
+        return drawn;
+    };
+
+    // Every follower is a fan, so that the second page's rows are those that the first kept aside.
+    app().go(int(IGTab::followers));
+    ASSERT_TRUE(clock.runUntil([&] { return detail->rows()->count() > 400; }));
+    settle();
+    app().go(int(IGTab::fans));
+    ASSERT_TRUE(clock.runUntil([&] { return detail->rows()->count() > 400; }));
+    QStringList shown;
+    for (int frame = 0; frame < 60 && shown.size() < 8; ++frame) {
+        settle(std::chrono::milliseconds(0));
+        shown = drawnRows(window().grabWindow());
+        EXPECT_TRUE(shown.isEmpty() || shown.size() >= 8)
+            << "frame " << frame << ": " << shown.join(u' ').toStdString();
+    }
+    QStringList firstFans;
+    for (int n = 0; n < shown.size(); ++n)
+        firstFans.append(generatedUsername(n));
+    EXPECT_EQ(shown, firstFans) << "the first fans, in order, from the top";
+    EXPECT_EQ(list->property("contentY").toReal(), -list->property("topMargin").toReal());
+}
+
 TEST_F(ListViews, HomeAndEndTakeTheListAndTheKeyboardFocusToItsEnds)
 {
     QStringList many;
