@@ -62,13 +62,17 @@ DSListView {
         value: root.columnWidth
     }
     reuseItems: true
-    // The timeline makes no rows beyond its view: a list gives the rows it keeps ahead other entries as soon as it
-    // jumps, and a band of chips costs much to give another line, so a scroll-bar drag, End or Home did that for
-    // half as many rows again as it shows. Rows aside for reuse still make a small scroll cheap.
-    cacheBuffer: root.detail.isHistory ? 0 : 320
+    // While its scroll bar is dragged the timeline makes no rows beyond its view: a list gives the rows that it keeps
+    // ahead other entries at every jump, and a band of chips costs much to give another line, so each step of the
+    // drag did that for half as many rows again as it shows. A small scroll keeps them, as it makes the rows that it
+    // has none aside for over the frames before they show.
+    cacheBuffer: root.detail.isHistory && verticalBar.pressed ? 0 : 320
     boundsBehavior: Flickable.StopAtBounds
 
-    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+    ScrollBar.vertical: ScrollBar {
+        id: verticalBar
+        policy: ScrollBar.AlwaysOn
+    }
 
     // The pages and cards that take long to make are made the first time their row shows and kept from then on, each
     // placed in whichever delegate shows its row, and hidden here while none does: the list lets go of the delegates

@@ -644,7 +644,7 @@ struct ShellTimelineTest : ShellTest {
     }
 
     /// The rows that the list has made for its entries and that lie wholly outside its view. Giving a band of chips
-    /// other accounts is costly, and a jump gives every row that the list holds another entry.
+    /// other accounts is costly, and each step of a scroll-bar drag gives every row that the list holds another entry.
     int rowsMadeOutOfSight() const
     {
         QQuickItem& list = item("dashboard");
@@ -705,7 +705,6 @@ TEST_F(ShellTimelineTest, TheTimelineFillsItsViewInOrderAndEndLandsOnItsLastEntr
         const QStringList all = chipsOf(*detail->rows());
         ASSERT_FALSE(last.isEmpty());
         EXPECT_EQ(last, all.mid(all.size() - last.size())) << "the last chips, in order";
-        EXPECT_EQ(rowsMadeOutOfSight(), 0) << endAtOnce;
 
         press(Qt::Key_Home, Qt::NoModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return list.property("atYBeginning").toBool(); }, patience));
@@ -771,12 +770,12 @@ TEST_F(ShellTimelineTest, TheScrollBarDraggedAcrossTheTimelineShowsTheChipsOfEac
             QTest::mouseMove(&window(), (from + (end - from) * step / 8).toPoint());
             QTest::qWait(40);
             showsARunOfTheTimeline(u"step %1 towards %2"_s.arg(step).arg(to));
+            EXPECT_EQ(rowsMadeOutOfSight(), 0) << "only the rows in sight, step " << step << " towards " << to;
         }
         QTest::mouseRelease(&window(), Qt::LeftButton, {}, end.toPoint());
         QTest::qWait(300);
         EXPECT_TRUE(list.property(to > 0 ? "atYEnd" : "atYBeginning").toBool()) << to;
         showsARunOfTheTimeline(u"at rest at %1"_s.arg(to));
-        EXPECT_EQ(rowsMadeOutOfSight(), 0) << "only the rows in sight, at rest at " << to;
     }
     const QStringList first = chipsInView();
     EXPECT_EQ(first, all.mid(0, first.size())) << "back at the first chips";
