@@ -149,8 +149,9 @@ Item {
     }
 
     // Home and End: the list's first or last row, and the keyboard's focus along with it when a row held it, on
-    // the first control of the row nearest that end that has one.
-    function toEnd(last) {
+    // the first control of the row nearest that end that has one. `arrived`, if given, is called once the list has
+    // left the rows that it showed, before it places itself exactly.
+    function toEnd(last, arrived) {
         const list = flickable as ListView;
         if (!list || list.count === 0)
             return;
@@ -164,6 +165,8 @@ Item {
                                           + list.bottomMargin - list.height)
                                : list.originY - list.topMargin;
         list.contentY = end();
+        if (arrived)
+            arrived();
         if (last)
             list.positionViewAtEnd();
         else

@@ -28,8 +28,9 @@ ListView {
         aside.holding = true;
     }
 
-    /// Shows at once the rows that `fillAside` holds back, before the list jumps: a list that jumps while it holds
-    /// them reckons where its end lies from rows that it has not made.
+    /// Shows at once the rows that `fillAside` holds back, before the list places itself at a row: a list that does
+    /// so while it holds them reckons where its end lies from rows that it has not made. Called once it has scrolled
+    /// away, it makes them where it has landed rather than in the view that it left.
     function showAside() {
         aside.holding = false;
     }

@@ -22,8 +22,9 @@ DSListView {
     // From the list itself or any of its rows, unless the row's control takes the key.
     Keys.onPressed: event => {
         if ((event.key === Qt.Key_Home || event.key === Qt.Key_End) && event.modifiers === Qt.NoModifier) {
-            root.showAside();
-            focusFollower.toEnd(event.key === Qt.Key_End);
+            // The rows held back while a page fills are let go once the list has left them, so that it makes them
+            // where the key leads: let go first, they were all made at once in the view that the list was leaving.
+            focusFollower.toEnd(event.key === Qt.Key_End, () => root.showAside());
             event.accepted = true;
         }
     }
