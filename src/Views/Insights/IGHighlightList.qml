@@ -86,6 +86,10 @@ IGCard {
                 IGMiniRow {
                     required property int index
                     readonly property personRemark entry: card.items[index]
+                    // Shown once it holds its account. The page is made over frames, and so are these rows: one
+                    // already in the column may not have its bindings yet when a frame is drawn.
+                    visible: false
+                    Component.onCompleted: visible = true
                     Layout.fillWidth: true
                     username: entry.username
                     detail: entry.detail

@@ -20,8 +20,10 @@
 #include "support/Patience.h"
 
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -1559,6 +1561,37 @@ TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwi
     EXPECT_EQ(less.size(), 1) << "its button offers fewer rows, in the new language";
 }
 
+/// Makes what the window makes over frames in the smallest steps, and after each step looks at the window as a frame
+/// drawn then would show it: a busy machine may draw a frame between any two of them.
+class StepByStep : public QQmlIncubationController {
+public:
+    explicit StepByStep(std::function<void()> look)
+        : m_look(std::move(look))
+    {
+        m_steps.setInterval(0);
+        // A few steps to an event, so that the frames in between do not make the test slow.
+        QObject::connect(&m_steps, &QTimer::timeout, [this] {
+            for (int step = 0; step < 20 && incubatingObjectCount() > 0; ++step) {
+                incubateFor(0);
+                m_look();
+            }
+            if (incubatingObjectCount() == 0)
+                m_steps.stop();
+        });
+    }
+
+protected:
+    void incubatingObjectCountChanged(int count) override
+    {
+        if (count > 0)
+            m_steps.start();
+    }
+
+private:
+    std::function<void()> m_look;
+    QTimer m_steps;
+};
+
 /// Thirty followers who came on one day and left on the next, named in the lists against the order of their names,
 /// beside two who stay.
 struct ShellEqualStaysTest : ShellTest {
@@ -1585,10 +1618,23 @@ struct ShellEqualStaysTest : ShellTest {
 TEST_F(ShellEqualStaysTest, EqualStaysInFollowedAndLeftKeepTheirOrderWhenASnapshotArrives)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    const auto typeOf = [](const QQuickItem& item) { return QByteArrayView(item.metaObject()->className()); };
+    // No row shows without its account, whenever a frame comes while the page is made.
+    int steps = 0;
+    QList<int> unnamedAt;
+    StepByStep stepByStep([&] {
+        ++steps;
+        if (!shown([&](QQuickItem& row) {
+                 return typeOf(row).startsWith("IGMiniRow") && row.property("username").toString().isEmpty();
+             }).isEmpty())
+            unnamedAt.append(steps);
+    });
+    shell->engine().setIncubationController(&stepByStep);
+    const auto asBefore =
+        qScopeGuard([&] { shell->engine().setIncubationController(window().incubationController()); });
     click(item(QByteArray("page-" + QByteArray::number(int(IGTab::insights))).constData()));
     ASSERT_EQ(shell->appModel().tab(), IGTab::insights);
 
-    const auto typeOf = [](const QQuickItem& item) { return QByteArrayView(item.metaObject()->className()); };
     const auto card = [&]() -> QQuickItem* {
         const QList<QQuickItem*> cards = shown([&](QQuickItem& item) {
             return typeOf(item).startsWith("IGHighlightList")
@@ -1630,6 +1676,8 @@ TEST_F(ShellEqualStaysTest, EqualStaysInFollowedAndLeftKeepTheirOrderWhenASnapsh
     byName.removeOne(back);
     ASSERT_TRUE(QTest::qWaitFor([&] { return order() == byName.first(6); }, patience))
         << order().join(u' ').toStdString();
+    EXPECT_GT(steps, 0) << "the page was made over frames";
+    EXPECT_EQ(unnamedAt, QList<int>()) << "a row showed without its account at these of " << steps << " steps";
 }
 
 TEST_F(ShellEnginesTest, ASingleSavedAccountIsCountedInTheSingularInBothLanguages)
