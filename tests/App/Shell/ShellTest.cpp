@@ -28,6 +28,8 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 
+#include <atomic>
+
 namespace {
 
 struct ShellTest : AppTest {
@@ -49,6 +51,24 @@ struct ShellTest : AppTest {
     }
 
     QQuickWindow& window() const { return *shell->mainWindow(); }
+
+    /// Runs the event loop until the window has drawn a frame begun after this call: a list makes the rows of a
+    /// change as it lays out a frame, and what that frame shows is what a person sees.
+    void drawn() const
+    {
+        std::atomic<int> swapped = 0;
+        const auto counted = QObject::connect(
+            &window(), &QQuickWindow::frameSwapped, &window(), [&swapped] { ++swapped; }, Qt::DirectConnection);
+        window().update();
+        // The first may have begun before this call.
+        bool again = false;
+        EXPECT_TRUE(waitUntil([&] {
+            if (swapped.load() >= 1 && !std::exchange(again, true))
+                window().update();
+            return swapped.load() >= 2;
+        })) << "no frame was drawn";
+        QObject::disconnect(counted);
+    }
 
     /// Searches the visual tree, where list delegates are too.
     static QQuickItem* find(QQuickItem* root, QStringView name)
@@ -1118,20 +1138,37 @@ TEST_F(ShellHistoryTest, TheSnapshotManagerRemovesASnapshotOnceConfirmed)
 TEST_F(ShellHistoryTest, SearchSortAndExportAListWithMouseAndKeys)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
-    press(Qt::Key_F);
-    QTest::qWait(50);
     const QQuickItem& dashboard = item("dashboard");
-    const int everyone = dashboard.property("count").toInt();
-    ASSERT_FALSE(rowsShown().isEmpty());
+    const auto count = [&] { return dashboard.property("count").toInt(); };
+    const auto allStartWith = [](const QStringList& names, const QString& start) {
+        return !names.isEmpty()
+               && std::ranges::all_of(names, [&](const QString& name) { return name.startsWith(start); });
+    };
+    // An entry of a menu that has opened all the way, where a click reaches it.
+    const auto entry = [&](const QString& text) -> QQuickItem* {
+        const QList<QQuickItem*> found = shown([&](QQuickItem& item) {
+            const auto* menu = item.property("menu").value<QObject*>();
+            return item.inherits("QQuickMenuItem") && item.property("text").toString() == text && menu
+                   && menu->property("opened").toBool();
+        });
+        return found.size() == 1 ? found.first() : nullptr;
+    };
+    const auto menuShows = [&] {
+        return !shown([](QQuickItem& item) { return item.inherits("QQuickMenuItem"); }).isEmpty();
+    };
+
+    press(Qt::Key_F);
+    ASSERT_EQ(shell->appModel().tab(), IGTab::followers);
+    drawn();
+    ASSERT_TRUE(waitUntil([&] { return !rowsShown().isEmpty(); })) << "the followers show";
+    const int everyone = count();
 
     // Ten of the followers have a number from 10 to 19.
     type(u"user_000001"_s);
-    QTest::qWait(50);
-    EXPECT_LT(dashboard.property("count").toInt(), everyone);
+    drawn();
+    ASSERT_TRUE(waitUntil([&] { return count() < everyone && allStartWith(rowsShown(), u"user_000001"_s); }))
+        << rowsShown().join(u' ').toStdString();
     const QStringList found = rowsShown();
-    ASSERT_FALSE(found.isEmpty());
-    for (const QString& username : found)
-        EXPECT_TRUE(username.startsWith(u"user_000001"_s)) << username.toStdString();
 
     // Those who followed last come first.
     EXPECT_TRUE(std::ranges::is_sorted(found)) << found.join(u' ').toStdString();
@@ -1139,47 +1176,44 @@ TEST_F(ShellHistoryTest, SearchSortAndExportAListWithMouseAndKeys)
     // A key taken back widens the list, and typed again narrows it to the same rows: the rows that keep their
     // places show whom they show now.
     press(Qt::Key_Backspace, Qt::NoModifier);
-    QTest::qWait(50);
+    drawn();
+    ASSERT_TRUE(waitUntil([&] { return count() > int(found.size()) && allStartWith(rowsShown(), u"user_00000"_s); }))
+        << rowsShown().join(u' ').toStdString();
     const QStringList widened = rowsShown();
-    EXPECT_GT(dashboard.property("count").toInt(), int(found.size()));
     EXPECT_TRUE(std::ranges::is_sorted(widened)) << widened.join(u' ').toStdString();
-    EXPECT_TRUE(std::ranges::all_of(widened, [](const QString& name) { return name.startsWith(u"user_00000"_s); }))
-        << widened.join(u' ').toStdString();
     EXPECT_NE(widened.mid(0, found.size()), found);
     type(u"1"_s);
-    QTest::qWait(50);
-    EXPECT_EQ(rowsShown(), found);
+    drawn();
+    EXPECT_TRUE(waitUntil([&] { return rowsShown() == found; })) << rowsShown().join(u' ').toStdString();
 
     click(item("listMenu"));
-    QTest::qWait(200);
-    click(showing(u"Most recent"_s));
-    QTest::qWait(200);
-    const QStringList sorted = rowsShown();
-    EXPECT_EQ(sorted.size(), found.size());
-    EXPECT_TRUE(std::ranges::is_sorted(sorted, std::greater<>())) << sorted.join(u' ').toStdString();
+    ASSERT_TRUE(waitUntil([&] { return entry(u"Most recent"_s) != nullptr; })) << "the menu opens";
+    click(*entry(u"Most recent"_s));
+    drawn();
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList sorted = rowsShown();
+        return sorted.size() == found.size() && std::ranges::is_sorted(sorted, std::greater<>());
+    })) << rowsShown().join(u' ').toStdString();
     EXPECT_EQ(item("listMenu").property("text").toString(), u"Most recent");
+    ASSERT_TRUE(waitUntil([&] { return !menuShows(); })) << "the menu closes";
     // The menu is made at its first opening and kept: opened again, it is the same one, with the choice made in it.
     const auto menusOf = [this] { return item("listMenu").findChildren<QObject*>(Qt::FindDirectChildrenOnly); };
     const qsizetype childrenOnce = menusOf().size();
     click(item("listMenu"));
-    QTest::qWait(200);
-    const QList<QQuickItem*> chosen = shown([](QQuickItem& entry) {
-        return entry.property("checkable").toBool() && entry.property("text").toString() == u"Most recent";
-    });
-    ASSERT_EQ(chosen.size(), 1);
-    EXPECT_TRUE(chosen.first()->property("checked").toBool());
+    ASSERT_TRUE(waitUntil([&] { return entry(u"Most recent"_s) != nullptr; })) << "the menu opens again";
+    EXPECT_TRUE(entry(u"Most recent"_s)->property("checked").toBool());
     EXPECT_EQ(menusOf().size(), childrenOnce);
     press(Qt::Key_Escape, {});
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return !menuShows(); })) << "the menu closes";
 
     // The whole list goes to the file that the user picks.
     const QString target = home.filePath(u"chosen.csv"_s);
     desktop.choice = {target};
     click(item("exportMenu"));
-    QTest::qWait(200);
-    click(showing(u"Followers…"_s));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitUntil([&] { return entry(u"Followers…"_s) != nullptr; })) << "the export menu opens";
+    click(*entry(u"Followers…"_s));
     EXPECT_EQ(desktop.suggestedName, u"followers.csv");
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); })) << "the file is written";
     const QList<QByteArray> lines = readFile(target).split('\n');
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.first().startsWith("\xEF\xBB\xBFusername,"));

@@ -127,13 +127,18 @@ QQuickItem* ViewTest::show(const QString& qml, QSize size)
     return m_item.get();
 }
 
-void ViewTest::fit()
+QSize ViewTest::fitting() const
 {
     const auto extent = [](qreal set, qreal implicit) {
         return int(std::ceil(std::max(set > 0 ? set : implicit, 1.0)));
     };
-    const QSize wanted(extent(m_item->width(), m_item->implicitWidth()) + 2 * margin,
-                       extent(m_item->height(), m_item->implicitHeight()) + 2 * margin);
+    return {extent(m_item->width(), m_item->implicitWidth()) + 2 * margin,
+            extent(m_item->height(), m_item->implicitHeight()) + 2 * margin};
+}
+
+void ViewTest::fit()
+{
+    const QSize wanted = fitting();
     m_window->resize(wanted);
     // The display answers a resize later, and the window takes its new size only once that answer has been read; a
     // picture taken before then is drawn at the old size, with the view cut off and every text out of its place. On
@@ -149,10 +154,20 @@ void ViewTest::fit()
 QImage ViewTest::shoot(const QString& name)
 {
     settle(std::chrono::milliseconds(50));
-    // Layouts may have grown since the view was shown.
+    // Layouts may have grown since the view was shown, and work that ends in real time, such as a count made on a
+    // worker, may grow them again while the window takes its new size. The picture is taken once the window fits the
+    // view as it stands: one that grew past its bottom leaves its last row outside or half in.
     if (m_item) {
         fit();
         settle(std::chrono::milliseconds(50));
+        for (int round = 0; m_window->size() != fitting(); ++round) {
+            if (round == 10) {
+                ADD_FAILURE() << "the view keeps changing its size";
+                break;
+            }
+            fit();
+            settle(std::chrono::milliseconds(50));
+        }
     }
     QImage picture = m_window->grabWindow();
     EXPECT_FALSE(picture.isNull());
@@ -228,6 +243,7 @@ void ViewTest::expectShows(const QImage& picture, const QStringList& texts)
         // One of them is enough: a text may also stand in a part that is scrolled or clipped away.
         bool isInside = false;
         bool isDrawn = false;
+        QStringList places;
         for (QQuickItem* item : std::as_const(items)) {
             const QRectF area = visibleRect(item) & window;
             if (area.width() < 1 || area.height() < 1)
@@ -235,11 +251,14 @@ void ViewTest::expectShows(const QImage& picture, const QStringList& texts)
             isInside = true;
             const QRect pixels = QRectF(area.topLeft() * scale, area.size() * scale).toAlignedRect() & picture.rect();
             isDrawn = isDrawn || holdsSeveralColours(picture.copy(pixels));
+            places.append(u"%1,%2 %3x%4"_s.arg(pixels.x()).arg(pixels.y()).arg(pixels.width()).arg(pixels.height()));
         }
         if (!isInside)
             ADD_FAILURE() << '"' << text.toStdString() << "\" lies outside the window or is clipped away";
         else if (!isDrawn)
-            ADD_FAILURE() << '"' << text.toStdString() << "\" is not drawn: its place in the picture is one colour";
+            ADD_FAILURE() << '"' << text.toStdString() << "\" is not drawn: its place in the picture is one colour ("
+                          << places.join(u", "_s).toStdString() << " in a picture of " << picture.width() << "x"
+                          << picture.height() << ")";
     }
 }
 

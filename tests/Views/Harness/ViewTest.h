@@ -52,6 +52,8 @@ public:
 private:
     class FrameClock;
 
+    /// The window's size for the view and its margin.
+    QSize fitting() const;
     /// Sizes the window to the view and its margin.
     void fit();
 
