@@ -63,11 +63,11 @@ DSListView {
         value: root.columnWidth
     }
     reuseItems: true
-    // While its scroll bar is dragged the timeline makes no rows beyond its view: a list gives the rows that it keeps
-    // ahead other entries at every jump, and a band of chips costs much to give another line, so each step of the
-    // drag did that for half as many rows again as it shows. A small scroll keeps them, as it makes the rows that it
-    // has none aside for over the frames before they show.
-    cacheBuffer: root.detail.isHistory && verticalBar.pressed ? 0 : 320
+    // While its scroll bar is dragged the list makes no rows beyond its view: a list gives the rows that it keeps
+    // ahead other entries at every jump, and a band of chips or an account row costs much to give another line, so
+    // each step of the drag did that for half as many rows again as it shows. A small scroll keeps them, as it makes
+    // the rows that it has none aside for over the frames before they show.
+    cacheBuffer: verticalBar.pressed ? 0 : 320
     boundsBehavior: Flickable.StopAtBounds
 
     ScrollBar.vertical: ScrollBar {

@@ -12,9 +12,23 @@ Item {
     id: root
 
     required property accountRow row
+    // Each field of the row read once: a row given another account tells only the parts whose field changed, where
+    // every binding that read the row itself ran again, and each such read copied the whole row.
+    readonly property string username: row.username
+    readonly property bool isMutual: row.isMutual
+    readonly property string countText: row.count
+    readonly property string sinceText: row.since
+    readonly property bool youFollow: row.youFollow
+    readonly property bool mayAct: row.mayAct
+    readonly property bool actionPinned: row.actionPinned
+    readonly property string menuAction: row.menuAction
+    readonly property bool menuActionIsUnfollow: row.menuActionIsUnfollow
+    readonly property bool selecting: row.selecting
+    readonly property bool isSelected: row.isSelected
+    readonly property bool isFirst: row.isFirst
+    readonly property bool isLast: row.isLast
     // Whether the check springs in: as selection mode begins under the row, not when the row comes into view in it.
     property bool springs: false
-    readonly property bool selecting: row.selecting
 
     signal opened(string username)
     signal acted(string username, bool follow)
@@ -27,35 +41,35 @@ Item {
         SetAside.held = false;
     }
 
-    implicitHeight: button.implicitHeight + (row.isFirst ? 6 : 0) + (row.isLast ? 6 + 16 : divider.height)
+    implicitHeight: button.implicitHeight + (root.isFirst ? 6 : 0) + (root.isLast ? 6 + 16 : divider.height)
 
     CardSlice {
         width: parent.width
-        height: parent.height - (root.row.isLast ? 16 : 0)
-        isFirst: root.row.isFirst
-        isLast: root.row.isLast
+        height: parent.height - (root.isLast ? 16 : 0)
+        isFirst: root.isFirst
+        isLast: root.isLast
     }
 
     AbstractAccountButton {
         id: button
 
-        objectName: "account-" + root.row.username
+        objectName: "account-" + root.username
         x: 6
-        y: root.row.isFirst ? 6 : 0
+        y: root.isFirst ? 6 : 0
         width: parent.width - 12
-        username: root.row.username
+        username: root.username
         leftPadding: 12
         rightPadding: 12
         topPadding: 7
         bottomPadding: 7
-        menuAction: root.row.menuAction
-        menuActionDestructive: root.row.menuActionIsUnfollow
+        menuAction: root.menuAction
+        menuActionDestructive: root.menuActionIsUnfollow
         onSelected: username => root.opened(username)
-        onMenuActionTriggered: username => root.acted(username, !root.row.menuActionIsUnfollow)
+        onMenuActionTriggered: username => root.acted(username, !root.menuActionIsUnfollow)
 
         background: Rectangle {
             radius: 10
-            color: root.row.isSelected ? DS.alpha(DSTheme.pink, 0.1) : button.lit ? DSTheme.hover : "transparent"
+            color: root.isSelected ? DS.alpha(DSTheme.pink, 0.1) : button.lit ? DSTheme.hover : "transparent"
         }
 
         // Placed by hand rather than by nested layouts, which cost the most of giving a row another account as the
@@ -80,13 +94,13 @@ Item {
                 id: check
 
                 y: Math.ceil((content.height - height) / 2)
-                active: root.row.selecting
+                active: root.selecting
                 visible: active
                 sourceComponent: DSIcon {
-                    name: root.row.isSelected ? "checkmark.circle.fill" : "circle"
+                    name: root.isSelected ? "checkmark.circle.fill" : "circle"
                     size: DS.title3
                     color: DS.alpha(DSTheme.secondaryLabel, 0.5)
-                    gradient: root.row.isSelected ? DSTheme.gradient : []
+                    gradient: root.isSelected ? DSTheme.gradient : []
                     DSSpring on scale {
                         from: 0.01
                         to: 1
@@ -107,7 +121,7 @@ Item {
 
                 x: check.visible ? check.width + 12 : 0
                 y: Math.ceil((content.height - height) / 2)
-                username: root.row.username
+                username: root.username
                 size: 36
             }
             IGNameLabel {
@@ -117,7 +131,7 @@ Item {
                 y: Math.ceil((content.height - height) / 2)
                 width: Math.max(0, Math.min(implicitWidth, content.figuresX - 24 - content.badgesWidth - x))
                 height: implicitHeight
-                username: root.row.username
+                username: root.username
                 weight: Font.Medium
                 showName: true
             }
@@ -131,8 +145,8 @@ Item {
 
                 x: name.x + name.width + 12
                 y: Math.ceil((content.height - height) / 2)
-                active: root.row.isMutual || made
-                visible: root.row.isMutual
+                active: root.isMutual || made
+                visible: root.isMutual
                 onLoaded: made = true
                 sourceComponent: IGBadge {
                     text: Lang.t("Mutual", "Mútuo")
@@ -145,7 +159,7 @@ Item {
                 width: Math.ceil(implicitWidth)
                 x: mutual.visible ? mutual.x + mutual.width + 12 : name.x + name.width + 12
                 y: Math.ceil((content.height - height) / 2)
-                username: root.row.username
+                username: root.username
             }
             // Figures and dates, which need no shaping, each flush with the trailing edge.
             Item {
@@ -163,8 +177,8 @@ Item {
 
                     x: figures.width - width
                     width: Math.ceil(implicitWidth)
-                    visible: root.row.count !== ""
-                    text: root.row.count
+                    visible: root.countText !== ""
+                    text: root.countText
                     textStyle: DS.Caption
                     weight: Font.DemiBold
                     font.preferShaping: false
@@ -175,8 +189,8 @@ Item {
                     x: figures.width - width
                     width: Math.ceil(implicitWidth)
                     y: count.visible ? count.height + 1 : 0
-                    visible: root.row.since !== ""
-                    text: root.row.since
+                    visible: root.sinceText !== ""
+                    text: root.sinceText
                     textStyle: DS.Caption
                     color: DSTheme.secondaryLabel
                     font.preferShaping: false
@@ -187,7 +201,7 @@ Item {
             DSLoader {
                 id: follow
 
-                readonly property bool wanted: root.row.mayAct && (root.row.actionPinned || button.lit)
+                readonly property bool wanted: root.mayAct && (root.actionPinned || button.lit)
                 property bool made: false
 
                 x: chevron.x - 10 - width
@@ -197,8 +211,8 @@ Item {
                 active: visible || made
                 onWantedChanged: if (wanted) made = true
                 sourceComponent: IGFollowButton {
-                    username: root.row.username
-                    youFollow: root.row.youFollow
+                    username: root.username
+                    youFollow: root.youFollow
                     since: root.row.lastSync
                 }
                 Behavior on opacity {
@@ -225,7 +239,7 @@ Item {
         width: parent.width - x - 6
         anchors.top: button.bottom
         height: visible ? 1 : 0
-        visible: !root.row.isLast
+        visible: !root.isLast
         color: DSTheme.separator
     }
 }

@@ -536,6 +536,105 @@ TEST_F(ShellBadgeTest, EachRowsMutualBadgeIsACapsuleAroundItsWordAfterTheName)
     }
 }
 
+// Each step of a drag across Followers gives the rows another run of accounts. The rows in sight are that run, in the
+// page's order, and each shows its own account's handle, badge and figures; while the bar is held the list makes no
+// rows beyond its view, which each step would give other accounts too.
+TEST_F(ShellBadgeTest, TheScrollBarDraggedAcrossFollowersShowsARunOfThePageInRowsOfTheirOwnAccounts)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    click(item(QByteArray("page-" + QByteArray::number(int(IGTab::followers))).constData()));
+    QQuickItem& list = item("dashboard");
+    auto* detail = list.property("detail").value<PellarineModel*>();
+    ASSERT_TRUE(detail);
+    RowModel& rows = *detail->rows();
+    ASSERT_TRUE(waitUntil([&] { return rows.count() > 1000; }));
+    QTest::qWait(300);
+    QStringList all;
+    int mutuals = 0;
+    for (int index = 0; index < rows.count(); ++index) {
+        if (rows.kindAt(index) == u"account") {
+            const auto row = rows.rowAt(index).value<IGAccountRowData>();
+            all.append(row.username);
+            mutuals += row.isMutual;
+        }
+    }
+    ASSERT_GT(mutuals, 100);
+    ASSERT_GT(all.size() - mutuals, 100);
+    QQuickItem* bar = nullptr;
+    for (QQuickItem* child : list.childItems()) {
+        if (child->inherits("QQuickScrollBar"))
+            bar = child;
+    }
+    ASSERT_TRUE(bar);
+
+    // The accounts of the rows whole in sight, top to bottom, each checked against what its row shows; and how many
+    // rows the list has made wholly out of sight.
+    const auto inSight = [&](const std::string& where) {
+        QStringList shown;
+        int outOfSight = 0;
+        for (int index = 0; index < list.property("count").toInt(); ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            if (!row || rows.kindAt(index) != u"account")
+                continue;
+            const QRectF box = row->mapRectToItem(&list, row->boundingRect());
+            outOfSight += box.bottom() < -1 || box.top() > list.height() + 1;
+            if (box.top() < 0 || box.bottom() > list.height())
+                continue;
+            const auto account = rows.rowAt(index).value<IGAccountRowData>();
+            const std::string who = where + ": @" + account.username.toStdString();
+            shown.append(account.username);
+            QStringList texts;
+            std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+                if (!item->isVisible() || item->opacity() == 0)
+                    return;
+                if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+                    texts.append(item->property("text").toString());
+                for (QQuickItem* child : item->childItems())
+                    visit(child);
+            };
+            visit(row);
+            EXPECT_TRUE(find(row, u"account-"_s + account.username)) << who;
+            EXPECT_TRUE(texts.contains(u'@' + account.username)) << who;
+            EXPECT_EQ(texts.contains(u"Mutual"_s), account.isMutual) << who;
+            EXPECT_TRUE(account.since.isEmpty() || texts.contains(account.since)) << who;
+            EXPECT_TRUE(account.count.isEmpty() || texts.contains(account.count)) << who;
+        }
+        return std::pair{shown, outOfSight};
+    };
+    const auto isARunOfThePage = [&](const QStringList& shown) {
+        return !shown.isEmpty() && shown == all.mid(all.indexOf(shown.first()), shown.size());
+    };
+
+    const auto handle = [&] {
+        const qreal position = bar->property("position").toReal();
+        const qreal size = bar->property("size").toReal();
+        return bar->mapToScene({bar->width() / 2, (position + size / 2) * bar->height()});
+    };
+    // A little past either end, as a hand that drags the bar across overshoots, though not past the window.
+    for (const qreal to : {1.05, -0.05}) {
+        const QPointF from = handle();
+        QPointF end = bar->mapToScene({bar->width() / 2, to * bar->height()});
+        end.setY(std::clamp(end.y(), 0.0, window().height() - 1.0));
+        QTest::mousePress(&window(), Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(&window(), (from + (end - from) * step / 8).toPoint());
+            QTest::qWait(40);
+            const std::string where = "step " + std::to_string(step) + " towards " + std::to_string(to);
+            const auto [shown, outOfSight] = inSight(where);
+            EXPECT_TRUE(isARunOfThePage(shown)) << where << ": " << shown.join(u' ').toStdString();
+            EXPECT_EQ(outOfSight, 0) << where;
+        }
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, end.toPoint());
+        QTest::qWait(300);
+        // The first accounts, or the last ones down to the very last.
+        const QStringList shown = inSight("at rest at " + std::to_string(to)).first;
+        ASSERT_FALSE(shown.isEmpty()) << to;
+        EXPECT_EQ(shown, to > 0 ? all.mid(all.size() - shown.size()) : all.mid(0, shown.size())) << to;
+    }
+    shoot(u"main-followers-dragged"_s);
+}
+
 TEST_F(ShellHistoryTest, AListPageOpenedAgainAfterTheSettingsOrTheTrackedAccountsShowsItsFirstRowsFromItsTop)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
