@@ -90,16 +90,47 @@ DSListView {
         visible: false
     }
     component Kept: DSLoader {
+        id: kept
+
         /// The delegate that shows it; none while its row does not show.
         property Item slot: null
         required property Item aside
         property bool made: false
+        /// Whether its row lies below the view, among the rows that the list makes ahead of a scroll: what it holds
+        /// is made there over the frames, and finished at once when the row comes into view. Made at once, the
+        /// overview's cards took a long frame of their own when a new snapshot moved their row up among those.
+        property bool below: false
+
+        /// Given to the delegate at `index` as it is made or reused, before the list has placed it.
+        function holdIn(delegate: Item, index: int) {
+            const last = root.indexAt(root.columnX + 1, root.contentY + root.height - 1);
+            below = last >= 0 && index > last;
+            slot = delegate;
+        }
+        function letGo(delegate: Item) {
+            if (slot === delegate)
+                slot = null;
+        }
+        function checkBelow() {
+            below = slot !== null && slot.y >= root.contentY + root.height;
+        }
 
         parent: slot ?? aside
         // As wide aside as in its row, so that it is not laid out anew each time it goes and comes back.
         width: aside.width
         active: made
+        asynchronous: below
         onSlotChanged: made = made || slot !== null
+
+        Connections {
+            target: kept.below ? kept.slot : null
+            function onYChanged() { kept.checkBelow(); }
+        }
+        Connections {
+            target: kept.below ? root : null
+            function onContentYChanged() { kept.checkBelow(); }
+            function onHeightChanged() { kept.checkBelow(); }
+        }
     }
     Kept {
         id: keptHero
@@ -128,6 +159,8 @@ DSListView {
         id: keptCards
 
         property cardGridRow row
+
+        objectName: "overviewCards"
 
         aside: keptAside
         // Two columns where two of at least 400 points fit: the growth card on the left, and the others where they
@@ -270,12 +303,13 @@ DSListView {
             delegate: Item {
                 id: heroSlot
                 required property ownModelRow row
+                required property int index
                 x: root.columnX
                 width: root.columnWidth
                 height: keptHero.implicitHeight + 16
-                Component.onCompleted: keptHero.slot = heroSlot
-                ListView.onReused: keptHero.slot = heroSlot
-                ListView.onPooled: if (keptHero.slot === heroSlot) keptHero.slot = null
+                Component.onCompleted: keptHero.holdIn(heroSlot, index)
+                ListView.onReused: keptHero.holdIn(heroSlot, index)
+                ListView.onPooled: keptHero.letGo(heroSlot)
             }
         }
         DelegateChoice {
@@ -325,12 +359,13 @@ DSListView {
             delegate: Item {
                 id: sinceLastSlot
                 required property ownModelRow row
+                required property int index
                 x: root.columnX
                 width: root.columnWidth
                 height: keptSinceLast.implicitHeight + 16
-                Component.onCompleted: keptSinceLast.slot = sinceLastSlot
-                ListView.onReused: keptSinceLast.slot = sinceLastSlot
-                ListView.onPooled: if (keptSinceLast.slot === sinceLastSlot) keptSinceLast.slot = null
+                Component.onCompleted: keptSinceLast.holdIn(sinceLastSlot, index)
+                ListView.onReused: keptSinceLast.holdIn(sinceLastSlot, index)
+                ListView.onPooled: keptSinceLast.letGo(sinceLastSlot)
             }
         }
         DelegateChoice {
@@ -338,6 +373,7 @@ DSListView {
             delegate: Item {
                 id: metricsSlot
                 required property metricsRow row
+                required property int index
                 x: root.columnX
                 width: root.columnWidth
                 height: keptMetrics.implicitHeight + 16
@@ -348,9 +384,9 @@ DSListView {
                     when: keptMetrics.slot === metricsSlot
                     restoreMode: Binding.RestoreNone
                 }
-                Component.onCompleted: keptMetrics.slot = metricsSlot
-                ListView.onReused: keptMetrics.slot = metricsSlot
-                ListView.onPooled: if (keptMetrics.slot === metricsSlot) keptMetrics.slot = null
+                Component.onCompleted: keptMetrics.holdIn(metricsSlot, index)
+                ListView.onReused: keptMetrics.holdIn(metricsSlot, index)
+                ListView.onPooled: keptMetrics.letGo(metricsSlot)
             }
         }
         DelegateChoice {
@@ -358,6 +394,7 @@ DSListView {
             delegate: Item {
                 id: cardGridSlot
                 required property cardGridRow row
+                required property int index
                 x: root.columnX
                 width: root.columnWidth
                 height: keptCards.implicitHeight + 16
@@ -368,9 +405,9 @@ DSListView {
                     when: keptCards.slot === cardGridSlot
                     restoreMode: Binding.RestoreNone
                 }
-                Component.onCompleted: keptCards.slot = cardGridSlot
-                ListView.onReused: keptCards.slot = cardGridSlot
-                ListView.onPooled: if (keptCards.slot === cardGridSlot) keptCards.slot = null
+                Component.onCompleted: keptCards.holdIn(cardGridSlot, index)
+                ListView.onReused: keptCards.holdIn(cardGridSlot, index)
+                ListView.onPooled: keptCards.letGo(cardGridSlot)
             }
         }
         DelegateChoice {

@@ -1014,6 +1014,70 @@ TEST_F(ShellHistoryTest, TheOverviewAndTheActivityPageComeBackAfterEveryOtherPag
     shoot(u"main-activity-again"_s);
 }
 
+// The overview's cards lie below the view of a short window, and are made over the frames once their row is among
+// those that the list makes ahead of a scroll. Scrolled down a step a frame after a new snapshot, and straight to the
+// end while they are still being made, they are drawn whole, in their order and with the new snapshot, in the first
+// frame that shows their row.
+TEST_F(ShellHistoryTest, TheOverviewsCardsBelowTheViewShowWholeWithTheNewSnapshotInTheFrameThatFirstShowsThem)
+{
+    window().resize(1000, 680);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    QQuickItem& list = item("dashboard");
+    QQuickItem* content = list.property("contentItem").value<QQuickItem*>();
+    const auto named = [&](const char* name) { return find(content, QString::fromLatin1(name)); };
+    ASSERT_TRUE(waitUntil([&] { return named("hero-followers") && named("hero-followers")->isVisible(); }));
+    addSnapshots(clock, services().store, {snapshotOf(march(10), "ana bob caio", "ana")});
+    ASSERT_TRUE(waitUntil([&] { return named("hero-followers")->property("text").toString() == u"3"; }));
+    ASSERT_EQ(list.property("contentY").toDouble(), -list.property("topMargin").toDouble());
+
+    QQuickItem& cards = item("overviewCards");
+    const auto viewBottom = [&] { return list.property("contentY").toDouble() + list.height(); };
+    const auto rowInView = [&] {
+        return cards.parentItem()->parentItem() == content && cards.parentItem()->y() < viewBottom();
+    };
+    ASSERT_FALSE(rowInView()) << "the cards start below the view";
+    bool jumped = false;
+    int framesShown = 0;
+    QStringList faults;
+    const QMetaObject::Connection frames = QObject::connect(&window(), &QQuickWindow::afterAnimating, [&] {
+        // What the frame before drew.
+        if (rowInView()) {
+            ++framesShown;
+            const auto* grid = cards.property("item").value<QQuickItem*>();
+            QQuickItem* evolution = named("evolutionCard");
+            QQuickItem* relationship = named("relationshipCard");
+            if (!grid || !evolution || !relationship || !evolution->isVisible() || !relationship->isVisible()) {
+                faults.append(u"not made"_s);
+                return;
+            }
+            if (grid->height() < 200 || cards.parentItem()->height() < grid->height())
+                faults.append(u"not whole"_s);
+            const QPointF growthAt = evolution->mapToItem(grid, {0, 0});
+            const QPointF relationshipAt = relationship->mapToItem(grid, {0, 0});
+            if (relationshipAt.y() + relationshipAt.x() <= growthAt.y() + growthAt.x())
+                faults.append(u"out of order"_s);
+            QStringList texts;
+            for (QQuickItem* text : evolution->findChildren<QQuickItem*>()) {
+                if (text->isVisible() && text->metaObject()->indexOfProperty("text") >= 0)
+                    texts.append(text->property("text").toString());
+            }
+            if (!texts.contains(u"4 snapshots"_s))
+                faults.append(texts.join(u" | "_s));
+            return;
+        }
+        // Made ahead and not finished yet: shown at once.
+        if (!jumped && cards.property("active").toBool() && !cards.property("item").value<QObject*>()) {
+            jumped = true;
+            QMetaObject::invokeMethod(&list, "positionViewAtEnd");
+            return;
+        }
+        list.setProperty("contentY", list.property("contentY").toDouble() + 40);
+    });
+    EXPECT_TRUE(waitUntil([&] { return framesShown >= 3; }));
+    QObject::disconnect(frames);
+    EXPECT_EQ(faults, QStringList()) << "jumped to the end while the cards were made: " << jumped;
+}
+
 TEST_F(ShellHistoryTest, ANewSnapshotRedrawsTheAudienceCardInPlaceOnceItIsCounted)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
