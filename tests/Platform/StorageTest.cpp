@@ -2,6 +2,8 @@
 #include "Platform/SingleInstance.h"
 #include "support/TestHome.h"
 
+#include <QJsonDocument>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +75,30 @@ TEST_F(Storage, SettingsKeepTheirTypesAndAWrongTypeReadsAsTheDefault)
     const Settings reopened(paths.settingsFile);
     EXPECT_FALSE(reopened.get(flag));
     EXPECT_EQ(reopened.get(minutes), 45);
+}
+
+// Each change is written after it is made, and a burst of them rides on the writes still due: the file holds the
+// last value of each, for a reader that comes while they are written and for one that comes after.
+TEST_F(Storage, ABurstOfSettingsChangesLeavesTheLastOfEachOnDisk)
+{
+    constexpr SettingKey<int> count{u"count", 0};
+    constexpr SettingKey<QStringView> language{u"language", u"en"};
+    for (int n = 1; n <= 300; ++n) {
+        settings.set(count, n);
+        settings.set(language, n % 2 ? u"pt"_s : u"en"_s);
+        if (n % 100 == 37) {
+            const Settings meanwhile(paths.settingsFile);
+            EXPECT_EQ(meanwhile.get(count), n);
+            EXPECT_EQ(meanwhile.get(language), u"pt");
+        }
+    }
+    settings.setValues({{u"count"_s, 301}, {u"flag"_s, true}});
+
+    const Settings reopened(paths.settingsFile);
+    EXPECT_EQ(reopened.values(), settings.values());
+    EXPECT_EQ(reopened.get(count), 301);
+    EXPECT_EQ(reopened.get(language), u"en");
+    EXPECT_EQ(QJsonDocument::fromJson(readFile(paths.settingsFile)).object(), settings.values()) << "the file itself";
 }
 
 TEST_F(Storage, UnreadableSettingsAreSetAsideEachUnderItsOwnName)
