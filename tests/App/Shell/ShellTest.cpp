@@ -814,9 +814,24 @@ TEST_F(ShellTimelineTest, TheTimelineFillsItsViewInOrderAndEndLandsOnItsLastEntr
             EXPECT_TRUE(list.property("atYBeginning").toBool()) << "the list is at its top";
             shoot(u"main-timeline-filled"_s);
         }
-        // End lands on the last entry whether or not the rows have all been made, and stays there.
+        // End lands on the last entry whether or not the rows have all been made, and stays there. Pressed while
+        // the page fills, it places the rows that the list holds, shown or kept aside for reuse, only where it lands:
+        // making the rows held back in the view that it leaves would cost a screen of rows for nothing.
         list.forceActiveFocus();
+        auto* content = list.property("contentItem").value<QQuickItem*>();
+        const qreal left = list.property("contentY").toReal() + list.height();
+        QList<qreal> placedAt;
+        QList<QMetaObject::Connection> placed;
+        for (QQuickItem* row : content->childItems())
+            placed.append(
+                QObject::connect(row, &QQuickItem::yChanged, [&placedAt, row] { placedAt.append(row->y()); }));
         press(Qt::Key_End, Qt::NoModifier);
+        for (const auto& connection : placed)
+            QObject::disconnect(connection);
+        if (endAtOnce) {
+            ASSERT_FALSE(placedAt.isEmpty());
+            EXPECT_GT(*std::ranges::min_element(placedAt), left) << "a row placed in the view that End left";
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return showsItsLastEntry(); }, patience)) << endAtOnce;
         const qreal end = list.property("contentY").toReal();
         QTest::qWait(500);
