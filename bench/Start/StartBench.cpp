@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <atomic>
 #include <map>
 
 #include <pthread.h>
@@ -139,16 +140,25 @@ void showAsTheProgramDoes(QuenlithApp& app)
     QQuickWindow* window = shell.mainWindow();
     const ExposureMark exposure(window);
     int frames = 0;
-    bool numbersDrawn = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, [&] {
-        if (++frames == 1)
-            mark("frame");
-        if (!numbersDrawn && store.isLoaded()) {
-            numbersDrawn = true;
-            mark("numbers");
-        }
-    });
-    waitFor([&] { return numbersDrawn; });
+    // The numbers are drawn by the first frame whose scene was taken from the items once the insights had come: a
+    // frame already under way when they came was taken before. The main thread waits while the scene is taken.
+    std::atomic<bool> syncedLoaded = false;
+    std::atomic<bool> numbersDrawn = false;
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [&] { syncedLoaded = syncedLoaded || store.isLoaded(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&] {
+            if (++frames == 1)
+                mark("frame");
+            if (!numbersDrawn && syncedLoaded) {
+                numbersDrawn = true;
+                mark("numbers");
+            }
+        },
+        Qt::DirectConnection);
+    waitFor([&] { return numbersDrawn.load(); });
 }
 
 /// The same window's start taken apart, one step after the other where the program overlaps some: type, the QML

@@ -235,7 +235,12 @@ bool PellarineModel::isTracked() const
 
 bool PellarineModel::showsFirstRun() const
 {
-    return !isSettings() && m_store->snapshots().isEmpty();
+    return !isSettings() && m_store->isLoaded() && m_store->snapshots().isEmpty();
+}
+
+bool PellarineModel::awaitsHistory() const
+{
+    return !m_store->isLoaded();
 }
 
 bool PellarineModel::drop(const QList<QUrl>& urls)

@@ -50,6 +50,9 @@ class PellarineModel : public ViewModel {
     Q_PROPERTY(bool isList READ isListPage NOTIFY changed)
     Q_PROPERTY(bool isHistory READ isHistory NOTIFY changed)
     Q_PROPERTY(bool showsFirstRun READ showsFirstRun NOTIFY changed)
+    /// Until the stored history has been read, which may take a while for a long one, nothing tells yet whether it
+    /// is empty: neither the first run nor the dashboard shows meanwhile.
+    Q_PROPERTY(bool awaitsHistory READ awaitsHistory NOTIFY changed)
     /// The first-run screen's own banners, while an import runs or has just ended.
     Q_PROPERTY(RowModel* firstRunBanners READ firstRunBanners CONSTANT)
 
@@ -121,6 +124,7 @@ public:
     /// The default sort and every kind.
     Q_INVOKABLE void clearFilters();
     bool showsFirstRun() const;
+    bool awaitsHistory() const;
 
     /// Files dropped on the window open the import sheet on them, unless an import runs or a sheet is open already.
     Q_INVOKABLE bool drop(const QList<QUrl>& urls);

@@ -88,15 +88,19 @@ Rectangle {
             }
             // Made once and kept while another page shows: it holds every list page, and leaving it for the
             // settings or the tracked accounts and coming back would take it apart and make it all again. It comes
-            // back at its top, as a list made anew would.
+            // back at its top, as a list made anew would. While a long history is read it is made unseen, over the
+            // frames after the first, so that the first page shows its figures as soon as they are known; a history
+            // found empty lets it go for the first run.
             DSLoader {
                 id: dashboardPages
 
                 readonly property bool shows: !pellarine.isSettings && !pellarine.isTracked && !pellarine.showsFirstRun
+                                              && !pellarine.awaitsHistory
                 property bool made: false
 
                 anchors.fill: parent
-                active: shows || made
+                active: shows || made || pellarine.awaitsHistory
+                asynchronous: !shows
                 visible: shows
                 onShowsChanged: {
                     const list = dashboardPages.item as DashboardView;
@@ -114,7 +118,7 @@ Rectangle {
         // behind the first-run view) keeps hold of the deleted ones and crashes at its next arrangement.
         DSLoader {
             Layout.fillWidth: true
-            active: !pellarine.isSettings && !pellarine.showsFirstRun
+            active: !pellarine.isSettings && !pellarine.showsFirstRun && !pellarine.awaitsHistory
             visible: active
             sourceComponent: IGStatusBar {
                 panels: enginePanels.byKey

@@ -29,17 +29,23 @@
 #include <QTest>
 
 #include <atomic>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
 struct ShellTest : AppTest {
-    /// `prepare` lays out files before the application starts.
-    explicit ShellTest(const QList<IGSnapshot>& history = {}, const std::function<void()>& prepare = {})
+    /// `prepare` lays out files before the application starts. The window is made once the history is read, unless
+    /// `whileReading`.
+    explicit ShellTest(const QList<IGSnapshot>& history = {}, const std::function<void()>& prepare = {},
+                       bool whileReading = false)
     {
         writeHistory(paths, history);
         if (prepare)
             prepare();
-        settle(clock, services().store);
+        if (!whileReading)
+            settle(clock, services().store);
         shell = std::make_unique<Shell>(services());
     }
 
@@ -471,6 +477,87 @@ TEST_F(ShellHistoryTest, ShowsThePagesOfAHistory)
             << rawValue(tab).toStdString();
         shoot(u"main-"_s + QString::number(int(tab)));
     }
+}
+
+// The history is read from a pipe that the test fills when it chooses, so that the window shows while it is read.
+struct ShellReadingTest : ShellTest {
+    ShellReadingTest()
+        : ShellTest(
+            generateHistory({.snapshots = 3, .followers = 300, .following = 120, .churn = 0.03}),
+            [this] {
+                QFile::rename(historyFile(), historyFile() + u".whole"_s);
+                ASSERT_EQ(mkfifo(QFile::encodeName(historyFile()).constData(), 0600), 0);
+            },
+            true)
+    {
+    }
+
+    // A reader still waiting gets what is left to write, so that the application can quit after a failure too.
+    ~ShellReadingTest() override { feed(); }
+
+    QString historyFile() const { return paths.file(u"snapshots.json"_s); }
+
+    /// Writes the history into the pipe, once, from another thread, as the reader takes it.
+    void feed()
+    {
+        if (m_writer.joinable())
+            return;
+        m_writer = std::jthread([whole = readFile(historyFile() + u".whole"_s), path = historyFile()] {
+            QFile pipe(path);
+            if (pipe.open(QIODevice::WriteOnly))
+                pipe.write(whole);
+        });
+    }
+
+    bool dashboardShows() const
+    {
+        const QQuickItem* dashboard = find(window().contentItem(), u"dashboard");
+        return dashboard && dashboard->isVisible();
+    }
+
+    /// The texts that the window shows, popups included.
+    QStringList textsShown() const
+    {
+        QStringList texts;
+        for (const QQuickItem* text : shown([](QQuickItem& item) { return item.inherits("QQuickText"); }))
+            texts.append(text->property("text").toString());
+        return texts;
+    }
+
+private:
+    std::jthread m_writer;
+};
+
+// A long history takes a while to read. Meanwhile the window offers no first run, as if it were empty, and shows no
+// overview of nothing; once read, the overview shows its figures, and the first run never came.
+TEST_F(ShellReadingTest, AHistoryStillBeingReadShowsNeitherTheFirstRunNorAnEmptyOverviewAndThenItsFigures)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    const auto firstRunShows = [this] { return textsShown().contains(u"Your follower veskel"_s); };
+    for (int frame = 0; frame < 4; ++frame) {
+        QSignalSpy swapped(&window(), &QQuickWindow::frameSwapped);
+        window().update();
+        ASSERT_TRUE(swapped.wait(patience));
+        EXPECT_FALSE(firstRunShows()) << frame;
+        EXPECT_FALSE(dashboardShows()) << frame;
+    }
+    ASSERT_FALSE(services().store.isLoaded());
+
+    feed();
+    bool firstRunCame = false;
+    const QMetaObject::Connection watch = QObject::connect(&window(), &QQuickWindow::afterAnimating,
+                                                           [&] { firstRunCame = firstRunCame || firstRunShows(); });
+    settle(clock, services().store);
+    const QString followers = QString::number(services().store.insights()->latest()->followers.size());
+    const auto heroShows = [&] {
+        const QList<QQuickItem*> hero =
+            shown([](QQuickItem& item) { return item.objectName() == u"hero-followers"_s; });
+        return !hero.isEmpty() && hero.first()->property("text").toString() == followers;
+    };
+    EXPECT_TRUE(waitUntil(heroShows)) << textsShown().join(u" | "_s).toStdString();
+    QObject::disconnect(watch);
+    EXPECT_FALSE(firstRunCame);
+    EXPECT_THAT(window().title().toStdString(), testing::StartsWith("Overview — 3 snapshots · last "));
 }
 
 // Long lists of followers and followed accounts, about half of them mutual, which a page shows over frames.
