@@ -1,17 +1,8 @@
 #include "Platform/SystemClock.h"
-#include "Platform/ThreadPriority.h"
 #include "Platform/Worker.h"
 #include "support/TestHome.h"
 
 #include <QSemaphore>
-
-#include <future>
-#include <thread>
-
-#if defined(__linux__)
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 using Tasks = TestHome;
 
@@ -118,29 +109,3 @@ TEST_F(Tasks, AnAlarmThatOutlivesItsClockIsLetGoWithIt)
     EXPECT_FALSE(late.isActive());
     EXPECT_FALSE(early.isActive());
 }
-
-#if defined(__linux__)
-// The history is read on threads that its worker starts, so the lowered priority must reach them, and only them.
-TEST_F(Tasks, ALoweredThreadAndTheThreadsThatItStartsGiveWayAndTheOthersKeepTheirPriority)
-{
-    const auto niceness = [] { return getpriority(PRIO_PROCESS, id_t(gettid())); };
-    const int before = niceness();
-    int lowered = 0;
-    int ofItsWorker = 0;
-    int ofItsTask = 0;
-    std::thread([&] {
-        lowerThisThreadsPriority();
-        lowered = niceness();
-        Worker worker(2);
-        worker.post([&] { ofItsWorker = niceness(); });
-        worker.drain();
-        ofItsTask = std::async(std::launch::async, niceness).get();
-    }).join();
-
-    EXPECT_GT(lowered, before);
-    EXPECT_EQ(ofItsWorker, lowered);
-    EXPECT_EQ(ofItsTask, lowered);
-    EXPECT_EQ(niceness(), before);
-    EXPECT_EQ(std::async(std::launch::async, niceness).get(), before);
-}
-#endif

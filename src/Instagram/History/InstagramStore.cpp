@@ -8,7 +8,6 @@
 #include "Instagram/History/IGParser.h"
 #include "Platform/Clock.h"
 #include "Platform/Memory.h"
-#include "Platform/ThreadPriority.h"
 
 #include <QDir>
 
@@ -43,13 +42,10 @@ InstagramStore::InstagramStore(const IGPaths& paths, const Clock& clock)
     , m_ledger(std::make_unique<IGHistoryLedger>(m_filePath))
 {
     QDir().mkpath(paths.base);
-    // A long history is read on many threads while the window is made; the window comes first.
-    enqueue(
-        [](IGHistoryLedger& ledger) {
-            lowerThisThreadsPriority();
-            return ledger.load();
-        },
-        [this](const IGHistoryEdit&) { m_loaded.resolve(); });
+    // A long history is read on many threads while the window is made, at the window's own priority: lowered, it
+    // gave the window nothing that showed and took seconds longer to read on a machine that was busy otherwise.
+    enqueue([](IGHistoryLedger& ledger) { return ledger.load(); },
+            [this](const IGHistoryEdit&) { m_loaded.resolve(); });
 }
 
 InstagramStore::~InstagramStore() = default;
