@@ -73,6 +73,30 @@ TEST_F(Surfaces, DrawInEveryLook)
     });
 }
 
+TEST_F(Surfaces, APictureIsTakenOnceTheWindowFitsAViewThatGrewWhileTheWindowTookItsSize)
+{
+    QQuickItem* view = show(uR"(
+Item {
+    property real grown: 0
+    implicitWidth: 200
+    implicitHeight: 60 + grown
+    DSText { anchors.bottom: parent.bottom; text: "The last line" }
+}
+)"_s);
+    ASSERT_TRUE(view);
+    // As a count that a worker makes would: the answer comes once the window has taken the size that fits the view,
+    // and grows it by a line or two.
+    bool grew = false;
+    QObject::connect(&window(), &QWindow::heightChanged, view, [&grew, view] {
+        if (!std::exchange(grew, true))
+            QMetaObject::invokeMethod(
+                view, [view] { view->setProperty("grown", 60); }, Qt::QueuedConnection);
+    });
+    view->setProperty("grown", 10);
+    expectShows(shoot(u"surfaces-grown"_s), {u"The last line"_s});
+    EXPECT_TRUE(grew);
+}
+
 TEST_F(Surfaces, CardsSpanTheOfferedWidthWithTheirContentAtTheLeadingEdge)
 {
     QQuickItem* card = show(uR"(

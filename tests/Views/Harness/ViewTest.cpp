@@ -160,16 +160,20 @@ QImage ViewTest::shoot(const QString& name)
     if (m_item) {
         fit();
         settle(std::chrono::milliseconds(50));
-        for (int round = 0; m_window->size() != fitting(); ++round) {
-            if (round == 10) {
-                ADD_FAILURE() << "the view keeps changing its size";
-                break;
-            }
-            fit();
-            settle(std::chrono::milliseconds(50));
-        }
     }
-    QImage picture = m_window->grabWindow();
+    QImage picture;
+    for (int round = 0;; ++round) {
+        // Drawing lays the view out first, which may grow it too.
+        picture = m_window->grabWindow();
+        if (!m_item || m_window->size() == fitting())
+            break;
+        if (round == 10) {
+            ADD_FAILURE() << "the view keeps changing its size";
+            break;
+        }
+        fit();
+        settle(std::chrono::milliseconds(50));
+    }
     EXPECT_FALSE(picture.isNull());
     picture.save(QDir(viewShotsFolder()).filePath(name + u".png"_s));
     return picture;
