@@ -97,6 +97,24 @@ Item {
     EXPECT_TRUE(grew);
 }
 
+TEST_F(Surfaces, ASettledViewIsLaidOutAsAFrameDrawsIt)
+{
+    QQuickItem* view = show(uR"(
+Column {
+    property real tall: 20
+    Rectangle { width: 100; height: parent.tall; color: "grey" }
+    DSText { text: "Below" }
+}
+)"_s);
+    ASSERT_TRUE(view);
+    // A column places its items as the window draws.
+    for (const int tall : {60, 140, 30}) {
+        view->setProperty("tall", tall);
+        settle(std::chrono::milliseconds(0));
+        EXPECT_EQ(view->childItems().last()->y(), tall) << "the text stands under the rectangle";
+    }
+}
+
 TEST_F(Surfaces, CardsSpanTheOfferedWidthWithTheirContentAtTheLeadingEdge)
 {
     QQuickItem* card = show(uR"(

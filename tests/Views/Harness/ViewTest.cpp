@@ -309,4 +309,11 @@ void ViewTest::settle(std::chrono::milliseconds time)
         m_frames->step(frame);
         QCoreApplication::processEvents();
     }
+    // The window draws when the display's timer for its next frame comes, a few milliseconds of real time away, which
+    // the steps above may all have passed before. A list makes its rows, and a layout places its items, as a frame is
+    // drawn: one is drawn here, so that the test reads them as they stand.
+    if (m_window->isExposed()) {
+        QEvent frameDue(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(m_window.get(), &frameDue);
+    }
 }
