@@ -26,6 +26,8 @@ Item {
         anchors.fill: parent
         active: opacity > 0
         opacity: tracked.openID === "" ? 1 : 0
+        // Made over the frames after the page's own parts, as the page is after its head.
+        asynchronous: true
         sourceComponent: overview
 
         Behavior on opacity {
@@ -94,7 +96,9 @@ Item {
             topMargin: 24
             bottomMargin: 24
             spacing: 16
-            model: Math.ceil(tracked.cardIDs.length / columns)
+            // None until the list has its width: made at no width, it laid the cards out one a row, then took them
+            // all apart and made them again two or three a row.
+            model: width > 0 ? Math.ceil(tracked.cardIDs.length / columns) : 0
             T.ScrollBar.vertical: DSScrollBar {}
 
             heading: Item {

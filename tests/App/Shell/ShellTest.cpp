@@ -4,6 +4,7 @@
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Instagram/Sync/IGDirectDownloader.h"
 #include "Instagram/Sync/IGSyncCheckpoint.h"
+#include "Instagram/Tracked/TrackedFolder.h"
 #include "Instagram/Web/IGWeb.h"
 #include "Platform/Desktop/Appearance.h"
 #include "Views/Harness/ViewTest.h"
@@ -396,6 +397,69 @@ TEST_F(ShellTest, ClosingTheWindowWithoutATrayQuits)
     QSignalSpy quit(shell.get(), &Shell::quitRequested);
     window().close();
     EXPECT_EQ(quit.count(), 1);
+}
+
+// Three tracked accounts, added a day apart, with scheduled reads off.
+struct ShellTrackedTest : ShellTest {
+    ShellTrackedTest()
+        : ShellTest(generateHistory({.snapshots = 2, .followers = 300, .following = 100, .churn = 0.05}), [this] {
+            writeFile(paths.settingsFile, R"({"igTrackedAutomatic":false})");
+            TrackedFolder folder(paths.file(u"tracked"_s));
+            int day = 0;
+            for (const char* name : {"ana", "bea", "caio"}) {
+                const QString username = QString::fromLatin1(name);
+                if (!folder.save({.id = username.toUpper(), .username = username, .addedAt = march(1 + day++)}))
+                    throw std::runtime_error("could not write");
+            }
+        })
+    {
+    }
+};
+
+// The page is made over the frames after its head: whenever it is opened, its cards come in their order, the newest
+// first, and each that has come stays; then the field to add an account and a card for each show, each once.
+TEST_F(ShellTrackedTest, TheTrackedAccountsPageOpenedFromAListComesWholeWithEachCardOnceInOrder)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    const auto handles = [&] {
+        QStringList found;
+        for (QQuickItem* card : shown([](QQuickItem& item) { return item.objectName() == u"trackedCard"; })) {
+            for (QQuickItem* text : shown([&](QQuickItem& item) {
+                     return card->isAncestorOf(&item) && item.inherits("QQuickText")
+                            && item.property("text").toString().startsWith(u'@');
+                 }))
+                found.append(text->property("text").toString());
+        }
+        return found;
+    };
+    const auto field = [&] {
+        return shown([](QQuickItem& item) {
+                   return item.property("placeholderText").toString() == u"username or profile link";
+               })
+            .size();
+    };
+    for (int round = 0; round < 2; ++round) {
+        click(item(QByteArray("page-" + QByteArray::number(int(IGTab::followers))).constData()));
+        ASSERT_TRUE(waitUntil([&] { return rowsShown().size() > 5; })) << round;
+        click(item(QByteArray("page-" + QByteArray::number(int(IGTab::tracked))).constData()));
+        ASSERT_EQ(shell->appModel().tab(), IGTab::tracked);
+        // As the cards come, each that shows stays, in its place: the newest first.
+        const QStringList all{u"@caio"_s, u"@bea"_s, u"@ana"_s};
+        QElapsedTimer waited;
+        waited.start();
+        QStringList seen;
+        for (QStringList now; now != all && waited.elapsed() < patience; QTest::qWait(5)) {
+            now = handles();
+            if (!now.isEmpty() && (seen.isEmpty() || seen.last() != now.join(u' ')))
+                seen.append(now.join(u' '));
+            EXPECT_EQ(now, all.mid(0, now.size())) << round << ": " << seen.join(u" | ").toStdString();
+        }
+        QTest::qWait(100);
+        EXPECT_EQ(handles(), all) << round;
+        EXPECT_EQ(field(), 1) << round;
+        EXPECT_FALSE(item("dashboard").isVisible()) << round;
+    }
+    shoot(u"main-tracked"_s);
 }
 
 struct ShellOneListTest : ShellTest {
