@@ -19,6 +19,12 @@ DSListView {
         id: focusFollower
         flickable: root
     }
+    // Home and End reach the page shown while nothing has the keys, as after the page was opened from the sidebar.
+    DSStrayKeys {
+        item: root
+        keys: [Qt.Key_Home, Qt.Key_End]
+    }
+
     // From the list itself or any of its rows, unless the row's control takes the key.
     Keys.onPressed: event => {
         if ((event.key === Qt.Key_Home || event.key === Qt.Key_End) && event.modifiers === Qt.NoModifier) {

@@ -786,6 +786,48 @@ TEST_F(ShellBadgeTest, TheScrollBarDraggedAcrossFollowersShowsARunOfThePageInRow
     shoot(u"main-followers-dragged"_s);
 }
 
+// Home and End take a page to its ends as a person reaches it with the pointer: opened from the sidebar, and after the
+// palette or the settings had the keys. The search field keeps the keys while it has them.
+TEST_F(ShellBadgeTest, HomeAndEndTakeThePageThatAPersonOpenedToItsEnds)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
+    QQuickItem& list = item("dashboard");
+    const auto reaches = [&](Qt::Key key) {
+        press(key, Qt::NoModifier);
+        return waitUntil([&] { return list.property(key == Qt::Key_End ? "atYEnd" : "atYBeginning").toBool(); });
+    };
+    const auto open = [&](IGTab tab) {
+        click(item(QByteArray("page-" + QByteArray::number(int(tab))).constData()));
+        return shell->appModel().tab() == tab && (tab == IGTab::settings || waitUntil([&] {
+                                                      return list.isVisible() && list.property("count").toInt() > 5;
+                                                  }));
+    };
+    for (const IGTab tab : {IGTab::followers, IGTab::history}) {
+        const std::string name = rawValue(tab).toStdString();
+        ASSERT_TRUE(open(tab)) << name;
+        EXPECT_TRUE(reaches(Qt::Key_End)) << name << ": from the sidebar";
+        EXPECT_TRUE(reaches(Qt::Key_Home)) << name << ": from the sidebar";
+
+        press(Qt::Key_K);
+        ASSERT_TRUE(waitUntil([&] { return shell->appModel().showPalette(); })) << name;
+        press(Qt::Key_Escape, {});
+        ASSERT_TRUE(waitUntil([&] { return !shell->appModel().showPalette(); })) << name;
+        EXPECT_TRUE(reaches(Qt::Key_End)) << name << ": after the palette";
+
+        ASSERT_TRUE(open(IGTab::settings)) << name;
+        ASSERT_TRUE(open(tab)) << name;
+        EXPECT_TRUE(reaches(Qt::Key_End)) << name << ": after the settings";
+        EXPECT_TRUE(reaches(Qt::Key_Home)) << name << ": after the settings";
+    }
+    // A field that has the keys keeps them.
+    click(item("searchField"));
+    ASSERT_TRUE(item("searchField").hasActiveFocus());
+    press(Qt::Key_End, Qt::NoModifier);
+    QTest::qWait(200);
+    EXPECT_TRUE(list.property("atYBeginning").toBool()) << "End went past the search field";
+    EXPECT_TRUE(item("searchField").hasActiveFocus());
+}
+
 TEST_F(ShellHistoryTest, AListPageOpenedAgainAfterTheSettingsOrTheTrackedAccountsShowsItsFirstRowsFromItsTop)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
