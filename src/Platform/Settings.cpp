@@ -51,6 +51,11 @@ Settings::~Settings()
     others.byPath.remove(m_path, this);
 }
 
+void Settings::flush() const
+{
+    m_writer->drain();
+}
+
 bool Settings::get(SettingKey<bool> key) const
 {
     return value(key.name).toBool(key.fallback);

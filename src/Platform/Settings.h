@@ -27,6 +27,9 @@ public:
     /// Writes whatever change is not yet on disk.
     ~Settings() override;
 
+    /// Returns once every change made so far is on disk, or has failed to be written.
+    void flush() const;
+
     bool get(SettingKey<bool> key) const;
     int get(SettingKey<int> key) const;
     QString get(SettingKey<QStringView> key) const;

@@ -222,6 +222,8 @@ TEST_F(ParserTest, UnpacksNothingAndFollowsNoLinks)
                           {"link/followers_2.json", "/etc/passwd", true},
                           {"link/following.json", "../../outside", true},
                       });
+    // The settings that the fixture changed are written on a thread of their own: on disk before the folder is seen.
+    settings.flush();
     const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     const auto snapshot = read(archive);
