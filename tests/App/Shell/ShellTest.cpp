@@ -59,6 +59,14 @@ struct ShellTest : AppTest {
 
     QQuickWindow& window() const { return *shell->mainWindow(); }
 
+    /// The middle of a scroll bar's handle, where a hand takes hold of it.
+    static QPointF handleOf(const QQuickItem& bar)
+    {
+        const qreal position = bar.property("position").toReal();
+        const qreal size = bar.property("size").toReal();
+        return bar.mapToScene({bar.width() / 2, (position + size / 2) * bar.height()});
+    }
+
     /// Runs the event loop until the window has drawn a frame begun after this call: a list makes the rows of a
     /// change as it lays out a frame, and what that frame shows is what a person sees.
     void drawn() const
@@ -757,11 +765,7 @@ TEST_F(ShellBadgeTest, TheScrollBarDraggedAcrossFollowersShowsARunOfThePageInRow
         return !shown.isEmpty() && shown == all.mid(all.indexOf(shown.first()), shown.size());
     };
 
-    const auto handle = [&] {
-        const qreal position = bar->property("position").toReal();
-        const qreal size = bar->property("size").toReal();
-        return bar->mapToScene({bar->width() / 2, (position + size / 2) * bar->height()});
-    };
+    const auto handle = [&] { return handleOf(*bar); };
     // A little past either end, as a hand that drags the bar across overshoots, though not past the window.
     for (const qreal to : {1.05, -0.05}) {
         const QPointF from = handle();
@@ -1085,11 +1089,7 @@ TEST_F(ShellTimelineTest, TheScrollBarDraggedAcrossTheTimelineShowsTheChipsOfEac
         EXPECT_EQ(shown, all.mid(first, shown.size())) << where.toStdString();
     };
 
-    const auto handle = [&] {
-        const qreal position = bar->property("position").toReal();
-        const qreal size = bar->property("size").toReal();
-        return bar->mapToScene({bar->width() / 2, (position + size / 2) * bar->height()});
-    };
+    const auto handle = [&] { return handleOf(*bar); };
     // A little past either end, as a hand that drags the bar across overshoots.
     for (const qreal to : {1.05, -0.05}) {
         const QPointF from = handle();
