@@ -28,13 +28,19 @@ namespace {
 /// at the first scroll of each list: the window then stalls, for long on a renderer without a graphics card. Drawn
 /// merged with the rest of the window, a scroll needs no new pipeline. Set before any window exists, as the renderer
 /// reads these once; a value given from outside stays.
-void drawListsMerged()
+bool drawListsMerged()
 {
     for (const char* name : {"QSG_RENDERER_BATCH_NODE_THRESHOLD", "QSG_RENDERER_BATCH_VERTEX_THRESHOLD"}) {
         if (!qEnvironmentVariableIsSet(name))
             qputenv(name, "1000000");
     }
+    return true;
 }
+
+/// Set as the program loads, while it has no other thread. Adding a variable can move the environment's table, and a
+/// thread that reads it meanwhile crashes on the table that was moved: the font database and the graphics driver read
+/// it on threads of their own while the window starts.
+[[maybe_unused]] const bool listsDrawnMerged = drawListsMerged();
 
 /// The font database is filled on first use, which would otherwise be the window's first text, on the main thread.
 /// The database is shared by every thread, so filling it on another one while the window's QML loads takes that off
@@ -87,7 +93,6 @@ Shell::Shell(const Services& services)
     // Quitting is decided here, when the main window closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QGuiApplication::setWindowIcon(applicationIcon());
-    drawListsMerged();
 
     const QUrl windowUrl(u"qrc:/qml/Quenlith/Shell/MainWindow.qml"_s);
     {

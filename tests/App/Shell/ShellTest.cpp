@@ -21,6 +21,7 @@
 #include "support/Patience.h"
 
 #include <QPointer>
+#include <QProcess>
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -190,6 +191,35 @@ TEST_F(ShellTest, OpensTheMainWindowAtItsSize)
     ASSERT_FALSE(icon.isNull()) << "the window has the application's icon";
     EXPECT_EQ(qAlpha(icon.pixel(16, 16)), 255);
     EXPECT_EQ(window().title(), u"Overview — Track who follows and who leaves");
+}
+
+// Other threads read the environment while the window starts, the font database's among them, and a variable added
+// meanwhile can move the table under them: the first window in a process crashed so. What the window's renderer is
+// given there is in place before the window starts, which writes nothing.
+TEST_F(AppTest, TheWindowStartsWithItsRenderersSettingsInTheEnvironmentAndWritesNothingThere)
+{
+    const auto written = [before = QProcess::systemEnvironment()] {
+        const QStringList now = QProcess::systemEnvironment();
+        QStringList changes;
+        for (const QString& entry : now) {
+            if (!before.contains(entry))
+                changes.append(u"set "_s + entry);
+        }
+        for (const QString& entry : before) {
+            if (!now.contains(entry))
+                changes.append(u"gone "_s + entry);
+        }
+        return changes;
+    };
+    for (const char* name : {"QSG_RENDERER_BATCH_NODE_THRESHOLD", "QSG_RENDERER_BATCH_VERTEX_THRESHOLD"})
+        EXPECT_TRUE(qEnvironmentVariableIsSet(name)) << name << " is there before any window";
+    {
+        const Shell shell(services());
+        ASSERT_TRUE(shell.mainWindow());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shell.mainWindow(), patience));
+        EXPECT_EQ(written(), QStringList()) << "while the window starts";
+    }
+    EXPECT_EQ(written(), QStringList()) << "once it has gone";
 }
 
 TEST_F(ShellTest, TheSidebarAndTheShortcutsSwitchPages)
