@@ -22,7 +22,42 @@ QSvgRenderer& rendererOf(const QString& file)
     return *renderer;
 }
 
+/// The drawing of `file` in `image`, tinted: the drawings are black shapes, and painting the colour over them with
+/// "source in" tints exactly those pixels.
+void render(QImage& image, const QString& file, const QList<QColor>& colors)
+{
+    image.fill(Qt::transparent);
+    QPainter drawing(&image);
+    drawing.setRenderHint(QPainter::Antialiasing);
+    rendererOf(file).render(&drawing, QRectF(QPointF(), image.size()));
+    drawing.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    if (colors.size() > 1) {
+        QLinearGradient fill(QPointF(0, 0), QPointF(image.width(), image.height()));
+        for (qsizetype index = 0; index < colors.size(); ++index)
+            fill.setColorAt(qreal(index) / qreal(colors.size() - 1), colors[index]);
+        drawing.fillRect(image.rect(), fill);
+    } else if (!colors.isEmpty()) {
+        drawing.fillRect(image.rect(), colors.front());
+    }
+}
+
 } // namespace
+
+QImage DSIcon::drawing(const QString& name, qreal side, const QColor& color, qreal ratio)
+{
+    static QHash<QString, QImage> drawings;
+    const QString key = u"%1|%2|%3|%4"_s.arg(name).arg(side).arg(color.rgba()).arg(ratio);
+    if (const auto found = drawings.constFind(key); found != drawings.cend())
+        return *found;
+    QImage image;
+    if (const QString file = DSIcons::fileOf(name); !file.isEmpty()) {
+        image = QImage((QSizeF(side, side) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        render(image, file, {color});
+        image.setDevicePixelRatio(ratio);
+    }
+    drawings.insert(key, image);
+    return image;
+}
 
 DSIcon::DSIcon(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -88,23 +123,8 @@ void DSIcon::paint(QPainter* painter)
     const qreal side = std::min({width(), height(), m_size});
     const QRectF square((width() - side) / 2, (height() - side) / 2, side, side);
 
-    // The drawings are black shapes; painting the colour over them with "source in" tints exactly those pixels.
     QImage image((square.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter drawing(&image);
-        drawing.setRenderHint(QPainter::Antialiasing);
-        rendererOf(m_file).render(&drawing, QRectF(QPointF(), image.size()));
-        drawing.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        if (m_gradient.size() > 1) {
-            QLinearGradient fill(QPointF(0, 0), QPointF(image.width(), image.height()));
-            for (qsizetype index = 0; index < m_gradient.size(); ++index)
-                fill.setColorAt(qreal(index) / qreal(m_gradient.size() - 1), m_gradient[index]);
-            drawing.fillRect(image.rect(), fill);
-        } else {
-            drawing.fillRect(image.rect(), m_gradient.size() == 1 ? m_gradient.front() : m_color);
-        }
-    }
+    render(image, m_file, m_gradient.isEmpty() ? QList<QColor>{m_color} : m_gradient);
     image.setDevicePixelRatio(ratio);
     painter->drawImage(square.topLeft(), image);
 }

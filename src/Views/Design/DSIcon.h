@@ -29,6 +29,10 @@ public:
     void setGradient(const QList<QColor>& gradient);
     bool isKnown() const { return !m_file.isEmpty(); }
 
+    /// The symbol named `name`, `side` points square, in `color`, at `ratio` pixels a point: kept for the life of the
+    /// process, for an item that draws the same few symbols many times itself. Null for a name not in the table.
+    static QImage drawing(const QString& name, qreal side, const QColor& color, qreal ratio);
+
     void paint(QPainter* painter) override;
 
 signals:

@@ -46,9 +46,14 @@ int IGAvatarModel::paletteIndexOf(const QString& username)
     return int(hash % avatarPalette.size());
 }
 
+std::pair<DSColor::Token, DSColor::Token> IGAvatarModel::gradientOf(const QString& username)
+{
+    return avatarPalette[size_t(paletteIndexOf(username))];
+}
+
 QList<int> IGAvatarModel::gradient() const
 {
-    const auto& [first, second] = avatarPalette[size_t(paletteIndexOf(m_username))];
+    const auto [first, second] = gradientOf(m_username);
     return {first, second};
 }
 

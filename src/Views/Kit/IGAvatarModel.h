@@ -2,6 +2,7 @@
 
 #include "Platform/Cancellation.h"
 #include "Views/Base/AccountViewModel.h"
+#include "Views/Design/DSColor.h"
 
 #include <QImage>
 
@@ -29,6 +30,8 @@ public:
     static QString initialOf(const QString& username);
     /// djb2 over the UTF-8 bytes, unsigned, modulo the eight pairs.
     static int paletteIndexOf(const QString& username);
+    /// The gradient's two colour tokens, top-leading first.
+    static std::pair<DSColor::Token, DSColor::Token> gradientOf(const QString& username);
 
 signals:
     void photoChanged();

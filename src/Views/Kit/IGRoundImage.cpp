@@ -31,20 +31,29 @@ void IGRoundImage::paint(QPainter* painter)
 {
     if (m_image.isNull() || width() <= 0 || height() <= 0)
         return;
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF bounds = boundingRect();
+    draw(*painter, boundingRect(), m_image, m_ringColor);
+}
+
+void IGRoundImage::draw(QPainter& painter, const QRectF& bounds, const QImage& image, const QColor& ringColor)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath circle;
     circle.addEllipse(bounds);
-    painter->setClipPath(circle);
+    painter.setClipPath(circle, Qt::IntersectClip);
     // Fills the circle: the shorter side of the photo spans it, and the longer one is cut.
-    const QSizeF source = m_image.size();
+    const QSizeF source = image.size();
     const qreal scale = std::max(bounds.width() / source.width(), bounds.height() / source.height());
     const QSizeF drawn = source * scale;
-    painter->drawImage(QRectF(bounds.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), m_image);
-    painter->setClipping(false);
-    if (m_ringColor.alpha() > 0) {
-        painter->setPen(QPen(m_ringColor, 0.5));
-        painter->drawEllipse(bounds.adjusted(0.25, 0.25, -0.25, -0.25));
+    painter.drawImage(QRectF(bounds.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn), image);
+    painter.restore();
+    if (ringColor.alpha() > 0) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ringColor, 0.5));
+        painter.drawEllipse(bounds.adjusted(0.25, 0.25, -0.25, -0.25));
+        painter.restore();
     }
 }

@@ -21,6 +21,9 @@ public:
 
     void paint(QPainter* painter) override;
 
+    /// `image` filling the circle in `bounds`, cut to it, with a ring of `ringColor` over its edge.
+    static void draw(QPainter& painter, const QRectF& bounds, const QImage& image, const QColor& ringColor);
+
 signals:
     void imageChanged();
 

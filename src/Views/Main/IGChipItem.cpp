@@ -1,6 +1,7 @@
 #include "Views/Main/IGChipItem.h"
 
 #include "Views/Main/DashboardRows.h"
+#include "Views/Main/IGChipLine.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,7 +22,8 @@ void IGChipItem::setUsername(const QString& username)
     if (m_username == username)
         return;
     m_username = username;
-    setObjectName(u"chip-"_s + username);
+    // A chip that its line does not use has no account, and no name that a search for one would find.
+    setObjectName(username.isEmpty() ? QString() : u"chip-"_s + username);
     emit usernameChanged();
 }
 
@@ -53,4 +55,13 @@ void IGChipItem::setHasMarks(bool hasMarks)
 {
     if (std::exchange(m_hasMarks, hasMarks) != hasMarks)
         emit hasMarksChanged();
+}
+
+void IGChipItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change != ItemActiveFocusHasChanged)
+        return;
+    if (auto* line = qobject_cast<IGChipLine*>(parentItem()))
+        line->chipFocusChanged(*this, data.boolValue);
 }

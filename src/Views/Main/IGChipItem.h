@@ -2,20 +2,19 @@
 
 #include <QQuickItem>
 
-/// One chip of a timeline line, as its line's repeater makes it: each field of the chip is a property of its own,
-/// which the repeater writes in place when a scroll gives the chip another account. The fields are held here rather
-/// than declared in the chip's QML, where each new name took a string of the script engine's, and a screen of chips
-/// given other accounts left hundreds of them for its collector. The chip stands at `chipX`, `chipWidth` wide, and is
-/// named "chip-" and its account.
+/// The part of one chip of a timeline line that takes the keyboard's focus: its line draws the chip and makes one of
+/// these for each of its chips from its `chip` component, which adds the chip's accessible name and press, and gives
+/// it the chip's fields in place when a scroll gives the line other accounts. It stands over the capsule, at `chipX`,
+/// `chipWidth` wide, draws nothing itself, and is named "chip-" and its account.
 class IGChipItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged REQUIRED)
-    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged REQUIRED)
-    Q_PROPERTY(QString handle READ handle WRITE setHandle NOTIFY handleChanged REQUIRED)
-    Q_PROPERTY(qreal chipX READ chipX WRITE setChipX NOTIFY chipXChanged REQUIRED)
-    Q_PROPERTY(qreal chipWidth READ chipWidth WRITE setChipWidth NOTIFY chipWidthChanged REQUIRED)
-    Q_PROPERTY(bool hasMarks READ hasMarks WRITE setHasMarks NOTIFY hasMarksChanged REQUIRED)
+    Q_PROPERTY(int index READ index NOTIFY indexChanged)
+    Q_PROPERTY(QString username READ username NOTIFY usernameChanged)
+    Q_PROPERTY(QString handle READ handle NOTIFY handleChanged)
+    Q_PROPERTY(qreal chipX READ chipX NOTIFY chipXChanged)
+    Q_PROPERTY(qreal chipWidth READ chipWidth NOTIFY chipWidthChanged)
+    Q_PROPERTY(bool hasMarks READ hasMarks NOTIFY hasMarksChanged)
 
 public:
     explicit IGChipItem(QQuickItem* parent = nullptr);
@@ -40,6 +39,9 @@ signals:
     void chipXChanged();
     void chipWidthChanged();
     void hasMarksChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     int m_index = -1;

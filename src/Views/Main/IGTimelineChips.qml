@@ -8,33 +8,26 @@ import Quenlith.Main
 // One line of a timeline card's chips, each a small capsule of one account: its avatar, its handle and its marks,
 // after its former handle on a line of renames. A click selects the chip's account and a right click opens its
 // menu; the pointer lights a chip unless a scroll just moved it there, and resting on an avatar shows the profile
-// card. Space over a chip, or a deep press on it, peeks at the account; a deep press on the avatar opens its photo.
+// card, on a mark what it means. Space over a chip, or a deep press on it, peeks at the account; a deep press on the
+// avatar opens its photo.
 //
-// The line holds one set of handlers for all of its chips, and each chip stands where the row places it: a history
-// shows hundreds of chips, a scroll gives many of them other accounts, and the pointer's every move visits each
-// handler under it.
-Item {
+// The line draws its chips itself and holds one set of handlers for all of them, and each chip's item, which takes
+// the keys, stands where the row places it: a history shows hundreds of chips, a scroll gives many of them other
+// accounts, and the pointer's every move visits each handler under it.
+IGChipLine {
     id: line
-
-    required property timelineRow row
-    /// A line of renames, whose chips stand after their former names.
-    property bool renames: false
 
     signal selected(string username)
 
-    // The chips' colours, looked up once for the line rather than by each chip.
-    readonly property color well: DSTheme.well
-    readonly property color stroke: DSTheme.stroke
-    readonly property color label: DSTheme.label
-    // The chip that has the keyboard's focus, if any.
-    property int focused: -1
-
-    // The chip under the pointer, and the one lit.
+    // The chip under the pointer; `lit` is the one drawn lit.
     readonly property int under: pointer.inside ? row.chipAt(pointer.point.position.x) : -1
-    property int lit: -1
     // The account whose avatar the pointer is on, and the last one, which its card keeps while it goes.
     readonly property string onAvatar: under >= 0 && row.avatarAt(pointer.point.position.x) ? row.usernameOf(under) : ""
     property string carded
+    // The mark under the pointer, "verified" or "private", and the account and mark that its tip tells of.
+    readonly property string onMark: under >= 0 ? markAt(pointer.point.position.x) : ""
+    property string marked
+    property string markedFor
     // The account that the quick look was told is under the pointer, if any.
     property string told
     // The account whose menu was opened last.
@@ -51,7 +44,7 @@ Item {
     function openMenu(index, under) {
         menuFor = row.usernameOf(index);
         menu.active = true;
-        const chip = chips.itemAt(index);
+        const chip = line.chipItem(index);
         if (under)
             (menu.item as IGAccountMenu).popup(chip, 0, chip.height);
         else
@@ -73,6 +66,14 @@ Item {
             tell("");
         }
     }
+    onOnMarkChanged: {
+        IGTooltip.hover(pointer.markOwner, false, true, 0.25, markTip, 200);
+        if (onMark !== "") {
+            marked = onMark;
+            markedFor = row.usernameOf(under);
+            IGTooltip.hover(pointer.markOwner, true, true, 0.25, markTip, 200);
+        }
+    }
     onOnAvatarChanged: {
         IGTooltip.hover(pointer.owner, false, true, 0.35, card, 230);
         if (onAvatar !== "") {
@@ -83,12 +84,14 @@ Item {
     Component.onDestruction: {
         tell("");
         IGTooltip.disappear(pointer.owner);
+        IGTooltip.disappear(pointer.markOwner);
     }
 
     IGForceTouch {
         id: pointer
 
         readonly property int owner: IGTooltip.newOwner()
+        readonly property int markOwner: IGTooltip.newOwner()
 
         onFired: {
             if (line.under < 0)
@@ -127,9 +130,9 @@ Item {
         }
     }
 
-    // Under the chips, around the one that has the keyboard's focus: a line holds many chips, and one at most has it.
+    // Around the chip that has the keyboard's focus: a line holds many chips, and one at most has it.
     DSLoader {
-        readonly property Item chip: line.focused >= 0 ? chips.itemAt(line.focused) : null
+        readonly property Item chip: line.focused >= 0 ? line.chipItem(line.focused) : null
 
         active: chip !== null
         x: chip?.x ?? 0
@@ -141,52 +144,8 @@ Item {
             }
         }
     }
-    // The former handles, struck out, each with the arrow to its chip, on a line of renames.
-    DSLoader {
-        active: line.renames
-        sourceComponent: Item {
-            Repeater {
-                model: chipRows
-
-                Item {
-                    required property string former
-                    required property real formerX
-                    required property real chipX
-
-                    x: formerX
-                    width: chipX - formerX
-                    height: 24
-
-                    DSText {
-                        height: parent.height
-                        text: parent.former
-                        textStyle: DS.Caption
-                        font.strikeout: true
-                        font.preferShaping: false
-                        font.kerning: false
-                        color: DSTheme.secondaryLabel
-                    }
-                    DSIcon {
-                        x: parent.width - 4 - width
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "arrow.right"
-                        size: DS.caption2
-                        color: DSTheme.tertiaryLabel
-                    }
-                }
-            }
-        }
-    }
-    Repeater {
-        id: chips
-
-        // A line reused for another one keeps its chips and gives them the new accounts.
-        model: IGChipRows {
-            id: chipRows
-
-            row: line.row
-        }
-
+    // The item of each chip, which the line makes and places.
+    chip: Component {
         IGChipItem {
             id: chip
 
@@ -195,50 +154,22 @@ Item {
             Accessible.name: chip.handle
             Accessible.focusable: true
             Accessible.onPressAction: line.selected(chip.username)
-            onActiveFocusChanged: {
-                if (activeFocus)
-                    line.focused = chip.index;
-                else if (line.focused === chip.index)
-                    line.focused = -1;
+        }
+    }
+    Component {
+        id: markTip
+
+        IGTipRow {
+            readonly property bool verified: line.marked === "verified"
+            readonly property IGNameLabelModel labels: IGNameLabelModel {
+                username: line.markedFor
             }
 
-            Rectangle {
-                anchors.fill: parent
-                radius: height / 2
-                color: line.lit === chip.index ? line.stroke : line.well
-            }
-            IGAvatarFace {
-                x: 3
-                y: 3
-                size: 18
-                username: chip.username
-            }
-            DSText {
-                id: handleText
-
-                x: 3 + 18 + 5
-                height: parent.height
-                text: chip.handle
-                textStyle: DS.Caption
-                weight: Font.Medium
-                color: line.label
-                // A handle's letters need no shaping, which is most of what setting a text costs, and the chip's
-                // width is the sum of their advances.
-                font.preferShaping: false
-                font.kerning: false
-            }
-            // Made only for an account that has a mark: most have none.
-            DSLoader {
-                x: handleText.x + handleText.implicitWidth + 5
-                anchors.verticalCenter: parent.verticalCenter
-                active: chip.hasMarks
-                sourceComponent: IGMarkIcons {
-                    size: 9
-                    labels: IGNameLabelModel {
-                        username: chip.username
-                    }
-                }
-            }
+            width: IGTooltip.contentWidth
+            icon: verified ? "checkmark.seal.fill" : "lock.fill"
+            color: verified ? DSTheme.color(DSColor.SystemBlue) : DSTheme.secondaryLabel
+            title: verified ? labels.verifiedTitle : labels.privateTitle
+            text: verified ? labels.verifiedText : labels.privateText
         }
     }
     Component {

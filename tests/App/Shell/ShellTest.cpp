@@ -13,6 +13,7 @@
 #include "Views/Kit/IGPeek.h"
 #include "Views/Kit/IGTooltip.h"
 #include "Views/Main/DashboardRows.h"
+#include "Views/Main/IGChipLine.h"
 #include "Views/Main/PellarineModel.h"
 #include "Views/Navigation/AppModel.h"
 #include "Views/Person/IGPersonSheetModel.h"
@@ -1096,23 +1097,20 @@ TEST_F(ShellTimelineTest, TheScrollBarDraggedAcrossTheTimelineShowsTheChipsOfEac
     }
     ASSERT_TRUE(bar);
 
-    // The chips in view, a run of the timeline's own in its order, each with its account's handle and avatar: a
-    // scroll gives the rows and chips that it keeps other accounts.
+    // The chips in view, a run of the timeline's own in its order, each drawn by its line, in the frame last drawn,
+    // with its account's handle and avatar where the chip that takes the keys stands: a scroll gives the rows and
+    // chips that it keeps other accounts.
     const auto showsARunOfTheTimeline = [&](const QString& where) {
         QStringList shown;
         for (QQuickItem* chip : inView([](QQuickItem& item) { return item.objectName().startsWith(u"chip-"_s); })) {
             const QString username = chip->objectName().mid(5);
             shown.append(username);
-            QStringList texts;
-            QStringList avatars;
-            for (QQuickItem* part : chip->childItems()) {
-                if (part->inherits("QQuickText"))
-                    texts.append(part->property("text").toString());
-                if (part->property("username").isValid())
-                    avatars.append(part->property("username").toString());
-            }
-            EXPECT_EQ(texts, QStringList{u'@' + username}) << where.toStdString();
-            EXPECT_EQ(avatars, QStringList{username}) << where.toStdString();
+            auto* line = qobject_cast<IGChipLine*>(chip->parentItem());
+            ASSERT_TRUE(line) << where.toStdString();
+            const auto drawn = std::ranges::find(line->drawn(), chip->x(), &IGChipLine::Drawn::x);
+            ASSERT_NE(drawn, line->drawn().end()) << username.toStdString() << " is not drawn, " << where.toStdString();
+            EXPECT_EQ(*drawn, (IGChipLine::Drawn{.x = chip->x(), .handle = u'@' + username, .avatar = username}))
+                << where.toStdString();
         }
         ASSERT_FALSE(shown.isEmpty()) << where.toStdString();
         const qsizetype first = all.indexOf(shown.first());
@@ -1127,12 +1125,13 @@ TEST_F(ShellTimelineTest, TheScrollBarDraggedAcrossTheTimelineShowsTheChipsOfEac
         QTest::mousePress(&window(), Qt::LeftButton, {}, from.toPoint());
         for (int step = 1; step <= 8; ++step) {
             QTest::mouseMove(&window(), (from + (end - from) * step / 8).toPoint());
-            QTest::qWait(40);
+            drawn();
             showsARunOfTheTimeline(u"step %1 towards %2"_s.arg(step).arg(to));
             EXPECT_EQ(rowsMadeOutOfSight(), 0) << "only the rows in sight, step " << step << " towards " << to;
         }
         QTest::mouseRelease(&window(), Qt::LeftButton, {}, end.toPoint());
         QTest::qWait(300);
+        drawn();
         EXPECT_TRUE(list.property(to > 0 ? "atYEnd" : "atYBeginning").toBool()) << to;
         showsARunOfTheTimeline(u"at rest at %1"_s.arg(to));
     }

@@ -1,7 +1,6 @@
 #include "Instagram/History/InstagramStore.h"
 #include "Instagram/People/IGProfileDirectory.h"
 #include "Views/Main/DashboardRows.h"
-#include "Views/Main/IGChipRows.h"
 #include "Views/Main/PellarineModel.h"
 #include "Views/Main/TimelineRows.h"
 #include "support/App/TestApp.h"
@@ -76,77 +75,6 @@ TEST(TimelineFlow, BreaksLinesWhereTheNextItemNoLongerFits)
     // An item wider than the line stands alone.
     EXPECT_EQ(lineStarts({20, 150, 20}, 6, 100), (QList<qsizetype>{0, 1, 2}));
     EXPECT_TRUE(lineStarts({}, 6, 100).isEmpty());
-}
-
-TEST(TimelineChipRows, GiveALineOtherChipsInPlaceTellingOnlyThoseThatChangedAndEachFieldAsARole)
-{
-    const auto chips = [](std::initializer_list<const char*> usernames) {
-        QVariantList line;
-        qreal x = 0;
-        for (const char* username : usernames) {
-            const QString name = QString::fromLatin1(username);
-            line.append(
-                QVariant::fromValue(IGTimelineChip{.username = name, .handle = u'@' + name, .x = x, .width = 50}));
-            x += 56;
-        }
-        return line;
-    };
-    IGChipRows rows;
-    rows.setChips(chips({"ana", "bob", "cid"}));
-    const QHash<int, QByteArray> roles = rows.roleNames();
-    const auto field = [&](int row, const QByteArray& role) { return rows.data(rows.index(row), roles.key(role)); };
-    EXPECT_EQ(field(1, "username").toString(), u"bob"_s);
-    EXPECT_EQ(field(1, "handle").toString(), u"@bob"_s);
-    EXPECT_EQ(field(1, "chipX").toReal(), 56);
-    EXPECT_EQ(field(1, "chipWidth").toReal(), 50);
-    EXPECT_FALSE(field(1, "hasMarks").toBool());
-    EXPECT_EQ(field(1, "former").toString(), QString());
-
-    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
-    QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
-    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
-    // The same chips again tell nothing; one in the middle tells that one, and more chips come in at the end.
-    rows.setChips(chips({"ana", "bob", "cid"}));
-    EXPECT_TRUE(changed.isEmpty());
-    rows.setChips(chips({"ana", "dan", "cid", "eve", "fay"}));
-    ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 1);
-    EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 1);
-    // Only the fields that differ, which the delegates set again.
-    const auto told = [&](qsizetype signal) {
-        QList<QByteArray> names;
-        for (const int role : changed[signal][2].value<QList<int>>())
-            names.append(roles[role]);
-        return names;
-    };
-    EXPECT_EQ(told(0), (QList<QByteArray>{"username", "handle"}));
-    ASSERT_EQ(inserted.size(), 1);
-    EXPECT_EQ(inserted[0][1].toInt(), 3);
-    EXPECT_EQ(inserted[0][2].toInt(), 4);
-    EXPECT_EQ(field(1, "username").toString(), u"dan"_s);
-    EXPECT_EQ(field(4, "chipX").toReal(), 4 * 56);
-
-    // Fewer chips go from the end, and the rest are told as one run.
-    changed.clear();
-    rows.setChips(chips({"gus", "hal"}));
-    ASSERT_EQ(removed.size(), 1);
-    EXPECT_EQ(removed[0][1].toInt(), 2);
-    EXPECT_EQ(removed[0][2].toInt(), 4);
-    ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 0);
-    EXPECT_EQ(changed[0][1].value<QModelIndex>().row(), 1);
-    EXPECT_EQ(rows.rowCount(), 2);
-    EXPECT_EQ(field(0, "username").toString(), u"gus"_s);
-
-    // A wider chip moves the one after it.
-    changed.clear();
-    QVariantList wider = chips({"gus", "hal"});
-    wider[0] = QVariant::fromValue(IGTimelineChip{.username = u"gus"_s, .handle = u"@gus"_s, .width = 70});
-    wider[1] = QVariant::fromValue(IGTimelineChip{.username = u"hal"_s, .handle = u"@hal"_s, .x = 76, .width = 50});
-    rows.setChips(wider);
-    ASSERT_EQ(changed.size(), 1);
-    EXPECT_EQ(told(0), (QList<QByteArray>{"chipX", "chipWidth"}));
-    EXPECT_EQ(field(1, "chipX").toReal(), 76);
 }
 
 TEST_F(TimelineTest, EachCardTellsItsChangesInAFixedOrderWithEveryChip)
