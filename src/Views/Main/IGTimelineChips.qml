@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Quenlith.Base
 import Quenlith.Design
 import Quenlith.Kit
 import Quenlith.Main

@@ -4,6 +4,7 @@
 #include "Views/Harness/ViewTest.h"
 #include "Views/Kit/IGForce.h"
 #include "Views/Kit/IGPeek.h"
+#include "Views/Kit/IGTooltip.h"
 #include "Views/Main/DashboardRows.h"
 #include "Views/Main/PellarineModel.h"
 #include "Views/Main/TimelineRows.h"
@@ -485,6 +486,35 @@ TEST_F(ListViews, ATimelineChipTakesTheKeysWithItsRingAroundIt)
     column->forceActiveFocus();
     settle();
     EXPECT_FALSE(ring()) << "gone with the focus";
+}
+
+TEST_F(ListViews, ATimelineChipsMarksTellWhatTheyMeanUnderThePointer)
+{
+    start({snapshotOf(march(1), "ana:1", "x"), snapshotOf(march(2), "ana:1 cid:3", "x")});
+    services().directory.upsert({.username = u"cid"_s, .isPrivate = true, .isVerified = true});
+    QQuickItem* column = showColumn(QSize(1280, 900));
+    ASSERT_TRUE(column);
+    app().go(int(IGTab::history));
+    settle();
+    QQuickItem* cid = find(column, u"chip-cid"_s);
+    ASSERT_TRUE(cid);
+    auto& tooltip = *engine().singletonInstance<IGTooltip*>(qmlTypeId("Quenlith.Kit", 1, 0, "IGTooltip"));
+    // The title of the tip that shows once the pointer rests at `x` in the chip; empty while none shows.
+    const auto titleAt = [&](qreal x) {
+        const QPoint point = cid->mapToScene({x, cid->height() / 2}).toPoint();
+        QTest::mouseMove(&window(), point - QPoint(1, 0));
+        QTest::mouseMove(&window(), point);
+        clock.runFor(std::chrono::milliseconds(400));
+        if (!tooltip.isShown() || !tooltip.content())
+            return QString();
+        std::unique_ptr<QObject> tip(tooltip.content()->create(tooltip.content()->creationContext()));
+        return tip ? tip->property("title").toString() : QString();
+    };
+    // The seal, 9 wide, then 4 and the lock, 8 wide, then 9 to the chip's end.
+    const qreal end = cid->width() - 9;
+    EXPECT_EQ(titleAt(end - 8 - 4 - 5), u"Verified account"_s);
+    EXPECT_EQ(titleAt(end - 4), u"Private account"_s);
+    EXPECT_EQ(titleAt(cid->width() / 2), QString()) << "on the handle";
 }
 
 TEST_F(ListViews, ADeepPressOnAMetricPeeksAtItsAccountsAndItsReleaseOpensNothing)
