@@ -1,7 +1,23 @@
 #include "Views/Design/DSLoader.h"
 
+#include <QCoreApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+
+namespace {
+
+/// Deletes an incubator that was let go once the event loop runs again. It can be let go from inside the engine's
+/// own call on it, by a handler of the item's arrival that reloads the loader, and the engine reads it after that
+/// handler returns: when the item is finished at once, or made inside another item that is.
+void deleteWhenIdle(std::unique_ptr<QQmlIncubator> incubator)
+{
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(
+            application, [gone = std::shared_ptr<QQmlIncubator>(std::move(incubator))] {}, Qt::QueuedConnection);
+    }
+}
+
+} // namespace
 
 class DSLoader::Incubator : public QQmlIncubator {
 public:
@@ -163,7 +179,7 @@ void DSLoader::clear()
     // One that is still making its item deletes it; a finished one leaves it to us.
     if (m_incubator) {
         m_incubator->clear();
-        m_incubator.reset();
+        deleteWhenIdle(std::move(m_incubator));
     }
     if (!m_object)
         return;

@@ -181,3 +181,40 @@ Item {
     ASSERT_TRUE(itemOf(loader));
     EXPECT_EQ(itemOf(loader)->childItems().size(), 201);
 }
+
+// A handler of the item's arrival may give the loader another component while the item is being finished at once:
+// the loader lets go of what was making the first one from inside that making, and makes the other one.
+TEST_F(Loaders, AnItemFinishedAtOnceWhoseArrivalSwapsTheComponentLeavesTheOtherOneMade)
+{
+    QQuickItem* shown = show(uR"(
+Item {
+    property bool on: false
+    property bool later: true
+    Component {
+        id: first
+        Column { objectName: "first"; Repeater { model: 200; Rectangle { width: 10; height: 2 } } }
+    }
+    Component {
+        id: second
+        Item { objectName: "second" }
+    }
+    DSLoader {
+        objectName: "loader"
+        active: parent.on
+        asynchronous: parent.later
+        sourceComponent: first
+        onLoaded: if (sourceComponent === first) sourceComponent = second
+    }
+}
+)"_s);
+    ASSERT_TRUE(shown);
+    engine().setIncubationController(window().incubationController());
+    auto* loader = shown->findChild<QQuickItem*>(u"loader"_s);
+    shown->setProperty("on", true);
+    ASSERT_EQ(itemOf(loader), nullptr) << "made over the frames to come";
+    shown->setProperty("later", false);
+    ASSERT_TRUE(itemOf(loader));
+    EXPECT_EQ(itemOf(loader)->objectName(), u"second");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(loader->findChildren<QQuickItem*>(u"first"_s).size(), 0) << "the first one has gone";
+}
