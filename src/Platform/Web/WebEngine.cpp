@@ -55,6 +55,12 @@ void prepareWebEngine(WebGraphics graphics)
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
+    // The engine sets this for the graphics driver when it starts, on the main thread while other threads read the
+    // environment. Adding a variable can move the environment's table under them; set here, while the program has one
+    // thread, the engine's write only replaces its value.
+    if (!qEnvironmentVariableIsSet("force_s3tc_enable"))
+        qputenv("force_s3tc_enable", "true");
+
     QtWebEngineQuick::initialize();
     if (graphics == WebGraphics::Later && !QOpenGLContext::globalShareContext()) {
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -3,6 +3,8 @@
 #include "support/Service/StandInService.h"
 #include "support/TestHome.h"
 
+#include <QProcess>
+
 #include <csignal>
 
 using testing::HasSubstr;
@@ -47,6 +49,24 @@ TEST_F(HiddenPageTest, StartsNothingUntilALoadAndThenReportsWhereItEnded)
 
     EXPECT_TRUE(load(u"/accounts/login/"_s));
     EXPECT_EQ(standIn.requests("/accounts/login/").size(), 2);
+}
+
+// Other threads read the environment while the engine starts, and a variable added meanwhile can move the table under
+// them: what the engine sets when it starts is there from the program's start.
+TEST_F(HiddenPageTest, StartingTheEngineAddsNothingToTheEnvironment)
+{
+    const auto names = [] {
+        QStringList names;
+        for (const QString& entry : QProcess::systemEnvironment())
+            names.append(entry.section(u'=', 0, 0));
+        return names;
+    };
+    const QStringList before = names();
+    ASSERT_TRUE(load(u"/"_s));
+    QStringList added = names();
+    for (const QString& name : before)
+        added.removeOne(name);
+    EXPECT_EQ(added, QStringList());
 }
 
 TEST_F(HiddenPageTest, AnErrorPageFromTheServerIsLoadedButABrokenConnectionIsNot)
