@@ -2,9 +2,11 @@
 #include "App/Shell/Shell.h"
 #include "Bench.h"
 #include "Instagram/History/InstagramStore.h"
+#include "Instagram/Web/IGWeb.h"
 #include "Platform/Desktop/SystemDesktop.h"
 #include "Platform/SystemClock.h"
 #include "Platform/Web/WebEngine.h"
+#include "Platform/Web/WebProfile.h"
 #include "Views/Base/ViewEngine.h"
 #include "support/App/TestApp.h"
 #include "support/History/Histories.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -101,10 +104,20 @@ void waitFor(const std::function<bool()>& condition)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+/// Lets the window run on for a while, as the program does. What the start left to be written for the next one, such
+/// as the graphics driver's compiled shaders, is written on threads that a process ending at once would stop.
+void runOn()
+{
+    const double until = nowMilliseconds() + 1000;
+    waitFor([until] { return nowMilliseconds() >= until; });
+}
+
 /// The program's start until its services run over the data folder `home`, each step marked; then `rest`.
 int startTheServices(int argc, char** argv, const QString& home, const std::function<void(QuenlithApp&)>& rest)
 {
     mark("main");
+    // The engine reports how it was set up as it starts, in every run.
+    QLoggingCategory::setFilterRules(u"qt.webenginecontext=false"_s);
     prepareWebEngine(WebGraphics::Later);
     mark("web");
     QApplication application(argc, argv);
@@ -135,6 +148,9 @@ void showAsTheProgramDoes(QuenlithApp& app)
         if (store.isLoaded())
             mark("loaded");
     });
+    // The window starts the web session's engine once it has drawn its first frame.
+    WebProfile& web = app.services().web.profile();
+    QObject::connect(&web, &WebProfile::started, [] { mark("webEngine"); });
     Shell shell(app.services());
     mark("shell");
     QQuickWindow* window = shell.mainWindow();
@@ -158,7 +174,8 @@ void showAsTheProgramDoes(QuenlithApp& app)
             }
         },
         Qt::DirectConnection);
-    waitFor([&] { return numbersDrawn.load(); });
+    waitFor([&] { return numbersDrawn.load() && web.isStarted(); });
+    runOn();
 }
 
 /// The same window's start taken apart, one step after the other where the program overlaps some: type, the QML
@@ -192,6 +209,7 @@ void showInParts(QuenlithApp& app)
     const ExposureMark exposure(window);
     window->show();
     waitFor([&drawn] { return drawn; });
+    runOn();
 }
 
 /// For each step of a child's start, one figure a run.
@@ -201,13 +219,17 @@ using Steps = std::map<QString, std::vector<double>>;
 struct Timings {
     Steps wall;
     Steps mainThread;
+    /// The wall's figures of the first start, which found no caches of an earlier one: not among the runs.
+    std::map<QString, double> first;
 };
 
-/// Runs a child `runs` times and times each of its steps.
+/// Runs a child once and then `runs` times, and times each of its steps. The first start is the one after an
+/// installation: the graphics driver has compiled none of the window's shaders yet, and keeps them for the starts
+/// that follow. It is timed apart.
 Timings timeChildren(const QStringList& arguments)
 {
     Timings timings;
-    for (int run = 0; run < runs; ++run) {
+    for (int run = -1; run < runs; ++run) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const double launched = nowMilliseconds();
@@ -219,6 +241,10 @@ Timings timeChildren(const QStringList& arguments)
             if (words.size() != 4 || words[0] != "mark")
                 continue;
             const QString step = QString::fromUtf8(words[1]);
+            if (run < 0) {
+                timings.first[step] = words[2].toDouble() - launched;
+                continue;
+            }
             timings.wall[step].push_back(words[2].toDouble() - launched);
             timings.mainThread[step].push_back(words[3].toDouble());
         }
@@ -291,6 +317,8 @@ void benchStart(const QString& title, const QString& home, bool isLarge)
     Bench::report(u"Until the window's first frame, median of %1 starts"_s.arg(runs), medianOf(frame), "ms",
                   isLarge ? std::nullopt : std::optional(mostEmptyMilliseconds));
     Bench::report(u"  the slowest"_s, worstOf(frame), "ms");
+    Bench::report(u"  the first start after an installation, before the shaders are kept"_s,
+                  timings.first.at(u"frame"_s), "ms");
     std::vector<double> numbers = steps.at(u"numbers"_s);
     for (size_t run = 0; run < numbers.size(); ++run)
         numbers[run] -= frame[run];
@@ -298,12 +326,20 @@ void benchStart(const QString& title, const QString& home, bool isLarge)
         Bench::report(u"From the window's first frame until the history's numbers are drawn"_s, medianOf(numbers), "ms",
                       mostNumbersMilliseconds);
         Bench::report(u"  the slowest"_s, worstOf(numbers), "ms");
+        Bench::report(u"  the first start after an installation"_s,
+                      timings.first.at(u"numbers"_s) - timings.first.at(u"frame"_s), "ms");
         // The load runs on a worker from the services on, beside the window's making.
         Bench::report(u"  the history's reading and insights, from the services on"_s,
                       medianOf(ownShares(steps, u"loaded"_s, u"services"_s)), "ms");
         Bench::report(u"  from the insights' arrival until they are drawn"_s,
                       medianOf(ownShares(steps, u"numbers"_s, u"loaded"_s)), "ms");
     }
+    // The web session's engine is started by the window after its first frame; its helper processes are forked from
+    // this one, whose size it then has.
+    Bench::report(u"From the window's first frame until the web session's engine has started"_s,
+                  medianOf(ownShares(steps, u"webEngine"_s, u"frame"_s)), "ms");
+    Bench::report(u"  the main thread's time on a core meanwhile"_s,
+                  medianOf(ownShares(timings.mainThread, u"webEngine"_s, u"frame"_s)), "ms");
     reportSteps(timings, {u"main"_s, u"web"_s, u"application"_s, u"services"_s, u"shell"_s, u"exposed"_s, u"frame"_s},
                 stepTitles);
     // The history loads on a worker from the services on, beside the window's making.

@@ -4,6 +4,7 @@
 #include "App/Shell/TrayIcon.h"
 #include "Instagram/Sync/IGSyncSchedule.h"
 #include "Instagram/Watcher/WatcherFeed.h"
+#include "Instagram/Web/IGWeb.h"
 #include "Platform/Web/WebEngine.h"
 #include "Views/Base/Services.h"
 #include "Views/Design/DS.h"
@@ -117,6 +118,8 @@ Shell::Shell(const Services& services)
         connect(m_window, &QWindow::visibleChanged, this, &Shell::windowShown);
         // Where the desktop has no tray, the window's menus open the tray icon's panel.
         connect(m_window, SIGNAL(trayPanelRequested()), this, SLOT(showTrayPanelFromWindow()));
+        connect(m_window, &QQuickWindow::frameSwapped, this, &Shell::startWebEngine,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     }
 
     m_tray = std::make_unique<TrayIcon>(services, appModel());
@@ -144,6 +147,15 @@ void Shell::windowShown(bool visible)
     m_services.syncSchedule.setHolds({.importSheetShown = [app] { return app->isImportPresented(); }});
     if (!m_services.syncSchedule.isRunning())
         m_services.syncSchedule.start();
+}
+
+void Shell::startWebEngine()
+{
+    // The web session's engine starts its helper processes from this one, copying its memory's map for each, and
+    // waits for them to answer: a stretch of the main thread of several frames, which grows with the process. Right
+    // after the window's first frame, no person has yet had the time to act, and a long history has only begun to
+    // be read; later, the stretch would fall into a step of theirs, when the process is large.
+    m_services.web.profile().engineProfile();
 }
 
 AppModel& Shell::appModel()

@@ -43,6 +43,8 @@ protected:
 private:
     /// The window feeds the watcher and runs the automatic sync for as long as it shows.
     void windowShown(bool visible);
+    /// Starts the web session's engine once the window has drawn its first frame, whatever it will be used for.
+    void startWebEngine();
 
     /// Shows the tray icon's panel beside the icon, made on first need.
     void showTrayPanel();

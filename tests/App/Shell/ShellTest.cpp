@@ -663,6 +663,27 @@ TEST_F(ShellReadingTest, AHistoryStillBeingReadShowsNeitherTheFirstRunNorAnEmpty
     EXPECT_THAT(window().title().toStdString(), testing::StartsWith("Overview — 3 snapshots · last "));
 }
 
+// The web session's engine forks its helper processes from this one, which a long history being read soon makes large:
+// it starts once the window has drawn its first frame, neither before, which would hold the window back, nor once the
+// history has been read, when a person may be at work in the window.
+TEST_F(ShellReadingTest, TheWebSessionsEngineStartsAfterTheFirstFrameWhileTheHistoryIsStillRead)
+{
+    std::atomic<int> frames = 0;
+    int framesBeforeStart = -1;
+    const QMetaObject::Connection counting = QObject::connect(
+        &window(), &QQuickWindow::frameSwapped, &window(), [&frames] { ++frames; }, Qt::DirectConnection);
+    const QMetaObject::Connection starting =
+        QObject::connect(&services().web.profile(), &WebProfile::started, [&] { framesBeforeStart = frames.load(); });
+    const auto disconnect = qScopeGuard([&] {
+        QObject::disconnect(counting);
+        QObject::disconnect(starting);
+    });
+    EXPECT_TRUE(
+        waitUntil([this] { return services().web.profile().isStarted(); }, std::chrono::milliseconds(patience)));
+    EXPECT_GE(framesBeforeStart, 1);
+    EXPECT_FALSE(services().store.isLoaded());
+}
+
 // Long lists of followers and followed accounts, about half of them mutual, which a page shows over frames.
 struct ShellBadgeTest : ShellTest {
     ShellBadgeTest()
