@@ -7,6 +7,8 @@ class AccountViewModel : public ViewModel {
     Q_OBJECT
     Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
     Q_PROPERTY(QString handle READ handle NOTIFY usernameChanged)
+    /// Whether there is an account: a test of the username in QML took a string of the script engine's.
+    Q_PROPERTY(bool hasUsername READ hasUsername NOTIFY usernameChanged)
 
 public:
     using ViewModel::ViewModel;
@@ -19,6 +21,7 @@ public:
     }
 
     QString handle() const { return u"@"_s + m_username; }
+    bool hasUsername() const { return !m_username.isEmpty(); }
 
 signals:
     void usernameChanged();

@@ -10,7 +10,8 @@ import Quenlith.Kit
 T.AbstractButton {
     id: button
 
-    property string username
+    // Held by the peek's handler, which needs no binding of its own to follow it as a list reuses the button.
+    property alias username: hover.username
     readonly property bool lit: hover.lit
     // The entry that the list adds to the account's menu; none when empty.
     property string menuAction
@@ -18,6 +19,9 @@ T.AbstractButton {
 
     signal selected(string username)
     signal menuActionTriggered(string username)
+    // Just before the menu opens: a list that gives its rows other accounts far more often than a menu opens sets
+    // `menuAction` here rather than binding it.
+    signal menuOpening
 
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -33,13 +37,13 @@ T.AbstractButton {
 
         property bool lit: false
 
-        username: button.username
         // Lit on entering, unless a scroll has just moved the button under the pointer.
         onHoveredChanged: lit = hovered && (lit || IGTooltip.isScrollQuiet())
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
         onTapped: {
+            button.menuOpening();
             menu.active = true;
             (menu.item as IGAccountMenu).popup();
         }
@@ -49,6 +53,7 @@ T.AbstractButton {
     Keys.onEnterPressed: button.clicked()
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+            button.menuOpening();
             menu.active = true;
             menu.item.popup(button, 0, button.height);
             event.accepted = true;

@@ -16,7 +16,7 @@ IGAvatarFace {
     IGForceTouch {
         readonly property int owner: IGTooltip.newOwner()
 
-        enabled: avatar.username !== ""
+        enabled: avatar.hasUsername
         onFired: {
             if (avatar.hoverCard)
                 IGPeek.showPhoto(avatar.username)

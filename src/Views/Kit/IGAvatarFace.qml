@@ -10,6 +10,7 @@ Item {
     id: avatar
 
     property alias username: model.username
+    readonly property alias hasUsername: model.hasUsername
     property real size: 28
 
     implicitWidth: size

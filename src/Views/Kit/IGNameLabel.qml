@@ -58,7 +58,7 @@ Item {
 
         y: label.lineHeight + 1
         width: label.width
-        active: label.showName && model.displayName !== ""
+        active: label.showName && model.hasDisplayName
         visible: active
         sourceComponent: DSText {
             text: model.displayName

@@ -8,6 +8,7 @@ class IGNameLabelModel : public AccountViewModel {
     QML_ELEMENT
     /// Empty when the profile has no name beyond white space, or there is no profile.
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(bool hasDisplayName READ hasDisplayName NOTIFY changed)
     Q_PROPERTY(bool verified READ verified NOTIFY changed)
     Q_PROPERTY(bool isPrivate READ isPrivate NOTIFY changed)
     Q_PROPERTY(QString verifiedTitle READ verifiedTitle NOTIFY changed)
@@ -17,6 +18,7 @@ class IGNameLabelModel : public AccountViewModel {
 
 public:
     QString displayName() const { return m_displayName; }
+    bool hasDisplayName() const { return !m_displayName.isEmpty(); }
     bool verified() const { return m_verified; }
     bool isPrivate() const { return m_private; }
     QString verifiedTitle() const;

@@ -9,20 +9,24 @@ IGForceTouch {
     property string username
     // The account that the quick look was told is under the pointer, if any.
     property string told
+    // Whether it was told of one: a reused row is given another account far more often than the pointer rests on
+    // one, and a test of the name at each took a string of the script engine's.
+    property bool telling: false
 
     function tell(inside) {
-        if (told !== "")
+        if (telling)
             IGPeek.hover(told, false)
         told = ""
+        telling = false
         if (inside && username !== "") {
             IGPeek.hover(username, true)
             told = username
+            telling = true
         }
     }
 
     onInsideChanged: tell(inside)
-    // A reused row is given another account far more often than the pointer rests on one.
-    onUsernameChanged: if (told !== "") tell(false)
+    onUsernameChanged: if (telling) tell(false)
     onFired: IGPeek.show(username)
     Component.onDestruction: tell(false)
 }

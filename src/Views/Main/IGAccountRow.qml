@@ -8,25 +8,11 @@ import Quenlith.Main
 // One account of an account list, on its band of the list's card: who it is, whether the relation is mutual, its
 // follower count and since when the relation exists, the follow control and a chevron. In selection mode a click
 // ticks the account instead of opening it.
-Item {
+IGAccountRowItem {
     id: root
 
-    required property accountRow row
-    // Each field of the row read once: a row given another account tells only the parts whose field changed, where
-    // every binding that read the row itself ran again, and each such read copied the whole row.
-    readonly property string username: row.username
-    readonly property bool isMutual: row.isMutual
-    readonly property string countText: row.count
-    readonly property string sinceText: row.since
-    readonly property bool youFollow: row.youFollow
-    readonly property bool mayAct: row.mayAct
-    readonly property bool actionPinned: row.actionPinned
-    readonly property string menuAction: row.menuAction
-    readonly property bool menuActionIsUnfollow: row.menuActionIsUnfollow
-    readonly property bool selecting: row.selecting
-    readonly property bool isSelected: row.isSelected
-    readonly property bool isFirst: row.isFirst
-    readonly property bool isLast: row.isLast
+    // The button, named after the account, the avatar, the name and the status badge take the account from the row.
+    accountItems: [button, avatar, name, status]
     // Whether the check springs in: as selection mode begins under the row, not when the row comes into view in it.
     property bool springs: false
 
@@ -53,16 +39,14 @@ Item {
     AbstractAccountButton {
         id: button
 
-        objectName: "account-" + root.username
         x: 6
         y: root.isFirst ? 6 : 0
         width: parent.width - 12
-        username: root.username
         leftPadding: 12
         rightPadding: 12
         topPadding: 7
         bottomPadding: 7
-        menuAction: root.menuAction
+        onMenuOpening: menuAction = root.menuAction
         menuActionDestructive: root.menuActionIsUnfollow
         onSelected: username => root.opened(username)
         onMenuActionTriggered: username => root.acted(username, !root.menuActionIsUnfollow)
@@ -121,7 +105,6 @@ Item {
 
                 x: check.visible ? check.width + 12 : 0
                 y: Math.ceil((content.height - height) / 2)
-                username: root.username
                 size: 36
             }
             IGNameLabel {
@@ -131,7 +114,6 @@ Item {
                 y: Math.ceil((content.height - height) / 2)
                 width: Math.max(0, Math.min(implicitWidth, content.figuresX - 24 - content.badgesWidth - x))
                 height: implicitHeight
-                username: root.username
                 weight: Font.Medium
                 showName: true
             }
@@ -159,7 +141,6 @@ Item {
                 width: Math.ceil(implicitWidth)
                 x: mutual.visible ? mutual.x + mutual.width + 12 : name.x + name.width + 12
                 y: Math.ceil((content.height - height) / 2)
-                username: root.username
             }
             // Figures and dates, which need no shaping, each flush with the trailing edge.
             Item {
@@ -177,7 +158,7 @@ Item {
 
                     x: figures.width - width
                     width: Math.ceil(implicitWidth)
-                    visible: root.countText !== ""
+                    visible: root.hasCount
                     text: root.countText
                     textStyle: DS.Caption
                     weight: Font.DemiBold
@@ -189,7 +170,7 @@ Item {
                     x: figures.width - width
                     width: Math.ceil(implicitWidth)
                     y: count.visible ? count.height + 1 : 0
-                    visible: root.sinceText !== ""
+                    visible: root.hasSince
                     text: root.sinceText
                     textStyle: DS.Caption
                     color: DSTheme.secondaryLabel
@@ -213,7 +194,7 @@ Item {
                 sourceComponent: IGFollowButton {
                     username: root.username
                     youFollow: root.youFollow
-                    since: root.row.lastSync
+                    since: root.lastSync
                 }
                 Behavior on opacity {
                     NumberAnimation {

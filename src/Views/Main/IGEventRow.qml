@@ -9,42 +9,41 @@ import Quenlith.Main
 // One event of a snapshot's group, on its band of the group's card: the avatar with the mark of the event's kind,
 // the name and what happened, the badges, and a chevron. On a lost follower whom the user still follows, the follow
 // control shows under the pointer, and stays while the queue holds the account.
-Item {
+IGEventRowItem {
     id: root
 
-    required property eventRow row
+    // The button, named after the account, the avatar and the name take the account from the row.
+    accountItems: [button, avatar, nameLabel]
 
     signal opened(string username)
     signal unfollowed(string username)
 
-    readonly property color tint: DSTheme.color(row.tint)
+    readonly property color tintColor: DSTheme.color(root.tint)
 
     // Out of sight while the list keeps it aside, it follows the language and the profiles again once reused.
     ListView.onPooled: SetAside.held = true
     ListView.onReused: SetAside.held = false
 
-    implicitHeight: button.implicitHeight + (row.isFirst ? 6 : 0) + (row.isLast ? 6 + 20 : divider.height)
+    implicitHeight: button.implicitHeight + (root.isFirst ? 6 : 0) + (root.isLast ? 6 + 20 : divider.height)
 
     CardSlice {
         width: parent.width
-        height: parent.height - (root.row.isLast ? 20 : 0)
-        isFirst: root.row.isFirst
-        isLast: root.row.isLast
+        height: parent.height - (root.isLast ? 20 : 0)
+        isFirst: root.isFirst
+        isLast: root.isLast
     }
 
     AbstractAccountButton {
         id: button
 
-        objectName: "event-" + root.row.username
         x: 6
-        y: root.row.isFirst ? 6 : 0
+        y: root.isFirst ? 6 : 0
         width: parent.width - 12
-        username: root.row.username
         leftPadding: 12
         rightPadding: 12
         topPadding: 9
         bottomPadding: 9
-        menuAction: root.row.unfollowText
+        onMenuOpening: menuAction = root.unfollowText
         menuActionDestructive: true
         onSelected: username => root.opened(username)
         onMenuActionTriggered: username => root.unfollowed(username)
@@ -62,7 +61,8 @@ Item {
                 implicitHeight: 40
 
                 IGAvatar {
-                    username: root.row.username
+                    id: avatar
+
                     size: 40
                 }
                 // The kind's symbol, its sign in white on the kind's colour, over the avatar's corner.
@@ -80,15 +80,15 @@ Item {
                     }
                     DSIcon {
                         anchors.centerIn: parent
-                        name: root.row.mark
+                        name: root.mark
                         size: 15
-                        color: root.tint
+                        color: root.tintColor
                     }
                     IGTitleTip {
-                        title: root.row.markTitle
-                        text: root.row.markText
-                        icon: root.row.markIcon
-                        color: root.tint
+                        title: root.markTitle
+                        text: root.markText
+                        icon: root.markIcon
+                        color: root.tintColor
                     }
                 }
             }
@@ -102,18 +102,19 @@ Item {
                     spacing: 6
 
                     IGNameLabel {
+                        id: nameLabel
+
                         Layout.maximumWidth: implicitWidth
                         Layout.fillWidth: true
-                        username: root.row.username
                         weight: Font.DemiBold
                         showName: false
                     }
                     // Fills the rest of the line either way, so that the name column keeps its width.
                     DSLoader {
                         Layout.fillWidth: true
-                        active: root.row.name !== ""
+                        active: root.hasName
                         sourceComponent: DSText {
-                            text: root.row.name
+                            text: root.name
                             textStyle: DS.Callout
                             color: DSTheme.secondaryLabel
                             elide: Text.ElideRight
@@ -124,7 +125,7 @@ Item {
                 // What happened and when, in the window's own words, which need no shaping.
                 DSText {
                     Layout.fillWidth: true
-                    text: root.row.subtitle
+                    text: root.subtitle
                     textStyle: DS.Caption
                     color: DSTheme.secondaryLabel
                     elide: Text.ElideRight
@@ -133,24 +134,24 @@ Item {
                 }
             }
             DSText {
-                visible: root.row.count !== ""
-                text: root.row.count
+                visible: root.hasCount
+                text: root.countText
                 textStyle: DS.Caption
                 weight: Font.DemiBold
                 font.preferShaping: false
                 color: DSTheme.secondaryLabel
             }
             IGStatusBadge {
-                username: root.row.showsStatus ? root.row.username : ""
+                username: root.showsStatus ? root.username : ""
             }
             DSLoader {
-                active: root.row.relation !== ""
+                active: root.hasRelation
                 visible: active && !follow.visible
                 sourceComponent: IGBadge {
-                    text: root.row.relation
+                    text: root.relation
                     // A reused row may be given one without a relation before the loader lets the badge go.
-                    color: root.row.relationTint !== "" ? DSTheme.color(root.row.relationTint) : DSTheme.accent
-                    icon: root.row.relationIcon
+                    color: root.relationTint !== "" ? DSTheme.color(root.relationTint) : DSTheme.accent
+                    icon: root.relationIcon
                 }
             }
             // In place of the relation badge, which says what the control acts on. Made the first time it shows, and
@@ -158,14 +159,14 @@ Item {
             DSLoader {
                 id: follow
 
-                readonly property bool wanted: root.row.offersUnfollow && (button.lit || root.row.hasQueueStatus)
+                readonly property bool wanted: root.offersUnfollow && (button.lit || root.hasQueueStatus)
                 property bool made: false
 
                 visible: wanted
                 active: wanted || made
                 onWantedChanged: if (wanted) made = true
                 sourceComponent: IGFollowButton {
-                    username: root.row.username
+                    username: root.username
                     youFollow: true
                 }
             }
@@ -183,7 +184,7 @@ Item {
         width: parent.width - x - 6
         anchors.top: button.bottom
         height: visible ? 1 : 0
-        visible: !root.row.isLast
+        visible: !root.isLast
         color: DSTheme.separator
     }
 }
