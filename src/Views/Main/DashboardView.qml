@@ -80,6 +80,27 @@ DSListView {
         id: verticalBar
         policy: ScrollBar.AlwaysOn
     }
+    // A list reckons its length from the rows that it has made, and its last row stands taller than the others: the
+    // handle dragged to the foot of its track made that row as it arrived, and left the list short of its end by the
+    // difference. While the handle is held, a list at its end keeps to its end as it learns its length.
+    // It moves once the list has laid out what it learnt, which makes the rows that the move brings into view.
+    property real reckonedEnd: 0
+    function keepToEnd() {
+        if (verticalBar.pressed && contentY >= reckonedEnd + bottomMargin - height - 0.5)
+            toEnd.start();
+        reckonedEnd = originY + contentHeight;
+    }
+    Timer {
+        id: toEnd
+
+        interval: 0
+        onTriggered: {
+            if (verticalBar.pressed)
+                root.contentY = root.originY + root.contentHeight + root.bottomMargin - root.height;
+        }
+    }
+    onContentHeightChanged: keepToEnd()
+    onOriginYChanged: keepToEnd()
 
     // The pages and cards that take long to make are made the first time their row shows and kept from then on, each
     // placed in whichever delegate shows its row, and hidden here while none does: the list lets go of the delegates

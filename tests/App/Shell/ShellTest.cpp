@@ -842,6 +842,58 @@ TEST_F(ShellBadgeTest, TheScrollBarDraggedAcrossFollowersShowsARunOfThePageInRow
     shoot(u"main-followers-dragged"_s);
 }
 
+// The scroll bar's handle dragged down to the foot of its track and let go leaves Followers at their very end, the last
+// follower whole above the list's bottom margin, whether the hand gets there in one move or in several. The last row
+// stands taller than the others, which the list learns only once it has made it, as the handle arrives.
+TEST_F(ShellBadgeTest, TheScrollBarDraggedToTheFootOfItsTrackShowsTheLastFollowerWhole)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    click(item(QByteArray("page-" + QByteArray::number(int(IGTab::followers))).constData()));
+    QQuickItem& list = item("dashboard");
+    auto* detail = list.property("detail").value<PellarineModel*>();
+    ASSERT_TRUE(detail);
+    RowModel& rows = *detail->rows();
+    ASSERT_TRUE(waitUntil([&] { return rows.count() > 1000; }));
+    QTest::qWait(300);
+    const int last = rows.count() - 1;
+    ASSERT_EQ(rows.kindAt(last), u"account");
+    const QString lastFollower = rows.rowAt(last).value<IGAccountRowData>().username;
+    QQuickItem* bar = nullptr;
+    for (QQuickItem* child : list.childItems()) {
+        if (child->inherits("QQuickScrollBar"))
+            bar = child;
+    }
+    ASSERT_TRUE(bar);
+
+    for (const int moves : {1, 3, 12}) {
+        list.forceActiveFocus();
+        press(Qt::Key_Home, Qt::NoModifier);
+        ASSERT_TRUE(waitUntil([&] { return list.property("atYBeginning").toBool(); })) << moves;
+        drawn();
+        const QPointF from = handleOf(*bar);
+        const QPointF foot = bar->mapToScene({bar->width() / 2, bar->height() - 1});
+        QTest::mousePress(&window(), Qt::LeftButton, {}, from.toPoint());
+        for (int move = 1; move <= moves; ++move) {
+            QTest::mouseMove(&window(), (from + (foot - from) * move / moves).toPoint());
+            drawn();
+        }
+        QTest::qWait(100);
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, foot.toPoint());
+        drawn();
+        QTest::qWait(300);
+
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, last));
+        ASSERT_TRUE(row) << moves << " moves: the last follower's row is not made";
+        EXPECT_TRUE(find(row, u"account-"_s + lastFollower)) << moves;
+        const QRectF box = row->mapRectToItem(&list, row->boundingRect());
+        const qreal end = list.height() - list.property("bottomMargin").toReal();
+        EXPECT_NEAR(box.bottom(), end, 1)
+            << moves << " moves: the list stops short of its end by " << end - box.bottom() << " px";
+        EXPECT_TRUE(list.property("atYEnd").toBool()) << moves;
+    }
+}
+
 // Home and End take a page to its ends as a person reaches it with the pointer: opened from the sidebar, and after the
 // palette or the settings had the keys. The search field keeps the keys while it has them.
 TEST_F(ShellBadgeTest, HomeAndEndTakeThePageThatAPersonOpenedToItsEnds)
