@@ -894,6 +894,70 @@ TEST_F(ShellBadgeTest, TheScrollBarDraggedToTheFootOfItsTrackShowsTheLastFollowe
     }
 }
 
+// Each step of a drag of the scroll bar across Unfollowed shows rows of their own events: a row given another event
+// shows its account's handle and name, what happened and the follower count, not those of the event it showed.
+TEST_F(ShellBadgeTest, TheScrollBarDraggedAcrossUnfollowedShowsEachRowsOwnEvent)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    click(item(QByteArray("page-" + QByteArray::number(int(IGTab::lost))).constData()));
+    QQuickItem& list = item("dashboard");
+    auto* detail = list.property("detail").value<PellarineModel*>();
+    ASSERT_TRUE(detail);
+    RowModel& rows = *detail->rows();
+    ASSERT_TRUE(waitUntil([&] { return rows.count() > 200; }));
+    QTest::qWait(300);
+    QQuickItem* bar = nullptr;
+    for (QQuickItem* child : list.childItems()) {
+        if (child->inherits("QQuickScrollBar"))
+            bar = child;
+    }
+    ASSERT_TRUE(bar);
+
+    int checked = 0;
+    const auto eachRowShowsItsEvent = [&](const std::string& where) {
+        for (int index = 0; index < list.property("count").toInt(); ++index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            if (!row || rows.kindAt(index) != u"event")
+                continue;
+            const QRectF box = row->mapRectToItem(&list, row->boundingRect());
+            if (box.top() < 0 || box.bottom() > list.height())
+                continue;
+            const auto event = rows.rowAt(index).value<IGEventRowData>();
+            const std::string who = where + ": @" + event.username.toStdString();
+            QStringList texts;
+            std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+                if (!item->isVisible() || item->opacity() == 0)
+                    return;
+                if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+                    texts.append(item->property("text").toString());
+                for (QQuickItem* child : item->childItems())
+                    visit(child);
+            };
+            visit(row);
+            EXPECT_TRUE(find(row, u"event-"_s + event.username)) << who;
+            EXPECT_TRUE(texts.contains(u'@' + event.username)) << who;
+            EXPECT_TRUE(texts.contains(event.subtitle)) << who;
+            EXPECT_TRUE(event.name.isEmpty() || texts.contains(event.name)) << who;
+            EXPECT_TRUE(event.count.isEmpty() || texts.contains(event.count)) << who;
+            ++checked;
+        }
+    };
+
+    for (const qreal to : {1.0, 0.0}) {
+        const QPointF from = handleOf(*bar);
+        const QPointF end = bar->mapToScene({bar->width() / 2, std::clamp(to * bar->height(), 1.0, bar->height() - 1)});
+        QTest::mousePress(&window(), Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 8; ++step) {
+            QTest::mouseMove(&window(), (from + (end - from) * step / 8).toPoint());
+            drawn();
+            eachRowShowsItsEvent("step " + std::to_string(step) + " towards " + std::to_string(to));
+        }
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, end.toPoint());
+    }
+    EXPECT_GT(checked, 50);
+}
+
 // Home and End take a page to its ends as a person reaches it with the pointer: opened from the sidebar, and after the
 // palette or the settings had the keys. The search field keeps the keys while it has them.
 TEST_F(ShellBadgeTest, HomeAndEndTakeThePageThatAPersonOpenedToItsEnds)
