@@ -10,7 +10,8 @@
 void ViewModel::attach(const Services& services)
 {
     take(services);
-    refreshOn(services.localization, &IGLocalization::languageChanged);
+    if (followsLanguage())
+        refreshOn(services.localization, &IGLocalization::languageChanged);
     attached();
     m_isAttached = true;
     refresh();

@@ -47,9 +47,14 @@ protected:
     /// Runs once, when the inputs have their first values and before the first `update()`. The place for `refreshOn`.
     virtual void attached() {}
 
+    /// Whether a switch of language refreshes the model. A model that shows no words, only pictures and figures that
+    /// read the same in every language, says no: a long list holds many, and each refresh has its view read every
+    /// property again.
+    virtual bool followsLanguage() const { return true; }
+
     virtual void update() {}
 
-    /// `update()`, then `changed()`. A switch of language does this too.
+    /// `update()`, then `changed()`. A switch of language does this too, unless the model does not follow it.
     void refresh();
 
     template <typename Sender, typename Signal>

@@ -38,6 +38,8 @@ signals:
 
 protected:
     void attached() override;
+    /// An initial and a photo read the same in every language.
+    bool followsLanguage() const override { return false; }
 
 private:
     Use<IGProfileDirectory> m_directory{this};
