@@ -12,22 +12,31 @@ T.ItemDelegate {
     id: root
 
     required property sidebarRow row
-    readonly property bool isCurrent: AppModel.tab === row.tab
-    readonly property color tint: DSTheme.color(row.tint)
+    // Each field of the row read once: a switch of language gives every row a new title and tip, and each binding
+    // that read the row itself ran again and copied the whole row, whether or not its own field changed.
+    readonly property int tab: row.tab
+    readonly property string title: row.title
+    readonly property string symbol: row.icon
+    readonly property int tintToken: row.tint
+    readonly property string badgeText: row.badge
+    readonly property bool isAlert: row.isAlert
+    readonly property string tip: row.tip
+    readonly property bool isCurrent: AppModel.tab === tab
+    readonly property color tint: DSTheme.color(tintToken)
 
-    objectName: "page-" + row.tab
+    objectName: "page-" + tab
     implicitHeight: 32
     leftPadding: 18
     rightPadding: 18
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
-    onClicked: AppModel.tab = row.tab
-    Accessible.name: row.title
-    Accessible.description: row.tip
+    onClicked: AppModel.tab = tab
+    Accessible.name: title
+    Accessible.description: tip
     Accessible.selected: isCurrent
 
     IGTip {
-        text: root.row.tip
+        text: root.tip
     }
 
     background: Rectangle {
@@ -59,35 +68,35 @@ T.ItemDelegate {
             }
             DSIcon {
                 anchors.centerIn: parent
-                name: root.row.icon
+                name: root.symbol
                 size: 11
                 color: "white"
             }
         }
         DSText {
             Layout.fillWidth: true
-            text: root.row.title
+            text: root.title
             elide: Text.ElideRight
             font.weight: root.isCurrent ? Font.DemiBold : Font.Normal
         }
         Item {
-            visible: root.row.badge !== ""
+            visible: root.badgeText !== ""
             implicitWidth: badge.implicitWidth + 14
             implicitHeight: badge.implicitHeight + 3
 
             DSFill {
                 anchors.fill: parent
                 radius: height / 2
-                colors: root.row.isAlert ? DS.gradientOf(DSTheme.lost) : [DSTheme.hairline]
+                colors: root.isAlert ? DS.gradientOf(DSTheme.lost) : [DSTheme.hairline]
                 vertical: true
             }
             DSText {
                 id: badge
                 anchors.centerIn: parent
-                text: root.row.badge
+                text: root.badgeText
                 size: 11
                 weight: Font.Bold
-                color: root.row.isAlert ? "white" : DSTheme.secondaryLabel
+                color: root.isAlert ? "white" : DSTheme.secondaryLabel
             }
         }
     }
