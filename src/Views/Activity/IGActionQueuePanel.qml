@@ -16,6 +16,9 @@ Item {
     IGActionQueuePanelModel {
         id: queue
     }
+    LangWhenShown {
+        id: lang
+    }
 
     ColumnLayout {
         id: column
@@ -27,7 +30,7 @@ Item {
         IGPanelHeader {
             icon: "person.2.slash.fill"
             color: DSTheme.lost
-            title: Lang.t("Action queue", "Fila de ações")
+            title: lang.t("Action queue", "Fila de ações")
             subtitle: queue.subtitle
         }
         RowLayout {
@@ -68,7 +71,7 @@ Item {
             spacing: 4
             Layout.fillWidth: true
             IGSectionTitle {
-                text: Lang.t("Queued", "Na fila")
+                text: lang.t("Queued", "Na fila")
             }
             Repeater {
                 model: queue.queued
@@ -87,7 +90,7 @@ Item {
                     }
                     DSLinkButton {
                         visible: !queuedAction.modelData.running
-                        text: Lang.t("Remove", "Remover")
+                        text: lang.t("Remove", "Remover")
                         size: DS.caption
                         onClicked: queue.remove(queuedAction.modelData.username)
                     }
@@ -99,7 +102,7 @@ Item {
             spacing: 4
             Layout.fillWidth: true
             IGSectionTitle {
-                text: Lang.t("Failed", "Falharam")
+                text: lang.t("Failed", "Falharam")
             }
             Repeater {
                 model: queue.failures
@@ -127,12 +130,12 @@ Item {
                         }
                     }
                     DSLinkButton {
-                        text: Lang.t("Retry", "Tentar de novo")
+                        text: lang.t("Retry", "Tentar de novo")
                         size: DS.caption
                         onClicked: queue.retry(failure.modelData.username)
                     }
                     DSLinkButton {
-                        text: Lang.t("Dismiss", "Descartar")
+                        text: lang.t("Dismiss", "Descartar")
                         size: DS.caption
                         tint: DSTheme.secondaryLabel
                         onClicked: queue.dismiss(failure.modelData.username)
@@ -143,7 +146,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             DSSecondaryButton {
-                text: queue.isPaused ? Lang.t("Resume", "Retomar") : Lang.t("Pause", "Pausar")
+                text: queue.isPaused ? lang.t("Resume", "Retomar") : lang.t("Pause", "Pausar")
                 symbol: queue.isPaused ? "play.fill" : "pause.fill"
                 onClicked: queue.togglePause()
             }
@@ -151,7 +154,7 @@ Item {
                 Layout.fillWidth: true
             }
             DSText {
-                text: Lang.t("One at a time, with pauses", "Uma por vez, com pausas")
+                text: lang.t("One at a time, with pauses", "Uma por vez, com pausas")
                 textStyle: DS.Caption2
                 color: DSTheme.tertiaryLabel
             }

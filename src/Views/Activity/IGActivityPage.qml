@@ -25,13 +25,17 @@ ColumnLayout {
     IGActivityPageModel {
         id: model
     }
+    // The page and its panels are kept made while another page shows: they take a switch of language as they show.
+    LangWhenShown {
+        id: lang
+    }
 
     DSSegmentedPicker {
         objectName: "activitySwitch"
         Layout.preferredWidth: Math.min(280, implicitWidth)
         Layout.maximumWidth: 280
-        accessibleName: Lang.t("Activity", "Atividade")
-        options: [Lang.t("Background", "Segundo plano"), "MCP"]
+        accessibleName: lang.t("Activity", "Atividade")
+        options: [lang.t("Background", "Segundo plano"), "MCP"]
         currentIndex: page.showMCP ? 1 : 0
         onActivated: index => page.showMCP = index === 1
     }
@@ -50,7 +54,7 @@ ColumnLayout {
         Layout.fillWidth: true
         DSText {
             Layout.fillWidth: true
-            text: Lang.t("Track what's running while the app is open.",
+            text: lang.t("Track what's running while the app is open.",
                          "Acompanhe o que está rodando enquanto o app está aberto.")
             textStyle: DS.Callout
             color: DSTheme.secondaryLabel
@@ -58,13 +62,13 @@ ColumnLayout {
         }
         DSSecondaryButton {
             objectName: "configureSchedule"
-            text: Lang.t("Configure schedule", "Configurar agenda")
+            text: lang.t("Configure schedule", "Configurar agenda")
             symbol: "calendar.badge.clock"
             onClicked: page.openSettings("agenda")
         }
         DSSecondaryButton {
             objectName: "adjustLimits"
-            text: Lang.t("Adjust limits", "Ajustar limites")
+            text: lang.t("Adjust limits", "Ajustar limites")
             symbol: "slider.horizontal.3"
             onClicked: page.openSettings("background")
         }

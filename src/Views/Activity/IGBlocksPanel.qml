@@ -16,6 +16,9 @@ Item {
     IGBlocksPanelModel {
         id: blocks
     }
+    LangWhenShown {
+        id: lang
+    }
 
     component ChipRow: IGFlow {
         // The model's usernames. A `list<string>` would say so, but the linter of Qt 6.4 takes no QStringList for one.
@@ -42,28 +45,28 @@ Item {
         IGPanelHeader {
             icon: "hand.raised.fill"
             color: DSTheme.lost
-            title: Lang.t("Blocks and gone accounts", "Bloqueios e contas sumidas")
+            title: lang.t("Blocks and gone accounts", "Bloqueios e contas sumidas")
             subtitle: blocks.subtitle
         }
         RowLayout {
             Layout.fillWidth: true
             IGStat {
                 value: blocks.blockedCount
-                label: Lang.t("blocked you", "te bloquearam")
+                label: lang.t("blocked you", "te bloquearam")
                 color: DSTheme.lost
             }
             IGStat {
                 value: blocks.goneCount
-                label: Lang.t("gone", "sumiram")
+                label: lang.t("gone", "sumiram")
             }
             IGStat {
                 value: blocks.queued
-                label: Lang.t("queued", "na fila")
+                label: lang.t("queued", "na fila")
             }
         }
         IGSectionTitle {
             visible: blocks.blocked.length > 0
-            text: Lang.t("Likely blocked you", "Provavelmente te bloquearam")
+            text: lang.t("Likely blocked you", "Provavelmente te bloquearam")
         }
         ChipRow {
             visible: blocks.blocked.length > 0
@@ -71,7 +74,7 @@ Item {
         }
         IGSectionTitle {
             visible: blocks.gone.length > 0
-            text: Lang.t("Deactivated, deleted, or changed @", "Desativadas, apagadas ou trocaram de @")
+            text: lang.t("Deactivated, deleted, or changed @", "Desativadas, apagadas ou trocaram de @")
         }
         ChipRow {
             visible: blocks.gone.length > 0
@@ -80,7 +83,7 @@ Item {
         DSText {
             visible: blocks.blocked.length === 0 && blocks.gone.length === 0
             Layout.fillWidth: true
-            text: Lang.t("No one so far. Checks run for accounts that unfollowed you.",
+            text: lang.t("No one so far. Checks run for accounts that unfollowed you.",
                          "Ninguém por enquanto. A verificação roda para quem sai dos seus seguidores.")
             textStyle: DS.Callout
             color: DSTheme.secondaryLabel
@@ -91,7 +94,7 @@ Item {
             spacing: 6
             Layout.fillWidth: true
             IGSectionTitle {
-                text: Lang.t("Recent checks", "Últimas verificações")
+                text: lang.t("Recent checks", "Últimas verificações")
             }
             Repeater {
                 model: blocks.recentChecks
@@ -128,16 +131,16 @@ Item {
             Layout.fillWidth: true
             DSSecondaryButton {
                 readonly property bool resumes: blocks.offersRestart || blocks.isPaused
-                text: resumes ? Lang.t("Resume", "Retomar") : Lang.t("Pause", "Pausar")
+                text: resumes ? lang.t("Resume", "Retomar") : lang.t("Pause", "Pausar")
                 symbol: resumes ? "play.fill" : "pause.fill"
                 onClicked: blocks.run()
             }
             DSSecondaryButton {
                 visible: blocks.gone.length > 0
-                text: Lang.t("Re-check gone", "Reverificar sumidas")
+                text: lang.t("Re-check gone", "Reverificar sumidas")
                 onClicked: blocks.recheckGone()
                 IGTip {
-                    text: Lang.t("Checks unavailable accounts again (someone may have reactivated)",
+                    text: lang.t("Checks unavailable accounts again (someone may have reactivated)",
                                  "Consulta de novo as contas sumidas (alguém pode ter reativado)")
                 }
             }
@@ -148,16 +151,16 @@ Item {
                 symbol: "stop.fill"
                 tint: DSTheme.lost
                 enabled: !blocks.isStopped
-                Accessible.name: Lang.t("Cancel check queue", "Cancelar a fila de verificação")
+                Accessible.name: lang.t("Cancel check queue", "Cancelar a fila de verificação")
                 onClicked: blocks.cancel()
                 IGTip {
-                    text: Lang.t("Cancel check queue", "Cancelar a fila de verificação")
+                    text: lang.t("Cancel check queue", "Cancelar a fila de verificação")
                 }
             }
         }
         DSText {
             Layout.fillWidth: true
-            text: Lang.t("Checks the profile with your account and, if not visible, as a logged-out visitor. Visible only when logged out = block.",
+            text: lang.t("Checks the profile with your account and, if not visible, as a logged-out visitor. Visible only when logged out = block.",
                          "Abre o perfil com a sua conta e, se não vir, como visitante sem login. Só o visitante vê = bloqueio.")
             textStyle: DS.Caption2
             color: DSTheme.tertiaryLabel

@@ -16,6 +16,9 @@ Item {
     IGCountsPanelModel {
         id: counts
     }
+    LangWhenShown {
+        id: lang
+    }
 
     ColumnLayout {
         id: column
@@ -27,37 +30,37 @@ Item {
         IGPanelHeader {
             icon: "person.3.sequence.fill"
             color: DSTheme.violet
-            title: Lang.t("Account followers", "Seguidores das contas")
+            title: lang.t("Account followers", "Seguidores das contas")
             subtitle: counts.subtitle
         }
         RowLayout {
             Layout.fillWidth: true
             IGStat {
                 value: counts.fresh
-                label: Lang.t("up to date", "em dia")
+                label: lang.t("up to date", "em dia")
                 color: DSTheme.gained
             }
             IGStat {
                 value: counts.never
-                label: Lang.t("never read", "nunca lidas")
+                label: lang.t("never read", "nunca lidas")
             }
             IGStat {
                 value: counts.readNow
-                label: Lang.t("read now", "lidas agora")
+                label: lang.t("read now", "lidas agora")
             }
         }
         DSProgress {
             Layout.fillWidth: true
             value: counts.progress
             tint: DSTheme.violet
-            accessibleName: Lang.t("up to date", "em dia")
+            accessibleName: lang.t("up to date", "em dia")
         }
         ColumnLayout {
             visible: counts.dueWeeks.length > 0
             spacing: 8
             Layout.fillWidth: true
             IGSectionTitle {
-                text: Lang.t("Refreshes in coming weeks", "Renovações nas próximas semanas")
+                text: lang.t("Refreshes in coming weeks", "Renovações nas próximas semanas")
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -104,7 +107,7 @@ Item {
             spacing: 4
             Layout.fillWidth: true
             IGSectionTitle {
-                text: Lang.t("Biggest changes since last read", "Quem mais cresceu desde a leitura anterior")
+                text: lang.t("Biggest changes since last read", "Quem mais cresceu desde a leitura anterior")
             }
             Repeater {
                 model: counts.topGrowers
@@ -123,7 +126,7 @@ Item {
             spacing: 4
             Layout.fillWidth: true
             IGSectionTitle {
-                text: Lang.t("Recent reads", "Últimas leituras")
+                text: lang.t("Recent reads", "Últimas leituras")
             }
             Repeater {
                 model: counts.recentReads
@@ -141,7 +144,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             DSSecondaryButton {
-                text: counts.isPaused ? Lang.t("Resume", "Retomar") : Lang.t("Pause", "Pausar")
+                text: counts.isPaused ? lang.t("Resume", "Retomar") : lang.t("Pause", "Pausar")
                 symbol: counts.isPaused ? "play.fill" : "pause.fill"
                 onClicked: counts.togglePause()
             }
@@ -149,7 +152,7 @@ Item {
                 Layout.fillWidth: true
             }
             DSText {
-                text: Lang.t("1 account every 20–40 s · no login", "1 conta a cada 20–40 s · sem login")
+                text: lang.t("1 account every 20–40 s · no login", "1 conta a cada 20–40 s · sem login")
                 textStyle: DS.Caption2
                 color: DSTheme.tertiaryLabel
             }

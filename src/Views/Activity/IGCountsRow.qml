@@ -15,6 +15,9 @@ RowLayout {
     IGCountsRowModel {
         id: counts
     }
+    LangWhenShown {
+        id: lang
+    }
 
     DSIcon {
         Layout.preferredWidth: 16
@@ -23,7 +26,7 @@ RowLayout {
         color: DSTheme.secondaryLabel
     }
     DSText {
-        text: Lang.t("Account followers", "Seguidores das contas")
+        text: lang.t("Account followers", "Seguidores das contas")
         textStyle: DS.Callout
     }
     DSText {
@@ -40,7 +43,7 @@ RowLayout {
         symbol: counts.isPaused ? "play.fill" : "pause.fill"
         size: DS.caption
         tint: DSTheme.secondaryLabel
-        Accessible.name: counts.isPaused ? Lang.t("Resume", "Retomar") : Lang.t("Pause", "Pausar")
+        Accessible.name: counts.isPaused ? lang.t("Resume", "Retomar") : lang.t("Pause", "Pausar")
         onClicked: counts.togglePause()
         IGTip {
             text: parent.Accessible.name

@@ -15,6 +15,9 @@ Item {
     IGPhotosPanelModel {
         id: photos
     }
+    LangWhenShown {
+        id: lang
+    }
 
     ColumnLayout {
         id: column
@@ -26,23 +29,23 @@ Item {
         IGPanelHeader {
             icon: "photo.stack.fill"
             color: DSTheme.info
-            title: Lang.t("Profile photos", "Fotos de perfil")
+            title: lang.t("Profile photos", "Fotos de perfil")
             subtitle: photos.subtitle
         }
         RowLayout {
             Layout.fillWidth: true
             IGStat {
                 value: photos.saved
-                label: Lang.t("saved", "salvas")
+                label: lang.t("saved", "salvas")
                 color: DSTheme.gained
             }
             IGStat {
                 value: photos.missing
-                label: Lang.t("missing", "faltando")
+                label: lang.t("missing", "faltando")
             }
             IGStat {
                 value: photos.failed
-                label: Lang.t("expired links", "links expirados")
+                label: lang.t("expired links", "links expirados")
                 color: photos.hasFailures ? DSTheme.warn : DSTheme.label
             }
         }
@@ -50,7 +53,7 @@ Item {
             Layout.fillWidth: true
             value: photos.progress
             tint: DSTheme.info
-            accessibleName: Lang.t("saved", "salvas")
+            accessibleName: lang.t("saved", "salvas")
         }
         DSText {
             visible: photos.sizeLine !== ""
@@ -65,7 +68,7 @@ Item {
             spacing: 8
             Layout.fillWidth: true
             IGSectionTitle {
-                text: Lang.t("Recently downloaded", "Últimas baixadas")
+                text: lang.t("Recently downloaded", "Últimas baixadas")
             }
             Grid {
                 Layout.alignment: Qt.AlignHCenter
@@ -100,7 +103,7 @@ Item {
             }
             DSText {
                 Layout.fillWidth: true
-                text: Lang.t("Photo links expire after a few days. Failed ones recover automatically on the next sync (fresh links).",
+                text: lang.t("Photo links expire after a few days. Failed ones recover automatically on the next sync (fresh links).",
                              "Links de foto expiram em alguns dias. As que falharam voltam sozinhas no próximo sync (links novos).")
                 textStyle: DS.Caption
                 color: DSTheme.secondaryLabel
@@ -110,14 +113,14 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             DSSecondaryButton {
-                text: Lang.t("Download missing", "Baixar faltantes")
+                text: lang.t("Download missing", "Baixar faltantes")
                 symbol: "arrow.down.circle"
                 enabled: photos.canDownload
                 onClicked: photos.downloadMissing()
             }
             DSSecondaryButton {
                 visible: photos.isRunning
-                text: Lang.t("Stop", "Parar")
+                text: lang.t("Stop", "Parar")
                 symbol: "stop.fill"
                 onClicked: photos.stop()
             }
@@ -125,7 +128,7 @@ Item {
                 Layout.fillWidth: true
             }
             DSSecondaryButton {
-                text: Lang.t("Clear", "Limpar")
+                text: lang.t("Clear", "Limpar")
                 symbol: "trash"
                 tint: DSTheme.lost
                 onClicked: confirmClear.open()
@@ -135,10 +138,10 @@ Item {
 
     DSConfirmation {
         id: confirmClear
-        title: Lang.t("Delete all saved photos?", "Apagar todas as fotos salvas?")
-        message: Lang.t("They load again on demand while links remain valid, and all refresh on the next sync.",
+        title: lang.t("Delete all saved photos?", "Apagar todas as fotos salvas?")
+        message: lang.t("They load again on demand while links remain valid, and all refresh on the next sync.",
                         "Elas voltam sob demanda enquanto os links valerem, e todas no próximo sync.")
-        confirmText: Lang.t("Delete photos", "Apagar fotos")
+        confirmText: lang.t("Delete photos", "Apagar fotos")
         destructive: true
         onConfirmed: photos.clear()
     }

@@ -18,6 +18,9 @@ Item {
     IGWatchPanelModel {
         id: watch
     }
+    LangWhenShown {
+        id: lang
+    }
 
     ColumnLayout {
         id: column
@@ -29,30 +32,30 @@ Item {
         IGPanelHeader {
             icon: "dot.radiowaves.left.and.right"
             color: DSTheme.pink
-            title: Lang.t("Your numbers", "Seus números")
+            title: lang.t("Your numbers", "Seus números")
             subtitle: watch.subtitle
         }
         RowLayout {
             Layout.fillWidth: true
             IGStat {
                 value: watch.followersNow
-                label: Lang.t("followers now", "seguidores agora")
+                label: lang.t("followers now", "seguidores agora")
             }
             IGStat {
                 value: watch.followersDelta
-                label: Lang.t("since sync", "desde o sync")
+                label: lang.t("since sync", "desde o sync")
                 color: watch.followersTone === "gained" ? DSTheme.gained
                      : watch.followersTone === "lost" ? DSTheme.lost : DSTheme.label
             }
             IGStat {
                 value: watch.followingDelta
-                label: Lang.t("following since sync", "seguindo desde o sync")
+                label: lang.t("following since sync", "seguindo desde o sync")
             }
         }
         DSText {
             visible: !watch.hasCurve
             Layout.fillWidth: true
-            text: Lang.t("The chart appears after a few checks (roughly every 45 min).",
+            text: lang.t("The chart appears after a few checks (roughly every 45 min).",
                          "O gráfico aparece depois de algumas verificações (a cada ~45 min).")
             textStyle: DS.Caption
             color: DSTheme.secondaryLabel
@@ -60,7 +63,7 @@ Item {
         }
         IGSectionTitle {
             visible: watch.hasCurve
-            text: Lang.t("Followers on each check", "Seguidores a cada verificação")
+            text: lang.t("Followers on each check", "Seguidores a cada verificação")
         }
         Canvas {
             id: chart
@@ -68,7 +71,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 110
             Accessible.role: Accessible.Chart
-            Accessible.name: Lang.t("Followers", "Seguidores")
+            Accessible.name: lang.t("Followers", "Seguidores")
 
             readonly property list<chartPoint> curve: watch.curve
             readonly property real ruleY: watch.ruleY
@@ -134,7 +137,7 @@ Item {
                 visible: chart.ruleY >= 0
                 x: 0
                 y: chart.yOf(chart.ruleY) - height - 1
-                text: Lang.t("after sync", "após o sync")
+                text: lang.t("after sync", "após o sync")
                 textStyle: DS.Caption2
                 color: DSTheme.secondaryLabel
             }
@@ -187,7 +190,7 @@ Item {
             spacing: 6
             Layout.fillWidth: true
             DSText {
-                text: Lang.t("Your @", "Seu @")
+                text: lang.t("Your @", "Seu @")
                 textStyle: DS.Caption
                 color: DSTheme.secondaryLabel
             }
@@ -199,7 +202,7 @@ Item {
             }
             DSLinkButton {
                 visible: !handleRow.editing
-                text: Lang.t("Change", "Alterar")
+                text: lang.t("Change", "Alterar")
                 size: DS.caption
                 onClicked: {
                     draft.text = watch.ownUsername
@@ -211,7 +214,7 @@ Item {
                 id: draft
                 visible: handleRow.editing
                 Layout.fillWidth: true
-                placeholderText: Lang.t("username", "usuario")
+                placeholderText: lang.t("username", "usuario")
                 onAccepted: handleRow.commit()
             }
             DSSecondaryButton {
@@ -223,7 +226,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             DSSecondaryButton {
-                text: Lang.t("Check now", "Verificar agora")
+                text: lang.t("Check now", "Verificar agora")
                 symbol: "arrow.clockwise"
                 enabled: !watch.checking
                 onClicked: watch.checkNow()
@@ -232,7 +235,7 @@ Item {
                 Layout.fillWidth: true
             }
             DSPrimaryButton {
-                text: Lang.t("Sync", "Sincronizar")
+                text: lang.t("Sync", "Sincronizar")
                 symbol: "arrow.triangle.2.circlepath"
                 tint: DSTheme.pink
                 enabled: !watch.syncing

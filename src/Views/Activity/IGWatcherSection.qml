@@ -17,6 +17,9 @@ ColumnLayout {
     IGWatcherSectionModel {
         id: model
     }
+    LangWhenShown {
+        id: lang
+    }
 
     component StatusRow: RowLayout {
         property string icon
@@ -45,16 +48,16 @@ ColumnLayout {
     }
 
     IGSectionTitle {
-        text: Lang.t("Background", "Segundo plano")
+        text: lang.t("Background", "Segundo plano")
     }
     StatusRow {
         icon: "photo.stack"
-        title: Lang.t("Photos", "Fotos")
+        title: lang.t("Photos", "Fotos")
         value: model.photos
     }
     StatusRow {
         icon: "tray.full"
-        title: Lang.t("Pending since sync", "Pendências desde o sync")
+        title: lang.t("Pending since sync", "Pendências desde o sync")
         value: model.pending
     }
     IGCountsRow {
@@ -70,7 +73,7 @@ ColumnLayout {
             color: DSTheme.secondaryLabel
         }
         DSText {
-            text: Lang.t("Quick check", "Verificação rápida")
+            text: lang.t("Quick check", "Verificação rápida")
             textStyle: DS.Callout
         }
         Item {
@@ -80,7 +83,7 @@ ColumnLayout {
             visible: model.checking
             Layout.preferredWidth: 24
             indeterminate: true
-            accessibleName: Lang.t("Quick check", "Verificação rápida")
+            accessibleName: lang.t("Quick check", "Verificação rápida")
         }
         DSText {
             text: model.checkText
@@ -94,11 +97,11 @@ ColumnLayout {
             size: DS.caption
             tint: DSTheme.secondaryLabel
             enabled: !model.checking
-            Accessible.name: Lang.t("Check your profile numbers now (without using your session)",
+            Accessible.name: lang.t("Check your profile numbers now (without using your session)",
                                     "Conferir agora os números do seu perfil (sem usar sua sessão)")
             onClicked: model.checkNow()
             IGTip {
-                text: Lang.t("Check your profile numbers now (without using your session)",
+                text: lang.t("Check your profile numbers now (without using your session)",
                              "Conferir agora os números do seu perfil (sem usar sua sessão)")
             }
         }
@@ -123,7 +126,7 @@ ColumnLayout {
         spacing: 6
         Layout.fillWidth: true
         DSText {
-            text: Lang.t("Your @", "Seu @")
+            text: lang.t("Your @", "Seu @")
             textStyle: DS.Caption
             color: DSTheme.secondaryLabel
         }
@@ -135,7 +138,7 @@ ColumnLayout {
         }
         DSLinkButton {
             visible: !section.editing
-            text: Lang.t("Change", "Alterar")
+            text: lang.t("Change", "Alterar")
             size: DS.caption
             onClicked: {
                 draft.text = model.ownUsername
@@ -147,7 +150,7 @@ ColumnLayout {
             id: draft
             visible: section.editing
             Layout.fillWidth: true
-            placeholderText: Lang.t("username", "usuario")
+            placeholderText: lang.t("username", "usuario")
             onAccepted: section.commit()
         }
         DSSecondaryButton {

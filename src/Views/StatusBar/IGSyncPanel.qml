@@ -16,6 +16,10 @@ ColumnLayout {
     IGSyncPanelModel {
         id: sync
     }
+    // Kept made on the activity page, and in the status bar's panel while it is closed.
+    LangWhenShown {
+        id: lang
+    }
 
     RowLayout {
         spacing: 12
@@ -129,7 +133,7 @@ ColumnLayout {
                     color: DSTheme.label
                 }
                 DSText {
-                    text: Lang.t("Saved progress", "Progresso salvo")
+                    text: lang.t("Saved progress", "Progresso salvo")
                     textStyle: DS.Callout
                     weight: Font.Bold
                 }
@@ -144,13 +148,13 @@ ColumnLayout {
             RowLayout {
                 spacing: 8
                 DSPrimaryButton {
-                    text: Lang.t("Resume where left off", "Continuar de onde parou")
+                    text: lang.t("Resume where left off", "Continuar de onde parou")
                     symbol: "play.fill"
                     tint: DSTheme.pink
                     onClicked: sync.resume()
                 }
                 DSSecondaryButton {
-                    text: Lang.t("Discard", "Descartar")
+                    text: lang.t("Discard", "Descartar")
                     onClicked: sync.discard()
                 }
             }
@@ -160,7 +164,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         DSSecondaryButton {
-            text: Lang.t("Open import", "Abrir importação")
+            text: lang.t("Open import", "Abrir importação")
             symbol: "rectangle.on.rectangle"
             onClicked: panel.openImport()
         }
@@ -169,21 +173,21 @@ ColumnLayout {
         }
         DSSecondaryButton {
             visible: sync.isRunning
-            text: Lang.t("Cancel", "Cancelar")
+            text: lang.t("Cancel", "Cancelar")
             symbol: "stop.fill"
             tint: DSTheme.lost
             onClicked: confirmCancel.open()
         }
         DSSecondaryButton {
             visible: !sync.isRunning
-            text: Lang.t("Dismiss", "Dispensar")
+            text: lang.t("Dismiss", "Dispensar")
             onClicked: sync.dismiss()
         }
     }
 
     DSText {
         Layout.fillWidth: true
-        text: Lang.t("You can close the modal and keep using the app: the download continues and the snapshot saves automatically when finished.",
+        text: lang.t("You can close the modal and keep using the app: the download continues and the snapshot saves automatically when finished.",
                      "Pode fechar o modal e usar o app: o download continua e a listagem é salva sozinha no fim.")
         textStyle: DS.Caption2
         color: DSTheme.tertiaryLabel
@@ -192,9 +196,9 @@ ColumnLayout {
 
     DSConfirmation {
         id: confirmCancel
-        title: Lang.t("Cancel list download?", "Cancelar o download das listas?")
-        message: Lang.t("Nothing is saved from an incomplete download.", "Nada é salvo de um download incompleto.")
-        confirmText: Lang.t("Cancel download", "Cancelar download")
+        title: lang.t("Cancel list download?", "Cancelar o download das listas?")
+        message: lang.t("Nothing is saved from an incomplete download.", "Nada é salvo de um download incompleto.")
+        confirmText: lang.t("Cancel download", "Cancelar download")
         destructive: true
         onConfirmed: sync.cancel()
     }

@@ -1615,6 +1615,45 @@ TEST_F(ShellHistoryTest, RowsKeptAsideForReuseTakeTheNewLanguageAsTheyComeBackAn
     EXPECT_THAT(drawn, testing::Each(testing::Eq(u"Conta sumiu")));
 }
 
+TEST_F(ShellHistoryTest, TheActivityPageKeptOutOfSightShowsTheNewLanguageFromTheFirstFrameThatShowsItAgain)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
+    AppModel& app = shell->appModel();
+    const auto textsShowing = [this](const QString& text) {
+        return shown([&](QQuickItem& item) { return item.inherits("QQuickText") && item.property("text") == text; });
+    };
+    // The page is made the first time it shows, over a few frames, and kept from then on.
+    app.go(int(IGTab::activity));
+    ASSERT_TRUE(waitUntil([&] { return textsShowing(u"Action queue"_s).size() == 1; }));
+    const QPointer<QQuickItem> title = textsShowing(u"Action queue"_s).first();
+
+    app.go(int(IGTab::followers));
+    drawn();
+    ASSERT_FALSE(title->isVisible());
+    services().localization.setLanguage(IGLanguage::pt);
+    // What shows takes the new language at once: the sidebar and the page's header.
+    EXPECT_GE(textsShowing(u"Seguidores"_s).size(), 2);
+    EXPECT_THAT(textsShowing(u"Followers"_s), testing::IsEmpty());
+    drawn();
+    EXPECT_EQ(title->property("text").toString(), u"Action queue") << "a page out of sight waits until it shows";
+
+    // Back on the page: the same title, and no frame shows it in the language before.
+    QStringList drawnTitles;
+    const QMetaObject::Connection frames = QObject::connect(&window(), &QQuickWindow::afterAnimating, [&] {
+        if (title && title->isVisible())
+            drawnTitles.append(title->property("text").toString());
+    });
+    app.go(int(IGTab::activity));
+    drawn();
+    QTest::qWait(100);
+    QObject::disconnect(frames);
+    ASSERT_TRUE(title) << "the page was kept";
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_FALSE(drawnTitles.isEmpty());
+    EXPECT_THAT(drawnTitles, testing::Each(testing::Eq(u"Fila de ações")));
+    EXPECT_THAT(textsShowing(u"Action queue"_s), testing::IsEmpty());
+}
+
 TEST_F(ShellHistoryTest, ThePaletteFindsAnAccountAndOpensIt)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
