@@ -100,7 +100,8 @@ struct Account : TestApp, Bench::ShownWindow {
 };
 
 /// Where a profiler that was started paused takes "enable" and "disable" (perf record's --control fifo:CTL,ACK), so
-/// that it records the timed steps alone; set by QUENLITH_PROFILE_CONTROL="CTL,ACK".
+/// that it records the timed steps alone; set by QUENLITH_PROFILE_CONTROL="CTL,ACK". QUENLITH_PROFILE_STEP="TEXT"
+/// records only the steps whose names hold that text, still taken after all the steps before them.
 class ProfilerControl {
 public:
     ProfilerControl()
@@ -140,14 +141,18 @@ ProfilerControl& profiler()
 Bench::Stretch timed(Account& account, const QString& step, const std::function<void()>& work,
                      std::chrono::milliseconds settle = 0ms)
 {
-    profiler().send("enable");
+    static const QString profiled = qEnvironmentVariable("QUENLITH_PROFILE_STEP");
+    const bool profiles = step.contains(profiled);
+    if (profiles)
+        profiler().send("enable");
     account.watchdog.begin(step);
     work();
     account.drawn();
     if (settle > 0ms)
         Bench::idle(settle);
     const Bench::Stretch longest = account.watchdog.longest();
-    profiler().send("disable");
+    if (profiles)
+        profiler().send("disable");
     return longest;
 }
 
