@@ -415,8 +415,9 @@ void benchSoak(std::chrono::seconds length)
     for (const IGTab tab : lists)
         account.show(tab);
     const double beforeSheet = Bench::residentMegabytes();
-    // The person sheet too: the first that looks a profile up starts the web session's engine, which reads in some
-    // 45 MB of its library and keeps it for as long as the session lives, whatever is scrolled.
+    // The person sheet too, once: the first makes its profile browser's page. The web session's engine, which reads in
+    // some 45 MB of its library and keeps it for as long as the session lives, whatever is scrolled, was started by
+    // the window after its first frame, and so is in the memory from the soak's beginning.
     account.app().setPerson(generatedUsername(account.moved));
     account.drawn();
     Bench::idle(2s);
@@ -501,10 +502,10 @@ void benchSoak(std::chrono::seconds length)
     Bench::report(u"Memory before the first person sheet"_s, beforeSheet, "MB");
     Bench::report(u"Memory after"_s, after, "MB");
     Bench::report(u"  growth"_s, 100 * (after - beforeSheet) / beforeSheet, "%", 10);
-    Bench::report(u"Memory once the first person sheet has started the web session's engine"_s, before, "MB");
+    Bench::report(u"Memory once the first person sheet has made its browser"_s, before, "MB");
     Bench::report(u"  growth from there to the end"_s, 100 * (after - before) / before, "%");
-    // The web session's engine, started by the first person sheet that looks a profile up, reads in tens of MB of
-    // its library: told apart here from what the lists hold.
+    // The web session's engine, started with the window, reads in tens of MB of its library: told apart here from
+    // what the lists hold.
     Bench::report(u"  read in from libraries and files, before"_s, filesBefore, "MB");
     Bench::report(u"  read in from libraries and files, after"_s, filesAfter, "MB");
     Bench::report(u"  its own, before"_s, partsBefore.own, "MB");

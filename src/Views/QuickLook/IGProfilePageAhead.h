@@ -8,9 +8,9 @@ class IGWeb;
 class QQmlComponent;
 
 /// Makes what the first profile browser needs before one is asked for, while the window waits for nothing: the web
-/// session's engine, then the QML engine of its pages, then the page's compiled QML. Otherwise the first person sheet
-/// does all that right after its click, one long stretch of the main thread. Once started, it takes one step at each
-/// moment that the event loop would wait.
+/// session's engine, where the window has not started it, then the QML engine of its pages, then the page's compiled
+/// QML. Otherwise the first person sheet does all that right after its click, one long stretch of the main thread.
+/// Once started, it takes one step at each moment that the event loop would wait.
 class IGProfilePageAhead : public QObject {
 public:
     explicit IGProfilePageAhead(IGWeb& web, QObject* parent = nullptr);
