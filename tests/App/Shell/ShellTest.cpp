@@ -2093,6 +2093,47 @@ TEST_F(ShellEnginesTest, EachSegmentOpensItsWholePanelAboveTheBar)
     }
 }
 
+TEST_F(ShellEnginesTest, TheSyncPanelOpensAgainInTheLanguageChosenWhileItWasClosed)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window(), patience));
+    QQuickItem& segment = item("segment-sync");
+    auto* popover = segment.findChild<QObject*>(u"segmentPopover"_s);
+    ASSERT_TRUE(popover);
+    const auto savedTitles = [&] {
+        QStringList titles;
+        if (auto* scroller = popover->property("contentItem").value<QQuickItem*>()) {
+            for (QQuickItem* line : texts(scroller)) {
+                const QString text = line->property("text").toString();
+                if (text == u"Saved progress" || text == u"Progresso salvo")
+                    titles.append(text);
+            }
+        }
+        return titles;
+    };
+    const auto open = [&] {
+        click(segment);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }, patience));
+    };
+    const auto close = [&] {
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }, patience));
+    };
+    open();
+    EXPECT_EQ(savedTitles(), QStringList{u"Saved progress"_s});
+    close();
+
+    services().localization.setLanguage(IGLanguage::pt);
+    QStringList drawnTitles;
+    const QMetaObject::Connection frames =
+        QObject::connect(&window(), &QQuickWindow::afterAnimating, [&] { drawnTitles += savedTitles(); });
+    open();
+    QObject::disconnect(frames);
+    EXPECT_FALSE(drawnTitles.isEmpty());
+    EXPECT_THAT(drawnTitles, testing::Each(testing::Eq(u"Progresso salvo"))) << "no frame shows the language before";
+    EXPECT_EQ(savedTitles(), QStringList{u"Progresso salvo"_s});
+    close();
+}
+
 TEST_F(ShellHistoryTest, AnExpandedHighlightListStaysExpandedThroughALanguageSwitch)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(), patience));
