@@ -57,7 +57,11 @@ IGChipLine::IGChipLine(QQuickItem* parent)
     m_formerFont.setStrikeOut(true);
 }
 
-IGChipLine::~IGChipLine() = default;
+IGChipLine::~IGChipLine()
+{
+    // Before the photos that they tell of.
+    qDeleteAll(m_avatars);
+}
 
 void IGChipLine::componentComplete()
 {
@@ -150,7 +154,7 @@ void IGChipLine::place()
         if (index == m_items.size()) {
             IGChipItem* item = makeItem();
             if (!item)
-                continue;
+                break;
             item->setIndex(int(index));
             m_items.append(item);
         }

@@ -15,27 +15,32 @@ Item {
     default property alias content: holder.data
 
     readonly property real cardX: 28
-    readonly property real bottomGap: row.endsCard ? 16 + 14 : 0
+    // The row's fields, each read once: a scroll gives many bands another row, and a binding that reads a field of
+    // the row copies the whole of it, while one on these runs again only when the field changes.
+    readonly property int gapAbove: row.gapAbove
+    readonly property bool endsCard: row.endsCard
+    readonly property bool isLastCard: row.isLastCard
+    readonly property real bottomGap: endsCard ? 16 + 14 : 0
 
     // Out of sight while the list keeps it aside, its chips follow the language and the profiles again once reused.
     ListView.onPooled: SetAside.held = true
     ListView.onReused: SetAside.held = false
 
-    implicitHeight: row.gapAbove + holder.childrenRect.height + bottomGap
+    implicitHeight: gapAbove + holder.childrenRect.height + bottomGap
 
     CardSlice {
         x: band.cardX
         width: band.width - band.cardX
-        height: band.height - (band.row.endsCard ? 14 : 0)
+        height: band.height - (band.endsCard ? 14 : 0)
         isFirst: band.isHead
-        isLast: band.row.endsCard
+        isLast: band.endsCard
     }
 
     Item {
         id: holder
 
         x: band.cardX + 16
-        y: band.row.gapAbove
+        y: band.gapAbove
         width: band.width - band.cardX - 32
         height: childrenRect.height
     }
@@ -47,7 +52,7 @@ Item {
         width: 2
         height: band.height - y
         color: DSTheme.secondaryLabel
-        opacity: band.row.isLastCard ? 0 : 0.22
+        opacity: band.isLastCard ? 0 : 0.22
     }
     // The dot, beside the head only.
     DSLoader {

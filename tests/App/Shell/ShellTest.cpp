@@ -1116,6 +1116,28 @@ struct ShellTimelineTest : ShellTest {
         return usernames;
     }
 
+    /// The accounts that the lines drew, in the frame last drawn, where the chips in view stand: the handle and the
+    /// avatar of each, or what differs.
+    QStringList drawnInView() const
+    {
+        QStringList usernames;
+        for (QQuickItem* chip : inView([](QQuickItem& item) { return item.objectName().startsWith(u"chip-"_s); })) {
+            const auto* line = qobject_cast<IGChipLine*>(chip->parentItem());
+            if (!line) {
+                usernames.append(u"(no line)"_s);
+                continue;
+            }
+            const auto drawn = std::ranges::find(line->drawn(), chip->x(), &IGChipLine::Drawn::x);
+            if (drawn == line->drawn().end())
+                usernames.append(u"(not drawn)"_s);
+            else if (drawn->handle != u'@' + drawn->avatar)
+                usernames.append(drawn->handle + u" with the avatar of "_s + drawn->avatar);
+            else
+                usernames.append(drawn->avatar);
+        }
+        return usernames;
+    }
+
     /// Every chip of the page, in the order of its rows.
     static QStringList chipsOf(RowModel& rows)
     {
@@ -1206,6 +1228,8 @@ TEST_F(ShellTimelineTest, TheTimelineFillsItsViewInOrderAndEndLandsOnItsLastEntr
         const QStringList all = chipsOf(*detail->rows());
         ASSERT_FALSE(last.isEmpty());
         EXPECT_EQ(last, all.mid(all.size() - last.size())) << "the last chips, in order";
+        drawn();
+        EXPECT_EQ(drawnInView(), last) << "drawn with their own handles and avatars";
 
         press(Qt::Key_Home, Qt::NoModifier);
         ASSERT_TRUE(QTest::qWaitFor([&] { return list.property("atYBeginning").toBool(); }, patience));
@@ -1213,6 +1237,8 @@ TEST_F(ShellTimelineTest, TheTimelineFillsItsViewInOrderAndEndLandsOnItsLastEntr
         const QStringList first = chipsInView();
         ASSERT_FALSE(first.isEmpty());
         EXPECT_EQ(first, all.mid(0, first.size())) << endAtOnce;
+        drawn();
+        EXPECT_EQ(drawnInView(), first) << endAtOnce;
     }
     shoot(u"main-timeline-home"_s);
 }
@@ -1234,21 +1260,11 @@ TEST_F(ShellTimelineTest, TheScrollBarDraggedAcrossTheTimelineShowsTheChipsOfEac
     }
     ASSERT_TRUE(bar);
 
-    // The chips in view, a run of the timeline's own in its order, each drawn by its line, in the frame last drawn,
-    // with its account's handle and avatar where the chip that takes the keys stands: a scroll gives the rows and
-    // chips that it keeps other accounts.
+    // The chips in view, a run of the timeline's own in its order, each drawn by its line with its account's handle
+    // and avatar: a scroll gives the rows and chips that it keeps other accounts.
     const auto showsARunOfTheTimeline = [&](const QString& where) {
-        QStringList shown;
-        for (QQuickItem* chip : inView([](QQuickItem& item) { return item.objectName().startsWith(u"chip-"_s); })) {
-            const QString username = chip->objectName().mid(5);
-            shown.append(username);
-            auto* line = qobject_cast<IGChipLine*>(chip->parentItem());
-            ASSERT_TRUE(line) << where.toStdString();
-            const auto drawn = std::ranges::find(line->drawn(), chip->x(), &IGChipLine::Drawn::x);
-            ASSERT_NE(drawn, line->drawn().end()) << username.toStdString() << " is not drawn, " << where.toStdString();
-            EXPECT_EQ(*drawn, (IGChipLine::Drawn{.x = chip->x(), .handle = u'@' + username, .avatar = username}))
-                << where.toStdString();
-        }
+        const QStringList shown = chipsInView();
+        EXPECT_EQ(drawnInView(), shown) << where.toStdString();
         ASSERT_FALSE(shown.isEmpty()) << where.toStdString();
         const qsizetype first = all.indexOf(shown.first());
         EXPECT_EQ(shown, all.mid(first, shown.size())) << where.toStdString();
