@@ -157,10 +157,14 @@ void IGChipLine::place()
                 break;
             item->setIndex(int(index));
             m_items.append(item);
+            m_names.append(QQmlProperty(item, u"Accessible.name"_s, qmlContext(item)));
         }
         IGChipItem& item = *m_items[index];
         item.setUsername(chip.username);
-        item.setHandle(chip.handle);
+        if (item.handle() != chip.handle) {
+            item.setHandle(chip.handle);
+            m_names[index].write(chip.handle);
+        }
         item.setChipX(chip.x);
         item.setChipWidth(chip.width);
         item.setHasMarks(chip.hasMarks());

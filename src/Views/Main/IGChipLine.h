@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QQmlProperty>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
 
@@ -88,6 +89,10 @@ private:
     IGTimelineRow m_row;
     QList<IGTimelineChip> m_chips;
     QList<IGChipItem*> m_items;
+    /// The accessible name of each item, which the line writes as it gives the item another chip: a binding on the
+    /// handle made a string of the script engine's for each, and a screen of chips given other accounts left hundreds
+    /// of them for its collector.
+    QList<QQmlProperty> m_names;
     QList<IGAvatarModel*> m_avatars;
     /// The avatars' photos, as each model last told; null for none.
     QList<QImage> m_photos;

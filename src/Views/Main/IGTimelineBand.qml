@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quenlith.Base
 import Quenlith.Design
-import Quenlith.Kit
 import Quenlith.Main
 
 // One band of a timeline card with its piece of the rail: the dot beside the card's head, and the connector that runs
@@ -23,8 +22,10 @@ Item {
     readonly property real bottomGap: endsCard ? 16 + 14 : 0
 
     // Out of sight while the list keeps it aside, its chips follow the language and the profiles again once reused.
-    ListView.onPooled: SetAside.held = true
-    ListView.onReused: SetAside.held = false
+    // The mark is looked up once: a scroll sets many bands aside and takes them back at every step.
+    readonly property SetAside aside: SetAside
+    ListView.onPooled: aside.held = true
+    ListView.onReused: aside.held = false
 
     implicitHeight: gapAbove + holder.childrenRect.height + bottomGap
 

@@ -29,6 +29,7 @@ IGChipLine {
     property string markedFor
     // The account that the quick look was told is under the pointer, if any.
     property string told
+    readonly property bool telling: told !== ""
     // The account whose menu was opened last.
     property string menuFor
 
@@ -60,7 +61,7 @@ IGChipLine {
     // Another account given to the chip under the pointer, as a scroll reuses the line, is not one that the pointer
     // entered.
     onRowChanged: {
-        if (under < 0 ? told !== "" : row.usernameOf(under) !== told) {
+        if (under < 0 ? telling : row.usernameOf(under) !== told) {
             lit = -1;
             tell("");
         }
@@ -149,8 +150,8 @@ IGChipLine {
             id: chip
 
             activeFocusOnTab: true
+            // Named by the line, which writes the handle as it gives the item another chip.
             Accessible.role: Accessible.Button
-            Accessible.name: chip.handle
             Accessible.focusable: true
             Accessible.onPressAction: line.selected(chip.username)
         }
