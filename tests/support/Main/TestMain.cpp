@@ -48,6 +48,11 @@ int main(int argc, char** argv)
 
     // West of Greenwich, so that a local date taken for a UTC one shows.
     qputenv("TZ", "<-03>3");
+    // A view test draws on its own thread and says so in its fixture, once other threads run. Adding a variable then
+    // could move the environment's table under a thread that reads it; replacing the value of one already there
+    // cannot. Empty, it leaves every other test the renderer's own choice.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "");
     // As the program starts: the context that web pages share with the windows is made after the application.
     prepareWebEngine(WebGraphics::Later);
     const QApplication application(argc, argv);
