@@ -12,9 +12,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -136,6 +139,9 @@ ProfilerControl& profiler()
     return control;
 }
 
+/// The step being timed; empty between steps.
+QString timedStep;
+
 /// Times one step: from before `work` until the window has drawn a frame begun after it, and `settle` more of real
 /// time for whatever the step left to the following frames.
 Bench::Stretch timed(Account& account, const QString& step, const std::function<void()>& work,
@@ -145,12 +151,14 @@ Bench::Stretch timed(Account& account, const QString& step, const std::function<
     const bool profiles = step.contains(profiled);
     if (profiles)
         profiler().send("enable");
+    timedStep = step;
     account.watchdog.begin(step);
     work();
     account.drawn();
     if (settle > 0ms)
         Bench::idle(settle);
     const Bench::Stretch longest = account.watchdog.longest();
+    timedStep.clear();
     if (profiles)
         profiler().send("disable");
     return longest;
@@ -349,6 +357,122 @@ void runSteps(Account& account, Bench::FrameTable& table, int& nextDay)
     }
 }
 
+/// What the scripting engine's collector marks in each of its runs, read from the statistics that it logs once they
+/// are asked for before the engine is made.
+namespace Collector {
+
+/// How many objects each run marked, and the step that it fell in.
+std::vector<std::pair<qsizetype, QString>> runs;
+QtMessageHandler passOn = nullptr;
+
+void take(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (qstrcmp(context.category, "qt.qml.gc.allocatorStats") != 0) {
+        passOn(type, context, text);
+        return;
+    }
+    static const QRegularExpression count(u"(\\d+) objects marked"_s);
+    if (const QRegularExpressionMatch match = count.match(text); match.hasMatch())
+        runs.emplace_back(match.captured(1).toLongLong(), timedStep);
+}
+
+void listen()
+{
+    QLoggingCategory::setFilterRules(u"qt.qml.gc.allocatorStats.debug=true"_s);
+    passOn = qInstallMessageHandler(take);
+}
+
+/// How many objects a run of the collector started now marks.
+qsizetype markedNow(Account& account)
+{
+    qmlEngine(&account.window())->collectGarbage();
+    return runs.empty() ? -1 : runs.back().first;
+}
+
+} // namespace Collector
+
+/// The objects in the tree under `object`, itself included: the items under an item and the objects that it owns.
+qsizetype objectsUnder(QObject* object)
+{
+    QSet<QObject*> seen{object};
+    QList<QObject*> todo{object};
+    while (!todo.isEmpty()) {
+        QObject* next = todo.takeLast();
+        QList<QObject*> below = next->children();
+        if (auto* item = qobject_cast<QQuickItem*>(next))
+            below.append(QList<QObject*>(item->childItems().cbegin(), item->childItems().cend()));
+        for (QObject* child : below) {
+            if (!seen.contains(child)) {
+                seen.insert(child);
+                todo.append(child);
+            }
+        }
+    }
+    return seen.size();
+}
+
+/// The parts of the window that hold at least `least` objects, the largest first at each level, indented by depth.
+void reportParts(QQuickItem& item, qsizetype least, int depth)
+{
+    QList<std::pair<qsizetype, QQuickItem*>> parts;
+    // The smaller parts told by their kind, as a list's rows are: how many, how many hidden, and their objects. A row
+    // that a list keeps aside for reuse is not hidden, only left out of the drawing.
+    std::map<QString, std::array<qsizetype, 3>> smaller;
+    for (QQuickItem* child : item.childItems()) {
+        const qsizetype objects = objectsUnder(child);
+        if (objects >= least) {
+            parts.append({objects, child});
+        } else {
+            auto& [count, hidden, total] = smaller[QString::fromLatin1(child->metaObject()->className())];
+            ++count;
+            hidden += !child->isVisible();
+            total += objects;
+        }
+    }
+    for (const auto& [kind, figures] : smaller) {
+        if (figures[2] >= least)
+            Bench::report(u"%1%2 of %3%4"_s.arg(QString(depth * 2, u' '), kind.section(u"_QML"_s, 0, 0))
+                              .arg(figures[0])
+                              .arg(figures[1] > 0 ? u" (%1 hidden)"_s.arg(figures[1]) : QString()),
+                          double(figures[2]), "");
+    }
+    std::ranges::sort(parts, std::greater{}, &std::pair<qsizetype, QQuickItem*>::first);
+    for (const auto& [objects, child] : parts) {
+        QString name = QString::fromLatin1(child->metaObject()->className()).section(u"_QML"_s, 0, 0);
+        if (!child->objectName().isEmpty())
+            name += u" \""_s + child->objectName() + u'"';
+        Bench::report(QString(depth * 2, u' ') + name + (child->isVisible() ? u""_s : u" (hidden)"_s), double(objects),
+                      "");
+        reportParts(*child, least, depth + 1);
+    }
+}
+
+/// How many objects the scripting engine's collector marks at each run, and which parts of the window hold the
+/// objects: each run marks every object that lives, so that its length grows with all that the window keeps.
+void benchCensus()
+{
+    Collector::listen();
+    Account account(100'000);
+    Bench::heading("The collector's runs and the window's objects at 100,000 followers");
+    Bench::report(u"Objects marked once the window shows"_s, double(Collector::markedNow(account)), "");
+    Bench::report(u"  objects in the window"_s, double(objectsUnder(account.window().contentItem())), "");
+    const size_t runsBefore = Collector::runs.size();
+    Bench::FrameTable table;
+    int nextDay = 15;
+    onlySteps = {u"Opening"_s};
+    runSteps(account, table, nextDay);
+    // The steps that the collector fell in: where it runs follows from what was made before, run after run.
+    Bench::report(u"Runs while every page opened once"_s, double(Collector::runs.size() - runsBefore), "");
+    for (size_t run = runsBefore; run < Collector::runs.size(); ++run) {
+        const auto& [marked, step] = Collector::runs[run];
+        Bench::report(u"  marked in %1"_s.arg(step.isEmpty() ? u"no step"_s : step), double(marked), "");
+    }
+    Bench::report(u"Objects marked once every page has opened"_s, double(Collector::markedNow(account)), "");
+    Bench::report(u"  objects in the window"_s, double(objectsUnder(account.window().contentItem())), "");
+    Bench::heading("The window's parts of at least 300 objects");
+    reportParts(*account.window().contentItem(), 300, 0);
+}
+
 void benchFrames(int runs, const QList<int>& scales, const QString& saveTo)
 {
     Bench::FrameTable table;
@@ -524,9 +648,9 @@ void benchSoak(std::chrono::seconds length)
 
 } // namespace
 
-/// Arguments: "frames", "soak" or neither for both; "--runs N", "--soak SECONDS", "--scale PEOPLE" to time the steps
-/// at that scale alone, "--only A|B" to time only the steps whose names hold one of these, "--save FILE" to keep the
-/// table for a later run to stand beside.
+/// Arguments: "frames", "soak" or neither for both, or "census"; "--runs N", "--soak SECONDS", "--scale PEOPLE" to time
+/// the steps at that scale alone, "--only A|B" to time only the steps whose names hold one of these, "--save FILE" to
+/// keep the table for a later run to stand beside.
 int main(int argc, char** argv)
 {
     prepareWebEngine();
@@ -546,6 +670,10 @@ int main(int argc, char** argv)
     const int scale = option(u"--scale"_s, u"0"_s).toInt();
     onlySteps = option(u"--only"_s, {}).split(u'|', Qt::SkipEmptyParts);
     const QList<int> scales = scale > 0 ? QList<int>{scale} : QList<int>{100'000, 200'000};
+    if (arguments.contains(u"census"_s)) {
+        benchCensus();
+        return EXIT_SUCCESS;
+    }
     if (arguments.isEmpty() || arguments.contains(u"frames"_s))
         benchFrames(runs, scales, saveTo);
     if (arguments.contains(u"soak"_s)) {
