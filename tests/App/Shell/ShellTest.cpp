@@ -1422,10 +1422,31 @@ TEST_F(ShellHistoryTest, TheOverviewsCardsBelowTheViewShowWholeWithTheNewSnapsho
 
     QQuickItem& cards = item("overviewCards");
     const auto viewBottom = [&] { return list.property("contentY").toDouble() + list.height(); };
+    // A row that the list has placed: one that it makes over the frames is in its content from the start, at the
+    // top and not drawn, until it is finished and placed.
     const auto rowInView = [&] {
-        return cards.parentItem()->parentItem() == content && cards.parentItem()->y() < viewBottom();
+        QQuickItem* row = cards.parentItem();
+        QQuickItem* placed = nullptr;
+        if (row->parentItem() == content) {
+            QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, placed),
+                                      Q_ARG(int, row->property("index").toInt()));
+        }
+        return placed == row && row->y() < viewBottom();
     };
     ASSERT_FALSE(rowInView()) << "the cards start below the view";
+    // What the window makes over the frames gets two milliseconds after each frame, as on a busy machine: the list
+    // makes the cards' row ahead of the scroll over several frames, and the cards are still being made when their
+    // row is placed and when the list jumps.
+    struct ALittleEachFrame : QQmlIncubationController {
+        void step() { incubateFor(2); }
+    } slowly;
+    shell->engine().setIncubationController(&slowly);
+    const QMetaObject::Connection steps = QObject::connect(
+        &window(), &QQuickWindow::frameSwapped, &window(), [&] { slowly.step(); }, Qt::QueuedConnection);
+    const auto asBefore = qScopeGuard([&] {
+        QObject::disconnect(steps);
+        shell->engine().setIncubationController(window().incubationController());
+    });
     bool jumped = false;
     int framesShown = 0;
     QStringList faults;
