@@ -94,6 +94,20 @@ std::optional<JsonValue> JsonValue::member(std::string_view key) const
     return JsonValueAccess::wrap(element);
 }
 
+void JsonValue::members(std::span<const std::string_view> keys, std::span<std::optional<JsonValue>> found) const
+{
+    for (const dom::key_value_pair member : get<dom::object>(*this, "an object")) {
+        if (member.value.is_null())
+            continue;
+        for (size_t place = 0; place < keys.size(); ++place) {
+            if (member.key == keys[place]) {
+                found[place] = JsonValueAccess::wrap(member.value);
+                break;
+            }
+        }
+    }
+}
+
 JsonValue JsonValue::requiredMember(std::string_view key) const
 {
     if (const auto value = member(key))

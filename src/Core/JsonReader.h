@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 
 /// A value of the wrong type, a missing key or a text that is not JSON. It fails the whole record.
@@ -36,6 +37,9 @@ public:
 
     /// None when the key is missing or holds null.
     std::optional<JsonValue> member(std::string_view key) const;
+    /// The members of `keys` in one walk over the object, each none when missing or null: one search for each would
+    /// compare every key again. Where a key comes twice, its last value that is not null counts.
+    void members(std::span<const std::string_view> keys, std::span<std::optional<JsonValue>> found) const;
 
     template <typename T>
     T as() const

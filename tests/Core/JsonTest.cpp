@@ -116,6 +116,30 @@ TEST_F(JsonTest, AWrongValueFailsTheRecordButNullsAndUnknownKeysDoNot)
     }
 }
 
+TEST_F(JsonTest, MembersFindsEachKeyOnceWithNullsAsMissingAndTheLastOfARepeat)
+{
+    static constexpr std::array<std::string_view, 3> keys{"a", "b", "c"};
+    const std::pair<const char*, std::array<const char*, 3>> cases[] = {
+        {R"({"c":"3","x":"9","a":"1"})", {"1", nullptr, "3"}},
+        {R"({"a":null,"b":"2","c":null})", {nullptr, "2", nullptr}},
+        {R"({"a":"1","a":"2","a":null})", {"2", nullptr, nullptr}},
+        {R"({})", {nullptr, nullptr, nullptr}},
+    };
+    for (const auto& [text, expected] : cases) {
+        JsonParser parser;
+        ASSERT_TRUE(parser.parse(QByteArrayView(text), [&](JsonValue json) {
+            std::array<std::optional<JsonValue>, keys.size()> found;
+            json.members(keys, found);
+            for (size_t place = 0; place < keys.size(); ++place) {
+                ASSERT_EQ(found[place].has_value(), expected[place] != nullptr) << text << " " << keys[place];
+                if (expected[place]) {
+                    EXPECT_EQ(found[place]->utf8(), expected[place]) << text;
+                }
+            }
+        }));
+    }
+}
+
 TEST_F(JsonTest, TheDiskWriterWritesOnlyTheNewestOfABurstAndFinishesBeforeItGoes)
 {
     QSemaphore gate;

@@ -29,29 +29,17 @@ void appendWritten(std::string& key, const std::optional<JsonValue>& member)
     key += text;
 }
 
-/// The username, the start and the id of an account as written. One walk over the members finds all three, where a
-/// search for each would compare every key again.
+/// The username, the start and the id of an account as written.
 void wordsOf(JsonValue json, std::string& words)
 {
-    std::optional<JsonValue> username;
-    std::optional<JsonValue> since;
-    std::optional<JsonValue> pk;
-    json.forEachMember([&](std::string_view key, JsonValue value) {
-        if (value.type() == JsonValue::Type::null)
-            return;
-        if (key == "username")
-            username = value;
-        else if (key == "since")
-            since = value;
-        else if (key == "pk")
-            pk = value;
-    });
-    if (!username)
+    static constexpr std::array<std::string_view, 3> keys{"username", "since", "pk"};
+    std::array<std::optional<JsonValue>, keys.size()> found;
+    json.members(keys, found);
+    if (!found[0])
         throw JsonError("missing \"username\"");
     words.clear();
-    appendWritten(words, username);
-    appendWritten(words, since);
-    appendWritten(words, pk);
+    for (const std::optional<JsonValue>& member : found)
+        appendWritten(words, member);
 }
 
 } // namespace
