@@ -28,7 +28,10 @@ IGHistoryEdit IGHistoryLedger::load()
     const auto stored = IGHistoryFile::read(m_path, m_pool, &comparing);
     m_mayReplaceFile = stored.has_value();
     m_snapshots = stored.value_or(QList<IGSnapshot>());
-    IGComparisons compared = stored ? comparing.finish() : IGComparisons();
+    // The insights begin with what needs no comparison while the last snapshots are still compared.
+    std::future<IGComparisons> compared = std::async(std::launch::async, [&comparing, isRead = stored.has_value()] {
+        return isRead ? comparing.finish() : IGComparisons();
+    });
     // What reading left behind is handed back once the store has taken in the insights, not before.
     return {.snapshots = m_snapshots,
             .insights = shareInsights(std::make_unique<const IGInsights>(m_snapshots, m_pool, std::move(compared)))};

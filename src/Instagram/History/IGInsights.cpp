@@ -280,19 +280,32 @@ std::optional<IGSince> entryOf(const QHash<QString, IGSince>& starts, const QStr
 } // namespace
 
 IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool)
-    : IGInsights(std::move(snapshots), pool, {})
+    : IGInsights(std::move(snapshots), pool, IGComparisons())
 {
 }
 
 IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool, IGComparisons compared)
+    : IGInsights(std::move(snapshots), pool, [&compared] {
+        std::promise<IGComparisons> ready;
+        ready.set_value(std::move(compared));
+        return ready.get_future();
+    }())
+{
+}
+
+IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool, std::future<IGComparisons> comparing)
     : ordered(orderedAndCompleted(std::move(snapshots), pool))
 {
     if (ordered.isEmpty())
         return;
+    const auto policy = accountsIn(ordered) >= accountsPerThread ? std::launch::async : std::launch::deferred;
+    // The current lists need only the latest snapshot, so they are made while the reading still compares the last
+    // snapshots. Each task fills members of its own.
+    std::future<void> current = std::async(policy, deriveCurrentLists, std::ref(*this), std::cref(*latest()));
+    IGComparisons compared = comparing.get();
     // Where the reading compared the snapshots in this order, it gathered their events and starts as well.
     const bool isInOrder = isComparisonOf(compared, ordered);
     // The relation starts need nothing else until the renames are known, so a long history gathers them meanwhile.
-    const auto policy = accountsIn(ordered) >= accountsPerThread ? std::launch::async : std::launch::deferred;
     std::future<RelationStartsOfBoth> starts =
         isInOrder ? std::async(
             std::launch::deferred,
@@ -300,8 +313,6 @@ IGInsights::IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool, IGCompa
                 return RelationStartsOfBoth{std::move(compared.followerStarts), std::move(compared.followingStarts)};
             })
                   : std::async(policy, gatherRelationStarts, std::cref(ordered));
-    // The current lists do not depend on the changes either. Each task fills members of its own.
-    std::future<void> current = std::async(policy, deriveCurrentLists, std::ref(*this), std::cref(*latest()));
     deriveChanges(*this, pool.nameCount(), compared, isInOrder);
     if (isInOrder)
         takeEvents(*this, compared);

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMap>
 
+#include <future>
+
 class IGAccountPool;
 
 /// The numbers of distinct usernames in one completed snapshot. Two points can have one date.
@@ -60,6 +62,8 @@ struct IGInsights {
     IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool);
     /// The same, taking the comparisons of the snapshots in the order given where that is their order.
     IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool, IGComparisons compared);
+    /// The same, with comparisons that may still be under way: what needs none of them begins meanwhile.
+    IGInsights(QList<IGSnapshot> snapshots, IGAccountPool& pool, std::future<IGComparisons> comparing);
     explicit IGInsights(QList<IGSnapshot> snapshots);
 
     /// Oldest first, and completed: a single-list capture carries the other list of the one before it, with its date.
