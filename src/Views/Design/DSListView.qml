@@ -15,6 +15,10 @@ ListView {
     /// many rich rows keeps the window from drawing while it does. Those already shown stay as they are. Scrolling,
     /// or a view that stays unfilled for long, shows what is made at once.
     function fillAside(shown: int) {
+        // The rows before it may have come in since the list last laid itself out, when the rest was ready before
+        // the next frame: measured then, the first rows of the page that it showed before stood in their place, and
+        // a page whose first rows were taller made all the rows in view at once.
+        list.forceLayout();
         const last = shown > 0 ? list.itemAtIndex(shown - 1) : null;
         const bottom = last ? last.y + last.height : list.originY;
         const hidden = list.contentY + list.height - bottom;
