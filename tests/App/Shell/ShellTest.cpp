@@ -38,6 +38,22 @@
 
 namespace {
 
+/// The texts that `item` and what lies in it show: those of the visible, not transparent, text items.
+QStringList textsShownIn(QQuickItem& item)
+{
+    QStringList texts;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* part) {
+        if (!part->isVisible() || part->opacity() == 0)
+            return;
+        if (part->inherits("QQuickText") && !part->property("text").toString().isEmpty())
+            texts.append(part->property("text").toString());
+        for (QQuickItem* child : part->childItems())
+            visit(child);
+    };
+    visit(&item);
+    return texts;
+}
+
 struct ShellTest : AppTest {
     /// `prepare` lays out files before the application starts. The window is made once the history is read, unless
     /// `whileReading`.
@@ -795,16 +811,7 @@ TEST_F(ShellBadgeTest, TheScrollBarDraggedAcrossFollowersShowsARunOfThePageInRow
             const auto account = rows.rowAt(index).value<IGAccountRowData>();
             const std::string who = where + ": @" + account.username.toStdString();
             shown.append(account.username);
-            QStringList texts;
-            std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-                if (!item->isVisible() || item->opacity() == 0)
-                    return;
-                if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
-                    texts.append(item->property("text").toString());
-                for (QQuickItem* child : item->childItems())
-                    visit(child);
-            };
-            visit(row);
+            const QStringList texts = textsShownIn(*row);
             EXPECT_TRUE(find(row, u"account-"_s + account.username)) << who;
             EXPECT_TRUE(texts.contains(u'@' + account.username)) << who;
             EXPECT_EQ(texts.contains(u"Mutual"_s), account.isMutual) << who;
@@ -925,16 +932,7 @@ TEST_F(ShellBadgeTest, TheScrollBarDraggedAcrossUnfollowedShowsEachRowsOwnEvent)
                 continue;
             const auto event = rows.rowAt(index).value<IGEventRowData>();
             const std::string who = where + ": @" + event.username.toStdString();
-            QStringList texts;
-            std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-                if (!item->isVisible() || item->opacity() == 0)
-                    return;
-                if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
-                    texts.append(item->property("text").toString());
-                for (QQuickItem* child : item->childItems())
-                    visit(child);
-            };
-            visit(row);
+            const QStringList texts = textsShownIn(*row);
             EXPECT_TRUE(find(row, u"event-"_s + event.username)) << who;
             EXPECT_TRUE(texts.contains(u'@' + event.username)) << who;
             EXPECT_TRUE(texts.contains(event.subtitle)) << who;
